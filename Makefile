@@ -1,0 +1,80 @@
+# Vornhal: desktop host (C++) and web client (React + TypeScript).
+# `make run` opens the desktop window on the local stand-in service.
+# `make test` installs what is missing, builds everything and runs every test.
+
+SHELL := /bin/bash
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+SERVICE_PORT ?= 8787
+
+DEB_PACKAGES := build-essential cmake pkg-config git \
+  libwebkit2gtk-4.1-dev libgtk-3-dev libbrotli-dev libsodium-dev libcurl4-openssl-dev \
+  libssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev \
+  libcpp-httplib-dev clang libclang-rt-14-dev xvfb xauth dbus-x11 minisign chromium \
+  webkit2gtk-driver nodejs npm ca-certificates
+
+.PHONY: all deps deb-deps npm-deps web host build test test-cpp test-web test-service test-e2e \
+        run service bench clean
+
+all: build
+
+# ---- installs -------------------------------------------------------------
+deps: deb-deps npm-deps
+
+deb-deps:
+	@missing=""; for p in $(DEB_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing Debian packages:$$missing"; \
+	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	fi
+
+npm-deps:
+	@for d in web local-service; do \
+	  if [ -f $$d/package-lock.json ]; then \
+	    if [ ! -d $$d/node_modules ] || [ $$d/package-lock.json -nt $$d/node_modules/.package-lock.json ]; then \
+	      (cd $$d && npm ci --no-audit --no-fund) || exit 1; \
+	    fi; \
+	  fi; \
+	done
+
+# ---- builds ---------------------------------------------------------------
+web: npm-deps
+	cd web && npm run build
+
+host: web
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+build: deps host
+
+# ---- tests ----------------------------------------------------------------
+test: deps build test-cpp test-web test-service test-e2e
+
+test-cpp:
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+test-web:
+	cd web && npm test
+
+test-service:
+	@if [ -f local-service/package.json ]; then cd local-service && npm test; fi
+
+test-e2e:
+	@if [ -d web/e2e ]; then cd web && npm run e2e; fi
+
+# ---- running --------------------------------------------------------------
+service: deps web
+	cd local-service && VORNHAL_SERVICE_PORT=$(SERVICE_PORT) npm start
+
+run: build
+	@./scripts/run.sh $(SERVICE_PORT) $(BUILD_DIR)
+
+bench: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
+	@for b in $(BUILD_DIR)/tests/bench/*_bench; do [ -x $$b ] && $$b; done; true
+	cd web && npm run bench
+
+clean:
+	rm -rf $(BUILD_DIR) dist

@@ -1,0 +1,141 @@
+// The seam between the framework core (no toolkit code) and a web-view backend.
+//
+// The core owns configuration, dispatch, permissions, assets, state, events and
+// tasks. A backend owns the toolkit: it creates native windows with a web view,
+// serves the local asset origin, injects the bridge scripts, carries bridge
+// messages to the core and runs the event loop.
+//
+// Bridge transport (shared by the bridge scripts and every backend):
+//   page -> host: the page posts one JSON text per call to the native message
+//                 channel named "vornhal_ipc":
+//                   {"id": <number>, "cmd": "<command name>", "args": {...}}
+//   host -> page: the backend evaluates in the page
+//                   window.__VORNHAL_INTERNALS__.onReply(id, ok, payload)
+//                 where payload is the JSON result (ok = true) or the error text
+//                 as a JSON string (ok = false), and
+//                   window.__VORNHAL_INTERNALS__.onEvent(name, payload)
+//                 for events sent to the page.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace vornhal::framework {
+
+// Origin of the local asset origin in its http form (configuration: no https scheme).
+inline constexpr std::string_view kLocalScheme = "vornhal";
+inline constexpr std::string_view kLocalOrigin = "vornhal://localhost";
+
+struct RgbaImage {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::vector<std::uint8_t> pixels;  // rows top to bottom, RGBA
+};
+
+// Window settings the backend honours (the subset of the configuration a web
+// view and a toolkit window can express).
+struct WindowConfig {
+  std::string label = "main";
+  std::string url = "index.html";
+  std::string title;
+  double width = 800;
+  double height = 600;
+  bool center = true;
+  bool decorations = false;
+  bool shadow = true;
+  bool drag_drop_enabled = false;
+  bool resizable = true;
+  bool maximizable = true;
+  bool minimizable = true;
+  bool closable = true;
+  bool visible = true;
+  bool focus = true;
+  bool fullscreen = false;
+  bool maximized = false;
+  bool always_on_top = false;
+  bool skip_taskbar = false;
+  bool zoom_hotkeys_enabled = false;
+  bool devtools = false;
+  bool javascript_disabled = false;
+  bool incognito = false;
+  bool general_autofill_enabled = true;
+  std::optional<RgbaImage> icon;
+};
+
+struct AssetResponse {
+  int status = 200;
+  std::string content_type;
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;
+};
+
+// One call from a page, as the backend received it.
+struct IpcRequest {
+  std::string window_label;
+  std::string origin;  // scheme://host[:port] of the calling page
+  std::string command;
+  nlohmann::json args;
+};
+
+struct IpcReply {
+  bool ok = true;
+  nlohmann::json payload;  // the result, or the error text as a JSON string
+};
+
+using ReplyFn = std::function<void(IpcReply)>;
+
+// Window events the core and the host react to.
+enum class WindowEventKind { Resized, ScaleFactorChanged, Focused, Blurred, CloseRequested, Destroyed };
+
+struct WindowEvent {
+  WindowEventKind kind;
+  std::uint32_t physical_width = 0;   // Resized
+  std::uint32_t physical_height = 0;  // Resized
+  double scale_factor = 1.0;          // ScaleFactorChanged
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+  virtual const std::string& label() const = 0;
+  virtual std::pair<std::uint32_t, std::uint32_t> inner_size_physical() const = 0;
+  virtual double scale_factor() const = 0;
+  virtual void set_zoom(double factor) = 0;
+  virtual void set_swipe_navigation(bool enabled) = 0;
+  virtual void emit(std::string_view event, const nlohmann::json& payload) = 0;
+  virtual void evaluate_script(std::string_view script) = 0;
+  // Window operations the page may ask for.
+  virtual void minimize() = 0;
+  virtual void toggle_maximize() = 0;
+  virtual bool is_maximized() const = 0;
+  virtual void start_dragging() = 0;
+  virtual void close() = 0;
+};
+
+struct WindowCallbacks {
+  std::function<AssetResponse(std::string_view path)> serve_asset;
+  std::function<void(IpcRequest, ReplyFn)> on_ipc;
+  std::function<void(Window&, const WindowEvent&)> on_event;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual Window& create_window(const WindowConfig& config, const std::vector<std::string>& init_scripts,
+                                WindowCallbacks callbacks) = 0;
+  // Runs the event loop until the last window has closed; returns the exit code.
+  virtual int run() = 0;
+  // Runs fn on the event-loop thread (safe to call from any thread).
+  virtual void post(std::function<void()> fn) = 0;
+  virtual void exit(int code) = 0;
+};
+
+}  // namespace vornhal::framework
