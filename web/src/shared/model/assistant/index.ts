@@ -1,0 +1,2 @@
+export * from "./aiProviderConfig";
+export * from "./aiMail";

@@ -1,0 +1,174 @@
+import { z } from "zod";
+import { attachmentEntry, dateText, idListDefaultEmpty, time } from "../common";
+import { objectId } from "../objectId";
+import {
+  additionalChargeLine,
+  additionalChargeLineRead,
+  commissionEntry,
+  commissionEntryRead,
+  enquiryDraftProductLine,
+  enquiryProductLine,
+  enquiryProductLineRead,
+} from "./lines";
+import { contactPersonRead, customerRead } from "./masterRecords";
+
+export const enquiryModes = ["Mail", "Whatsapp", "Verbal", "Portal", "Other"] as const;
+export const enquiryStatuses = ["pending", "submitted", "regret", "lost", "poArrived"] as const;
+
+export const quotationNumber = z.object({ base: z.number(), revision: z.number() });
+
+export const enquirySchema = z.object({
+  idOfCustomer: objectId,
+  idOfContactPerson: objectId,
+  idOfEnquiryFolder: objectId.optional(),
+  products: z.array(enquiryProductLine),
+  createdBy: objectId,
+  updatedBy: objectId.optional(),
+  modeOfEnquiry: z.enum(enquiryModes),
+  offerNo: z.number().optional(),
+  quotationNo: quotationNumber.optional(),
+  offerlogs: z.array(z.object({ offerSendDate: time, by: objectId })).optional(),
+  dateOfEnquiry: time,
+  currentStatus: z.enum(enquiryStatuses),
+  enquiryNo: z.string().default(""),
+  universalNote: z.string().optional(),
+  currentVersion: z.number(),
+  commisionList: z.array(commissionEntry).optional(),
+  po: z
+    .object({
+      hasPoArrived: z.boolean(),
+      poNumber: z.string().optional(),
+      poDate: time.optional(),
+      poDocuments: z.array(objectId).optional(),
+      poUploadedBy: objectId.optional(),
+      poUpdatedAt: time.optional(),
+    })
+    .optional(),
+  additionalCharges: z.array(additionalChargeLine).default(() => []),
+  attachments: idListDefaultEmpty,
+  isQueued: z.boolean().default(false),
+  queuedBy: objectId.optional(),
+  queuedAt: time.optional(),
+});
+export type Enquiry = z.infer<typeof enquirySchema>;
+
+/** What `records/enquiry/view` returns with populated fields. */
+export const enquiryRead = z.object({
+  _id: z.string(),
+  idOfCustomer: z.string().optional(),
+  nameOfCustomer: z.string().optional(),
+  customerDetails: customerRead.optional(),
+  idOfContactPerson: z.string().optional(),
+  nameOfContactPerson: z.string().optional(),
+  cpDetails: contactPersonRead.optional(),
+  products: z.array(enquiryProductLineRead).optional(),
+  additionalCharges: z.array(additionalChargeLineRead).optional(),
+  idOfEnquiryFolder: z.string().optional(),
+  nameOfEnquiryFolder: z.string().optional(),
+  colorOfEnquiryFolder: z.string().optional(),
+  createdBy: z.string().optional(),
+  nameOfCreatedBy: z.string().optional(),
+  updatedBy: z.string().optional(),
+  offerNo: z.number().optional(),
+  dateOfEnquiry: time.optional(),
+  offerDate: time.optional(),
+  orderDate: time.optional(),
+  currentStatus: z.enum(enquiryStatuses).optional(),
+  enquiryNo: z.string().optional(),
+  currentVersion: z.number().optional(),
+  modeOfEnquiry: z.enum(enquiryModes).optional(),
+  quotationNo: quotationNumber.nullable().optional(),
+  quotationNoShort: z.string().nullable().optional(),
+  offerlogs: z.array(z.object({ offerSendDate: time, by: z.string() })).optional(),
+  commisionList: z.array(commissionEntryRead).optional(),
+  po: z
+    .object({
+      hasPoArrived: z.boolean().optional(),
+      poNumber: z.string().optional(),
+      poDate: time.optional(),
+      poDocuments: z.array(z.union([z.string(), attachmentEntry])).optional(),
+      poUploadedBy: z.string().optional(),
+      nameOfPoUploadedBy: z.string().optional(),
+      poUpdatedAt: time.optional(),
+    })
+    .optional(),
+  universalNote: z.string().optional(),
+  quotationDraft: z
+    .object({ terms: z.string().nullable().optional(), subject: z.string().nullable().optional() })
+    .nullable()
+    .optional(),
+  attachments: z.array(attachmentEntry).optional(),
+  isQueued: z.boolean().optional(),
+  queuedBy: z.string().optional(),
+  queuedAt: time.optional(),
+  createdAt: dateText.optional(),
+  updatedAt: dateText.optional(),
+});
+export type EnquiryRead = z.infer<typeof enquiryRead>;
+
+/** An enquiry not yet saved. */
+export const enquiryDraftSchema = z.object({
+  idOfCustomer: objectId.optional(),
+  idOfContactPerson: objectId.optional(),
+  idOfEnquiryFolder: objectId.optional(),
+  products: z.array(enquiryDraftProductLine).default(() => []),
+  dateOfEnquiry: time.optional(),
+  modeOfEnquiry: z.string().optional(),
+  enquiryNo: z.string().optional(),
+  universalNote: z.string().optional(),
+  attachments: idListDefaultEmpty,
+  createdBy: objectId,
+  updatedBy: objectId,
+});
+export type EnquiryDraft = z.infer<typeof enquiryDraftSchema>;
+
+/** Which columns the quotation PDF shows. */
+export const quotationColumnConfig = z.object({
+  srNo: z.boolean().optional(),
+  qty: z.boolean().optional(),
+  unitPrice: z.boolean().optional(),
+  discount: z.boolean().optional(),
+  rate: z.boolean().optional(),
+  amount: z.boolean().optional(),
+  total: z.boolean().optional(),
+  tax: z.boolean().optional(),
+});
+export type QuotationColumnConfig = z.infer<typeof quotationColumnConfig>;
+
+export const quotationDraftSchema = z.object({
+  enquiryId: objectId,
+  terms: z.string().nullable().optional(),
+  subject: z.string().nullable().optional(),
+  columnConfig: quotationColumnConfig.optional(),
+  updatedBy: objectId.optional(),
+});
+export type QuotationDraft = z.infer<typeof quotationDraftSchema>;
+
+export const enquiryEditLogSchema = z.object({
+  enquiryId: objectId,
+  version: z.number(),
+  newSnapshot: z.unknown(),
+  oldSnapshot: z.unknown(),
+  updatedBy: objectId.optional(),
+  updatedAt: time,
+});
+export type EnquiryEditLog = z.infer<typeof enquiryEditLogSchema>;
+
+export const enquiryNoteSchema = z.object({
+  enquiryId: objectId,
+  html: z.string().default(""),
+  fileIds: idListDefaultEmpty,
+  updatedBy: objectId.optional(),
+});
+export type EnquiryNote = z.infer<typeof enquiryNoteSchema>;
+
+/** Universal note of a sales order: the note carried from the enquiry (read-only) and the order's own. */
+export const orderNoteSchema = z.object({
+  orderId: objectId,
+  carriedHtml: z.string().default(""),
+  carriedFileIds: idListDefaultEmpty,
+  html: z.string().default(""),
+  fileIds: idListDefaultEmpty,
+  updatedBy: objectId.optional(),
+});
+export type OrderNote = z.infer<typeof orderNoteSchema>;

@@ -1,0 +1,111 @@
+import { z } from "zod";
+import { attachmentEntry, percentage } from "../common";
+import { objectId } from "../objectId";
+
+/** One product line of an enquiry, order or purchase order. */
+export const enquiryProductLine = z.object({
+  idOfProductCode: objectId,
+  quantity: z.number(),
+  pricePerUnit: z.number(),
+  hsnCode: z.number().optional(),
+  unit: objectId,
+  discountInPercentage: z.number(),
+  taxRateInPercentage: z.number(),
+  /** HTML. */
+  description: z.string(),
+  make: z.array(objectId),
+});
+export type EnquiryProductLine = z.infer<typeof enquiryProductLine>;
+
+/** A line of an enquiry draft: everything optional. */
+export const enquiryDraftProductLine = z.object({
+  idOfProductCode: objectId.optional(),
+  quantity: z.number().optional(),
+  pricePerUnit: z.number().optional(),
+  hsnCode: z.number().optional(),
+  unit: objectId.optional(),
+  discountInPercentage: z.number().optional(),
+  taxRateInPercentage: z.number().optional(),
+  description: z.string().optional(),
+  make: z.array(objectId).default(() => []),
+});
+export type EnquiryDraftProductLine = z.infer<typeof enquiryDraftProductLine>;
+
+const nullableText = z.string().nullable().optional();
+
+/** A line as the enquiry read form returns it, with its display companions. */
+export const enquiryProductLineRead = z.object({
+  _id: z.string().optional(),
+  idOfProductCode: z.string(),
+  quantity: z.number(),
+  pricePerUnit: z.number(),
+  hsnCode: z.union([z.string(), z.number()]).optional(),
+  unit: z.string(),
+  discountInPercentage: z.number(),
+  taxRateInPercentage: z.number(),
+  description: z.string(),
+  make: z.array(z.string()),
+  nameOfProductCode: nullableText,
+  idOfProductHead: nullableText,
+  nameOfProductHead: nullableText,
+  externalDisplayHeadOfProductHead: nullableText,
+  defaultDescription: nullableText,
+  nameOfUnit: nullableText,
+  shortformOfUnit: nullableText,
+  makeDetails: z
+    .array(z.object({ _id: z.string(), name: z.string().nullable(), attachments: z.array(attachmentEntry) }))
+    .optional(),
+  productCodeAttachments: z.array(attachmentEntry).optional(),
+  productHeadAttachments: z.array(attachmentEntry).optional(),
+});
+export type EnquiryProductLineRead = z.infer<typeof enquiryProductLineRead>;
+
+const chargeTitle = z.string().trim().min(1).max(200);
+
+/** A charge type (master record). */
+export const additionalChargeSchema = z.object({
+  title: chargeTitle,
+  taxRateInPercentage: percentage.default(0),
+  allowNegative: z.boolean().default(false),
+});
+export type AdditionalCharge = z.infer<typeof additionalChargeSchema>;
+
+/** A charge carried by a document. */
+export const additionalChargeLine = z.object({
+  charge: objectId,
+  title: chargeTitle,
+  amount: z.number(),
+  taxRateInPercentage: percentage.default(0),
+  allowNegative: z.boolean().default(false),
+  remark: z.string().trim().max(300).default(""),
+});
+export type AdditionalChargeLine = z.infer<typeof additionalChargeLine>;
+
+export const additionalChargeLineRead = z.object({
+  charge: z.string().optional(),
+  title: z.string(),
+  amount: z.number(),
+  taxRateInPercentage: z.number(),
+  allowNegative: z.boolean().optional(),
+  remark: z.string().optional(),
+});
+export type AdditionalChargeLineRead = z.infer<typeof additionalChargeLineRead>;
+
+/** An associated party expense (commission) of an enquiry. */
+export const commissionEntry = z.object({
+  idOfCP: objectId,
+  amount: z.number(),
+  isPercentage: z.boolean(),
+  percentageAmount: z.number(),
+  remarks: z.string(),
+});
+export type CommissionEntry = z.infer<typeof commissionEntry>;
+
+export const commissionEntryRead = z.object({
+  _id: z.string().optional(),
+  idOfCP: z.string().optional(),
+  nameOfCP: z.string().nullable().optional(),
+  amount: z.number().optional(),
+  remarks: z.string().optional(),
+});
+export type CommissionEntryRead = z.infer<typeof commissionEntryRead>;

@@ -1,0 +1,124 @@
+import { z } from "zod";
+import { dateText, emailOrEmpty, idListDefaultEmpty, partyAddress, requiredText, salutation } from "../common";
+import { objectId } from "../objectId";
+
+export const customerSchema = z.object({
+  customerName: z.string(),
+  address: partyAddress.optional(),
+  gstNumber: z.string(),
+  defaultQuotationTerms: z.string(),
+  defaultInvoiceTerms: z.string(),
+});
+export type Customer = z.infer<typeof customerSchema>;
+
+/** `customerDetails` of read forms; unknown keys pass through. */
+export const customerRead = z.looseObject({
+  _id: z.string().optional(),
+  customerName: z.string().optional(),
+  address: partyAddress.optional(),
+  gstNumber: z.string().optional(),
+  defaultQuotationTerms: z.string().optional(),
+  defaultInvoiceTerms: z.string().optional(),
+  createdAt: dateText.optional(),
+  updatedAt: dateText.optional(),
+});
+export type CustomerRead = z.infer<typeof customerRead>;
+
+export const contactPersonSchema = z.object({
+  salutation,
+  firstName: z.string(),
+  lastName: z.string(),
+  email: z.email(),
+  phoneNumber: z.string().optional(),
+  secondaryEmail: emailOrEmpty.default(""),
+  secondaryPhoneNumber: z.string().default(""),
+  company: objectId,
+  post: z.string(),
+});
+export type ContactPerson = z.infer<typeof contactPersonSchema>;
+
+/** `cpDetails` of read forms; unknown keys pass through. */
+export const contactPersonRead = z.looseObject({
+  _id: z.string().optional(),
+  firstName: z.string().optional(),
+  lastName: z.string().optional(),
+  email: z.string().optional(),
+  phoneNumber: z.string().optional(),
+  company: z.string().optional(),
+  post: z.string().optional(),
+  createdAt: dateText.optional(),
+  updatedAt: dateText.optional(),
+});
+export type ContactPersonRead = z.infer<typeof contactPersonRead>;
+
+export const supplierSchema = z.object({
+  name: requiredText("Supplier name is required"),
+  makes: z.array(z.string()),
+  productCategory: z.array(z.string()),
+  address: partyAddress.optional(),
+  gstNumber: requiredText("GST number is required"),
+  defaultPOTerms: z.string().optional(),
+});
+export type Supplier = z.infer<typeof supplierSchema>;
+
+export const supplierContactPersonSchema = z.object({
+  salutation,
+  name: requiredText("Name is required"),
+  email: z.email({ error: "Invalid email address" }),
+  phoneNumber: z.string().default(""),
+  secondaryEmail: emailOrEmpty.default(""),
+  secondaryPhoneNumber: z.string().default(""),
+  post: z.string().default(""),
+  supplier: objectId,
+});
+export type SupplierContactPerson = z.infer<typeof supplierContactPersonSchema>;
+
+/** Product head record; the master-records forms extend it. */
+export const productHeadSchema = z.object({
+  name: z.string(),
+  externalDisplayHead: z.string().default(""),
+  allowedUnit: z.array(z.string()),
+  allowedMakes: z.array(z.string()).default(() => []),
+  defaultDescription: z.string(),
+  defaultHSNcode: z.number(),
+  isHSNcodeSameForAllCodes: z.boolean(),
+  defaultTaxRate: z.number(),
+  isTaxRateSameForAllCodes: z.boolean(),
+  attachments: idListDefaultEmpty,
+});
+export type ProductHead = z.infer<typeof productHeadSchema>;
+
+/** Product code record; the master-records forms extend it. */
+export const productCodeSchema = z.object({
+  name: z.string(),
+  allowedUnit: z.array(objectId),
+  attachments: z.array(objectId),
+  defaultDescription: z.string(),
+  hsnCode: z.number(),
+  defaultTaxRate: z.number(),
+  isTaxRateSameAlways: z.boolean(),
+  isHsnSameAlways: z.boolean(),
+  head: objectId,
+});
+export type ProductCode = z.infer<typeof productCodeSchema>;
+
+export const makeSchema = z.object({
+  name: requiredText(),
+  productCodes: z.array(objectId),
+  attachments: idListDefaultEmpty,
+});
+export type Make = z.infer<typeof makeSchema>;
+
+export const productUnitSchema = z.object({
+  name: z.string(),
+  shortform: z.string(),
+});
+export type ProductUnit = z.infer<typeof productUnitSchema>;
+
+export const enquiryFolderSchema = z.object({
+  name: z.string(),
+  description: z.string(),
+  color: z.string(),
+  createdBy: objectId,
+});
+export type EnquiryFolder = z.infer<typeof enquiryFolderSchema>;

@@ -1,0 +1,75 @@
+import { z } from "zod";
+
+export const recordPopulateKeys = [
+  "customer",
+  "contactPerson",
+  "productCode",
+  "productDescription",
+  "customerDetails",
+  "cpDetails",
+  "productHead",
+  "attachments",
+] as const;
+
+export const recordSortKeys = [
+  "enquiryNo",
+  "offerNo",
+  "dateOfEnquiry",
+  "poDate",
+  "offerDate",
+  "createdAt",
+  "updatedAt",
+  "amount",
+] as const;
+
+export const recordViewFilters = z.object({
+  customerId: z.string().optional(),
+  contactPersonId: z.string().optional(),
+  productCodeId: z.string().optional(),
+  productHeadId: z.string().optional(),
+  status: z.string().optional(),
+  userId: z.string().optional(),
+  startOfferNo: z.number().optional(),
+  endOfferNo: z.number().optional(),
+  folderIds: z.array(z.string()).optional(),
+  makeIds: z.array(z.string()).optional(),
+  commissionPersonIds: z.array(z.string()).optional(),
+  enquiryNoRegex: z.string().optional(),
+  minAmount: z.number().optional(),
+  maxAmount: z.number().optional(),
+  withDiscount: z.boolean().optional(),
+  withTax: z.boolean().optional(),
+  queued: z.boolean().optional(),
+  startEnquiryDate: z.string().optional(),
+  endEnquiryDate: z.string().optional(),
+  startOfferDate: z.string().optional(),
+  endOfferDate: z.string().optional(),
+  startOrderDate: z.string().optional(),
+  endOrderDate: z.string().optional(),
+});
+export type RecordViewFilters = z.infer<typeof recordViewFilters>;
+
+/** Body of `records/<kind>/view`. `index` selects positions `start` to `end` - 1. */
+export const recordViewRequest = z.object({
+  type: z.enum(["id", "index", "offerNo"]),
+  /** The id for "id", the offer number for "offerNo". */
+  value: z.union([z.string(), z.number()]).optional(),
+  ids: z.array(z.string()).optional(),
+  index: z.object({ start: z.number().int().min(0), end: z.number().int().min(0) }).optional(),
+  /** Space-separated field names. */
+  neededFields: z.string().optional(),
+  filters: recordViewFilters.optional(),
+  populate: z.array(z.enum(recordPopulateKeys)).optional(),
+  sort: z.enum(["asc", "desc"]).optional(),
+  sortBy: z.enum(recordSortKeys).optional(),
+});
+export type RecordViewRequest = z.input<typeof recordViewRequest>;
+
+/** Body of `records/<kind>/search`. */
+export const recordSearchRequest = z.object({
+  query: z.string(),
+  neededFields: z.string().optional(),
+  limit: z.number().optional(),
+  start: z.number().optional(),
+});
+export type RecordSearchRequest = z.input<typeof recordSearchRequest>;

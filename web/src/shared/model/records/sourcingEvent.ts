@@ -1,0 +1,92 @@
+import { z } from "zod";
+import { idListDefaultEmpty, time } from "../common";
+import { objectId } from "../objectId";
+
+export const sourcingEventStatuses = ["draft", "released", "quoted", "awarded", "closed"] as const;
+export type SourcingEventStatus = (typeof sourcingEventStatuses)[number];
+const sourcingEventStatus = z.enum(sourcingEventStatuses);
+
+export const sourcingAuditActions = [
+  "create",
+  "update",
+  "matrix-change",
+  "release",
+  "follow-up",
+  "quotation-submit",
+  "award-place",
+  "award-revert",
+  "cancel",
+  "close",
+  "reopen",
+  "auto-no-bid",
+  "vendor-emailed",
+  "po-generated",
+] as const;
+
+const nonNegativeInt = z.number().int().min(0);
+
+export const sourcingLineItem = z.object({
+  sourceEnquiryId: objectId.nullable().optional(),
+  sourceProductIndex: nonNegativeInt.nullable().optional(),
+  sourceEnquiryProductOid: objectId.nullable().optional(),
+  idOfProductCode: objectId,
+  make: idListDefaultEmpty,
+  unit: objectId,
+  quantity: z.number().positive(),
+  hsnCode: z.number().optional(),
+  description: z.string().default(""),
+  customerTargetRate: z.number().min(0).optional(),
+});
+export type SourcingLineItem = z.infer<typeof sourcingLineItem>;
+
+export const sourcingAward = z.object({
+  lineItemId: objectId,
+  vendorInvitationId: objectId,
+  quotationLineId: objectId,
+  awardedQty: z.number().positive(),
+  awardedRate: z.number().min(0),
+  marginPercent: z.number().min(0).max(1000).optional(),
+  awardedBy: objectId,
+  awardedAt: time,
+  revertedAt: time.nullable().optional(),
+  revertedBy: objectId.nullable().optional(),
+  revertReason: z.string().nullable().optional(),
+});
+export type SourcingAward = z.infer<typeof sourcingAward>;
+
+export const sourcingAuditEntry = z.object({
+  at: time,
+  by: objectId.nullable().optional(),
+  action: z.enum(sourcingAuditActions),
+  fromStatus: sourcingEventStatus.nullable().optional(),
+  toStatus: sourcingEventStatus.nullable().optional(),
+  ip: z.string().nullable().optional(),
+  ua: z.string().nullable().optional(),
+  meta: z.unknown().optional(),
+});
+export type SourcingAuditEntry = z.infer<typeof sourcingAuditEntry>;
+
+export const sourcingEventSchema = z.object({
+  eventNo: z.string().nullable().optional(),
+  rfqNo: z.object({ base: nonNegativeInt.nullable().optional() }).nullable().optional(),
+  notes: z.string().default(""),
+  sourceEnquiries: z.array(objectId).min(1),
+  lineItems: z.array(sourcingLineItem).min(1),
+  currentStatus: sourcingEventStatus.default("draft"),
+  awards: z.array(sourcingAward).default(() => []),
+  releasedAt: time.nullable().optional(),
+  releasedBy: objectId.nullable().optional(),
+  closedAt: time.nullable().optional(),
+  closedBy: objectId.nullable().optional(),
+  closeReason: z.string().nullable().optional(),
+  cancelledAt: time.nullable().optional(),
+  cancelledBy: objectId.nullable().optional(),
+  cancelReason: z.string().nullable().optional(),
+  commonAttachments: idListDefaultEmpty,
+  closingDate: time.nullable().optional(),
+  createdBy: objectId,
+  updatedBy: objectId.optional(),
+  currentVersion: nonNegativeInt.default(0),
+  auditLog: z.array(sourcingAuditEntry).default(() => []),
+});
+export type SourcingEvent = z.infer<typeof sourcingEventSchema>;

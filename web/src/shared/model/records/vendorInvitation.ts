@@ -1,0 +1,89 @@
+import { z } from "zod";
+import { idListDefaultEmpty, percentage, time } from "../common";
+import { objectId } from "../objectId";
+
+export const vendorInvitationStatuses = ["invited", "emailed", "quoted", "no-bid", "superseded", "cancelled"] as const;
+
+const nonNegativeInt = z.number().int().min(0);
+
+function quotationLineWithRate<R extends z.ZodType>(rate: R) {
+  return z.object({
+    lineItemId: objectId,
+    rate,
+    taxRatePercent: percentage.default(0),
+    discountPercent: percentage.default(0),
+    deliveryDays: nonNegativeInt.nullable().optional(),
+    makeOffered: objectId.nullable().optional(),
+    remarks: z.string().default(""),
+    isNoBid: z.boolean().default(false),
+  });
+}
+
+/** One line of a supplier's quotation. */
+export const supplierQuotationLine = quotationLineWithRate(z.number().min(0));
+export type SupplierQuotationLine = z.infer<typeof supplierQuotationLine>;
+
+export const supplierQuotationSchema = z.object({
+  submittedAt: time,
+  submittedVia: z.enum(["staff", "token"]),
+  submittedBy: objectId.nullable().optional(),
+  currency: z.string().default("INR"),
+  paymentTerms: z.string().default(""),
+  deliveryDays: nonNegativeInt.nullable().optional(),
+  validityDays: nonNegativeInt.nullable().optional(),
+  quotationNo: z.string().default(""),
+  dateOfOffer: time.nullable().optional(),
+  notes: z.string().default(""),
+  attachments: idListDefaultEmpty,
+  lines: z.array(supplierQuotationLine).min(1),
+  submittedFromIp: z.string().nullable().optional(),
+  submittedFromUa: z.string().nullable().optional(),
+});
+export type SupplierQuotation = z.infer<typeof supplierQuotationSchema>;
+
+const ccList = z.array(z.string()).max(50).default(() => []);
+
+export const vendorInvitationSchema = z.object({
+  eventId: objectId,
+  firmId: objectId,
+  supplierId: objectId,
+  supplierContactPersonId: objectId,
+  lineItemIds: z.array(objectId).min(1),
+  status: z.enum(vendorInvitationStatuses).default("invited"),
+  /** Letter suffix of the supplier's quotation number. */
+  letterIndex: nonNegativeInt.nullable().optional(),
+  tokenHash: z.string().nullable().optional(),
+  tokenJti: z.string().nullable().optional(),
+  tokenIssuedAt: time.nullable().optional(),
+  tokenExpiresAt: time.nullable().optional(),
+  tokenUsedAt: time.nullable().optional(),
+  dispatchQueueId: objectId.nullable().optional(),
+  lastEmailSentAt: time.nullable().optional(),
+  followUpsSent: nonNegativeInt.default(0),
+  attachments: idListDefaultEmpty,
+  overrideCc: ccList,
+  overrideBcc: ccList,
+  quotation: supplierQuotationSchema.nullable().optional(),
+  quotationHistory: z.array(supplierQuotationSchema).default(() => []),
+  createdBy: objectId,
+  updatedBy: objectId.optional(),
+  currentVersion: nonNegativeInt.default(0),
+});
+export type VendorInvitation = z.infer<typeof vendorInvitationSchema>;
+
+/** A supplier's unsubmitted quotation in the supplier portal. */
+export const supplierQuotationDraftSchema = z.object({
+  vendorInvitationId: objectId,
+  eventId: objectId,
+  supplierId: objectId,
+  contactPersonId: objectId,
+  draftData: z.object({
+    currency: z.string().max(3).default("INR"),
+    paymentTerms: z.string().max(500).default(""),
+    deliveryDays: nonNegativeInt.nullable().optional(),
+    validityDays: nonNegativeInt.nullable().optional(),
+    notes: z.string().max(2000).default(""),
+    lines: z.array(quotationLineWithRate(z.number().min(0).default(0))).default(() => []),
+  }),
+});
+export type SupplierQuotationDraft = z.infer<typeof supplierQuotationDraftSchema>;

@@ -1,0 +1,4 @@
+export * from "./attendance";
+export * from "./salary";
+export * from "./expenses";
+export * from "./travel";

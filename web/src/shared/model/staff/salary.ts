@@ -1,0 +1,19 @@
+import { z } from "zod";
+import { dateValue } from "../common";
+import { objectId } from "../objectId";
+
+export const salaryRevisionReasons = ["Joining", "Annual Hike", "Promotion", "Correction", "Termination", "Other"] as const;
+
+export const salaryRevisionSchema = z.object({
+  userId: objectId,
+  monthlySalary: z.number().min(0),
+  disbursementDay: z.number().int().min(1).max(28),
+  effectiveFrom: dateValue,
+  reason: z.enum(salaryRevisionReasons).default("Other"),
+  leaveAllowances: z
+    .array(z.object({ leaveTypeId: objectId, allowedPerMonth: z.number().int().min(0) }))
+    .default(() => []),
+  note: z.string().optional(),
+  changedBy: objectId,
+});
+export type SalaryRevision = z.infer<typeof salaryRevisionSchema>;

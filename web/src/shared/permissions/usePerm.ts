@@ -1,0 +1,17 @@
+import { useCallback, useSyncExternalStore } from "react";
+import type { PartialPermissionTree } from "../model/permissions";
+import { defaultCurrentUserSource, type CurrentUserSource } from "./currentUserSource";
+
+/**
+ * The signed-in user's permission tree, or undefined before sign-in. Re-renders
+ * when the stored user changes.
+ */
+export function usePerm(source: CurrentUserSource = defaultCurrentUserSource): PartialPermissionTree | undefined {
+  const subscribe = useCallback((listener: () => void) => source.subscribe(listener), [source]);
+  // The tree is the service's; missing groups and keys read as not granted.
+  const read = useCallback(
+    () => (source.getState().user?.permissions ?? undefined) as PartialPermissionTree | undefined,
+    [source],
+  );
+  return useSyncExternalStore(subscribe, read, read);
+}
