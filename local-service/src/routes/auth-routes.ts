@@ -1,0 +1,69 @@
+import { browserLoginRequestSchema, desktopLoginRequestSchema } from "../../../web/src/shared/model/auth.ts";
+import { socketCloseCodes } from "../../../web/src/shared/model/socket.ts";
+import { decoyHash, verifyPassword } from "../auth/passwords.ts";
+import { clearedSessionCookie, readCookie, sessionCookie, sessionCookieName } from "../http/cookies.ts";
+import { ok, refused, withHeaders, type Reply } from "../http/reply.ts";
+import type { Route } from "../http/router.ts";
+import { parseBody } from "../http/validate.ts";
+import type { ServiceContext } from "../service-context.ts";
+import { findFirmByUsername, findUser } from "../users/user-records.ts";
+
+interface Credentials {
+  firmUsername: string;
+  username: string;
+  password: string;
+}
+
+/** Signing in ends the user's other sessions; their windows learn they signed in elsewhere (4001). */
+async function signIn(ctx: ServiceContext, credentials: Credentials, deviceClass: "pc" | "mobile"): Promise<Reply> {
+  const firm = findFirmByUsername(ctx.store, credentials.firmUsername);
+  const user = firm ? findUser(ctx.store, firm._id, credentials.username) : undefined;
+  // Unknown users cost a hash comparison too, so timing does not tell which part was wrong.
+  const stored = typeof user?.passwordHash === "string" ? user.passwordHash : await decoyHash;
+  const passwordMatches = await verifyPassword(credentials.password, stored);
+  if (!firm || !user || !passwordMatches || firm.suspended === true) {
+    return refused("Invalid Company ID, username or password", "INVALID_CREDENTIALS");
+  }
+  for (const earlier of ctx.sessions.ofUser(user._id)) {
+    ctx.sessions.end(earlier);
+    ctx.sockets.closeSession(earlier, socketCloseCodes.signedInElsewhere, "Logged in from another location");
+  }
+  const session = ctx.sessions.open(user._id, firm._id, deviceClass);
+  return withHeaders(ok({ firmUsername: firm.username, username: user.username }, "Signed in"), {
+    "Set-Cookie": sessionCookie(session.id, ctx.config.httpsCookies),
+  });
+}
+
+export function authRoutes(ctx: ServiceContext): Route[] {
+  return [
+    {
+      path: "/api/auth/login",
+      access: { kind: "public" },
+      handle: ({ body }) => {
+        const request = parseBody(browserLoginRequestSchema, body);
+        return signIn(ctx, request, request.deviceClass);
+      },
+    },
+    {
+      path: "/api/auth/app-login",
+      access: { kind: "public" },
+      handle: ({ body }) => signIn(ctx, parseBody(desktopLoginRequestSchema, body), "pc"),
+    },
+    {
+      // Sign-out always succeeds and always clears the cookie, so a stale window can leave cleanly.
+      path: "/api/v1/auth/logout",
+      access: { kind: "public" },
+      handle: ({ req }) => {
+        const token = req.headers.sessiontoken;
+        const session =
+          (typeof token === "string" ? ctx.sessions.byHeaderToken(token) : undefined) ??
+          ctx.sessions.byCookie(readCookie(req, sessionCookieName));
+        if (session) {
+          ctx.sessions.end(session);
+          ctx.sockets.closeSession(session, socketCloseCodes.signedOut, "Signed out");
+        }
+        return withHeaders(ok(null, "Signed out"), { "Set-Cookie": clearedSessionCookie(ctx.config.httpsCookies) });
+      },
+    },
+  ];
+}

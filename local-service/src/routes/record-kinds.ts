@@ -1,0 +1,77 @@
+import {
+  contactPersonSchema,
+  customerSchema,
+  makeSchema,
+  productCodeSchema,
+  productHeadSchema,
+  productUnitSchema,
+  supplierContactPersonSchema,
+  supplierSchema,
+} from "../../../web/src/shared/model/records/masterRecords.ts";
+import type { PermissionPath } from "../auth/permissions.ts";
+
+/** How one record kind is read through `records/<kind>/view` and `records/<kind>/search`. */
+export interface RecordKindRules {
+  /** The record type name, which is also the store's collection. */
+  readonly type: string;
+  readonly fields: readonly string[];
+  /** Fields a search query is matched against. */
+  readonly searchFields: readonly string[];
+  /** Any one grants reading; empty means every signed-in user (small catalogues every form needs). */
+  readonly readPermissions: readonly PermissionPath[];
+  /** Scope key of the request → the field naming the parent record. */
+  readonly scope?: { readonly key: "customerId" | "supplierId" | "headId"; readonly field: string };
+}
+
+/** The fields a client may ask for: the record schema's keys, the id and the timestamps. */
+const fieldsOf = (schema: { shape: object }) => ["_id", ...Object.keys(schema.shape), "createdAt", "updatedAt"];
+
+/** The kinds the stand-in reads so far, by their name in the path. */
+export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
+  customer: {
+    type: "Customer",
+    fields: fieldsOf(customerSchema),
+    searchFields: ["customerName", "gstNumber"],
+    readPermissions: ["database.viewCustomerList", "enquiry.view"],
+  },
+  "contact-person": {
+    type: "ContactPerson",
+    fields: fieldsOf(contactPersonSchema),
+    searchFields: ["firstName", "lastName", "email"],
+    readPermissions: ["database.viewCPList", "enquiry.view"],
+    scope: { key: "customerId", field: "company" },
+  },
+  supplier: {
+    type: "Supplier",
+    fields: fieldsOf(supplierSchema),
+    searchFields: ["name", "gstNumber"],
+    readPermissions: ["database.viewSupplierList", "inventory.viewInventory"],
+  },
+  "supplier-contact-person": {
+    type: "SupplierContactPerson",
+    fields: fieldsOf(supplierContactPersonSchema),
+    searchFields: ["name", "email"],
+    readPermissions: ["database.viewSupplierList"],
+    scope: { key: "supplierId", field: "supplier" },
+  },
+  "product-head": {
+    type: "ProductHead",
+    fields: fieldsOf(productHeadSchema),
+    searchFields: ["name", "externalDisplayHead"],
+    readPermissions: ["database.viewProductHeadList", "enquiry.view", "inventory.viewInventory"],
+  },
+  "product-code": {
+    type: "ProductCode",
+    fields: fieldsOf(productCodeSchema),
+    searchFields: ["name"],
+    readPermissions: ["database.viewProductCodeList", "enquiry.view", "inventory.viewInventory"],
+    scope: { key: "headId", field: "head" },
+  },
+  "product-unit": {
+    type: "ProductUnit",
+    fields: fieldsOf(productUnitSchema),
+    searchFields: ["name", "shortform"],
+    readPermissions: [],
+  },
+  make: { type: "Make", fields: fieldsOf(makeSchema), searchFields: ["name"], readPermissions: [] },
+};

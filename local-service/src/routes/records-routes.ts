@@ -1,0 +1,137 @@
+import {
+  recordSearchRequest,
+  recordViewFilters,
+  recordViewRequest,
+} from "../../../web/src/shared/model/records/readRequest.ts";
+import { ApiError, notFound } from "../http/api-error.ts";
+import { ok } from "../http/reply.ts";
+import type { Route } from "../http/router.ts";
+import { parseBody } from "../http/validate.ts";
+import type { ServiceContext } from "../service-context.ts";
+import { INVALID_OBJECT_ID_MESSAGE } from "../../../web/src/shared/model/objectId.ts";
+import { isObjectId } from "../store/object-id.ts";
+import type { StoredRecord } from "../store/record-store.ts";
+import { escapeRegex } from "../util/escape-regex.ts";
+import { recordKinds, type RecordKindRules } from "./record-kinds.ts";
+
+const maxPage = 10_000;
+const maxSearchLimit = 500;
+const maxQueryLength = 200;
+const knownFilters = new Set(Object.keys(recordViewFilters.shape));
+type ScopeKeys = Partial<Record<"customerId" | "supplierId" | "headId", unknown>>;
+
+/** The shared schema strips keys it does not know; the service refuses unknown filters instead. */
+function checkFilters(body: unknown): void {
+  const filters = (body as { filters?: unknown } | null)?.filters;
+  if (filters === null || typeof filters !== "object") return;
+  for (const key of Object.keys(filters)) {
+    if (!knownFilters.has(key)) throw new ApiError(400, "UNKNOWN_FILTER", `Unknown filter: ${key}`);
+  }
+}
+
+/** Scope keys travel beside the shared read keys. */
+const scopeKeysOf = (body: unknown): ScopeKeys => (body !== null && typeof body === "object" ? (body as ScopeKeys) : {});
+
+function requireObjectId(value: unknown): string {
+  if (!isObjectId(value)) throw new ApiError(400, "INVALID_ID", INVALID_OBJECT_ID_MESSAGE);
+  return value.toLowerCase();
+}
+
+/** `neededFields` names only fields the kind has; `_id` always comes back. */
+function projection(rules: RecordKindRules, neededFields: string | undefined): readonly string[] {
+  const names = (neededFields ?? "").split(/\s+/).filter(Boolean);
+  if (names.length === 0) return rules.fields;
+  for (const name of names) {
+    if (!rules.fields.includes(name)) throw new ApiError(400, "UNKNOWN_FIELD", `Unknown field: ${name}`);
+  }
+  return ["_id", ...names.filter((name) => name !== "_id")];
+}
+
+function project(record: StoredRecord, fields: readonly string[]): Record<string, unknown> {
+  const out: Record<string, unknown> = {};
+  for (const field of fields) if (field in record) out[field] = record[field];
+  return out;
+}
+
+function inScope(rules: RecordKindRules, request: ScopeKeys) {
+  const parent = rules.scope ? request[rules.scope.key] : undefined;
+  if (parent === undefined || !rules.scope) return () => true;
+  const parentId = requireObjectId(parent);
+  const field = rules.scope.field;
+  return (record: StoredRecord) => record[field] === parentId;
+}
+
+function sorted(records: StoredRecord[], sort: "asc" | "desc" | undefined, sortBy: string | undefined): StoredRecord[] {
+  if (!sortBy && !sort) return records;
+  const key = sortBy ?? "createdAt";
+  const direction = sort === "desc" ? -1 : 1;
+  return [...records].sort((a, b) => {
+    const left = a[key];
+    const right = b[key];
+    if (left === right) return 0;
+    if (left === undefined || left === null) return 1;
+    if (right === undefined || right === null) return -1;
+    if (typeof left === "number" && typeof right === "number") return (left - right) * direction;
+    return String(left).localeCompare(String(right)) * direction;
+  });
+}
+
+function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): Route {
+  return {
+    path: `/api/v1/records/${kind}/view`,
+    access: { kind: "session", permissions: rules.readPermissions },
+    handle: ({ body, session }) => {
+      const request = parseBody(recordViewRequest, body);
+      checkFilters(body);
+      const fields = projection(rules, request.neededFields);
+      const firmId = session!.firmId;
+      if (request.type === "id") {
+        if (request.ids) {
+          const wanted = new Set(request.ids.map(requireObjectId));
+          const records = ctx.store.list(rules.type, firmId, (record) => wanted.has(record._id));
+          return ok(records.map((record) => project(record, fields)));
+        }
+        const record = ctx.store.get(rules.type, requireObjectId(request.value));
+        if (!record || record.firmId !== firmId) throw notFound();
+        return ok(project(record, fields));
+      }
+      if (request.type === "index") {
+        if (!request.index) throw new ApiError(400, "INVALID_REQUEST", "index is required");
+        const { start } = request.index;
+        const end = Math.min(Math.max(request.index.end, start), start + maxPage);
+        const all = sorted(ctx.store.list(rules.type, firmId, inScope(rules, scopeKeysOf(body))), request.sort, request.sortBy);
+        return ok(all.slice(start, end).map((record) => project(record, fields)), "", { totalCount: all.length });
+      }
+      throw new ApiError(400, "UNSUPPORTED_SELECTION", `Records of this kind cannot be selected by ${request.type}`);
+    },
+  };
+}
+
+function searchRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): Route {
+  return {
+    path: `/api/v1/records/${kind}/search`,
+    access: { kind: "session", permissions: rules.readPermissions },
+    handle: ({ body, session }) => {
+      const request = parseBody(recordSearchRequest, body);
+      const fields = projection(rules, request.neededFields);
+      if (request.query.length > maxQueryLength) throw new ApiError(400, "INVALID_REQUEST", "The search text is too long.");
+      const limit = Math.min(Math.max(Math.trunc(request.limit ?? 30), 1), maxSearchLimit);
+      const start = Math.max(Math.trunc(request.start ?? 0), 0);
+      // The query is data, not a pattern: it matches itself literally, ignoring case.
+      const pattern = new RegExp(escapeRegex(request.query.trim()), "i");
+      const scope = inScope(rules, scopeKeysOf(body));
+      const matches = ctx.store.list(
+        rules.type,
+        session!.firmId,
+        (record) => scope(record) && rules.searchFields.some((field) => pattern.test(String(record[field] ?? ""))),
+      );
+      const page = matches.slice(start, start + limit);
+      return ok(page.map((record) => project(record, fields)), "", { totalCount: matches.length });
+    },
+  };
+}
+
+/** The shared read contract over the in-memory store, one view and one search per kind. */
+export function recordsRoutes(ctx: ServiceContext): Route[] {
+  return Object.entries(recordKinds).flatMap(([kind, rules]) => [viewRoute(ctx, kind, rules), searchRoute(ctx, kind, rules)]);
+}

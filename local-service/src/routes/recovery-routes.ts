@@ -1,0 +1,116 @@
+import {
+  passwordCodeRequestSchema,
+  passwordCodeVerifyRequestSchema,
+  passwordResetRequestSchema,
+  recoveryErrorCodes,
+  usernameRecoveryRequestSchema,
+} from "../../../web/src/shared/model/auth.ts";
+import { socketCloseCodes } from "../../../web/src/shared/model/socket.ts";
+import { hashPassword } from "../auth/passwords.ts";
+import type { CodeCheck } from "../auth/recovery-codes.ts";
+import { ApiError } from "../http/api-error.ts";
+import { ok } from "../http/reply.ts";
+import type { Route } from "../http/router.ts";
+import { parseBody } from "../http/validate.ts";
+import type { ServiceContext } from "../service-context.ts";
+import { findFirmByUsername, findUser, firmKind, userKind } from "../users/user-records.ts";
+import { maskEmail } from "../util/mask-email.ts";
+
+function lookUp(ctx: ServiceContext, firmUsername: string, username: string) {
+  const firm = findFirmByUsername(ctx.store, firmUsername);
+  return firm ? findUser(ctx.store, firm._id, username) : undefined;
+}
+
+/** Turns a failed code check into the refusal the recovery pages react to. */
+function refuseCode(check: Exclude<CodeCheck, "ok">): never {
+  if (check === "locked") {
+    throw new ApiError(400, recoveryErrorCodes.locked, "Too many wrong attempts. Please request a new code.");
+  }
+  if (check === "expired") {
+    throw new ApiError(400, recoveryErrorCodes.expired, "This code has expired. Please request a new one.");
+  }
+  throw new ApiError(400, recoveryErrorCodes.invalid, "Incorrect code.");
+}
+
+/**
+ * Password and username recovery. Replies never tell whether an account exists: an unknown
+ * company or user gets the same success as a known one, and no code is issued.
+ */
+export function recoveryRoutes(ctx: ServiceContext): Route[] {
+  return [
+    {
+      path: "/api/auth/forgot-password/request",
+      access: { kind: "public" },
+      handle: ({ body }) => {
+        const request = parseBody(passwordCodeRequestSchema, body);
+        const user = lookUp(ctx, request.companyUsername, request.username);
+        const email = typeof user?.email === "string" ? user.email : "";
+        let maskedEmail = "";
+        if (user && email) {
+          const firm = ctx.store.get(firmKind, user.firmId);
+          const recoveryCode = ctx.recoveryCodes.issue(user._id);
+          ctx.outbox.send({
+            kind: "password-recovery-code",
+            to: email,
+            subject: "Your Vornhal verification code",
+            firmUsername: String(firm?.username ?? ""),
+            username: String(user.username),
+            recoveryCode,
+          });
+          maskedEmail = maskEmail(email);
+        }
+        return {
+          kind: "json",
+          status: 200,
+          body: { success: true, message: "If the account exists, a verification code has been sent.", maskedEmail, data: null },
+        };
+      },
+    },
+    {
+      path: "/api/auth/forgot-password/verify-otp",
+      access: { kind: "public" },
+      handle: ({ body }) => {
+        const request = parseBody(passwordCodeVerifyRequestSchema, body);
+        const user = lookUp(ctx, request.companyUsername, request.username);
+        if (!user) refuseCode("expired");
+        const check = ctx.recoveryCodes.check(user._id, request.otp);
+        if (check !== "ok") refuseCode(check);
+        return ok(null, "Code verified");
+      },
+    },
+    {
+      path: "/api/auth/forgot-password/reset",
+      access: { kind: "public" },
+      handle: async ({ body }) => {
+        const request = parseBody(passwordResetRequestSchema, body);
+        const user = lookUp(ctx, request.companyusername, request.username);
+        if (!user) refuseCode("expired");
+        const check = ctx.recoveryCodes.check(user._id, request.otp);
+        if (check !== "ok") refuseCode(check);
+        ctx.recoveryCodes.consume(user._id);
+        ctx.store.update(userKind, user._id, { passwordHash: await hashPassword(request.newpassword) });
+        // A new password ends every session opened with the old one.
+        for (const session of ctx.sessions.ofUser(user._id)) {
+          ctx.sessions.end(session);
+          ctx.sockets.closeSession(session, socketCloseCodes.signedOut, "Password changed");
+        }
+        return ok(null, "Password updated");
+      },
+    },
+    {
+      path: "/api/auth/forgot-username/request",
+      access: { kind: "public" },
+      handle: ({ body }) => {
+        const { email } = parseBody(usernameRecoveryRequestSchema, body);
+        const wanted = email.toLowerCase();
+        const matches = ctx.store.findAll(userKind, (user) => String(user.email ?? "").toLowerCase() === wanted);
+        for (const user of matches) {
+          const firmUsername = String(ctx.store.get(firmKind, user.firmId)?.username ?? "");
+          ctx.outbox.send({ kind: "username-recovery", to: email, subject: "Your Vornhal sign-in details", firmUsername, username: String(user.username) });
+        }
+        return ok(null, "If an account is associated with this address, its details have been emailed.");
+      },
+    },
+  ];
+}
+

@@ -1,0 +1,106 @@
+import { createServer, type Server } from "node:http";
+import type { AddressInfo } from "node:net";
+import type { ServiceConfig } from "./config.ts";
+import { RecoveryCodes } from "./auth/recovery-codes.ts";
+import { SessionRegistry } from "./auth/session-registry.ts";
+import { handleApiRequest } from "./http/api-handler.ts";
+import { OriginPolicy } from "./http/origin-policy.ts";
+import { Router } from "./http/router.ts";
+import { StaticFiles } from "./http/static-files.ts";
+import { MailOutbox } from "./mail/mail-outbox.ts";
+import { authRoutes } from "./routes/auth-routes.ts";
+import { firmRoutes } from "./routes/firm-routes.ts";
+import { onboardingRoutes } from "./routes/onboarding-routes.ts";
+import { recordsRoutes } from "./routes/records-routes.ts";
+import { recoveryRoutes } from "./routes/recovery-routes.ts";
+import { versionRoutes } from "./routes/version-routes.ts";
+import type { ServiceContext } from "./service-context.ts";
+import { SocketHub } from "./socket/socket-hub.ts";
+import { RecordStore } from "./store/record-store.ts";
+import { loadSeed, prepareSeed, type PreparedSeed } from "./store/seed-loader.ts";
+import { FaultInjector } from "./test-controls/fault-injector.ts";
+import { handleTestControl, testControlPrefix } from "./test-controls/test-control-routes.ts";
+
+export interface RunningService {
+  /** "http://127.0.0.1:<port>" */
+  readonly url: string;
+  readonly port: number;
+  readonly context: ServiceContext;
+  readonly seed: PreparedSeed;
+  close(): Promise<void>;
+}
+
+/** Builds the stand-in service and starts listening on loopback. */
+export async function startService(config: ServiceConfig): Promise<RunningService> {
+  const seed = await prepareSeed(config.seedFile);
+  const store = new RecordStore();
+  const sessions = new SessionRegistry(config.sessionIdleMs);
+  const sockets = new SocketHub();
+  const outbox = new MailOutbox(config.testControls);
+  const recoveryCodes = new RecoveryCodes();
+  const faults = new FaultInjector();
+  const context: ServiceContext = {
+    config,
+    store,
+    sessions,
+    sockets,
+    origins: new OriginPolicy(config.desktopOrigin),
+    outbox,
+    recoveryCodes,
+    faults,
+    reseed: async () => {
+      for (const connection of sessions.clearAndList()) sockets.closeSession(connection, 4002, "Signed out");
+      loadSeed(store, seed);
+      outbox.clear();
+      recoveryCodes.clear();
+      faults.clear();
+    },
+  };
+  sockets.bind(context);
+  loadSeed(store, seed);
+
+  const router = new Router();
+  router.add(
+    ...versionRoutes(context),
+    ...authRoutes(context),
+    ...recoveryRoutes(context),
+    ...onboardingRoutes(context),
+    ...firmRoutes(context),
+    ...recordsRoutes(context),
+  );
+  const staticFiles = new StaticFiles(config.distDir, config.webBuildVersion);
+
+  const server: Server = createServer((req, res) => {
+    const path = new URL(req.url ?? "/", "http://service.invalid").pathname;
+    const answer = path.startsWith("/api/")
+      ? handleApiRequest(context, router, req, res, path)
+      : path.startsWith(testControlPrefix)
+        ? handleTestControl(context, req, res, path)
+        : staticFiles.serve(req, res, path);
+    answer.catch((error: unknown) => {
+      console.error(`[local-service] ${req.method} ${path} failed:`, error);
+      if (!res.headersSent) res.writeHead(500);
+      res.end();
+    });
+  });
+  server.on("upgrade", (req, socket, head) => sockets.handleUpgrade(req, socket, head));
+
+  await new Promise<void>((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(config.port, config.host, () => resolve());
+  });
+  const port = (server.address() as AddressInfo).port;
+  context.origins.setListeningPort(port);
+
+  return {
+    url: `http://${config.host}:${port}`,
+    port,
+    context,
+    seed,
+    close: async () => {
+      sockets.closeAll();
+      server.closeAllConnections();
+      await new Promise<void>((resolve) => server.close(() => resolve()));
+    },
+  };
+}

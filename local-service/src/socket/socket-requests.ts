@@ -1,0 +1,16 @@
+import type { Session } from "../auth/session-registry.ts";
+import type { ServiceContext } from "../service-context.ts";
+
+/**
+ * Requests over the socket ("req-res"). Pages use HTTP today; the socket answers a
+ * liveness check and refuses every other route in the envelope pages read.
+ */
+export async function answerSocketRequest(
+  _ctx: ServiceContext,
+  _session: Session,
+  route: string,
+  _payload: unknown,
+): Promise<unknown> {
+  if (route === "ping") return { success: true, message: "", data: { at: Date.now() } };
+  return { success: false, message: `Unknown route: ${route}`, code: "NOT_FOUND", data: null };
+}

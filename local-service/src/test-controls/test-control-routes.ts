@@ -1,0 +1,90 @@
+import type { IncomingMessage, ServerResponse } from "node:http";
+import { z } from "zod";
+import { ApiError } from "../http/api-error.ts";
+import { writeError, writeReply } from "../http/api-handler.ts";
+import { readJsonBody } from "../http/request-body.ts";
+import { ok, type Reply } from "../http/reply.ts";
+import { parseBody } from "../http/validate.ts";
+import type { ServiceContext } from "../service-context.ts";
+import { findFirmByUsername, findUser } from "../users/user-records.ts";
+
+export const testControlPrefix = "/__test/";
+
+const userRef = { firmUsername: z.string().default("demo"), username: z.string().min(1) };
+
+const schemas = {
+  closeSocket: z.object({
+    ...userRef,
+    code: z.number().int().refine((code) => code === 1000 || (code >= 3000 && code <= 4999), {
+      error: "code must be 1000 or 3000–4999",
+    }),
+    reason: z.string().max(120).default(""),
+  }),
+  user: z.object(userRef),
+  failPath: z.object({
+    path: z.string().startsWith("/api/"),
+    status: z.number().int().min(400).max(599),
+    message: z.string().default("Injected failure"),
+    code: z.string().default("TEST_FAULT"),
+    data: z.unknown().default(null),
+    times: z.number().int().min(1).optional(),
+  }),
+};
+
+function userIdOf(ctx: ServiceContext, ref: { firmUsername: string; username: string }): string {
+  const firm = findFirmByUsername(ctx.store, ref.firmUsername);
+  const user = firm && findUser(ctx.store, firm._id, ref.username);
+  if (!user) throw new ApiError(404, "NOT_FOUND", `No user ${ref.firmUsername}/${ref.username}`);
+  return user._id;
+}
+
+const controls: Record<string, (ctx: ServiceContext, body: unknown) => Promise<Reply> | Reply> = {
+  /** Makes the service close a user's socket with a given code and reason. */
+  "close-socket": (ctx, body) => {
+    const request = parseBody(schemas.closeSocket, body);
+    return ok({ closed: ctx.sockets.closeUser(userIdOf(ctx, request), request.code, request.reason) });
+  },
+  /** Sends the "version-mismatch" frame on a user's socket. */
+  "version-mismatch": (ctx, body) => ok({ sent: ctx.sockets.sendVersionMismatch(userIdOf(ctx, parseBody(schemas.user, body))) }),
+  /** Answers a service path with a given status until cleared (or `times` requests). */
+  "fail-path": (ctx, body) => {
+    const { path, times, ...fault } = parseBody(schemas.failPath, body);
+    ctx.faults.set(path, { ...fault, remaining: times });
+    return ok();
+  },
+  "clear-faults": (ctx) => {
+    ctx.faults.clear();
+    return ok();
+  },
+  /** The last password-recovery code "mailed" to a user. */
+  "recovery-code": (ctx, body) => {
+    const request = parseBody(schemas.user, body);
+    const code = ctx.outbox.lastRecoveryCode(request.firmUsername, request.username);
+    if (!code) throw new ApiError(404, "NOT_FOUND", "No recovery code was sent to this user");
+    return ok({ code });
+  },
+  /** Back to the seed: records, sessions, sockets, faults and mails. */
+  reset: async (ctx) => {
+    await ctx.reseed();
+    return ok();
+  },
+};
+
+function isLoopback(address: string | undefined): boolean {
+  return address === "127.0.0.1" || address === "::1" || address === "::ffff:127.0.0.1";
+}
+
+/** Test controls: on only when the service was started for tests, and only for loopback callers. */
+export async function handleTestControl(ctx: ServiceContext, req: IncomingMessage, res: ServerResponse, path: string) {
+  try {
+    const origin = req.headers.origin;
+    if (!ctx.config.testControls || !isLoopback(req.socket.remoteAddress) || (origin !== undefined && !ctx.origins.isOwnOrigin(origin))) {
+      throw new ApiError(404, "NOT_FOUND", "No such request.");
+    }
+    const control = controls[path.slice(testControlPrefix.length)];
+    if (!control || req.method !== "POST") throw new ApiError(404, "NOT_FOUND", "No such test control.");
+    writeReply(res, await control(ctx, await readJsonBody(req)));
+  } catch (error) {
+    writeError(res, error instanceof ApiError ? error : new ApiError(500, "INTERNAL", String(error)));
+  }
+}

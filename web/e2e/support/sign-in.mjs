@@ -1,0 +1,25 @@
+import { readFileSync } from "node:fs";
+import { seedFile } from "./paths.mjs";
+
+const seed = JSON.parse(readFileSync(seedFile, "utf8"));
+
+/** The seed users by user name: firm, user name and demo password. */
+export function seedUser(username) {
+  const user = seed.users.find((candidate) => candidate.username === username);
+  if (!user) throw new Error(`no seed user "${username}"`);
+  return { firmUsername: user.firm, username: user.username, password: user.password };
+}
+
+/**
+ * Signs a browser context in as a seed user through the API (only the sign-in tests use
+ * the screen). The session cookie lands in the context, so its pages open the session.
+ */
+export async function signInAs(context, baseUrl, username) {
+  const { firmUsername, password } = seedUser(username);
+  const res = await context.request.post(`${baseUrl}/api/auth/login`, {
+    data: { firmUsername, username, password, deviceClass: "pc" },
+    headers: { origin: baseUrl },
+  });
+  const reply = await res.json();
+  if (!reply.success) throw new Error(`sign-in as ${username} failed: ${reply.message}`);
+}

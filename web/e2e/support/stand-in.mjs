@@ -1,0 +1,61 @@
+import { spawn } from "node:child_process";
+import { distDir, localServiceDir } from "./paths.mjs";
+
+const startTimeoutMs = 30_000;
+
+/**
+ * Starts one local stand-in service on a free loopback port, with test controls, serving
+ * the built web client. Each test file gets its own, so files run in parallel.
+ */
+export async function startStandIn() {
+  const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts", "--test-controls"], {
+    cwd: localServiceDir,
+    env: { ...process.env, VORNHAL_SERVICE_PORT: "0", VORNHAL_DIST_DIR: distDir },
+    stdio: ["ignore", "pipe", "pipe"],
+  });
+  const stopOnExit = () => child.kill("SIGKILL");
+  process.once("exit", stopOnExit);
+
+  let output = "";
+  const url = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`stand-in did not start:\n${output}`)), startTimeoutMs);
+    const onData = (chunk) => {
+      output += chunk;
+      const found = /listening on (http:\/\/127\.0\.0\.1:\d+)/.exec(output);
+      if (found) {
+        clearTimeout(timer);
+        resolve(found[1]);
+      }
+    };
+    child.stdout.setEncoding("utf8").on("data", onData);
+    child.stderr.setEncoding("utf8").on("data", (chunk) => (output += chunk));
+    child.once("exit", (code) => {
+      clearTimeout(timer);
+      reject(new Error(`stand-in exited with ${code}:\n${output}`));
+    });
+  });
+
+  /** Calls a test control ("close-socket", "version-mismatch", "fail-path", "recovery-code", "reset"). */
+  async function control(name, body = {}) {
+    const res = await fetch(`${url}/__test/${name}`, {
+      method: "POST",
+      headers: { "content-type": "application/json" },
+      body: JSON.stringify(body),
+    });
+    const reply = await res.json();
+    if (!res.ok) throw new Error(`test control ${name} failed: ${res.status} ${reply.message}`);
+    return reply.data;
+  }
+
+  async function stop() {
+    process.removeListener("exit", stopOnExit);
+    if (child.exitCode !== null) return;
+    const exited = new Promise((resolve) => child.once("exit", resolve));
+    child.kill("SIGTERM");
+    const timer = setTimeout(() => child.kill("SIGKILL"), 5_000);
+    await exited;
+    clearTimeout(timer);
+  }
+
+  return { url, control, stop };
+}
