@@ -56,7 +56,7 @@ test-cpp:
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 test-web:
-	cd web && npm test
+	cd web && npm run lint && npm test
 
 test-service:
 	@if [ -f local-service/package.json ]; then cd local-service && npm test; fi

@@ -1,0 +1,30 @@
+/**
+ * Names the output chunk for a module from node_modules, so that the shared
+ * framework code lands in one preloadable vendor module and each heavy library
+ * in a chunk of its own that only the lazily loaded pages pull in.
+ * Returns null for modules that should follow the default splitting.
+ */
+const chunkRules: ReadonlyArray<readonly [name: string, pattern: RegExp]> = [
+  ["vendor", /[\\/]node_modules[\\/](react|react-dom|scheduler|react-router|react-router-dom|zustand|axios|use-sync-external-store)[\\/]/],
+  ["ui", /[\\/]node_modules[\\/](@heroui|react-aria|react-aria-components|react-stately|@react-aria|@react-stately|@react-types|@internationalized|@swc[\\/]helpers|tailwind-variants|tailwind-merge|clsx|input-otp|@radix-ui)[\\/]/],
+  ["motion", /[\\/]node_modules[\\/](framer-motion|motion-dom|motion-utils)[\\/]/],
+  ["charts", /[\\/]node_modules[\\/](recharts|d3-[^\\/]+|victory-vendor|internmap)[\\/]/],
+  ["editor", /[\\/]node_modules[\\/](lexical|@lexical|prismjs)[\\/]/],
+  ["drawing", /[\\/]node_modules[\\/](@excalidraw|mermaid|katex|cytoscape[^\\/]*|dagre-d3-es|pica|image-blob-reduce|browser-fs-access)[\\/]/],
+  ["markdown", /[\\/]node_modules[\\/](marked|dompurify|turndown|turndown-plugin-gfm|@joplin)[\\/]/],
+  ["pdf", /[\\/]node_modules[\\/](jspdf|qr-code-styling|html2canvas|canvg|fflate)[\\/]/],
+  ["forms", /[\\/]node_modules[\\/](react-hook-form|@hookform)[\\/]/],
+  ["dates", /[\\/]node_modules[\\/]date-fns[\\/]/],
+  ["objectid", /[\\/]node_modules[\\/](mongoose|bson|mongodb)[\\/]/],
+  ["spelling", /[\\/]node_modules[\\/](typo-js|dictionary-en[^\\/]*)[\\/]/],
+  ["icons", /[\\/]node_modules[\\/](lucide-react|@tabler[\\/]icons-react|@hugeicons)[\\/]/],
+  ["streams", /[\\/]node_modules[\\/]streamsaver[\\/]/],
+  ["zod", /[\\/]node_modules[\\/]zod[\\/]/],
+];
+
+export function chunkNameForModule(moduleId: string): string | null {
+  for (const [name, pattern] of chunkRules) {
+    if (pattern.test(moduleId)) return name;
+  }
+  return null;
+}

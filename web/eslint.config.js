@@ -1,0 +1,37 @@
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import js from "@eslint/js";
+import globals from "globals";
+import reactHooks from "eslint-plugin-react-hooks";
+import tseslint from "typescript-eslint";
+import { createImportDirectionRule } from "./eslint-rules/importDirection.js";
+
+const webRoot = path.dirname(fileURLToPath(import.meta.url));
+const vornhal = {
+  rules: { "import-direction": createImportDirectionRule(path.join(webRoot, "src")) },
+};
+
+export default tseslint.config(
+  { ignores: ["node_modules", "../dist", "dist", "test-results", "playwright-report"] },
+  js.configs.recommended,
+  ...tseslint.configs.recommended,
+  {
+    files: ["**/*.{ts,tsx,js,mjs}"],
+    languageOptions: {
+      ecmaVersion: "latest",
+      sourceType: "module",
+      globals: { ...globals.browser, ...globals.node },
+    },
+    plugins: { "react-hooks": reactHooks, vornhal },
+    rules: {
+      "react-hooks/rules-of-hooks": "error",
+      "react-hooks/exhaustive-deps": "error",
+      "vornhal/import-direction": "error",
+      "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_" }],
+    },
+  },
+  {
+    files: ["**/*.test.{ts,tsx,js}", "src/test-setup.ts"],
+    languageOptions: { globals: { ...globals.vitest } },
+  },
+);

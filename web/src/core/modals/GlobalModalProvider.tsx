@@ -1,0 +1,169 @@
+import { useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { UNSAFE_NavigationContext as NavigationContext, useNavigate } from "react-router-dom";
+import { bindModalStack } from "./imperativeModals";
+import { ModalStackContext } from "./modalStackContext";
+import type { ModalEntry, ModalOptions, ModalRender, ModalStackApi } from "./modalTypes";
+import type { PageModalMatch } from "./pageModalRegistry";
+import { RoutedPageModal } from "./RoutedPageModal";
+import { StackedModal } from "./StackedModal";
+import { useEscapeClosesTopModal } from "./useEscapeClosesTopModal";
+import { useModalBackButton } from "./useModalBackButton";
+
+/** Time the exit animation gets before a closed modal settles and leaves the stack. */
+export const MODAL_EXIT_MS = 500;
+
+type GlobalModalProviderProps = {
+  children?: ReactNode;
+  /** Low-device mode: modals appear and leave without animation. */
+  lowDeviceMode?: boolean;
+  /** Desktop shell with the title bar showing: "full" modals keep clear of it. */
+  reserveTitleBarSpace?: boolean;
+};
+
+let modalSequence = 0;
+
+function topmostOpen(entries: readonly ModalEntry[]): ModalEntry | undefined {
+  for (let index = entries.length - 1; index >= 0; index -= 1) {
+    if (entries[index]!.isOpen) return entries[index];
+  }
+  return undefined;
+}
+
+/**
+ * The one stack of modals of an application. Results come back as promises;
+ * programmatic navigation closes every open modal first.
+ */
+export function GlobalModalProvider({ children, lowDeviceMode = false, reserveTitleBarSpace = false }: GlobalModalProviderProps) {
+  const [entries, setEntries] = useState<ModalEntry[]>([]);
+  const entriesRef = useRef<ModalEntry[]>([]);
+  const openCount = useRef(0);
+  const closing = useRef(new Set<string>());
+  const navigate = useNavigate();
+  const navigateRef = useRef(navigate);
+  useEffect(() => {
+    navigateRef.current = navigate;
+  }, [navigate]);
+
+  const commit = useCallback((next: ModalEntry[]) => {
+    entriesRef.current = next;
+    setEntries(next);
+  }, []);
+
+  const showModal = useCallback(
+    <T,>(render: ModalRender<T>, options: ModalOptions = {}) =>
+      new Promise<T | undefined>((resolve) => {
+        modalSequence += 1;
+        const entry: ModalEntry = {
+          id: `modal-${modalSequence}-${crypto.randomUUID()}`,
+          renderFn: render as ModalRender<never>,
+          options,
+          resolve: resolve as (value: unknown) => void,
+          isOpen: true,
+        };
+        openCount.current += 1;
+        commit([...entriesRef.current, entry]);
+      }),
+    [commit],
+  );
+
+  const closeEntry = useCallback(
+    (id: string, value?: unknown) => {
+      if (closing.current.has(id)) return;
+      const entry = entriesRef.current.find((candidate) => candidate.id === id);
+      if (!entry || !entry.isOpen) return;
+      closing.current.add(id);
+      openCount.current = Math.max(0, openCount.current - 1);
+      commit(entriesRef.current.map((candidate) => (candidate.id === id ? { ...candidate, isOpen: false } : candidate)));
+      setTimeout(() => {
+        entry.resolve(value);
+        commit(entriesRef.current.filter((candidate) => candidate.id !== id));
+        closing.current.delete(id);
+      }, MODAL_EXIT_MS);
+    },
+    [commit],
+  );
+
+  const closeAll = useCallback(() => {
+    closing.current.clear();
+    openCount.current = 0;
+    for (const entry of entriesRef.current) entry.resolve(undefined);
+    commit([]);
+  }, [commit]);
+
+  const closeTopmost = useCallback(() => {
+    const top = topmostOpen(entriesRef.current);
+    if (top) closeEntry(top.id, undefined);
+  }, [closeEntry]);
+
+  const api = useMemo<ModalStackApi>(
+    () => ({
+      showModal,
+      closeAll,
+      closeAllAndNavigate: (path: string) => {
+        if (openCount.current > 0) closeAll();
+        navigateRef.current(path);
+      },
+    }),
+    [showModal, closeAll],
+  );
+
+  const openPageModal = useCallback(
+    (match: PageModalMatch) => {
+      void showModal(() => <RoutedPageModal match={match} />, { size: "cover", isPageModal: true });
+    },
+    [showModal],
+  );
+
+  useEffect(() => {
+    const unbind = bindModalStack(api);
+    return () => {
+      unbind();
+      for (const entry of entriesRef.current) entry.resolve(undefined);
+    };
+  }, [api]);
+
+  useModalBackButton(openCount, closeTopmost);
+  useEscapeClosesTopModal(entriesRef, closeEntry);
+
+  // Every programmatic navigation below the provider closes the open modals first.
+  const outerNavigation = useContext(NavigationContext);
+  const guardedNavigation = useMemo(() => {
+    const base = outerNavigation.navigator;
+    const closeFirst = () => {
+      if (openCount.current > 0) closeAll();
+    };
+    const navigator: typeof base = {
+      ...base,
+      push: (to, state, options) => {
+        closeFirst();
+        base.push(to, state, options);
+      },
+      replace: (to, state, options) => {
+        closeFirst();
+        base.replace(to, state, options);
+      },
+    };
+    return { ...outerNavigation, navigator };
+  }, [outerNavigation, closeAll]);
+
+  const topOpenId = topmostOpen(entries)?.id;
+
+  return (
+    <ModalStackContext.Provider value={api}>
+      <NavigationContext.Provider value={guardedNavigation}>
+        {children}
+        {entries.map((entry) => (
+          <StackedModal
+            key={entry.id}
+            entry={entry}
+            isTop={entry.id === topOpenId}
+            close={closeEntry}
+            openPageModal={openPageModal}
+            lowDeviceMode={lowDeviceMode}
+            reserveTitleBarSpace={reserveTitleBarSpace}
+          />
+        ))}
+      </NavigationContext.Provider>
+    </ModalStackContext.Provider>
+  );
+}

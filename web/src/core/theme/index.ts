@@ -1,0 +1,1 @@
+export { mergeClassNames } from "./mergeClassNames";
