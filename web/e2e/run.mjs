@@ -1,4 +1,4 @@
-// Runs the end-to-end tests: every tests/*.e2e.mjs file in its own process (node's test
+// Runs the end-to-end tests: every tests/**/*.e2e.mjs file in its own process (node's test
 // runner), each with its own stand-in service and Chromium, several files at a time.
 import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
@@ -18,7 +18,7 @@ if (!existsSync(path.join(localServiceDir, "node_modules", "tsx"))) {
 }
 
 const only = process.argv.slice(2);
-const files = readdirSync(testsDir)
+const files = readdirSync(testsDir, { recursive: true, encoding: "utf8" })
   .filter((name) => name.endsWith(".e2e.mjs"))
   .filter((name) => only.length === 0 || only.some((part) => name.includes(part)))
   .sort()

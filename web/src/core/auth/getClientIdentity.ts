@@ -1,0 +1,26 @@
+import { isDesktopShell } from "../env/isDesktopShell";
+import { invokeHost } from "./hostBridge";
+
+export type ClientIdentity = { hostname: string; username: string; appVersion: string };
+
+const EMPTY_IDENTITY: ClientIdentity = { hostname: "", username: "", appVersion: "" };
+
+const text = (value: unknown): string => (typeof value === "string" ? value : "");
+
+/**
+ * The machine signing in, as the desktop host describes it. Any failure gives an
+ * empty identity (the current host has no `get_device_identity`, so today the
+ * identity is always empty).
+ */
+export async function getClientIdentity(desktop: boolean = isDesktopShell): Promise<ClientIdentity> {
+  if (!desktop) return { ...EMPTY_IDENTITY };
+  try {
+    const [device, appVersion] = await Promise.all([
+      invokeHost<{ hostname?: unknown; username?: unknown } | null>("get_device_identity"),
+      invokeHost<unknown>("plugin:app|version"),
+    ]);
+    return { hostname: text(device?.hostname), username: text(device?.username), appVersion: text(appVersion) };
+  } catch {
+    return { ...EMPTY_IDENTITY };
+  }
+}

@@ -1,0 +1,36 @@
+import { apiClient } from "../service/apiClient";
+import { callService, type ServiceResult } from "../service/serviceReply";
+
+export const GENERIC_FAILURE = "Something went wrong. Please try again.";
+
+export function requestRecoveryCode(companyUsername: string, username: string): Promise<ServiceResult<unknown>> {
+  return callService(apiClient.post("/api/auth/forgot-password/request", { companyUsername, username }), GENERIC_FAILURE);
+}
+
+export function verifyRecoveryCode(companyUsername: string, username: string, otp: string): Promise<ServiceResult<unknown>> {
+  return callService(
+    apiClient.post("/api/auth/forgot-password/verify-otp", { companyUsername, username, otp }),
+    "Incorrect code.",
+  );
+}
+
+export function resetPassword(
+  companyUsername: string,
+  username: string,
+  otp: string,
+  newPassword: string,
+): Promise<ServiceResult<unknown>> {
+  return callService(
+    apiClient.post("/api/auth/forgot-password/reset", {
+      otp,
+      newpassword: newPassword,
+      companyusername: companyUsername,
+      username,
+    }),
+    "Couldn't reset the password.",
+  );
+}
+
+export function requestUsernameReminder(email: string): Promise<ServiceResult<unknown>> {
+  return callService(apiClient.post("/api/auth/forgot-username/request", { email }), GENERIC_FAILURE);
+}

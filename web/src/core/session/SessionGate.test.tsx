@@ -1,0 +1,131 @@
+import { act, render, screen } from "@testing-library/react";
+import { BrowserRouter } from "react-router-dom";
+import { loaderStore } from "../loader/loaderStore";
+import { GlobalModalProvider } from "../modals/GlobalModalProvider";
+import { apiClient } from "../service/apiClient";
+import { getSessionToken, sessionTokenStore } from "../service/sessionTokenStore";
+import { scriptedAdapter } from "../service/testAdapter";
+import { FakeSocket } from "./fakeSocket.testing";
+import { SessionGate } from "./SessionGate";
+import { currentUserStore, setUserTransform } from "./currentUserStore";
+import { wsClient } from "./wsClient";
+
+const storage = { percent: 0.9, usedBytes: 900, quotaBytes: 1000, warn: true, blockRoutes: false };
+const initMessage = (userData: Record<string, unknown>, withStorage = false) => ({
+  type: "initMessage",
+  payload: {
+    isAdmin: false,
+    userData: { _id: "u1", permissions: {}, ...userData },
+    currentSession: "tok-1",
+    ...(withStorage ? { storage } : {}),
+  },
+});
+
+let requests: ReturnType<typeof scriptedAdapter>["requests"];
+
+function renderGate() {
+  render(
+    <BrowserRouter>
+      <GlobalModalProvider>
+        <SessionGate>
+          <p>the application</p>
+        </SessionGate>
+      </GlobalModalProvider>
+    </BrowserRouter>,
+  );
+  return FakeSocket.created.at(-1)!;
+}
+
+beforeEach(() => {
+  vi.useFakeTimers({ shouldAdvanceTime: true });
+  FakeSocket.created = [];
+  vi.stubGlobal("WebSocket", FakeSocket);
+  const scripted = scriptedAdapter(() => ({ status: 200, data: { success: true } }));
+  apiClient.defaults.adapter = scripted.adapter;
+  requests = scripted.requests;
+  sessionTokenStore.getState().clearToken();
+  currentUserStore.getState().clearUser();
+});
+afterEach(() => {
+  vi.useRealTimers();
+  vi.unstubAllGlobals();
+  setUserTransform((user) => user);
+});
+
+describe("session gate", () => {
+  it("opens the socket with the client version and shows sign-in under the loader", () => {
+    const socket = renderGate();
+    expect(socket.url).toMatch(/\/ws\?v=1\.1\.77$/);
+    expect(screen.getByText("Sign in to your account")).toBeInTheDocument();
+    expect(loaderStore.getState().isVisible).toBe(true);
+  });
+
+  it("starts the session on initMessage and opens the storage warning half a second later, once", async () => {
+    setUserTransform((user) => (user ? { ...user, expanded: true } : user));
+    const socket = renderGate();
+    act(() => {
+      socket.open();
+      socket.receive(initMessage({ username: "sales" }, true));
+    });
+    expect(await screen.findByText("the application")).toBeInTheDocument();
+    expect(getSessionToken()).toBe("tok-1");
+    expect(currentUserStore.getState().user).toMatchObject({ username: "sales", expanded: true });
+    expect(wsClient.ws).toBe(socket);
+    await act(() => vi.advanceTimersByTimeAsync(400));
+    expect(screen.queryByText("Storage Warning")).toBeNull();
+    await act(() => vi.advanceTimersByTimeAsync(200));
+    expect(await screen.findAllByText("Storage Warning")).toHaveLength(1);
+    expect(screen.getByText(/Please contact your firm admin/)).toBeInTheDocument();
+  });
+
+  it("shows onboarding for a first login", async () => {
+    const socket = renderGate();
+    act(() => {
+      socket.open();
+      socket.receive(initMessage({ username: "newhire", isFirstLogin: true }));
+    });
+    expect(await screen.findByText("Your Details")).toBeInTheDocument();
+    expect(screen.queryByText("the application")).toBeNull();
+  });
+
+  it("ends with the elsewhere card on 4001: no application, no token, signed out, no reconnect", async () => {
+    const socket = renderGate();
+    act(() => {
+      socket.open();
+      socket.receive(initMessage({ username: "sales" }));
+    });
+    await screen.findByText("the application");
+    act(() => socket.serverClose(4001));
+    expect(await screen.findByText("Logged in from another location")).toBeInTheDocument();
+    expect(screen.getByRole("link", { name: "Go To Login" })).toHaveAttribute("href", "/");
+    expect(screen.queryByText("the application")).toBeNull();
+    expect(getSessionToken()).toBeUndefined();
+    await vi.waitFor(() => expect(requests.map((config) => config.url)).toContain("/api/v1/auth/logout"));
+    await act(() => vi.advanceTimersByTimeAsync(60_000));
+    expect(FakeSocket.created).toHaveLength(1);
+  });
+
+  it("shows the replaced card on 1000 \"Replaced by new connection\" and never reconnects", async () => {
+    const socket = renderGate();
+    act(() => {
+      socket.open();
+      socket.receive(initMessage({ username: "sales" }));
+    });
+    await screen.findByText("the application");
+    act(() => socket.serverClose(1000, "Replaced by new connection"));
+    expect(await screen.findByText("Active in another window")).toBeInTheDocument();
+    expect(screen.getByRole("button", { name: "Use this window" })).toBeInTheDocument();
+    expect(getSessionToken()).toBeUndefined();
+    await act(() => vi.advanceTimersByTimeAsync(60_000));
+    expect(FakeSocket.created).toHaveLength(1);
+  });
+
+  it("keeps the sign-in screen and hides the loader when a session-less socket is closed with 4002", async () => {
+    const socket = renderGate();
+    act(() => socket.serverClose(4002));
+    await act(() => vi.advanceTimersByTimeAsync(300));
+    expect(screen.getByText("Sign in to your account")).toBeInTheDocument();
+    expect(loaderStore.getState().isVisible).toBe(false);
+    expect(FakeSocket.created).toHaveLength(1);
+  });
+});

@@ -1,0 +1,113 @@
+import { useEffect, useRef, useState, type ReactNode } from "react";
+import { useNavigate } from "react-router-dom";
+import { OnboardingCard } from "../auth/onboarding/OnboardingCard";
+import { SignInScreen } from "../auth/SignInScreen";
+import { globalLoader } from "../loader/globalLoader";
+import { serviceSocketUrl } from "../service/apiBase";
+import { apiClient } from "../service/apiClient";
+import { CLIENT_VERSION } from "../service/clientVersion";
+import { forceUpdate } from "../service/forceUpdate";
+import { sessionTokenStore } from "../service/sessionTokenStore";
+import { StorageLock } from "../storage/StorageLock";
+import { ActiveInAnotherWindowCard, LoggedInElsewhereCard } from "./SessionCards";
+import { SessionConnection, sessionSocketUrl } from "./sessionConnection";
+import { runGateMountHooks, runSocketClosedHooks } from "./sessionHooks";
+import { startSession } from "./startSession";
+
+type GateView = "sign-in" | "onboarding" | "application" | "none";
+type GateCard = "replaced" | "elsewhere" | null;
+
+async function logOutQuietly(): Promise<void> {
+  try {
+    await apiClient.post("/api/v1/auth/logout", {});
+  } catch {
+    // the session is over either way
+  }
+}
+
+/** Keeps only the sign-in screen's own query (`page`) when the gate sends a signed-out user to "/". */
+function signInSearch(): string {
+  const page = new URLSearchParams(window.location.search).get("page");
+  return page ? `?${new URLSearchParams({ page }).toString()}` : "";
+}
+
+/**
+ * Holds the session: opens the socket, waits for the service's `initMessage`,
+ * then shows sign-in, first-login onboarding or the application (behind the
+ * storage lock), and reacts to the codes by which the service ends a session.
+ */
+export function SessionGate({ children }: { children?: ReactNode }) {
+  const [view, setView] = useState<GateView>("sign-in");
+  const [card, setCard] = useState<GateCard>(null);
+  const navigate = useNavigate();
+  const navigateRef = useRef(navigate);
+  useEffect(() => {
+    navigateRef.current = navigate;
+  }, [navigate]);
+
+  useEffect(() => {
+    const cleanupHooks = runGateMountHooks();
+    globalLoader.show();
+    const connection = new SessionConnection(sessionSocketUrl(serviceSocketUrl, CLIENT_VERSION), {
+      onOperatorSession: () => {
+        void logOutQuietly().then(() => window.location.reload());
+      },
+      onInitMessage: (payload) => {
+        setCard(null);
+        setView(startSession(payload));
+      },
+      onVersionMismatch: () => {
+        globalLoader.hide();
+        void forceUpdate();
+      },
+      onClose: (reaction, initialised) => {
+        runSocketClosedHooks();
+        switch (reaction) {
+          case "replaced":
+            sessionTokenStore.getState().clearToken();
+            setView("none");
+            globalLoader.hide();
+            setCard("replaced");
+            return;
+          case "signed-out":
+            if (initialised) {
+              globalLoader.hide();
+              void logOutQuietly().then(() => window.location.replace("/login"));
+            } else {
+              navigateRef.current({ pathname: "/", search: signInSearch() }, { replace: true });
+              setView("sign-in");
+              globalLoader.hide();
+            }
+            return;
+          case "elsewhere":
+            setCard("elsewhere");
+            setView((current) => (current === "sign-in" ? current : "none"));
+            sessionTokenStore.getState().clearToken();
+            void logOutQuietly();
+            return;
+          default:
+            return;
+        }
+      },
+    });
+    connection.start();
+    return () => {
+      connection.stop();
+      cleanupHooks();
+    };
+  }, []);
+
+  return (
+    <>
+      {view === "sign-in" ? <SignInScreen /> : null}
+      {view === "onboarding" ? <OnboardingCard onFinished={() => setView("application")} /> : null}
+      {view === "application" ? (
+        <div data-session-view="application" className="contents">
+          <StorageLock>{children}</StorageLock>
+        </div>
+      ) : null}
+      {card === "replaced" ? <ActiveInAnotherWindowCard /> : null}
+      {card === "elsewhere" && view !== "sign-in" ? <LoggedInElsewhereCard showLoginLink /> : null}
+    </>
+  );
+}

@@ -1,0 +1,19 @@
+import { FINAL_CLOSE_CODES, REPLACED_CLOSE_REASON, SOCKET_CLOSE } from "./socketProtocol";
+
+/**
+ * What the session gate does when the service closes the socket:
+ * - "replaced": another window of the same user took over; the session ends here.
+ * - "signed-out": the user signed out.
+ * - "elsewhere": the user signed in elsewhere.
+ * - "end": the socket ends and nothing else changes (4003, 4004).
+ * - "reconnect": any other close opens the socket again after the back-off.
+ */
+export type CloseReaction = "replaced" | "signed-out" | "elsewhere" | "end" | "reconnect";
+
+export function reactionToClose(code: number, reason: string): CloseReaction {
+  if (code === SOCKET_CLOSE.normal && reason === REPLACED_CLOSE_REASON) return "replaced";
+  if (code === SOCKET_CLOSE.signedOut) return "signed-out";
+  if (code === SOCKET_CLOSE.signedInElsewhere) return "elsewhere";
+  if (FINAL_CLOSE_CODES.includes(code)) return "end";
+  return "reconnect";
+}

@@ -1,0 +1,51 @@
+import { globalLoader } from "../loader/globalLoader";
+import { sessionTokenStore } from "../service/sessionTokenStore";
+import { scheduleStorageWarning } from "../storage/openStorageWarning";
+import { setStorageUsage } from "../storage/storageUsageStore";
+import { announceAiStagedCount } from "./aiStagedCountToast";
+import { getCurrentUser, holdsAdminPermission, isNamedAdmin, setCurrentUser } from "./currentUserStore";
+import { loadFirmLogo } from "./firmLogoStream";
+import { EMPTY_FIRM_PROFILE, setFirmProfile } from "./firmProfileStore";
+import { runSessionStartedHooks } from "./sessionHooks";
+import type { InitMessagePayload } from "./socketProtocol";
+
+export type SessionView = "onboarding" | "application";
+
+/**
+ * Fills the session stores from `initMessage` (the socket is already attached)
+ * and says what the gate shows next.
+ */
+export function startSession(payload: InitMessagePayload): SessionView {
+  setCurrentUser(payload.userData);
+  const user = getCurrentUser();
+  globalLoader.hide();
+  sessionTokenStore.getState().setToken(payload.currentSession);
+
+  const firm = payload.firm;
+  if (firm) {
+    setFirmProfile({
+      username: firm.username ?? EMPTY_FIRM_PROFILE.username,
+      name: firm.name ?? EMPTY_FIRM_PROFILE.name,
+      email: firm.email ?? EMPTY_FIRM_PROFILE.email,
+      logo: firm.logo ?? EMPTY_FIRM_PROFILE.logo,
+      address: firm.address ?? EMPTY_FIRM_PROFILE.address,
+      aiFeaturesEnabled: firm.aiFeaturesEnabled ?? EMPTY_FIRM_PROFILE.aiFeaturesEnabled,
+      loaded: true,
+    });
+    if (firm.logo) void loadFirmLogo();
+  }
+
+  runSessionStartedHooks();
+
+  const isAdmin = holdsAdminPermission(user);
+  if (firm?.aiFeaturesEnabled && (isAdmin || Boolean(user?.permissions?.ai?.review))) {
+    void announceAiStagedCount();
+  }
+
+  if (payload.storage) {
+    setStorageUsage(payload.storage);
+    if (payload.storage.warn) scheduleStorageWarning(payload.storage, isAdmin || isNamedAdmin(user));
+  }
+
+  return payload.userData.isFirstLogin ? "onboarding" : "application";
+}
