@@ -19,11 +19,13 @@ tester.run("import-direction", createImportDirectionRule(srcRoot), {
     { filename: file("pages/enquiry/bank/EnquiryBank.tsx"), code: 'import { useRows } from "./useRows";' },
     { filename: file("pages/enquiry/bank/EnquiryBank.tsx"), code: 'import { amounts } from "../shared/amounts";' },
     { filename: file("shared/table/DataTable.tsx"), code: 'import { useModal } from "@/core/modals";' },
+    { filename: file("core/session/wsClient.ts"), code: 'import { socketPath } from "@/shared/model/socket";' },
     { filename: file("app/routes.tsx"), code: 'const Bank = () => import("@/pages/enquiry/bank/EnquiryBank");' },
     { filename: file("core/service/apiClient.ts"), code: 'import axios from "axios";' },
   ],
   invalid: [
     { filename: file("core/modals/useModal.ts"), code: 'import { x } from "@/shared/kit";', errors: 1 },
+    { filename: file("shared/model/firm.ts"), code: 'import { apiClient } from "@/core/service";', errors: 1 },
     { filename: file("core/modals/useModal.ts"), code: 'import { x } from "../../pages/help/Help";', errors: 1 },
     { filename: file("shared/kit/Button.tsx"), code: 'export { x } from "@/pages/enquiry/bank/x";', errors: 1 },
     { filename: file("core/boot.ts"), code: 'const m = import("@/pages/help/Help");', errors: 1 },

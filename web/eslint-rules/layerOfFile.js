@@ -1,12 +1,14 @@
 // Classifies a source file of the web client into its layer, so the import
 // direction rule can tell which imports point the wrong way.
 //
-// Layers, from the top: app (entry, route table, root tree) → pages → shared → core.
+// Layers, from the top: app (entry, route table, root tree) → pages → shared → core → model.
+// The model (src/shared/model) is the data contract shared with the service: plain
+// TypeScript and zod, no React. Every layer may use it; it imports no other layer.
 // Under src/pages/<group>/ every folder is one page, except the folder "shared",
 // which holds what the group's pages share with each other.
 import path from "node:path";
 
-export const LAYER_RANK = { core: 0, shared: 1, pages: 2, app: 3 };
+export const LAYER_RANK = { model: -1, core: 0, shared: 1, pages: 2, app: 3 };
 
 export function layerOfFile(absoluteFile, srcRoot) {
   const relative = path.relative(srcRoot, absoluteFile);
@@ -14,7 +16,7 @@ export function layerOfFile(absoluteFile, srcRoot) {
   const parts = relative.split(path.sep);
   const top = parts[0];
   if (top === "core") return { layer: "core" };
-  if (top === "shared") return { layer: "shared" };
+  if (top === "shared") return { layer: parts[1] === "model" ? "model" : "shared" };
   if (top === "pages") {
     const group = parts.length > 2 ? parts[1] : undefined;
     const folder = parts.length > 3 ? parts[2] : undefined;
