@@ -9,6 +9,7 @@ import { Router } from "./http/router.ts";
 import { StaticFiles } from "./http/static-files.ts";
 import { MailOutbox } from "./mail/mail-outbox.ts";
 import { authRoutes } from "./routes/auth-routes.ts";
+import { crashRoutes } from "./routes/crash-routes.ts";
 import { firmRoutes } from "./routes/firm-routes.ts";
 import { onboardingRoutes } from "./routes/onboarding-routes.ts";
 import { recordsRoutes } from "./routes/records-routes.ts";
@@ -67,6 +68,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...onboardingRoutes(context),
     ...firmRoutes(context),
     ...recordsRoutes(context),
+    ...crashRoutes(context),
   );
   const staticFiles = new StaticFiles(config.distDir, config.webBuildVersion);
 

@@ -1,3 +1,21 @@
+import { BrowserRouter } from "react-router-dom";
+import { AppDispatcher } from "./app/dispatch/AppDispatcher";
+import { AppFrame } from "./app/frame/AppFrame";
+import { DesktopTitleBar } from "./app/seams/DesktopTitleBar";
+import { RootErrorBoundary } from "@/core/crash";
+
+/** The root tree: crash boundary, router, title bar and the frame around the dispatcher. */
 export function App() {
-  return <main id="app-root">Vornhal</main>;
+  return (
+    <RootErrorBoundary>
+      <BrowserRouter>
+        <DesktopTitleBar />
+        <AppFrame>
+          <div className="scrollbar-thin" data-scrollbar="thin">
+            <AppDispatcher />
+          </div>
+        </AppFrame>
+      </BrowserRouter>
+    </RootErrorBoundary>
+  );
 }

@@ -3,6 +3,7 @@ import type { Duplex } from "node:stream";
 import { WebSocketServer, WebSocket } from "ws";
 import {
   clientFrameSchema,
+  readFrame,
   replacedCloseReason,
   socketCloseCodes,
   socketPath,
@@ -92,28 +93,23 @@ export class SocketHub {
 
   private receive(connection: Connection, text: string, isBinary: boolean): void {
     if (isBinary) return;
-    let parsed: unknown;
-    try {
-      parsed = JSON.parse(text);
-    } catch {
-      return;
-    }
-    const frame = clientFrameSchema.safeParse(parsed);
-    if (!frame.success) return;
+    const reading = readFrame(clientFrameSchema, text);
+    if (!reading.ok) return;
+    const frame = reading.frame;
     const live = this.ctx.sessions.byCookie(connection.session.id);
     if (!live) {
       connection.ws.close(socketCloseCodes.signedOut, "Signed out");
       return;
     }
-    if (frame.data.type === "req-res") {
-      const { uuid, route, payload } = frame.data;
+    if (frame.type === "req-res") {
+      const { uuid, route, payload } = frame;
       void answerSocketRequest(this.ctx, live, route, payload).then((reply) =>
         send(connection.ws, { type: "req-res", uuid, payload: reply }),
       );
       return;
     }
-    const event = frame.data.payload.event;
-    if (frame.data.event === subscribeEvent) {
+    const event = frame.payload.event;
+    if (frame.event === subscribeEvent) {
       if (this.maySubscribe(live, event) && connection.subscriptions.size < maxSubscriptions) {
         connection.subscriptions.add(event);
       }

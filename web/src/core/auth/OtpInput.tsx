@@ -1,13 +1,12 @@
 import { useRef, type ClipboardEvent, type KeyboardEvent } from "react";
-
-export const OTP_LENGTH = 8;
+import { recoveryCodeLength } from "@/shared/model/auth";
 
 export function emptyOtpSlots(): string[] {
-  return Array.from({ length: OTP_LENGTH }, () => "");
+  return Array.from({ length: recoveryCodeLength }, () => "");
 }
 
 export function otpValue(slots: readonly string[]): string {
-  return slots.join("").slice(0, OTP_LENGTH);
+  return slots.join("").slice(0, recoveryCodeLength);
 }
 
 const digitsOf = (text: string) => text.replace(/\D/g, "");
@@ -24,7 +23,7 @@ type OtpInputProps = {
 /** Eight one-digit boxes for the mailed verification code. */
 export function OtpInput({ slots, onChange, onComplete, disabled = false }: OtpInputProps) {
   const boxes = useRef<Array<HTMLInputElement | null>>([]);
-  const focusBox = (index: number) => boxes.current[Math.max(0, Math.min(OTP_LENGTH - 1, index))]?.focus();
+  const focusBox = (index: number) => boxes.current[Math.max(0, Math.min(recoveryCodeLength - 1, index))]?.focus();
 
   function report(next: string[]) {
     const value = otpValue(next);
@@ -35,7 +34,7 @@ export function OtpInput({ slots, onChange, onComplete, disabled = false }: OtpI
   /** Writes digits from box `start` onward and focuses the box after the last one written. */
   function fillFrom(start: number, digits: string, clearRest: boolean) {
     const next = clearRest ? emptyOtpSlots() : [...slots];
-    const written = digits.slice(0, OTP_LENGTH - start);
+    const written = digits.slice(0, recoveryCodeLength - start);
     [...written].forEach((digit, offset) => {
       next[start + offset] = digit;
     });

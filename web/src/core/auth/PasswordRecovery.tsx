@@ -1,6 +1,7 @@
 import { useEffect } from "react";
 import { LoginField } from "./LoginField";
-import { OTP_LENGTH, OtpInput } from "./OtpInput";
+import { recoveryCodeLength } from "@/shared/model/auth";
+import { OtpInput } from "./OtpInput";
 import { SignInHeader } from "./SignInHeader";
 import type { RecoveryPage, SignInPage } from "./signInPages";
 import { usePasswordRecovery } from "./usePasswordRecovery";
@@ -96,7 +97,7 @@ export function PasswordRecovery({ page, goTo }: PasswordRecoveryProps) {
             }}
           >
             <p className="fp-hint">
-              We sent an {OTP_LENGTH}-digit code
+              We sent an {recoveryCodeLength}-digit code
               {recovery.maskedEmail ? (
                 <>
                   {" to "}

@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { usernameRecoveryRequestSchema } from "@/shared/model/auth";
 import { LoginField } from "./LoginField";
 import { requestUsernameReminder } from "./recoveryRequests";
 import { SignInHeader } from "./SignInHeader";
@@ -11,11 +12,12 @@ export function UsernameRecovery({ goTo }: { goTo: (page: SignInPage) => void })
   const [error, setError] = useState("");
 
   async function send() {
-    const address = email.trim();
-    if (!address) {
-      setError("Email is required");
+    const request = usernameRecoveryRequestSchema.safeParse({ email });
+    if (!request.success) {
+      setError(request.error.issues[0]!.message);
       return;
     }
+    const address = request.data.email;
     setBusy(true);
     setError("");
     const result = await requestUsernameReminder(address);

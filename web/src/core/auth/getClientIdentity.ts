@@ -1,7 +1,8 @@
+import type { ClientIdentity } from "@/shared/model/auth";
 import { isDesktopShell } from "../env/isDesktopShell";
 import { invokeHost } from "./hostBridge";
 
-export type ClientIdentity = { hostname: string; username: string; appVersion: string };
+export type { ClientIdentity };
 
 const EMPTY_IDENTITY: ClientIdentity = { hostname: "", username: "", appVersion: "" };
 

@@ -1,15 +1,25 @@
+import type {
+  PasswordCodeRequest,
+  PasswordCodeVerifyRequest,
+  PasswordResetRequest,
+  UsernameRecoveryRequest,
+} from "@/shared/model/auth";
 import { apiClient } from "../service/apiClient";
 import { callService, type ServiceResult } from "../service/serviceReply";
 
 export const GENERIC_FAILURE = "Something went wrong. Please try again.";
 
 export function requestRecoveryCode(companyUsername: string, username: string): Promise<ServiceResult<unknown>> {
-  return callService(apiClient.post("/api/auth/forgot-password/request", { companyUsername, username }), GENERIC_FAILURE);
+  return callService(apiClient.post("/api/auth/forgot-password/request", { companyUsername, username } satisfies PasswordCodeRequest), GENERIC_FAILURE);
 }
 
 export function verifyRecoveryCode(companyUsername: string, username: string, otp: string): Promise<ServiceResult<unknown>> {
   return callService(
-    apiClient.post("/api/auth/forgot-password/verify-otp", { companyUsername, username, otp }),
+    apiClient.post("/api/auth/forgot-password/verify-otp", {
+      companyUsername,
+      username,
+      otp,
+    } satisfies PasswordCodeVerifyRequest),
     "Incorrect code.",
   );
 }
@@ -26,11 +36,11 @@ export function resetPassword(
       newpassword: newPassword,
       companyusername: companyUsername,
       username,
-    }),
+    } satisfies PasswordResetRequest),
     "Couldn't reset the password.",
   );
 }
 
 export function requestUsernameReminder(email: string): Promise<ServiceResult<unknown>> {
-  return callService(apiClient.post("/api/auth/forgot-username/request", { email }), GENERIC_FAILURE);
+  return callService(apiClient.post("/api/auth/forgot-username/request", { email } satisfies UsernameRecoveryRequest), GENERIC_FAILURE);
 }

@@ -1,11 +1,18 @@
 import { toast } from "@heroui/react";
 import { useCallback, useState } from "react";
-import { emptyOtpSlots, OTP_LENGTH, otpValue } from "./OtpInput";
+import {
+  passwordCodeRequestSchema,
+  recoveryCodeSchema,
+  recoveryErrorCodes,
+  recoveryPasswordSchema,
+} from "@/shared/model/auth";
+import { emptyOtpSlots, otpValue } from "./OtpInput";
 import { requestRecoveryCode, resetPassword, verifyRecoveryCode } from "./recoveryRequests";
 import type { SignInPage } from "./signInPages";
 import { useResendCountdown } from "./useResendCountdown";
 
-const CODE_RESET_CODES = ["OTP_LOCKED", "OTP_EXPIRED"];
+/** Replies after which the typed code is of no more use. */
+const CODE_RESET_CODES: readonly string[] = [recoveryErrorCodes.locked, recoveryErrorCodes.expired];
 
 /** State and requests of the three password-recovery pages. */
 export function usePasswordRecovery(goTo: (page: SignInPage) => void) {
@@ -30,15 +37,14 @@ export function usePasswordRecovery(goTo: (page: SignInPage) => void) {
     };
 
   async function sendCode(isResend: boolean) {
-    const company = companyUsername.trim();
-    const user = username.trim();
-    if (!company || !user) {
-      setError("Company ID and username are required");
+    const request = passwordCodeRequestSchema.safeParse({ companyUsername, username });
+    if (!request.success) {
+      setError(request.error.issues[0]!.message);
       return;
     }
     setBusy(true);
     setError("");
-    const result = await requestRecoveryCode(company, user);
+    const result = await requestRecoveryCode(request.data.companyUsername, request.data.username);
     setBusy(false);
     if (!result.ok) {
       setError(result.message);
@@ -57,8 +63,9 @@ export function usePasswordRecovery(goTo: (page: SignInPage) => void) {
 
   async function verify(code: string = otpValue(slots)) {
     if (busy) return;
-    if (code.length !== OTP_LENGTH) {
-      setError(`Enter the ${OTP_LENGTH}-digit code`);
+    const checked = recoveryCodeSchema.safeParse(code);
+    if (!checked.success) {
+      setError(checked.error.issues[0]!.message);
       return;
     }
     setBusy(true);
@@ -75,8 +82,9 @@ export function usePasswordRecovery(goTo: (page: SignInPage) => void) {
   }
 
   async function updatePassword() {
-    if (newPassword.length < 8 || newPassword.length > 16) {
-      setError("Password must be 8–16 characters");
+    const checked = recoveryPasswordSchema.safeParse(newPassword);
+    if (!checked.success) {
+      setError(checked.error.issues[0]!.message);
       return;
     }
     if (newPassword !== confirmPassword) {

@@ -7,7 +7,7 @@ import { getSessionToken, sessionTokenStore } from "../service/sessionTokenStore
 import { scriptedAdapter } from "../service/testAdapter";
 import { FakeSocket } from "./fakeSocket.testing";
 import { SessionGate } from "./SessionGate";
-import { currentUserStore, setUserTransform } from "./currentUserStore";
+import { currentUserStore } from "./currentUserStore";
 import { wsClient } from "./wsClient";
 
 const storage = { percent: 0.9, usedBytes: 900, quotaBytes: 1000, warn: true, blockRoutes: false };
@@ -49,7 +49,6 @@ beforeEach(() => {
 afterEach(() => {
   vi.useRealTimers();
   vi.unstubAllGlobals();
-  setUserTransform((user) => user);
 });
 
 describe("session gate", () => {
@@ -61,7 +60,6 @@ describe("session gate", () => {
   });
 
   it("starts the session on initMessage and opens the storage warning half a second later, once", async () => {
-    setUserTransform((user) => (user ? { ...user, expanded: true } : user));
     const socket = renderGate();
     act(() => {
       socket.open();
@@ -69,7 +67,7 @@ describe("session gate", () => {
     });
     expect(await screen.findByText("the application")).toBeInTheDocument();
     expect(getSessionToken()).toBe("tok-1");
-    expect(currentUserStore.getState().user).toMatchObject({ username: "sales", expanded: true });
+    expect(currentUserStore.getState().user).toMatchObject({ username: "sales" });
     expect(wsClient.ws).toBe(socket);
     await act(() => vi.advanceTimersByTimeAsync(400));
     expect(screen.queryByText("Storage Warning")).toBeNull();

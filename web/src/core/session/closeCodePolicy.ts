@@ -1,4 +1,4 @@
-import { FINAL_CLOSE_CODES, REPLACED_CLOSE_REASON, SOCKET_CLOSE } from "./socketProtocol";
+import { finalCloseCodes, replacedCloseReason, socketCloseCodes } from "@/shared/model/socket";
 
 /**
  * What the session gate does when the service closes the socket:
@@ -11,9 +11,9 @@ import { FINAL_CLOSE_CODES, REPLACED_CLOSE_REASON, SOCKET_CLOSE } from "./socket
 export type CloseReaction = "replaced" | "signed-out" | "elsewhere" | "end" | "reconnect";
 
 export function reactionToClose(code: number, reason: string): CloseReaction {
-  if (code === SOCKET_CLOSE.normal && reason === REPLACED_CLOSE_REASON) return "replaced";
-  if (code === SOCKET_CLOSE.signedOut) return "signed-out";
-  if (code === SOCKET_CLOSE.signedInElsewhere) return "elsewhere";
-  if (FINAL_CLOSE_CODES.includes(code)) return "end";
+  if (code === socketCloseCodes.replaced && reason === replacedCloseReason) return "replaced";
+  if (code === socketCloseCodes.signedOut) return "signed-out";
+  if (code === socketCloseCodes.signedInElsewhere) return "elsewhere";
+  if (finalCloseCodes.includes(code)) return "end";
   return "reconnect";
 }

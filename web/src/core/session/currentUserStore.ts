@@ -1,30 +1,19 @@
 import { create } from "zustand";
-import type { SessionUser } from "./socketProtocol";
+import { applyAdminExpansion } from "@/shared/model/permissions";
+import type { SessionUser } from "@/shared/model/socket";
 
 export type CurrentUser = SessionUser;
 
-/**
- * Turns the user as the service sent it into the user as the client keeps it.
- * The application entry installs the administrator expansion here (the core does
- * not know the permission catalogue); until then users are kept as sent.
- */
-export type UserTransform = <U extends CurrentUser | null | undefined>(user: U) => U;
-
-let userTransform: UserTransform = (user) => user;
-
-export function setUserTransform(transform: UserTransform): void {
-  userTransform = transform;
-}
-
 type CurrentUserState = {
   user: CurrentUser | undefined;
+  /** Keeps the user as the service sent it, an administrator with the full administrator tree. */
   setUser: (user: CurrentUser | null | undefined) => void;
   clearUser: () => void;
 };
 
 export const currentUserStore = create<CurrentUserState>()((set) => ({
   user: undefined,
-  setUser: (user) => set({ user: user ? userTransform(user) : undefined }),
+  setUser: (user) => set({ user: user ? applyAdminExpansion(user) : undefined }),
   clearUser: () => set({ user: undefined }),
 }));
 

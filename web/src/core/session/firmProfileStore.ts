@@ -1,12 +1,13 @@
 import { create } from "zustand";
 import { useShallow } from "zustand/shallow";
+import type { SessionFirm } from "@/shared/model/socket";
 
 export type FirmProfile = {
   username: string;
   name: string;
   email: string;
   logo: string | null;
-  address: unknown;
+  address: SessionFirm["address"] | null;
   /** Object URL of the logo, streamed once the session starts. */
   logoUrl: string | null;
   loaded: boolean;

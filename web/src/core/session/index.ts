@@ -8,11 +8,9 @@ export {
   currentUserStore,
   getCurrentUser,
   setCurrentUser,
-  setUserTransform,
   useCurrentUser,
   type CurrentUser,
-  type UserTransform,
 } from "./currentUserStore";
 export { firmProfileStore, getFirmProfile, setFirmProfile, useFirmProfile, type FirmProfile } from "./firmProfileStore";
 export { registerSessionHooks, type SessionHooks } from "./sessionHooks";
-export type { InitMessagePayload, SessionUser } from "./socketProtocol";
+export type { InitMessagePayload, SessionUser } from "@/shared/model/socket";

@@ -100,6 +100,36 @@ describe("close codes", () => {
     expect(pushed).toHaveBeenCalledWith({ sent: 2 });
   });
 
+  it.each([
+    ["a user without _id", { userData: { username: "sales" } }],
+    ["a permission of the wrong type", { userData: { _id: "u1", username: "sales", permissions: { enquiry: { view: "yes" } } } }],
+    ["a token that is not text", { currentSession: 42 }],
+    ["storage without its numbers", { storage: { warn: true } }],
+  ])("refuses an initMessage with %s: nothing attached, the token never logged", (_name, change) => {
+    const errors = vi.spyOn(console, "error").mockImplementation(() => {});
+    try {
+      const { client, events, latest, connection } = startConnection();
+      latest().open();
+      latest().receive({ ...initMessage, payload: { ...initMessage.payload, currentSession: "secret-tok", ...change } });
+      expect(events.onInitMessage).not.toHaveBeenCalled();
+      expect(client.ws).toBeNull();
+      expect(connection.isInitialised).toBe(false);
+      expect(errors).toHaveBeenCalledTimes(1);
+      expect(JSON.stringify(errors.mock.calls)).not.toContain("secret-tok");
+    } finally {
+      errors.mockRestore();
+    }
+  });
+
+  it("reads an absent isAdmin as a staff session and accepts null firm and storage", () => {
+    const { events, latest } = startConnection();
+    latest().open();
+    const { isAdmin: _absent, ...payload } = { ...initMessage.payload, firm: null, storage: null };
+    latest().receive({ type: "initMessage", payload });
+    expect(events.onOperatorSession).not.toHaveBeenCalled();
+    expect(events.onInitMessage).toHaveBeenCalledWith(expect.objectContaining({ isAdmin: false, currentSession: "tok" }));
+  });
+
   it("does not attach a platform operator's session", () => {
     const { client, events, latest } = startConnection();
     latest().open();

@@ -1,6 +1,6 @@
 import { reactionToClose, type CloseReaction } from "./closeCodePolicy";
 import { ReconnectBackoff } from "./reconnectBackoff";
-import { parseServiceFrame, type InitMessagePayload } from "./socketProtocol";
+import { readFrame, serviceFrameSchema, type InitMessagePayload } from "@/shared/model/socket";
 import { wsClient as sharedWsClient, type WsClient } from "./wsClient";
 
 export type SessionConnectionEvents = {
@@ -83,8 +83,14 @@ export class SessionConnection {
   }
 
   private receive(socket: WebSocket, data: unknown): void {
-    const frame = parseServiceFrame(data);
-    if (!frame) return;
+    const reading = readFrame(serviceFrameSchema, data);
+    if (!reading.ok) {
+      // Text that is not JSON and frames of other types are dropped quietly; a refused
+      // initMessage is worth a trace. The problem names paths only, never the token.
+      if (reading.type === "initMessage") console.error("[session] refused a malformed initMessage:", reading.problem);
+      return;
+    }
+    const frame = reading.frame;
     switch (frame.type) {
       case "version-mismatch":
         this.events.onVersionMismatch();
@@ -92,7 +98,7 @@ export class SessionConnection {
       case "initMessage":
         this.backoff.reset();
         this.initialised = true;
-        if (frame.payload?.isAdmin === true) {
+        if (frame.payload.isAdmin) {
           this.events.onOperatorSession();
           return;
         }

@@ -1,4 +1,4 @@
-import { SUBSCRIBE_EVENT, UNSUBSCRIBE_EVENT, type ServiceFrame } from "./socketProtocol";
+import { subscribeEvent, unsubscribeEvent, type ClientFrame, type ServiceFrame } from "@/shared/model/socket";
 
 export const DEFAULT_WS_FETCH_TIMEOUT_MS = 10_000;
 export const WS_NOT_CONNECTED = "WebSocket is not connected";
@@ -80,7 +80,7 @@ export class WsClient {
       }, timeoutMs);
       this.pending.set(uuid, { resolve: resolve as (payload: unknown) => void, reject, timer });
       try {
-        socket.send(JSON.stringify({ type: "req-res", route, uuid, payload }));
+        socket.send(JSON.stringify({ type: "req-res", route, uuid, payload } satisfies ClientFrame));
       } catch (error) {
         clearTimeout(timer);
         this.pending.delete(uuid);
@@ -97,7 +97,7 @@ export class WsClient {
       this.subscriptions.set(event, handlers);
     }
     handlers.add(handler);
-    this.sendSubscription(SUBSCRIBE_EVENT, event);
+    this.sendSubscription(subscribeEvent, event);
     let removed = false;
     return () => {
       if (removed) return;
@@ -107,7 +107,7 @@ export class WsClient {
       current.delete(handler);
       if (current.size === 0) {
         this.subscriptions.delete(event);
-        this.sendSubscription(UNSUBSCRIBE_EVENT, event);
+        this.sendSubscription(unsubscribeEvent, event);
       }
     };
   }
@@ -116,11 +116,11 @@ export class WsClient {
     return this.ws && this.ws.readyState === OPEN ? this.ws : null;
   }
 
-  private sendSubscription(kind: typeof SUBSCRIBE_EVENT | typeof UNSUBSCRIBE_EVENT, event: string): void {
+  private sendSubscription(kind: typeof subscribeEvent | typeof unsubscribeEvent, event: string): void {
     const socket = this.openSocket();
     if (!socket) return;
     try {
-      socket.send(JSON.stringify({ type: "pub-sub", event: kind, payload: { event } }));
+      socket.send(JSON.stringify({ type: "pub-sub", event: kind, payload: { event } } satisfies ClientFrame));
     } catch (error) {
       console.error("[wsClient] could not send", kind, event, error);
     }
@@ -128,7 +128,7 @@ export class WsClient {
 
   private announceHeldSubscriptions(socket: AttachableSocket): void {
     if (this.ws !== socket) return;
-    for (const event of this.subscriptions.keys()) this.sendSubscription(SUBSCRIBE_EVENT, event);
+    for (const event of this.subscriptions.keys()) this.sendSubscription(subscribeEvent, event);
   }
 }
 

@@ -1,13 +1,8 @@
 import { create } from "zustand";
+import type { StorageState } from "@/shared/model/socket";
 
-export type StorageUsage = {
-  /** Used share as a fraction, 0 to 1. */
-  percent: number;
-  usedBytes: number;
-  quotaBytes: number;
-  warn: boolean;
-  blockRoutes: boolean;
-};
+/** The firm's storage usage as `initMessage` carries it. */
+export type StorageUsage = StorageState;
 
 type StorageUsageState = {
   storage: StorageUsage | undefined;

@@ -16,18 +16,45 @@ export const recoveryErrorCodes = {
   invalid: "OTP_INVALID",
 } as const;
 
+/**
+ * Texts a user sees when a request is refused, whichever side refuses it. The client
+ * shows the ones its own checks need from here, so both say the same.
+ */
+export const authMessages = {
+  companyIdRequired: "Company ID is required",
+  usernameRequired: "Username is required",
+  passwordRequired: "Password is required",
+  companyAndUserRequired: "Company ID and username are required",
+  recoveryCode: `Enter the ${recoveryCodeLength}-digit code`,
+  recoveryPassword: "Password must be 8–16 characters",
+  emailRequired: "Email is required",
+  companyNameAndEmailRequired: "Company name and email are required",
+  allAddressFieldsRequired: "All address fields are required",
+  addressRequired: "Address is required",
+  usernameRule: "Username must be 3–32 chars: letters, digits, dot, dash, underscore",
+  aadharRule: "Aadhar number is required and must be exactly 12 digits",
+  panRule: "PAN number is required (e.g., ABCDE1234F)",
+  newPasswordTooShort: "Password must be at least 8 characters",
+  passwordsDoNotMatch: "Passwords do not match",
+  temporaryPasswordRequired: "Enter your current temporary password",
+} as const;
+
 const requiredText = (message: string) => z.string({ error: message }).trim().min(1, { error: message });
 
 // ---- sign-in -------------------------------------------------------------
 
 const credentialsShape = {
-  firmUsername: requiredText("Company ID is required"),
-  username: requiredText("Username is required"),
+  firmUsername: requiredText(authMessages.companyIdRequired),
+  username: requiredText(authMessages.usernameRequired),
   // Passwords are never trimmed: blanks are part of the secret.
   password: z
-    .string({ error: "Password is required" })
-    .refine((value) => value.trim().length > 0, { error: "Password is required" }),
+    .string({ error: authMessages.passwordRequired })
+    .refine((value) => value.trim().length > 0, { error: authMessages.passwordRequired }),
 };
+
+/** The three credentials both sign-in requests carry; every one must be non-blank. */
+export const signInCredentialsSchema = z.object(credentialsShape);
+export type SignInCredentials = z.infer<typeof signInCredentialsSchema>;
 
 /** Body of "/api/auth/login" (browser sign-in). */
 export const browserLoginRequestSchema = z.object({
@@ -53,11 +80,12 @@ export type DesktopLoginRequest = z.infer<typeof desktopLoginRequestSchema>;
 
 // ---- password and username recovery -------------------------------------
 
-const companyAndUserMessage = "Company ID and username are required";
-const codeMessage = `Enter the ${recoveryCodeLength}-digit code`;
-const recoveryCode = z
-  .string({ error: codeMessage })
-  .regex(new RegExp(`^\\d{${recoveryCodeLength}}$`), { error: codeMessage });
+const companyAndUserMessage = authMessages.companyAndUserRequired;
+
+/** The mailed code: exactly `recoveryCodeLength` digits. */
+export const recoveryCodeSchema = z
+  .string({ error: authMessages.recoveryCode })
+  .regex(new RegExp(`^\\d{${recoveryCodeLength}}$`), { error: authMessages.recoveryCode });
 
 /** Body of "/api/auth/forgot-password/request". */
 export const passwordCodeRequestSchema = z.object({
@@ -78,19 +106,20 @@ export type PasswordCodeReply = z.infer<typeof passwordCodeReplySchema>;
 export const passwordCodeVerifyRequestSchema = z.object({
   companyUsername: requiredText(companyAndUserMessage),
   username: requiredText(companyAndUserMessage),
-  otp: recoveryCode,
+  otp: recoveryCodeSchema,
 });
 export type PasswordCodeVerifyRequest = z.infer<typeof passwordCodeVerifyRequestSchema>;
 
-export const recoveryPasswordMessage = "Password must be 8–16 characters";
+/** A new password set through recovery: 8 to 16 characters, not trimmed. */
+export const recoveryPasswordSchema = z
+  .string({ error: authMessages.recoveryPassword })
+  .min(8, { error: authMessages.recoveryPassword })
+  .max(16, { error: authMessages.recoveryPassword });
 
 /** Body of "/api/auth/forgot-password/reset" (these exact lower-case keys). */
 export const passwordResetRequestSchema = z.object({
-  otp: recoveryCode,
-  newpassword: z
-    .string({ error: recoveryPasswordMessage })
-    .min(8, { error: recoveryPasswordMessage })
-    .max(16, { error: recoveryPasswordMessage }),
+  otp: recoveryCodeSchema,
+  newpassword: recoveryPasswordSchema,
   companyusername: requiredText(companyAndUserMessage),
   username: requiredText(companyAndUserMessage),
 });
@@ -98,19 +127,19 @@ export type PasswordResetRequest = z.infer<typeof passwordResetRequestSchema>;
 
 /** Body of "/api/auth/forgot-username/request". */
 export const usernameRecoveryRequestSchema = z.object({
-  email: requiredText("Email is required"),
+  email: requiredText(authMessages.emailRequired),
 });
 export type UsernameRecoveryRequest = z.infer<typeof usernameRecoveryRequestSchema>;
 
 // ---- first-login onboarding ---------------------------------------------
 
-const allAddressFieldsMessage = "All address fields are required";
+const allAddressFieldsMessage = authMessages.allAddressFieldsRequired;
 const addressField = requiredText(allAddressFieldsMessage);
 
 /** Body of "/api/v1/firms/setup" (the firm's first administrator). */
 export const firmSetupRequestSchema = z.object({
-  name: requiredText("Company name and email are required"),
-  email: requiredText("Company name and email are required"),
+  name: requiredText(authMessages.companyNameAndEmailRequired),
+  email: requiredText(authMessages.companyNameAndEmailRequired),
   address: z.object(
     {
       house: addressField,
@@ -126,32 +155,29 @@ export const firmSetupRequestSchema = z.object({
 export type FirmSetupRequest = z.infer<typeof firmSetupRequestSchema>;
 
 export const usernamePattern = /^[a-z0-9._-]{3,32}$/;
-export const usernameRuleMessage = "Username must be 3–32 chars: letters, digits, dot, dash, underscore";
-export const aadharRuleMessage = "Aadhar number is required and must be exactly 12 digits";
 export const panPattern = /^[A-Z]{5}[0-9]{4}[A-Z]$/;
-export const panRuleMessage = "PAN number is required (e.g., ABCDE1234F)";
 
 /** Body of "/api/v1/users/setup-profile" (everyone but the firm's first administrator). */
 export const profileSetupRequestSchema = z.object({
-  email: requiredText("Email is required"),
+  email: requiredText(authMessages.emailRequired),
   address: z
-    .array(z.string(), { error: "Address is required" })
+    .array(z.string(), { error: authMessages.addressRequired })
     .transform((lines) => lines.map((line) => line.trim()).filter((line) => line.length > 0))
-    .refine((lines) => lines.length > 0, { error: "Address is required" }),
+    .refine((lines) => lines.length > 0, { error: authMessages.addressRequired }),
   username: z
     .string()
     .transform((value) => value.trim().toLowerCase())
-    .refine((value) => usernamePattern.test(value), { error: usernameRuleMessage })
+    .refine((value) => usernamePattern.test(value), { error: authMessages.usernameRule })
     .optional(),
   aadharNumber: z
-    .number({ error: aadharRuleMessage })
-    .int({ error: aadharRuleMessage })
-    .min(100_000_000_000, { error: aadharRuleMessage })
-    .max(999_999_999_999, { error: aadharRuleMessage }),
+    .number({ error: authMessages.aadharRule })
+    .int({ error: authMessages.aadharRule })
+    .min(100_000_000_000, { error: authMessages.aadharRule })
+    .max(999_999_999_999, { error: authMessages.aadharRule }),
   panNumber: z
-    .string({ error: panRuleMessage })
+    .string({ error: authMessages.panRule })
     .transform((value) => value.trim().toUpperCase())
-    .refine((value) => panPattern.test(value), { error: panRuleMessage }),
+    .refine((value) => panPattern.test(value), { error: authMessages.panRule }),
 });
 export type ProfileSetupRequest = z.infer<typeof profileSetupRequestSchema>;
 
@@ -161,17 +187,16 @@ export const identityDocumentTypes = ["image/jpeg", "image/png", "image/webp", "
 /** Body of "/api/v1/users/change-password" (the temporary password is replaced). */
 export const passwordChangeRequestSchema = z
   .object({
-    // Key order is the order in which the onboarding card checks the fields.
     newPassword: z
-      .string({ error: "Password must be at least 8 characters" })
-      .min(8, { error: "Password must be at least 8 characters" }),
-    confirmPassword: z.string({ error: "Passwords do not match" }),
+      .string({ error: authMessages.newPasswordTooShort })
+      .min(8, { error: authMessages.newPasswordTooShort }),
+    confirmPassword: z.string({ error: authMessages.passwordsDoNotMatch }),
     currentPassword: z
-      .string({ error: "Enter your current temporary password" })
-      .min(1, { error: "Enter your current temporary password" }),
+      .string({ error: authMessages.temporaryPasswordRequired })
+      .min(1, { error: authMessages.temporaryPasswordRequired }),
   })
   .refine((body) => body.newPassword === body.confirmPassword, {
-    error: "Passwords do not match",
+    error: authMessages.passwordsDoNotMatch,
     path: ["confirmPassword"],
   });
 export type PasswordChangeRequest = z.infer<typeof passwordChangeRequestSchema>;

@@ -1,4 +1,5 @@
 import { z } from "zod";
+import { firmAddress } from "./firm";
 import { partialPermissionSchema } from "./permissions/permissionSchema";
 
 /**
@@ -23,7 +24,12 @@ export const socketCloseCodes = {
 export const replacedCloseReason = "Replaced by new connection";
 
 /** Close codes after which the client never reconnects. */
-export const finalCloseCodes: readonly number[] = [4001, 4002, 4003, 4004];
+export const finalCloseCodes: readonly number[] = [
+  socketCloseCodes.signedInElsewhere,
+  socketCloseCodes.signedOut,
+  socketCloseCodes.endedQuietly,
+  socketCloseCodes.endedQuietlyToo,
+];
 
 // ---- session payload -----------------------------------------------------
 
@@ -36,20 +42,10 @@ export const sessionUserSchema = z.looseObject({
   email: z.string().optional(),
   address: z.array(z.string()).optional(),
   isFirstLogin: z.boolean().optional(),
-  /** The tree as the service holds it; a missing key reads as not granted. */
-  permissions: partialPermissionSchema,
+  /** The tree as the service holds it; a missing tree, group or key reads as not granted. */
+  permissions: partialPermissionSchema.nullish(),
 });
 export type SessionUser = z.infer<typeof sessionUserSchema>;
-
-/** The firm's own address block. */
-export const firmAddressSchema = z.object({
-  house: z.string(),
-  street: z.string(),
-  city: z.string(),
-  state: z.string(),
-  country: z.string(),
-  pincode: z.string(),
-});
 
 /** The firm profile carried by `initMessage`. */
 export const sessionFirmSchema = z.object({
@@ -57,7 +53,7 @@ export const sessionFirmSchema = z.object({
   name: z.string().optional(),
   email: z.string().optional(),
   logo: z.string().nullable().optional(),
-  address: firmAddressSchema.partial().nullable().optional(),
+  address: firmAddress.partial().nullable().optional(),
   aiFeaturesEnabled: z.boolean().optional(),
 });
 export type SessionFirm = z.infer<typeof sessionFirmSchema>;
@@ -74,13 +70,13 @@ export const storageStateSchema = z.object({
 export type StorageState = z.infer<typeof storageStateSchema>;
 
 export const initMessagePayloadSchema = z.object({
-  /** A platform operator's session: the client signs it out. */
-  isAdmin: z.boolean(),
+  /** A platform operator's session: the client signs it out. Absent reads as a staff session. */
+  isAdmin: z.boolean().default(false),
   userData: sessionUserSchema,
   /** The session token the client sends as header `sessiontoken`. */
-  currentSession: z.string(),
-  firm: sessionFirmSchema.optional(),
-  storage: storageStateSchema.optional(),
+  currentSession: z.string().min(1),
+  firm: sessionFirmSchema.nullish(),
+  storage: storageStateSchema.nullish(),
 });
 export type InitMessagePayload = z.infer<typeof initMessagePayloadSchema>;
 
@@ -118,3 +114,34 @@ export const subscriptionFrameSchema = z.object({
 
 export const clientFrameSchema = z.discriminatedUnion("type", [requestFrameSchema, subscriptionFrameSchema]);
 export type ClientFrame = z.infer<typeof clientFrameSchema>;
+
+// ---- reading frames ------------------------------------------------------
+
+/** A frame read with a schema, or why it was refused. */
+export type FrameReading<T> =
+  | { ok: true; frame: T }
+  | {
+      ok: false;
+      /** The frame's `type` when it was a JSON object, so a reader can tell which frame it lost. */
+      type: unknown;
+      /** Paths and rules that failed; never the frame's values (an init message carries the session token). */
+      problem: string;
+    };
+
+/** Reads one frame's JSON text with `schema`; text that is not JSON or not of the shape is refused. */
+export function readFrame<T>(schema: z.ZodType<T>, text: unknown): FrameReading<T> {
+  if (typeof text !== "string") return { ok: false, type: undefined, problem: "not text" };
+  let value: unknown;
+  try {
+    value = JSON.parse(text);
+  } catch {
+    return { ok: false, type: undefined, problem: "not JSON" };
+  }
+  const result = schema.safeParse(value);
+  if (result.success) return { ok: true, frame: result.data };
+  const type = value !== null && typeof value === "object" ? (value as { type?: unknown }).type : undefined;
+  const problem = result.error.issues
+    .map((issue) => `${issue.path.length > 0 ? issue.path.join(".") : "(frame)"}: ${issue.message}`)
+    .join("; ");
+  return { ok: false, type, problem };
+}

@@ -5,19 +5,8 @@ export interface CurrentUserState {
   user?: { permissions?: PermissionTreeInput | null } | null;
 }
 
-/** Any store with this shape works, a zustand store included. */
+/** Any store with this shape works, a zustand store such as the session's `currentUserStore` included. */
 export interface CurrentUserSource {
   getState(): CurrentUserState;
   subscribe(listener: () => void): () => void;
 }
-
-const signedOut: CurrentUserState = { user: undefined };
-
-/**
- * The store `usePerm` reads when none is passed. The session's `currentUserStore`
- * (core/session) is bound here; until it is, nobody is signed in.
- */
-export const defaultCurrentUserSource: CurrentUserSource = {
-  getState: () => signedOut,
-  subscribe: () => () => {},
-};

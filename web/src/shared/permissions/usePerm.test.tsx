@@ -1,4 +1,5 @@
 import { act, renderHook } from "@testing-library/react";
+import { currentUserStore, setCurrentUser } from "@/core/session";
 import { applyAdminExpansion, hasPermission, type PartialPermissionTree } from "../model/permissions";
 import type { CurrentUserSource, CurrentUserState } from "./currentUserSource";
 import { usePerm } from "./usePerm";
@@ -49,5 +50,14 @@ describe("usePerm", () => {
     const { result } = renderHook(() => usePerm(makeStore({ user: { permissions: delivered } })));
     expect(hasPermission(result.current, "enquiry.view")).toBe(true);
     expect(hasPermission(delivered, "enquiry.add")).toBe(false);
+  });
+
+  it("reads the session's current user when no store is passed", () => {
+    const { result } = renderHook(() => usePerm());
+    expect(result.current).toBeUndefined();
+    act(() => setCurrentUser({ _id: "u1", username: "boss", permissions: { admin: { isAdmin: true } } }));
+    expect(hasPermission(result.current, "inventory.crudGodown")).toBe(true);
+    act(() => currentUserStore.getState().clearUser());
+    expect(result.current).toBeUndefined();
   });
 });

@@ -1,6 +1,7 @@
 import { useId } from "react";
+import { identityDocumentTypes } from "@/shared/model/auth";
 
-export const IDENTITY_DOCUMENT_ACCEPT = "image/jpeg,image/png,image/webp,application/pdf";
+export const IDENTITY_DOCUMENT_ACCEPT = identityDocumentTypes.join(",");
 
 type DocumentFieldProps = { label: string; onChange: (file: File | null) => void; disabled?: boolean };
 

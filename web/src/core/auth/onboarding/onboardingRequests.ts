@@ -1,3 +1,4 @@
+import type { FirmSetupRequest, PasswordChangeRequest, ProfileSetupRequest } from "@/shared/model/auth";
 import { apiClient } from "../../service/apiClient";
 import { NETWORK_ERROR_TEXT, readServiceBody, readServiceError } from "../../service/serviceReply";
 import type { FirmDetailsForm, PasswordForm, PersonalDetailsForm } from "./onboardingForms";
@@ -32,7 +33,7 @@ export function saveFirmDetails(form: FirmDetailsForm): Promise<StepOutcome> {
         country: "India",
         pincode: form.pincode,
       },
-    },
+    } satisfies FirmSetupRequest,
     "Failed to save details",
   );
 }
@@ -43,7 +44,7 @@ function uploadDocument(path: string, file: File, fallback: string): Promise<Ste
   return post(path, form, fallback, fallback);
 }
 
-export function profileSetupBody(form: PersonalDetailsForm, currentUsername: string) {
+export function profileSetupBody(form: PersonalDetailsForm, currentUsername: string): ProfileSetupRequest {
   const username = form.username.trim().toLowerCase();
   return {
     email: form.email.trim(),
@@ -64,5 +65,5 @@ export async function savePersonalDetails(form: PersonalDetailsForm, currentUser
 }
 
 export function changeTemporaryPassword(form: PasswordForm): Promise<StepOutcome> {
-  return post("/api/v1/users/change-password", { ...form }, "Failed to change password");
+  return post("/api/v1/users/change-password", { ...form } satisfies PasswordChangeRequest, "Failed to change password");
 }

@@ -1,0 +1,76 @@
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { signInAs } from "../../support/sign-in.mjs";
+
+const fx = standInAndBrowserPerFile();
+
+// Stands in for a page whose rendering fails: the test serves it in place of the
+// Settings page's own module, so the production build needs no hook for it.
+const brokenPageModule = `export default function BrokenSettingsPage() {
+  throw new Error("Settings failed to render");
+}`;
+
+describe("the crash screen", () => {
+  it("replaces the client after a render error and sends one crash report", async () => {
+    const context = await fx.browser.newContext();
+    await signInAs(context, fx.url, "admin");
+    const page = await context.newPage();
+    await page.route("**/assets/SettingsPage-*.js", (route) =>
+      route.fulfill({ status: 200, contentType: "text/javascript", body: brokenPageModule }),
+    );
+    const reports = [];
+    page.on("response", (response) => {
+      if (new URL(response.url()).pathname === "/api/v1/client-crash/report") reports.push(response);
+    });
+
+    await page.goto(fx.url + "/settings?draft=1");
+    const dialog = page.getByRole("alertdialog");
+    await dialog.getByText("The app has crashed").waitFor();
+    await dialog.getByText("Settings failed to render").waitFor();
+    await page.waitForTimeout(500);
+
+    assert.equal(reports.length, 1);
+    assert.equal(reports[0].status(), 200);
+    assert.equal((await reports[0].json()).success, true);
+    const sent = reports[0].request().postDataJSON();
+    assert.equal(sent.message, "Settings failed to render");
+    assert.equal(sent.route, "/settings");
+    assert.equal(sent.appType, "web");
+    assert.equal(sent.appVersion, "1.1.77");
+
+    await dialog.getByRole("button", { name: "Restart Now" }).click();
+    await page.waitForURL((url) => url.pathname === "/" && url.search === "");
+    await context.close();
+  });
+
+  it("refuses crash reports that break the field limits or shape", async () => {
+    const valid = {
+      message: "boom",
+      stack: "",
+      componentStack: "",
+      route: "/",
+      appType: "web",
+      appVersion: "1.1.77",
+      userAgent: "test",
+    };
+    const post = (body) =>
+      fetch(`${fx.url}/api/v1/client-crash/report`, {
+        method: "POST",
+        headers: { "content-type": "application/json" },
+        body: JSON.stringify(body),
+      });
+    assert.equal((await post(valid)).status, 200);
+    for (const bad of [
+      { ...valid, stack: "s".repeat(8_001) },
+      { ...valid, appType: "server" },
+      { ...valid, extra: "field" },
+      { ...valid, message: undefined },
+      [],
+    ]) {
+      const res = await post(bad);
+      assert.equal(res.status, 400);
+      assert.equal((await res.json()).code, "INVALID_REQUEST");
+    }
+  });
+});

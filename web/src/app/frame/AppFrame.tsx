@@ -1,0 +1,20 @@
+import { Toast } from "@heroui/react";
+import { MotionGlobalConfig } from "framer-motion";
+import { useEffect, type ReactNode } from "react";
+import { preferencesStore } from "@/core/layout";
+import { mergeClassNames } from "@/core/theme";
+import { TableControllerProvider } from "../seams/TableControllerProvider";
+
+/** The outermost frame of every client: low-device mode, toasts and table layouts. */
+export function AppFrame({ children }: { children?: ReactNode }) {
+  const lowDeviceMode = preferencesStore((state) => state.lowDeviceMode);
+  useEffect(() => {
+    MotionGlobalConfig.skipAnimations = lowDeviceMode;
+  }, [lowDeviceMode]);
+  return (
+    <div className={mergeClassNames("base", lowDeviceMode && "no-motion")} data-testid="app-frame">
+      <Toast.Provider placement="top" className="z-50" />
+      <TableControllerProvider>{children}</TableControllerProvider>
+    </div>
+  );
+}

@@ -1,0 +1,4 @@
+/** Seam: the file viewer is not built yet. */
+export function FileViewerHost() {
+  return null;
+}

@@ -1,0 +1,4 @@
+/** Seam: the where-used modal bridge is not built yet. */
+export function WhereUsedModalBridge() {
+  return null;
+}

@@ -1,0 +1,45 @@
+import { useEffect } from "react";
+import { I18nProvider } from "react-aria-components";
+import { isDesktopShell } from "@/core/env/isDesktopShell";
+import { AppLayout, preferencesStore } from "@/core/layout";
+import { globalLoader } from "@/core/loader";
+import { CalculatorHotkey, GlobalModalProvider } from "@/core/modals";
+import { AppRoutes } from "@/core/routes";
+import { SessionGate, SingleSessionGuard } from "@/core/session";
+import { AppContextMenuScope } from "../seams/AppContextMenuScope";
+import { FileViewerHost } from "../seams/FileViewerHost";
+import { UpdateChecker } from "../seams/UpdateChecker";
+import { WhereUsedModalBridge } from "../seams/WhereUsedModalBridge";
+
+/** The staff application: providers, the session gate and, once signed in, the layout and pages. */
+export function StaffApplication() {
+  const lowDeviceMode = preferencesStore((state) => state.lowDeviceMode);
+  const autoHideTitleBar = preferencesStore((state) => state.autoHideTitleBar);
+
+  useEffect(() => {
+    globalLoader.show("Setting Up Environment");
+  }, []);
+
+  return (
+    <div className="h-screen w-screen outline-none">
+      <I18nProvider locale="en-GB">
+        <AppContextMenuScope>
+          <GlobalModalProvider lowDeviceMode={lowDeviceMode} reserveTitleBarSpace={isDesktopShell && !autoHideTitleBar}>
+            <WhereUsedModalBridge />
+            <UpdateChecker />
+            <CalculatorHotkey />
+            <SingleSessionGuard>
+              <SessionGate>
+                <div className="fixed inset-0 -z-10 bg-neutral-100 dark:bg-neutral-950" aria-hidden />
+                <FileViewerHost />
+                <AppLayout>
+                  <AppRoutes />
+                </AppLayout>
+              </SessionGate>
+            </SingleSessionGuard>
+          </GlobalModalProvider>
+        </AppContextMenuScope>
+      </I18nProvider>
+    </div>
+  );
+}

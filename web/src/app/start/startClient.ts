@@ -1,0 +1,17 @@
+import { lazy } from "react";
+import { appZoom, preferencesStore } from "@/core/layout";
+import { registerCalculatorModal, registerPageModals } from "@/core/modals";
+import { registerRouteTables } from "@/core/routes";
+import { navTable } from "../routes/navTable";
+import { routeList } from "../routes/routeList";
+import { registerServiceWorker, versionCheck } from "../seams/startupSeams";
+
+/** The entry module's start-up steps before the first render, in their fixed order. */
+export function startClient(): void {
+  registerRouteTables({ navTable, routeList });
+  registerCalculatorModal(lazy(() => import("@/shared/calculator/CalculatorModal")));
+  registerPageModals(routeList);
+  versionCheck();
+  registerServiceWorker();
+  void appZoom(preferencesStore.getState().zoomLevel);
+}
