@@ -117,13 +117,20 @@ class Window {
   virtual void toggle_maximize() = 0;
   virtual bool is_maximized() const = 0;
   virtual void start_dragging() = 0;
+  // Asks to close, as the window manager's close button does: CloseRequested is
+  // delivered and WindowCallbacks::keep_open_on_close_request may keep it open.
   virtual void close() = 0;
+  // Closes without asking.
+  virtual void destroy() { close(); }
 };
 
 struct WindowCallbacks {
   std::function<AssetResponse(std::string_view path)> serve_asset;
   std::function<void(IpcRequest, ReplyFn)> on_ipc;
   std::function<void(Window&, const WindowEvent&)> on_event;
+  // Asked after CloseRequested was delivered; true keeps the window open (the page
+  // then decides and calls destroy()). Unset: the window closes.
+  std::function<bool(Window&)> keep_open_on_close_request;
 };
 
 class Backend {

@@ -1,0 +1,13 @@
+// The nine platform services, registered in their fixed order.
+#pragma once
+
+#include "framework/app.h"
+
+namespace vornhal::host {
+
+// clipboard-manager, opener (with link interception), fs, dialog, shell, store,
+// notification, updater, process. The framework initialises them in this order.
+// The framework's window area is registered just before them.
+void register_platform_services(framework::Builder& builder);
+
+}  // namespace vornhal::host

@@ -1,0 +1,20 @@
+// "shell": the one granted operation, open, for web, mail and telephone addresses.
+#pragma once
+
+#include "framework/service.h"
+
+namespace vornhal::services {
+
+class ShellService final : public framework::Service {
+ public:
+  using Launcher = void (*)(const std::string& uri);
+  explicit ShellService(Launcher launcher = nullptr);
+
+  std::string name() const override { return "shell"; }
+  void handle(framework::ServiceCall& call, framework::Responder responder) override;
+
+ private:
+  Launcher launch_;
+};
+
+}  // namespace vornhal::services
