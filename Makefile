@@ -11,7 +11,10 @@ DEB_PACKAGES := build-essential cmake pkg-config git \
   libwebkit2gtk-4.1-dev libgtk-3-dev libbrotli-dev libsodium-dev libcurl4-openssl-dev \
   libssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev \
   libcpp-httplib-dev clang libclang-rt-14-dev xvfb xauth dbus-x11 minisign chromium \
-  webkit2gtk-driver nodejs npm ca-certificates
+  webkit2gtk-driver ca-certificates
+# Node.js and npm come from Debian unless the machine already has them (another
+# distribution of Node ships its own npm, which Debian's npm package conflicts with).
+NODE_PACKAGES := nodejs npm
 
 .PHONY: all deps deb-deps npm-deps web host build test test-cpp test-web test-service test-e2e \
         run service bench clean
@@ -25,6 +28,7 @@ deb-deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
+	command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || missing="$$missing $(NODE_PACKAGES)"; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing Debian packages:$$missing"; \
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
