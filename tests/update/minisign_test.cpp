@@ -106,5 +106,12 @@ TEST(MinisignParse, RefusesMalformedInput) {
   EXPECT_THROW(minisign::parse_public_key_base64("//79"), minisign::MinisignError);  // not UTF-8 text
 }
 
+TEST(MinisignParse, KeyIdTextMatchesTheToolWithoutLeadingZeros) {
+  // Little-endian bytes of 0x0F05339C530A6588: the tool prints it with no leading zero.
+  minisign::KeyId id{0x88, 0x65, 0x0A, 0x53, 0x9C, 0x33, 0x05, 0x0F};
+  EXPECT_EQ(minisign::key_id_text(id), "F05339C530A6588");
+  EXPECT_EQ(minisign::key_id_text(minisign::KeyId{}), "0");
+}
+
 }  // namespace
 }  // namespace vornhal::update_test

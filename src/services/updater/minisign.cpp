@@ -93,7 +93,9 @@ std::string key_id_text(const KeyId& id) {
     std::snprintf(hex, sizeof hex, "%02X", *it);
     text += hex;
   }
-  return text;
+  // Written like the minisign tool writes it in its comment lines: no leading zeros.
+  auto first = text.find_first_not_of('0');
+  return first == std::string::npos ? "0" : text.substr(first);
 }
 
 PublicKey parse_public_key_file(std::string_view text) {
