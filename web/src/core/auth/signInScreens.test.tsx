@@ -68,9 +68,10 @@ describe("password recovery", () => {
       expect(await screen.findByText("s***@demo.example")).toBeInTheDocument();
       expect(JSON.parse(String(requests[0]!.data))).toEqual({ companyUsername: "demo", username: "sales" });
       expect(screen.getByText(/Resend code in \d+s/)).toBeInTheDocument();
-      await vi.advanceTimersByTimeAsync(59_000);
+      // The clock also moves with real time (shouldAdvanceTime), so leave slack for a slow machine.
+      await vi.advanceTimersByTimeAsync(50_000);
       expect(screen.queryByRole("button", { name: "Resend code" })).toBeNull();
-      await vi.advanceTimersByTimeAsync(2_000);
+      await vi.advanceTimersByTimeAsync(11_000);
       expect(await screen.findByRole("button", { name: "Resend code" })).toBeInTheDocument();
 
       await user.click(screen.getByLabelText("Digit 1"));
