@@ -3,12 +3,22 @@ import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
 import path from "node:path";
 import { chunkNameForModule } from "./build-config/chunkGroups.ts";
+import { pwaBuildFiles } from "./build-config/pwaBuildFiles.ts";
+import { WEB_BUILD_VERSION } from "./src/core/service/clientVersion.ts";
+
+const outDir = path.resolve(import.meta.dirname, "../dist");
+// The Hunspell files of the spell-check worker (the packages export only their Node loader).
+const dictionaryAliases = {
+  "hunspell-en-us": path.resolve(import.meta.dirname, "node_modules/dictionary-en"),
+  "hunspell-en-gb": path.resolve(import.meta.dirname, "node_modules/dictionary-en-gb"),
+};
 
 export default defineConfig({
-  plugins: [react(), tailwindcss()],
-  resolve: { alias: { "@": path.resolve(import.meta.dirname, "src") } },
+  plugins: [react(), tailwindcss(), pwaBuildFiles({ outDir, webBuildVersion: WEB_BUILD_VERSION })],
+  resolve: { alias: { "@": path.resolve(import.meta.dirname, "src"), ...dictionaryAliases } },
+  worker: { format: "es" },
   build: {
-    outDir: path.resolve(import.meta.dirname, "../dist"),
+    outDir,
     emptyOutDir: true,
     rolldownOptions: {
       output: {

@@ -11,10 +11,14 @@ import { MailOutbox } from "./mail/mail-outbox.ts";
 import { authRoutes } from "./routes/auth-routes.ts";
 import { crashRoutes } from "./routes/crash-routes.ts";
 import { firmRoutes } from "./routes/firm-routes.ts";
+import { notificationRoutes } from "./routes/notification-routes.ts";
 import { onboardingRoutes } from "./routes/onboarding-routes.ts";
 import { recordsRoutes } from "./routes/records-routes.ts";
 import { recoveryRoutes } from "./routes/recovery-routes.ts";
+import { restoreRoutes } from "./routes/restore-routes.ts";
+import { handleUpdateDownload, updateDownloadsPrefix } from "./routes/update-routes.ts";
 import { versionRoutes } from "./routes/version-routes.ts";
+import { whereUsedAndDeleteRoutes } from "./routes/where-used-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -68,7 +72,10 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...onboardingRoutes(context),
     ...firmRoutes(context),
     ...recordsRoutes(context),
+    ...whereUsedAndDeleteRoutes(context),
     ...crashRoutes(context),
+    ...notificationRoutes(context),
+    ...restoreRoutes(context),
   );
   const staticFiles = new StaticFiles(config.distDir, config.webBuildVersion);
 
@@ -78,6 +85,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
       ? handleApiRequest(context, router, req, res, path)
       : path.startsWith(testControlPrefix)
         ? handleTestControl(context, req, res, path)
+        : path.startsWith(updateDownloadsPrefix) ? handleUpdateDownload(context, req, res, path)
         : staticFiles.serve(req, res, path);
     answer.catch((error: unknown) => {
       console.error(`[local-service] ${req.method} ${path} failed:`, error);

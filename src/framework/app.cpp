@@ -69,6 +69,10 @@ std::unique_ptr<App> Builder::build(ApplicationContext context, Backend& backend
     callbacks.on_event = [raw, label](Window& window, const WindowEvent& event) {
       raw->handle_window_event(label, window, event);
     };
+    // A page that listens for close requests decides itself (and closes through destroy).
+    callbacks.keep_open_on_close_request = [raw, label](Window&) {
+      return raw->events().window_listens(label, std::string(kEventCloseRequested));
+    };
     Window& window = backend.create_window(config, scripts, std::move(callbacks));
     app->windows_[label] = &window;
   }

@@ -4,7 +4,7 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import "./styles/global.css";
 import { App } from "./App";
-import { startDesktopNotifications } from "./app/seams/startupSeams";
+import { startDesktopNotifications } from "./app/start/startDesktopNotifications";
 import { startClient } from "./app/start/startClient";
 
 startDesktopNotifications();

@@ -51,7 +51,7 @@ export async function readJsonBody(req: IncomingMessage): Promise<unknown> {
   }
 }
 
-/** A multipart form; files travel in field `files` or `file`. */
+/** A multipart form; files travel in field `files` or `file` (a restore's backup in `archive`). */
 export async function readMultipartBody(req: IncomingMessage): Promise<MultipartBody> {
   if (contentType(req) !== "multipart/form-data") {
     throw new ApiError(415, "UNSUPPORTED_MEDIA_TYPE", "Send the file as multipart form data.");
@@ -68,7 +68,7 @@ export async function readMultipartBody(req: IncomingMessage): Promise<Multipart
   for (const [name, value] of form.entries()) {
     if (typeof value === "string") {
       fields[name] = value;
-    } else if (name === "files" || name === "file") {
+    } else if (name === "files" || name === "file" || name === "archive") {
       if (value.size > uploadFileLimitBytes) {
         throw new ApiError(413, "PAYLOAD_TOO_LARGE", `Max size per file is 50 MB. Skipped: ${value.name}`);
       }

@@ -68,6 +68,11 @@ export class RecordStore {
     return structuredClone(record);
   }
 
+  /** Removes one record; false when there was none. */
+  remove(kind: string, id: string): boolean {
+    return this.collections.get(kind)?.delete(id) ?? false;
+  }
+
   clear(): void {
     this.collections = new Map();
   }

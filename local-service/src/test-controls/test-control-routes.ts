@@ -6,6 +6,8 @@ import { readJsonBody } from "../http/request-body.ts";
 import { ok, type Reply } from "../http/reply.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
+import { deliverNotification, newNotificationSchema } from "../routes/notification-routes.ts";
+import { issueRestoreToken } from "../routes/restore-routes.ts";
 import { findFirmByUsername, findUser } from "../users/user-records.ts";
 
 export const testControlPrefix = "/__test/";
@@ -21,6 +23,8 @@ const schemas = {
     reason: z.string().max(120).default(""),
   }),
   user: z.object(userRef),
+  notify: newNotificationSchema.extend(userRef),
+  restoreToken: z.object({ firmUsername: z.string().default("demo"), lifetimeMs: z.number().int().min(0).optional() }),
   failPath: z.object({
     path: z.string().startsWith("/api/"),
     status: z.number().int().min(400).max(599),
@@ -62,6 +66,18 @@ const controls: Record<string, (ctx: ServiceContext, body: unknown) => Promise<R
     const code = ctx.outbox.lastRecoveryCode(request.firmUsername, request.username);
     if (!code) throw new ApiError(404, "NOT_FOUND", "No recovery code was sent to this user");
     return ok({ code });
+  },
+  /** Pushes a "notification" to a user (stored, and sent on the user's socket). */
+  notify: (ctx, body) => {
+    const { firmUsername, username, ...fields } = parseBody(schemas.notify, body);
+    return ok(deliverNotification(ctx, userIdOf(ctx, { firmUsername, username }), fields));
+  },
+  /** Issues a restore-link token for a firm; `lifetimeMs` 0 gives one that has already expired. */
+  "restore-token": (ctx, body) => {
+    const { firmUsername, lifetimeMs } = parseBody(schemas.restoreToken, body);
+    const firm = findFirmByUsername(ctx.store, firmUsername);
+    if (!firm) throw new ApiError(404, "NOT_FOUND", `No firm ${firmUsername}`);
+    return ok({ token: issueRestoreToken(ctx, firm._id, lifetimeMs ?? undefined) });
   },
   /** Back to the seed: records, sessions, sockets, faults and mails. */
   reset: async (ctx) => {

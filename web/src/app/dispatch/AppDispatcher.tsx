@@ -6,7 +6,7 @@ import { StaffApplication } from "../staff/StaffApplication";
 import { chooseEntry, quotationFillTarget } from "./chooseEntry";
 import { OnDemandFallback } from "./OnDemandFallback";
 
-const RestorePage = lazy(() => import("../entries/RestorePagePlaceholder"));
+const RestorePage = lazy(() => import("@/core/restore/RestorePage"));
 const InstallWeb = lazy(() => import("@/pages/ai/install-web/InstallWebPage"));
 const Clip = lazy(() => import("@/pages/ai/clip/ClipPage"));
 const SupplierPortal = lazy(() => import("@/pages/supplier/portal/SupplierPortalShell"));

@@ -3,7 +3,7 @@ import { MotionGlobalConfig } from "framer-motion";
 import { useEffect, type ReactNode } from "react";
 import { preferencesStore } from "@/core/layout";
 import { mergeClassNames } from "@/core/theme";
-import { TableControllerProvider } from "../seams/TableControllerProvider";
+import { TableControllerProvider } from "@/shared/table/TableControllerProvider";
 
 /** The outermost frame of every client: low-device mode, toasts and table layouts. */
 export function AppFrame({ children }: { children?: ReactNode }) {

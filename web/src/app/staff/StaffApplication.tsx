@@ -1,20 +1,20 @@
 import { useEffect } from "react";
 import { I18nProvider } from "react-aria-components";
-import { isDesktopShell } from "@/core/env/isDesktopShell";
+import { AppContextMenuScope } from "@/core/contextMenu";
+import { UpdateChecker, isDesktopShell, windowStateStore } from "@/core/desktop";
 import { AppLayout, preferencesStore } from "@/core/layout";
 import { globalLoader } from "@/core/loader";
 import { CalculatorHotkey, GlobalModalProvider } from "@/core/modals";
 import { AppRoutes } from "@/core/routes";
 import { SessionGate, SingleSessionGuard } from "@/core/session";
-import { AppContextMenuScope } from "../seams/AppContextMenuScope";
 import { FileViewerHost } from "../seams/FileViewerHost";
-import { UpdateChecker } from "../seams/UpdateChecker";
-import { WhereUsedModalBridge } from "../seams/WhereUsedModalBridge";
+import { WhereUsedModalBridge } from "@/shared/whereUsed/WhereUsedModalBridge";
 
 /** The staff application: providers, the session gate and, once signed in, the layout and pages. */
 export function StaffApplication() {
   const lowDeviceMode = preferencesStore((state) => state.lowDeviceMode);
   const autoHideTitleBar = preferencesStore((state) => state.autoHideTitleBar);
+  const windowMaximized = windowStateStore((state) => state.isWindowMaximized);
 
   useEffect(() => {
     globalLoader.show("Setting Up Environment");
@@ -24,7 +24,7 @@ export function StaffApplication() {
     <div className="h-screen w-screen outline-none">
       <I18nProvider locale="en-GB">
         <AppContextMenuScope>
-          <GlobalModalProvider lowDeviceMode={lowDeviceMode} reserveTitleBarSpace={isDesktopShell && !autoHideTitleBar}>
+          <GlobalModalProvider lowDeviceMode={lowDeviceMode} reserveTitleBarSpace={isDesktopShell && (windowMaximized || !autoHideTitleBar)}>
             <WhereUsedModalBridge />
             <UpdateChecker />
             <CalculatorHotkey />

@@ -4,7 +4,7 @@ import { registerCalculatorModal, registerPageModals } from "@/core/modals";
 import { registerRouteTables } from "@/core/routes";
 import { navTable } from "../routes/navTable";
 import { routeList } from "../routes/routeList";
-import { registerServiceWorker, versionCheck } from "../seams/startupSeams";
+import { registerServiceWorker, versionCheck } from "@/core/pwa";
 
 /** The entry module's start-up steps before the first render, in their fixed order. */
 export function startClient(): void {

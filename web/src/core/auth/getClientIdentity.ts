@@ -1,6 +1,6 @@
 import type { ClientIdentity } from "@/shared/model/auth";
 import { isDesktopShell } from "../env/isDesktopShell";
-import { invokeHost } from "./hostBridge";
+import { appService, hostCommands } from "../desktop/bridge";
 
 export type { ClientIdentity };
 
@@ -17,8 +17,8 @@ export async function getClientIdentity(desktop: boolean = isDesktopShell): Prom
   if (!desktop) return { ...EMPTY_IDENTITY };
   try {
     const [device, appVersion] = await Promise.all([
-      invokeHost<{ hostname?: unknown; username?: unknown } | null>("get_device_identity"),
-      invokeHost<unknown>("plugin:app|version"),
+      hostCommands.getDeviceIdentity(),
+      appService.version(),
     ]);
     return { hostname: text(device?.hostname), username: text(device?.username), appVersion: text(appVersion) };
   } catch {

@@ -1,7 +1,7 @@
 import { toast } from "@heroui/react";
 import { isDesktopShell } from "../env/isDesktopShell";
 import { apiBase } from "../service/apiBase";
-import { invokeHost } from "./hostBridge";
+import { openerService } from "../desktop/bridge";
 
 /** The public site: the service's address with a leading "app." dropped from the host. */
 export function serviceWebsiteUrl(base: string): string {
@@ -17,7 +17,7 @@ export async function openServiceWebsite(desktop: boolean = isDesktopShell): Pro
   }
   const address = serviceWebsiteUrl(apiBase.api);
   try {
-    await invokeHost("plugin:opener|open_url", { url: address });
+    await openerService.openUrl(address);
   } catch {
     toast.danger(`Couldn't open your browser. Visit ${address} manually.`);
   }

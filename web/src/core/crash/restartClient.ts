@@ -1,6 +1,5 @@
+import { processService } from "../desktop/bridge";
 import { isDesktopShell } from "../env/isDesktopShell";
-
-type ProcessApi = { process?: { restart?: () => Promise<unknown> } };
 
 /** Where a browser starts again after a crash: the supplier portal stays in the portal. */
 export function restartAddress(pathname: string): string {
@@ -11,9 +10,7 @@ export function restartAddress(pathname: string): string {
 export async function restartClient(): Promise<void> {
   if (isDesktopShell) {
     try {
-      const api = (window as unknown as { __VORNHAL__?: ProcessApi }).__VORNHAL__;
-      if (!api?.process?.restart) throw new Error("process service unavailable");
-      await api.process.restart();
+      await processService.restart();
       return;
     } catch (error) {
       console.error("[DomCrash] restart failed:", error);

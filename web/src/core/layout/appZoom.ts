@@ -1,7 +1,6 @@
 import { isDesktopShell } from "../env/isDesktopShell";
+import { hostCommands } from "../desktop/bridge";
 import { preferencesStore } from "./preferencesStore";
-
-type BridgeInternals = { invoke: (command: string, args: Record<string, unknown>) => Promise<unknown> };
 
 /** A usable zoom factor: a finite number above 0, anything else 1. */
 export function usableZoomFactor(factor: unknown): number {
@@ -16,9 +15,7 @@ export async function appZoom(factor: unknown): Promise<void> {
   const usable = usableZoomFactor(factor);
   if (isDesktopShell) {
     try {
-      const internals = (window as unknown as { __VORNHAL_INTERNALS__?: BridgeInternals }).__VORNHAL_INTERNALS__;
-      if (!internals) throw new Error("no bridge");
-      await internals.invoke("set_user_zoom", { factor: usable });
+      await hostCommands.setUserZoom(usable);
     } catch (error) {
       console.warn("[appZoom] failed to set zoom via IPC", error);
     }

@@ -12,3 +12,4 @@ export {
 export { CalculatorHotkey } from "./CalculatorHotkey";
 export { registerCalculatorModal, type CalculatorModalComponent } from "./calculatorRegistry";
 export type { ModalOptions, ModalRender, ModalResolve, ModalSize, ModalStackApi } from "./modalTypes";
+export { CenteredLoader, type CenteredLoaderProps } from "./CenteredLoader";

@@ -8,7 +8,7 @@ import {
   type TapeEntry,
 } from "../logic/basicEngine";
 import { formatDisplay } from "../logic/formatters";
-import { CopyableValue } from "../ui/CopyableValue";
+import { CopyTooltip } from "@/shared/kit";
 import { actionForKey, keyBelongsToFocus } from "./basicKeyboard";
 
 interface KeyDefinition {
@@ -91,11 +91,11 @@ export function BasicTab({ isActive }: BasicTabProps) {
   return (
     <div className="grid gap-6 md:grid-cols-[minmax(0,3fr)_minmax(0,2fr)]">
       <div className="flex flex-col gap-3">
-        <div className="rounded-xl bg-surface p-4 text-right">
+        <div className="rounded-xl bg-surface-secondary p-4 text-right">
           <p className="min-h-5 truncate text-sm text-muted" data-testid="calculator-expression">
             {state.expression}
           </p>
-          <CopyableValue copyText={state.error ? "" : String(state.exact ?? state.display)} className="w-full">
+          <CopyTooltip copyText={state.error ? "" : String(state.exact ?? state.display)} className="w-full">
             <output
               aria-label="Display"
               data-testid="calculator-display"
@@ -103,7 +103,7 @@ export function BasicTab({ isActive }: BasicTabProps) {
             >
               {state.display}
             </output>
-          </CopyableValue>
+          </CopyTooltip>
           {state.error && (
             <p role="alert" className="text-sm text-danger">
               {state.error}
@@ -116,6 +116,7 @@ export function BasicTab({ isActive }: BasicTabProps) {
               key={key.operation}
               size="sm"
               variant="ghost"
+              className="w-full"
               aria-label={key.name}
               onPress={(e) => press({ type: "memory", operation: key.operation }, e.target)}
             >
@@ -130,7 +131,7 @@ export function BasicTab({ isActive }: BasicTabProps) {
               key={key.name}
               aria-label={key.name}
               variant={key.tone === "equals" ? "primary" : key.tone === "operator" ? "secondary" : "tertiary"}
-              className="h-12 text-lg"
+              className="h-12 w-full text-lg"
               onPress={(e) => press(key.action, e.target)}
             >
               {key.label}
@@ -155,7 +156,7 @@ interface TapePanelProps {
 
 function TapePanel({ tape, onRecall, onClear }: TapePanelProps) {
   return (
-    <section aria-label="Tape" className="flex min-h-0 flex-col rounded-xl bg-surface p-4">
+    <section aria-label="Tape" className="flex min-h-0 flex-col rounded-xl bg-surface-secondary p-4">
       <div className="mb-2 flex items-center justify-between">
         <h3 className="text-sm font-medium">Tape</h3>
         <Button size="sm" variant="ghost" isDisabled={tape.length === 0} onPress={onClear}>

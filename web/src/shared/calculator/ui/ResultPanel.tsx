@@ -1,11 +1,11 @@
 import type { WorksheetOutcome, WorksheetPreview, WorksheetResult } from "../logic/worksheet";
-import { CopyableValue } from "./CopyableValue";
+import { CopyTooltip } from "@/shared/kit";
 import { copyTextOf, formatResultValue } from "./formatValue";
 
 /** The right-hand side of a worksheet: the result, or a muted preview of it. */
 export function ResultPanel({ outcome }: { outcome: WorksheetOutcome }) {
   return (
-    <section aria-live="polite" className="flex flex-col gap-4 rounded-xl bg-surface p-4">
+    <section aria-live="polite" className="flex flex-col gap-4 rounded-xl bg-surface-secondary p-4">
       {outcome.status === "ready" ? <ResultView result={outcome.result} /> : <PreviewView preview={outcome.preview} />}
     </section>
   );
@@ -16,9 +16,9 @@ function ResultView({ result }: { result: WorksheetResult }) {
     <>
       <div data-testid="worksheet-result">
         <p className="text-sm text-muted">{result.label}</p>
-        <CopyableValue copyText={copyTextOf(result.value)} className="text-3xl font-semibold">
+        <CopyTooltip copyText={copyTextOf(result.value)} className="text-3xl font-semibold">
           {formatResultValue(result.value)}
-        </CopyableValue>
+        </CopyTooltip>
         {result.caption && <p className="mt-1 text-sm text-muted">{result.caption}</p>}
       </div>
       {result.sections.map((section) => (
@@ -32,9 +32,9 @@ function ResultView({ result }: { result: WorksheetResult }) {
                   {row.hint && <span className="ml-1 text-xs text-muted">({row.hint})</span>}
                 </dt>
                 <dd>
-                  <CopyableValue copyText={copyTextOf(row.value)} className="text-sm font-medium">
+                  <CopyTooltip copyText={copyTextOf(row.value)} className="text-sm font-medium">
                     {formatResultValue(row.value)}
-                  </CopyableValue>
+                  </CopyTooltip>
                 </dd>
               </div>
             ))}

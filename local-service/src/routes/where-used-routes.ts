@@ -1,0 +1,228 @@
+import { z } from "zod";
+import { INVALID_OBJECT_ID_MESSAGE } from "../../../web/src/shared/model/objectId.ts";
+import { grantsAny, type PermissionPath } from "../auth/permissions.ts";
+import { ApiError, notFound, notPermitted } from "../http/api-error.ts";
+import { ok } from "../http/reply.ts";
+import type { Route } from "../http/router.ts";
+import { parseBody } from "../http/validate.ts";
+import type { ServiceContext } from "../service-context.ts";
+import { isObjectId } from "../store/object-id.ts";
+import type { StoredRecord } from "../store/record-store.ts";
+import { permissionsOf } from "../users/user-records.ts";
+import { recordKinds } from "./record-kinds.ts";
+
+/** A field of `source` records that names a `target` record (one id or a list of ids). */
+interface Reference {
+  readonly target: string;
+  readonly source: string;
+  readonly field: string;
+}
+
+/** The references between the records the stand-in keeps. */
+const references: readonly Reference[] = [
+  { target: "Make", source: "ProductHead", field: "allowedMakes" },
+  { target: "Make", source: "Supplier", field: "makes" },
+  { target: "ProductUnit", source: "ProductHead", field: "allowedUnit" },
+  { target: "ProductUnit", source: "ProductCode", field: "allowedUnit" },
+  { target: "ProductHead", source: "ProductCode", field: "head" },
+  { target: "ProductHead", source: "Supplier", field: "productCategory" },
+  { target: "ProductCode", source: "Make", field: "productCodes" },
+  { target: "Customer", source: "ContactPerson", field: "company" },
+  { target: "Supplier", source: "SupplierContactPerson", field: "supplier" },
+];
+
+const maxIds = 50;
+const maxDetailRows = 50;
+
+const objectId = z.string().refine(isObjectId, INVALID_OBJECT_ID_MESSAGE).transform((id) => id.toLowerCase());
+const summaryRequest = z.object({ target: z.string(), ids: z.array(objectId).min(1).max(maxIds), scopedTo: z.unknown().optional() });
+const detailRequest = z.object({
+  target: z.string(),
+  id: objectId,
+  sourceKey: z.string(),
+  limit: z.number().int().min(1).max(maxDetailRows).optional(),
+  offset: z.number().int().min(0).optional(),
+  scopedTo: z.unknown().optional(),
+});
+const cascadeFlag = z.object({ allowCascade: z.boolean().optional() }).passthrough();
+
+const refersTo = (record: StoredRecord, field: string, ids: ReadonlySet<string>) => {
+  const value = record[field];
+  return Array.isArray(value) ? value.some((item) => ids.has(String(item))) : ids.has(String(value));
+};
+
+function referencing(ctx: ServiceContext, firmId: string, target: string, ids: ReadonlySet<string>) {
+  return references
+    .filter((reference) => reference.target === target)
+    .map((reference) => ({ reference, records: ctx.store.list(reference.source, firmId, (record) => refersTo(record, reference.field, ids)) }));
+}
+
+/** The fields the client's where-used columns read for each source. */
+function detailRow(source: string, record: StoredRecord): Record<string, unknown> {
+  const base = { _id: record._id, createdAt: record.createdAt, updatedAt: record.updatedAt };
+  if (source === "ContactPerson") {
+    const { salutation, firstName, lastName, email } = record;
+    return { ...base, salutation, firstName, lastName, email };
+  }
+  if (source === "SupplierContactPerson") {
+    const fullName = [record.salutation, record.name].filter((part) => typeof part === "string" && part.trim()).join(" ");
+    return { ...base, fullName, email: record.email };
+  }
+  return { ...base, name: record.name, ...(source === "ProductCode" ? { head: record.head } : {}) };
+}
+
+/** Read rights of a target: those of its kind's list, so a user sees references only of what they may read. */
+function readPermissionsOf(target: string): readonly PermissionPath[] | undefined {
+  return Object.values(recordKinds).find((rules) => rules.type === target)?.readPermissions;
+}
+
+function requireKnownTarget(target: string): void {
+  if (!references.some((reference) => reference.target === target)) {
+    throw new ApiError(400, "UNKNOWN_TARGET", `Unknown where-used target: ${target}`);
+  }
+}
+
+function whereUsedRoutes(ctx: ServiceContext): Route[] {
+  const guard = (body: unknown): void => {
+    const target = (body as { target?: unknown } | null)?.target;
+    if (typeof target !== "string") throw new ApiError(400, "INVALID_REQUEST", "target is required");
+    requireKnownTarget(target);
+  };
+  return [
+    {
+      path: "/api/v1/common/where-used",
+      access: { kind: "session" },
+      handle: ({ body, session, user }) => {
+        const request = parseBody(summaryRequest, body);
+        guard(request);
+        requireRead(request.target, user);
+        const buckets = referencing(ctx, session!.firmId, request.target, new Set(request.ids)).map(({ reference, records }) => ({
+          sourceKey: reference.source,
+          total: records.length,
+        }));
+        return ok({ buckets });
+      },
+    },
+    {
+      path: "/api/v1/common/where-used-details",
+      access: { kind: "session" },
+      handle: ({ body, session, user }) => {
+        const request = parseBody(detailRequest, body);
+        guard(request);
+        requireRead(request.target, user);
+        const found = referencing(ctx, session!.firmId, request.target, new Set([request.id])).find(
+          ({ reference }) => reference.source === request.sourceKey,
+        );
+        const records = found?.records ?? [];
+        const offset = request.offset ?? 0;
+        const rows = records.slice(offset, offset + (request.limit ?? 5)).map((record) => detailRow(request.sourceKey, record));
+        return ok({ rows, total: records.length });
+      },
+    },
+  ];
+}
+
+function requireRead(target: string, user: StoredRecord | undefined): void {
+  if (!grantsAny(permissionsOf(user), readPermissionsOf(target) ?? [])) throw notPermitted();
+}
+
+/** How a delete of one kind is refused while others reference the record. */
+type RefusalRule = (refs: ReturnType<typeof referencing>) => ApiError | "cascade-allowed" | null;
+
+const countOf = (refs: ReturnType<typeof referencing>, source: string) =>
+  refs.find(({ reference }) => reference.source === source)?.records.length ?? 0;
+
+const breakdownOf = (refs: ReturnType<typeof referencing>) => ({
+  buckets: refs.map(({ reference, records }) => ({ sourceKey: reference.source, total: records.length })),
+});
+
+const anyReference = (refs: ReturnType<typeof referencing>) => refs.some(({ records }) => records.length > 0);
+
+const plural = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
+
+const refusals: Readonly<Record<string, RefusalRule>> = {
+  Customer: (refs) => {
+    const n = countOf(refs, "ContactPerson");
+    if (n === 0) return null;
+    return new ApiError(409, "CUSTOMER_HAS_CONTACT_PERSONS", `Please remove ${plural(n, "linked contact person", "linked contact persons")} before deleting this customer.`, {
+      contactPersonCount: n,
+    });
+  },
+  ProductHead: (refs) => {
+    const codes = countOf(refs, "ProductCode");
+    if (codes > 0) {
+      return new ApiError(409, "HAS_CHILD_CODES", `This product head still has ${plural(codes, "product code", "product codes")}. Delete or move them first.`, {
+        breakdown: breakdownOf(refs),
+      });
+    }
+    return anyReference(refs)
+      ? new ApiError(409, "HAS_REFERENCES", "This product head is still referenced.", { breakdown: breakdownOf(refs), mode: "block" })
+      : null;
+  },
+  ProductCode: (refs) =>
+    anyReference(refs)
+      ? new ApiError(409, "HAS_REFERENCES", "This product code is still referenced.", { breakdown: breakdownOf(refs), mode: "block" })
+      : null,
+  ProductUnit: (refs) =>
+    anyReference(refs)
+      ? new ApiError(409, "HAS_REFERENCES", "This unit is still used.", { breakdown: breakdownOf(refs), mode: "block" })
+      : null,
+  Make: (refs) => (anyReference(refs) ? "cascade-allowed" : null),
+};
+
+interface DeletableKind {
+  readonly type: string;
+  readonly idKey: string;
+  readonly permissions: readonly PermissionPath[];
+}
+
+const deletableKinds: Readonly<Record<string, DeletableKind>> = {
+  customer: { type: "Customer", idKey: "customerId", permissions: ["database.deleteCustomer"] },
+  "contact-person": { type: "ContactPerson", idKey: "contactPersonId", permissions: ["database.deleteCP"] },
+  "supplier-contact-person": { type: "SupplierContactPerson", idKey: "contactPersonId", permissions: ["database.editSupplier"] },
+  "product-head": { type: "ProductHead", idKey: "headId", permissions: ["database.deleteProductHead"] },
+  "product-code": { type: "ProductCode", idKey: "codeId", permissions: ["database.deleteProductCode"] },
+  "product-unit": { type: "ProductUnit", idKey: "unitId", permissions: ["database.editProductHead"] },
+  make: { type: "Make", idKey: "makeId", permissions: ["database.editProductHead"] },
+};
+
+/** Takes a deleted record's id out of the lists that named it, so no list points at nothing. */
+function pullReferences(ctx: ServiceContext, refs: ReturnType<typeof referencing>, id: string): void {
+  for (const { reference, records } of refs) {
+    for (const record of records) {
+      const value = record[reference.field];
+      if (Array.isArray(value)) ctx.store.update(reference.source, record._id, { [reference.field]: value.filter((item) => item !== id) });
+    }
+  }
+}
+
+function deleteRoute(ctx: ServiceContext, kind: string, rules: DeletableKind): Route {
+  const request = z.object({ [rules.idKey]: objectId }).passthrough();
+  return {
+    path: `/api/v1/records/${kind}/delete`,
+    access: { kind: "session", permissions: rules.permissions },
+    handle: ({ body, session }) => {
+      const id = (parseBody(request, body) as Record<string, string>)[rules.idKey]!;
+      const { allowCascade } = parseBody(cascadeFlag, body);
+      const firmId = session!.firmId;
+      const record = ctx.store.get(rules.type, id);
+      if (!record || record.firmId !== firmId) throw notFound();
+      const refs = referencing(ctx, firmId, rules.type, new Set([id]));
+      const refusal = refusals[rules.type]?.(refs) ?? null;
+      if (refusal instanceof ApiError) throw refusal;
+      if (refusal === "cascade-allowed") {
+        if (allowCascade !== true) {
+          throw new ApiError(409, "HAS_REFERENCES", "This record is still referenced.", { breakdown: breakdownOf(refs), mode: "informational" });
+        }
+        pullReferences(ctx, refs, id);
+      }
+      ctx.store.remove(rules.type, id);
+      return ok(null, "Deleted");
+    },
+  };
+}
+
+/** Where-used summaries and details, and the deletes of master records that refuse while referenced. */
+export function whereUsedAndDeleteRoutes(ctx: ServiceContext): Route[] {
+  return [...whereUsedRoutes(ctx), ...Object.entries(deletableKinds).map(([kind, rules]) => deleteRoute(ctx, kind, rules))];
+}

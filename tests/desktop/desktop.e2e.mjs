@@ -1,0 +1,201 @@
+// The desktop end-to-end test: the test build of the host under Xvfb against the
+// local stand-in service on loopback. Started by ctest (tests/desktop/CMakeLists.txt),
+// which passes the paths below in the environment.
+import assert from "node:assert/strict";
+import { spawn, spawnSync } from "node:child_process";
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, describe, it } from "node:test";
+
+const env = (name) => {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set (run this test through ctest)`);
+  return value;
+};
+const hostExecutable = env("VORNHAL_E2E_HOST");
+const xvfb = env("VORNHAL_E2E_XVFB");
+const serviceDir = env("VORNHAL_E2E_SERVICE_DIR");
+const distDir = env("VORNHAL_E2E_DIST");
+const secretKey = env("VORNHAL_E2E_SECKEY");
+const minisign = env("VORNHAL_E2E_MINISIGN");
+
+// The embedded web client talks to the service address of its build setting.
+const SERVICE_PORT = 8787;
+const SERVICE = `http://127.0.0.1:${SERVICE_PORT}`;
+const CLIENT_VERSION = "1.1.77";
+
+const work = mkdtempSync(path.join(tmpdir(), "vornhal-desktop-e2e-"));
+const updatesDir = path.join(work, "updates");
+mkdirSync(updatesDir);
+const seed = JSON.parse(readFileSync(path.join(serviceDir, "seed/demo-firm.json"), "utf8"));
+const admin = seed.users.find((user) => user.username === "admin");
+
+let service;
+
+function portIsFree(port) {
+  return new Promise((resolve) => {
+    const probe = createServer();
+    probe.once("error", () => resolve(false));
+    probe.listen(port, "127.0.0.1", () => probe.close(() => resolve(true)));
+  });
+}
+
+async function startStandIn() {
+  if (!(await portIsFree(SERVICE_PORT))) {
+    throw new Error(`port ${SERVICE_PORT} is taken and no private network namespace could be made for the test`);
+  }
+  const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts", "--test-controls"], {
+    cwd: serviceDir,
+    env: { ...process.env, VORNHAL_SERVICE_PORT: String(SERVICE_PORT), VORNHAL_DIST_DIR: distDir, VORNHAL_UPDATES_DIR: updatesDir },
+    stdio: ["ignore", "pipe", "pipe"],
+  });
+  let output = "";
+  await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`the stand-in did not start:\n${output}`)), 30_000);
+    child.stdout.setEncoding("utf8").on("data", (chunk) => {
+      output += chunk;
+      if (output.includes("listening on")) {
+        clearTimeout(timer);
+        resolve();
+      }
+    });
+    child.stderr.setEncoding("utf8").on("data", (chunk) => (output += chunk));
+    child.once("exit", (code) => reject(new Error(`the stand-in exited with ${code}:\n${output}`)));
+  });
+  return child;
+}
+
+/** Publishes an installer (a script that records its arguments) and its minisign signature. */
+function publishInstaller(name, tamper) {
+  const file = path.join(updatesDir, name);
+  writeFileSync(file, '#!/bin/sh\nprintf "%s\\n" "$@" > "$VORNHAL_E2E_RECORD"\n');
+  chmodSync(file, 0o755);
+  const signed = spawnSync(minisign, ["-S", "-s", secretKey, "-m", file, "-x", `${file}.minisig`], { encoding: "utf8" });
+  assert.equal(signed.status, 0, signed.stderr);
+  if (tamper) writeFileSync(file, readFileSync(file, "utf8") + "# changed after signing\n");
+  return readFileSync(`${file}.minisig`).toString("base64");
+}
+
+function publishManifest(version, installer, signature) {
+  const manifest = {
+    version,
+    notes: "Test release",
+    platforms: { "windows-x86_64": { url: `${SERVICE}/downloads/${installer}`, signature } },
+  };
+  writeFileSync(path.join(updatesDir, "update.json"), JSON.stringify(manifest));
+}
+
+/** Runs the host once under its own Xvfb with a scenario; collects its reports. */
+function runHost(scenario, extra = {}) {
+  const dir = path.join(work, scenario);
+  const home = path.join(dir, "home");
+  const temp = path.join(dir, "tmp");
+  mkdirSync(home, { recursive: true });
+  mkdirSync(temp, { recursive: true });
+  const record = path.join(dir, "installer-arguments.txt");
+  const config = { scenario, firmUsername: admin.firm, username: admin.username, password: admin.password, ...extra };
+  return new Promise((resolve) => {
+    const child = spawn(xvfb, [hostExecutable], {
+      env: {
+        ...process.env,
+        HOME: home,
+        XDG_DATA_HOME: path.join(home, "data"),
+        XDG_CACHE_HOME: path.join(home, "cache"),
+        XDG_CONFIG_HOME: path.join(home, "config"),
+        TMPDIR: temp,
+        VORNHAL_E2E_CONFIG: JSON.stringify(config),
+        VORNHAL_E2E_RECORD: record,
+      },
+      stdio: ["ignore", "pipe", "pipe"],
+      detached: true,
+    });
+    let stdout = "";
+    let stderr = "";
+    child.stdout.setEncoding("utf8").on("data", (chunk) => (stdout += chunk));
+    child.stderr.setEncoding("utf8").on("data", (chunk) => (stderr += chunk));
+    const timer = setTimeout(() => {
+      try {
+        process.kill(-child.pid, "SIGKILL");
+      } catch {
+        // already gone
+      }
+    }, 150_000);
+    child.once("exit", (code, signal) => {
+      clearTimeout(timer);
+      const reports = stdout
+        .split("\n")
+        .filter((line) => line.startsWith("VORNHAL-E2E "))
+        .map((line) => JSON.parse(line.slice("VORNHAL-E2E ".length)));
+      const stage = (name) => reports.find((r) => r.stage === name);
+      const installed = existsSync(record) ? readFileSync(record, "utf8") : null;
+      const tempFiles = readdirSync(temp);
+      resolve({ code, signal, reports, stage, installed, tempFiles, log: `${stdout}\n${stderr}` });
+    });
+  });
+}
+
+const failureOf = (run) => JSON.stringify(run.stage("failed") ?? run.reports.at(-1) ?? run.log.slice(-3000));
+
+before(async () => {
+  service = await startStandIn();
+});
+
+after(() => {
+  service?.kill("SIGTERM");
+  rmSync(work, { recursive: true, force: true });
+});
+
+describe("desktop host against the stand-in", () => {
+  it("opens on the sign-in screen, signs in, drags, applies the zoom and asks before quitting", async () => {
+    publishManifest(CLIENT_VERSION, "none", "");
+    const run = await runHost("session", { zoomLevel: 1.2 });
+    assert.equal(run.stage("failed"), undefined, failureOf(run));
+
+    const screen = run.stage("sign-in-screen");
+    assert.ok(screen, failureOf(run));
+    assert.equal(screen.href, "vornhal://localhost/");
+    assert.deepEqual(screen.titleBarButtons, ["Minimize", "Maximize", "Close"]);
+    assert.ok(run.stage("signed-in"), failureOf(run));
+
+    // The stored zoom preference reached the host, which zoomed the view: 800 px / (1.2 × 0.9).
+    const closing = run.stage("closing");
+    assert.ok(closing, failureOf(run));
+    const zooms = closing.commands.filter((c) => c.command === "set_user_zoom").map((c) => c.args);
+    assert.ok(zooms.length >= 1, JSON.stringify(closing.commands));
+    assert.deepEqual(new Set(zooms.map((args) => args.factor)), new Set([1.2]));
+    assert.ok(Math.abs(run.stage("signed-in").innerWidth - 800 / 1.08) <= 1, JSON.stringify(run.stage("signed-in")));
+
+    // A press on the title bar's drag region and a pointer move moved the window.
+    const { before: start, after: end } = run.stage("dragged").moved;
+    assert.deepEqual([end.x - start.x, end.y - start.y], [120, 80]);
+
+    assert.match(run.stage("kept-open").dialogText, /You're about to close Vornhal\./);
+    // "Close app" closed the window through the page, and the program ended.
+    assert.equal(run.code, 0, run.log.slice(-3000));
+  });
+
+  it("downloads a newer release's signed installer, verifies it and starts it with /S", async () => {
+    const signature = publishInstaller("vornhal-setup.sh", false);
+    publishManifest("1.1.78", "vornhal-setup.sh", signature);
+    const run = await runHost("update-installs");
+    assert.equal(run.installed, "/S\n", failureOf(run));
+    assert.ok(run.tempFiles.includes("vornhal-setup.sh"));
+    assert.equal(run.stage("still-running"), undefined);
+    assert.equal(run.code, 0, run.log.slice(-3000));
+  });
+
+  it("refuses a changed installer and offers Retry", async () => {
+    const signature = publishInstaller("vornhal-setup-changed.sh", true);
+    publishManifest("1.1.78", "vornhal-setup-changed.sh", signature);
+    const run = await runHost("update-tampered");
+    const error = run.stage("update-error");
+    assert.ok(error, failureOf(run));
+    assert.equal(error.phase, "error");
+    assert.equal(error.button, "Retry");
+    assert.match(error.text, /Update Available/);
+    assert.equal(run.installed, null);
+    assert.ok(!run.tempFiles.includes("vornhal-setup-changed.sh"), "nothing may be written before verification");
+  });
+});

@@ -1,0 +1,87 @@
+import { existsSync } from "node:fs";
+import { mkdtemp, readFile, rm } from "node:fs/promises";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { build } from "vite";
+import { distDir, webDir } from "../../support/paths.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+/**
+ * Builds a copy of the client in which one placeholder page module is replaced by a
+ * fixture page. Only the tests see this build; the production build is left alone.
+ */
+export async function buildClientWithFixturePage({ pageModule, fixtureFile }) {
+  const outDir = await mkdtemp(path.join(os.tmpdir(), "vornhal-e2e-shared-"));
+  const fixture = path.join(here, "fixtures", fixtureFile);
+  // The "@" alias is applied before any plugin sees the import, so match the aliased path.
+  const replaced = path.join(webDir, "src", pageModule.replace(/^@\//, ""));
+  const isReplaced = (source) => source === replaced || source === `${replaced}.tsx`;
+  await build({
+    configFile: path.join(webDir, "vite.config.ts"),
+    root: webDir,
+    logLevel: "error",
+    build: { outDir, emptyOutDir: true, reportCompressedSize: false },
+    plugins: [
+      {
+        name: "e2e-fixture-page",
+        enforce: "pre",
+        resolveId: (source) => (isReplaced(source) ? fixture : null),
+      },
+    ],
+  });
+  return { outDir, remove: () => rm(outDir, { recursive: true, force: true }) };
+}
+
+const contentTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".ico": "image/x-icon",
+  ".woff": "font/woff",
+  ".woff2": "font/woff2",
+};
+
+const entryFiles = async (dir) => {
+  const html = await readFile(path.join(dir, "index.html"), "utf8");
+  return [...html.matchAll(/"\/assets\/(index-[^"]+\.(?:js|css))"/g)].map((found) => found[1]);
+};
+
+/**
+ * Makes the page run the fixture build: the document still comes from the service (so the
+ * browser treats the page as the service's own), its entry script and style sheet are
+ * swapped for the fixture build's, and every asset of that build is served from it.
+ */
+export async function serveBuildToPage(page, baseUrl, outDir) {
+  const swapped = new Map();
+  const served = await entryFiles(distDir);
+  const fixture = await entryFiles(outDir);
+  for (const name of served) {
+    const twin = fixture.find((candidate) => path.extname(candidate) === path.extname(name));
+    if (twin) swapped.set(name, twin);
+  }
+  const origin = new URL(baseUrl).origin;
+  await page.route(
+    (url) => url.origin === origin && url.pathname.startsWith("/assets/"),
+    async (route) => {
+      const name = path.basename(new URL(route.request().url()).pathname);
+      const twin = swapped.get(name);
+      if (twin?.endsWith(".js")) {
+        // Chunks import the entry by its own name, so it must run under that name only once.
+        return route.fulfill({ status: 200, contentType: "text/javascript", body: `import "./${twin}";` });
+      }
+      const file = path.join(outDir, "assets", twin ?? name);
+      if (!existsSync(file)) return route.continue();
+      await route.fulfill({
+        status: 200,
+        contentType: contentTypes[path.extname(file)] ?? "application/octet-stream",
+        body: await readFile(file),
+      });
+    },
+  );
+}

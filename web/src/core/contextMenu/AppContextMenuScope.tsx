@@ -1,0 +1,136 @@
+import { useCallback, useEffect, useMemo, useState, type ReactNode } from "react";
+import { itemsForTarget } from "./contextMenuRegistry";
+import { startMenuState, type ContextMenuItem, type MenuState } from "./contextMenuTypes";
+import { ContextMenuView } from "./ContextMenuView";
+import {
+  copySelection,
+  cutSelection,
+  pasteClipboard,
+  readFieldSelection,
+  replaceClickedWord,
+  selectAll,
+  type FieldSelection,
+} from "./editActions";
+import { findClickedWord, menuKindOf } from "./findClickedWord";
+import { buildMenuGroups, type MenuActions } from "./menuEntries";
+import { addPortalLayer, installSelectionStyle, MENU_OPEN_BODY_CLASS } from "./pageSetup";
+import { warmUpSpellChecker } from "./spellCheckClient";
+import { useMenuContainer } from "./useMenuContainer";
+import { useSpelling } from "./useSpelling";
+
+type OpenMenu = {
+  at: { x: number; y: number };
+  registered: ContextMenuItem[];
+  pageSelection: string;
+  pageRange: Range | null;
+  fieldSelection: FieldSelection | null;
+  editable: HTMLElement | null;
+};
+
+/**
+ * Replaces the web view's own context menu everywhere inside it with the
+ * application's: registered items, spelling suggestions in editable fields,
+ * clipboard actions and page navigation.
+ */
+export function AppContextMenuScope({ children, enabled = true }: { children?: ReactNode; enabled?: boolean }) {
+  const [menu, setMenu] = useState<OpenMenu | null>(null);
+  const [state, setState] = useState<MenuState>(startMenuState);
+  const container = useMenuContainer();
+  const checkWord = useSpelling(setState);
+
+  useEffect(() => {
+    if (!enabled) return;
+    installSelectionStyle();
+    const removeLayer = addPortalLayer();
+    warmUpSpellChecker();
+    return removeLayer;
+  }, [enabled]);
+
+  const close = useCallback(() => setMenu(null), []);
+
+  useEffect(() => {
+    if (!enabled) return;
+    const onContextMenu = (event: MouseEvent) => {
+      event.preventDefault();
+      event.stopPropagation();
+      const target = event.target as Node | null;
+      if (target instanceof Element && target.closest("[data-app-context-menu]")) return;
+      const selection = window.getSelection();
+      const pageSelection = selection?.toString() ?? "";
+      const pageRange = selection && selection.rangeCount > 0 && pageSelection ? selection.getRangeAt(0).cloneRange() : null;
+      const { kind, field, editable } = menuKindOf(target);
+      const clicked = findClickedWord(field, { x: event.clientX, y: event.clientY });
+      setState({ ...startMenuState, kind, clicked });
+      setMenu({
+        at: { x: event.clientX, y: event.clientY },
+        registered: itemsForTarget(target),
+        pageSelection,
+        pageRange,
+        fieldSelection: field ? readFieldSelection(field) : null,
+        editable,
+      });
+      checkWord(kind, clicked);
+    };
+    document.addEventListener("contextmenu", onContextMenu, true);
+    return () => document.removeEventListener("contextmenu", onContextMenu, true);
+  }, [enabled, checkWord]);
+
+  useEffect(() => {
+    if (!menu) return;
+    document.body.classList.add(MENU_OPEN_BODY_CLASS);
+    const onPointerDown = (event: PointerEvent) => {
+      if (!(event.target instanceof Element && event.target.closest("[data-app-context-menu]"))) close();
+    };
+    const onKeyDown = (event: KeyboardEvent) => {
+      if (event.key === "Escape") close();
+    };
+    document.addEventListener("pointerdown", onPointerDown, true);
+    document.addEventListener("keydown", onKeyDown, true);
+    window.addEventListener("blur", close);
+    window.addEventListener("resize", close);
+    return () => {
+      document.body.classList.remove(MENU_OPEN_BODY_CLASS);
+      document.removeEventListener("pointerdown", onPointerDown, true);
+      document.removeEventListener("keydown", onKeyDown, true);
+      window.removeEventListener("blur", close);
+      window.removeEventListener("resize", close);
+    };
+  }, [menu, close]);
+
+  const groups = useMemo(() => {
+    if (!menu) return [];
+    const actions: MenuActions = {
+      replaceWord: (suggestion) => state.clicked && replaceClickedWord(state.clicked, suggestion),
+      copy: () => void copySelection(menu.fieldSelection, menu.pageSelection),
+      cut: () => void cutSelection(menu.fieldSelection, menu.pageRange),
+      paste: () => void pasteClipboard(menu.fieldSelection, menu.pageRange),
+      selectAll: () => selectAll(menu.fieldSelection?.field ?? null, menu.editable),
+      back: () => window.history.back(),
+      forward: () => window.history.forward(),
+      reload: () => window.location.reload(),
+    };
+    return buildMenuGroups({
+      state,
+      registered: menu.registered,
+      pageSelection: menu.pageSelection.trim(),
+      historyLength: window.history.length,
+      actions,
+    });
+  }, [menu, state]);
+
+  return (
+    <>
+      {children}
+      {enabled ? (
+        <ContextMenuView
+          open={menu !== null}
+          at={menu?.at ?? { x: 0, y: 0 }}
+          groups={groups}
+          wide={(menu?.registered.length ?? 0) > 0}
+          container={container}
+          onClose={close}
+        />
+      ) : null}
+    </>
+  );
+}

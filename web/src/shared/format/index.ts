@@ -1,0 +1,17 @@
+export {
+  MISSING,
+  formatCurrency,
+  formatNumber,
+  formatAmountTwoDecimals,
+  formatLedgerBalance,
+  type LedgerBalance,
+} from "./numbers";
+export {
+  formatDate,
+  formatDateString,
+  formatDateLong,
+  formatMonthKey,
+  toIsoDate,
+  weekdayShortNames,
+  weekdayNames,
+} from "./dates";

@@ -1,0 +1,18 @@
+export { Button, type ButtonProps } from "./Button";
+export { AnimationLevelProvider, useAnimationLevel } from "./animationLevel";
+export { showToast, type ToastOptions, type ToastVariant } from "./showToast";
+export { ConfirmDialog, type ConfirmDialogProps } from "./ConfirmDialog";
+export { PageShell, type PageShellProps } from "./PageShell";
+export { PageTabs, type PageTab } from "./PageTabs";
+export { CenteredLoader, type CenteredLoaderProps } from "@/core/modals";
+export { EmptyState, type EmptyStateProps } from "./EmptyState";
+export { InfoIcon, type InfoIconProps } from "./InfoIcon";
+export { helpTopics, type HelpTopic } from "./helpTopics";
+export { TruncatedTooltip, truncateText } from "./TruncatedTooltip";
+export { CopyTooltip, copyTooltip } from "./CopyTooltip";
+export { copyWithToast } from "./copyToClipboard";
+export { SupplierDetailHoverTooltip, CustomerDetailHoverTooltip, type RecordHoverCardProps } from "./RecordHoverCard";
+export { saveFile } from "./saveFile";
+export { attendanceStatusMeta, toneTextClass, type StatusTone } from "./statusMeta";
+export { ChartColumnIncreasingIcon, type ChartColumnIncreasingIconHandle } from "./ChartColumnIncreasingIcon";
+export { AnimatedIcon, type AnimatedIconTrigger } from "./AnimatedIcon";

@@ -1,0 +1,24 @@
+import { apiClient, requireServiceData } from "@/core/service";
+
+export type RecordTooltip = { name: string; gstNumber: string };
+export type TooltipKind = "supplier" | "customer";
+
+const pending = new Map<string, Promise<RecordTooltip>>();
+
+async function load(kind: TooltipKind, id: string): Promise<RecordTooltip> {
+  const data = await requireServiceData<Record<string, unknown>>(apiClient.post(`/api/v1/records/${kind}/tooltip-by-id`, { id }));
+  const name = kind === "supplier" ? data?.name : data?.customerName;
+  return { name: typeof name === "string" ? name : "", gstNumber: typeof data?.gstNumber === "string" ? data.gstNumber : "" };
+}
+
+/** One request per record for the life of the page, shared by every card; a failure is forgotten so the next hover retries. */
+export function loadRecordTooltip(kind: TooltipKind, id: string): Promise<RecordTooltip> {
+  const key = `${kind}:${id}`;
+  let request = pending.get(key);
+  if (!request) {
+    request = load(kind, id);
+    request.catch(() => pending.delete(key));
+    pending.set(key, request);
+  }
+  return request;
+}

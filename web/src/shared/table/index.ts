@@ -1,0 +1,15 @@
+export { DataTable, type DataTableProps } from "./DataTable";
+export { TableControllerProvider } from "./TableControllerProvider";
+export { useTableController } from "./useTableController";
+export type { TableController } from "./tableControllerContext";
+export type { ColumnDescriptor, LabelDirection, RegisteredColumn } from "./columnTypes";
+export { TABLE_LAYOUT_STORAGE_KEY } from "./tableLayoutRules";
+export { paginationItems, serialNumber, type TablePagination } from "./pagination";
+export { TableSubmenu, type TableSubmenuProps } from "./TableSubmenu";
+export { TableUIDropdown, type TableUIDropdownProps } from "./TableUIDropdown";
+export { DeliveryColumnToggle } from "./DeliveryColumnToggle";
+export { TooltipVisibilitySubmenu } from "./TooltipVisibilitySubmenu";
+export { ColumnToggleList } from "./ColumnToggleList";
+export { useColumnReorder } from "./useColumnReorder";
+export { useTooltipStore, tooltipVisibilityLabels, tooltipKeys, type TooltipKey } from "./useTooltipStore";
+export { iconForColumn, deliveryIconForColumn } from "./columnIcons";

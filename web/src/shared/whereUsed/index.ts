@@ -1,0 +1,25 @@
+export { tryDeleteWithCheck, CHILD_RECORDS_FALLBACK, type TryDeleteOptions } from "./tryDeleteWithCheck";
+export { openWhereUsedModal, type OpenWhereUsedOptions } from "./openWhereUsedModal";
+export { WhereUsedModal, type WhereUsedModalProps } from "./WhereUsedModal";
+export { WhereUsedModalBridge } from "./WhereUsedModalBridge";
+export { showAnyModal } from "./modalBridge";
+export {
+  openRecordByType,
+  registerRecordOpener,
+  notOpenable,
+  type RecordOpener,
+  type RecordOpenerContext,
+  type NavigateAfterClosing,
+} from "./openRecordByType";
+export { whereUsedAdapter, registeredPairs, fallbackAdapter } from "./referenceRegistry";
+export { sourceLabel } from "./sourceLabel";
+export type {
+  WhereUsedMode,
+  WhereUsedBreakdown,
+  WhereUsedBucket,
+  WhereUsedDetailPage,
+  WhereUsedRow,
+  WhereUsedAdapter,
+  WhereUsedColumn,
+  AlternativeAction,
+} from "./whereUsedTypes";
