@@ -3,6 +3,7 @@
 #include "services/clipboard/clipboard_service.h"
 #include "services/dialog/dialog_service.h"
 #include "services/fs/fs_service.h"
+#include "services/menu/menu_service.h"
 #include "services/notification/notification_service.h"
 #include "services/opener/opener_service.h"
 #include "services/process/process_service.h"
@@ -14,8 +15,9 @@
 namespace vornhal::host {
 
 void register_platform_services(framework::Builder& builder) {
-  // The framework's window area (title bar, drag region), ahead of the nine.
+  // The framework's window and menu areas, ahead of the nine.
   builder.service(std::make_unique<services::WindowService>());
+  builder.service(std::make_unique<services::MenuService>());
   builder.service(std::make_unique<services::ClipboardService>())
       .service(std::make_unique<services::OpenerService>())
       .service(std::make_unique<services::FsService>())

@@ -42,8 +42,17 @@ TEST_F(FsServiceTest, BinaryFilesAsByteListsOrBase64AndBack) {
   ASSERT_TRUE(app_.call("plugin:fs|write_file", {{"path", file.string()}, {"data", "JVBERg=="}}).ok);
   EXPECT_EQ(read_file(file), "%PDF");
   EXPECT_EQ(app_.call("plugin:fs|read_file", {{"path", file.string()}}).payload, nlohmann::json({37, 80, 68, 70}));
+  // A Uint8Array as the page's JSON.stringify writes it, with more than ten bytes
+  // so that key order ("10" before "2") differs from index order.
+  nlohmann::json typed = nlohmann::json::object();
+  const std::string twelve = "%PDF-1.7 abc";
+  for (std::size_t i = 0; i < twelve.size(); ++i) typed[std::to_string(i)] = static_cast<unsigned char>(twelve[i]);
+  ASSERT_TRUE(app_.call("plugin:fs|write_file", {{"path", file.string()}, {"data", typed}}).ok);
+  EXPECT_EQ(read_file(file), twelve);
+  ASSERT_TRUE(app_.call("plugin:fs|write_file", {{"path", file.string()}, {"data", "JVBERg=="}}).ok);
   for (const nlohmann::json& bad : {nlohmann::json({1, 256}), nlohmann::json({-1}), nlohmann::json("not base64!"),
-                                    nlohmann::json({{"a", 1}})}) {
+                                    nlohmann::json({{"a", 1}}), nlohmann::json({{"0", 1}, {"2", 2}}),
+                                    nlohmann::json::object()}) {
     auto reply = app_.call("plugin:fs|write_file", {{"path", file.string()}, {"data", bad}});
     EXPECT_FALSE(reply.ok) << bad;
   }

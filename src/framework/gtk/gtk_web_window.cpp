@@ -5,6 +5,7 @@
 
 #include "bridge_message.h"
 #include "bridge_script_text.h"
+#include "downloads.h"
 #include "main_thread.h"
 #include "window_edges.h"
 
@@ -365,9 +366,11 @@ void GtkWebWindow::set_swipe_navigation(bool enabled) {
 // ---- navigation -----------------------------------------------------------
 
 // A file dropped where the page does not take it would replace the application
-// with the file; such top-level loads of local files are refused.
+// with the file; such top-level loads of local files are refused. A response the
+// web view cannot show is saved as a download instead (downloads.h).
 gboolean GtkWebWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                         gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return download_unshowable_response(decision) ? TRUE : FALSE;
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
   WebKitNavigationAction* action =
       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));

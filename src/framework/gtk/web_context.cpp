@@ -1,5 +1,6 @@
 #include "web_context.h"
 
+#include "downloads.h"
 #include "framework/backend.h"
 
 namespace vornhal::framework::gtk {
@@ -46,6 +47,7 @@ WebKitWebContext* create_web_context(const std::string& app_identifier, bool eph
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+  watch_downloads(context);
   return context;
 }
 

@@ -20,10 +20,24 @@ std::string bytes_from_json(const std::string& command, const nlohmann::json& da
     g_free(decoded);
     return out;
   }
-  if (!data.is_array()) framework::detail::throw_wrong_type(command, "data", data, "a sequence of bytes");
+  // A page's Uint8Array reaches the host as JSON.stringify writes it: an object
+  // keyed "0" to "n-1". It is read in index order. (An empty object stays an
+  // error: an ArrayBuffer is written as {} too, and its bytes would be lost.)
+  nlohmann::json ordered;
+  const nlohmann::json* list = &data;
+  if (data.is_object() && !data.empty()) {
+    ordered = nlohmann::json::array();
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      auto it = data.find(std::to_string(i));
+      if (it == data.end()) framework::detail::throw_wrong_type(command, "data", data, "a sequence of bytes");
+      ordered.push_back(*it);
+    }
+    list = &ordered;
+  }
+  if (!list->is_array()) framework::detail::throw_wrong_type(command, "data", data, "a sequence of bytes");
   std::string out;
-  out.reserve(data.size());
-  for (const auto& value : data) {
+  out.reserve(list->size());
+  for (const auto& value : *list) {
     if (!value.is_number_unsigned() && !(value.is_number_integer() && value.get<std::int64_t>() >= 0)) {
       framework::detail::throw_invalid_arg(command, "data", "bytes must be whole numbers 0 to 255");
     }
