@@ -2,7 +2,7 @@ import type { IncomingMessage, ServerResponse } from "node:http";
 import type { ServiceContext } from "../service-context.ts";
 import { grantsAny } from "../auth/permissions.ts";
 import { permissionsOf, userKind } from "../users/user-records.ts";
-import { isOlderVersion } from "../util/version-compare.ts";
+import { isVersionOlder as isOlderVersion } from "../../../web/src/shared/model/versionCompare.ts";
 import { ApiError, notPermitted, notSignedIn, sessionEnded } from "./api-error.ts";
 import { readCookie, sessionCookieName } from "./cookies.ts";
 import { readJsonBody, readMultipartBody } from "./request-body.ts";

@@ -12,7 +12,7 @@ import {
 import { readCookie, sessionCookieName } from "../http/cookies.ts";
 import type { ServiceContext } from "../service-context.ts";
 import type { Session } from "../auth/session-registry.ts";
-import { isOlderVersion } from "../util/version-compare.ts";
+import { isVersionOlder as isOlderVersion } from "../../../web/src/shared/model/versionCompare.ts";
 import { firmKind, firmProfile, publicUser, storageState, userKind } from "../users/user-records.ts";
 import { isObjectId } from "../store/object-id.ts";
 import { answerSocketRequest } from "./socket-requests.ts";

@@ -1,4 +1,4 @@
-import { isVersionNewer } from "../service/versionCompare";
+import { isVersionNewer } from "@/shared/model/versionCompare";
 import { hostCommands } from "./bridge";
 import { updateAddresses } from "./updateAddresses";
 
