@@ -1,9 +1,10 @@
-import { hasDesktopClipboard, invokeClipboard } from "./clipboardBridge";
+import { invokePlugin } from "../desktop/bridge";
+import { hasBridgeInternals } from "../desktop/isDesktopShell";
 
 /** The clipboard's text: the desktop clipboard in the shell, else the browser's; "" on any failure. */
 export async function readClipboardText(): Promise<string> {
   try {
-    if (hasDesktopClipboard()) return (await invokeClipboard<string | null>("read_text")) ?? "";
+    if (hasBridgeInternals()) return (await invokePlugin<string | null>("clipboard-manager", "read_text")) ?? "";
     return await navigator.clipboard.readText();
   } catch (error) {
     console.warn("[contextMenu] clipboard read failed:", error);
@@ -14,7 +15,7 @@ export async function readClipboardText(): Promise<string> {
 /** Puts text on the clipboard; a failure is only logged. */
 export async function writeClipboardText(text: string): Promise<void> {
   try {
-    if (hasDesktopClipboard()) await invokeClipboard("write_text", { text });
+    if (hasBridgeInternals()) await invokePlugin("clipboard-manager", "write_text", { text });
     else await navigator.clipboard.writeText(text);
   } catch (error) {
     console.warn("[contextMenu] clipboard write failed:", error);

@@ -1,37 +1,22 @@
 /**
- * The few calls the notifications make into the desktop host, through the
- * bridge the host injects into the page.
+ * The few calls the notifications make into the desktop host, over the
+ * client's bridge module.
  */
-type BridgeInternals = { invoke: (command: string, args?: Record<string, unknown>) => Promise<unknown> };
-type BridgeEvent = { event: string; payload: unknown };
-type BridgeApi = {
-  isDesktop?: boolean;
-  event?: { listen: (event: string, handler: (event: BridgeEvent) => void) => Promise<() => Promise<unknown>> };
-};
+import { invokeHost, listenHostEvent, windowOperation } from "../../desktop/bridge";
 
-type BridgeGlobals = { __VORNHAL_INTERNALS__?: BridgeInternals; __VORNHAL__?: BridgeApi };
-
-const globals = () => (typeof window === "undefined" ? {} : (window as unknown as BridgeGlobals));
+type BridgeGlobals = { __VORNHAL__?: { isDesktop?: boolean } };
 
 /** The framework's own is-desktop flag on its global API object. */
 export function frameworkSaysDesktop(): boolean {
-  return globals().__VORNHAL__?.isDesktop === true;
+  return typeof window !== "undefined" && (window as unknown as BridgeGlobals).__VORNHAL__?.isDesktop === true;
 }
 
-export function invokeBridge<T = unknown>(command: string, args: Record<string, unknown> = {}): Promise<T> {
-  const internals = globals().__VORNHAL_INTERNALS__;
-  if (!internals?.invoke) return Promise.reject(new Error("the desktop bridge is not available"));
-  return internals.invoke(command, args) as Promise<T>;
-}
+export const invokeBridge = invokeHost;
 
-/** Listens for a host event; resolves with the function that stops listening. */
-export function listenToHostEvent(event: string, handler: (payload: unknown) => void): Promise<() => Promise<unknown>> {
-  const listen = globals().__VORNHAL__?.event?.listen;
-  if (!listen) return Promise.reject(new Error("the desktop bridge has no event listener"));
-  return listen(event, (received) => handler(received.payload));
+/** Listens for a host event's payload; resolves with the function that stops listening. */
+export function listenToHostEvent(event: string, handler: (payload: unknown) => void): Promise<() => void> {
+  return listenHostEvent(event, (received) => handler(received.payload));
 }
 
 /** A window operation on the main window. */
-export function windowCall<T = unknown>(operation: string, args: Record<string, unknown> = {}): Promise<T> {
-  return invokeBridge<T>(`plugin:window|${operation}`, { label: "main", ...args });
-}
+export const windowCall = windowOperation;
