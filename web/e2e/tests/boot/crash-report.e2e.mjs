@@ -13,7 +13,8 @@ const brokenPageModule = `export default function BrokenSettingsPage() {
 
 describe("the crash screen", () => {
   it("replaces the client after a render error and sends one crash report", async () => {
-    const context = await fx.browser.newContext();
+    // The test swaps a page module through request routing, which a service worker would bypass.
+    const context = await fx.browser.newContext({ serviceWorkers: "block" });
     await signInAs(context, fx.url, "admin");
     const page = await context.newPage();
     await page.route("**/assets/SettingsPage-*.js", (route) =>
