@@ -9,6 +9,7 @@ import { Router } from "./http/router.ts";
 import { StaticFiles } from "./http/static-files.ts";
 import { MailOutbox } from "./mail/mail-outbox.ts";
 import { authRoutes } from "./routes/auth-routes.ts";
+import { aiRoutes } from "./routes/ai-routes.ts";
 import { crashRoutes } from "./routes/crash-routes.ts";
 import { firmRoutes } from "./routes/firm-routes.ts";
 import { notificationRoutes } from "./routes/notification-routes.ts";
@@ -73,6 +74,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...firmRoutes(context),
     ...recordsRoutes(context),
     ...whereUsedAndDeleteRoutes(context),
+    ...aiRoutes(context),
     ...crashRoutes(context),
     ...notificationRoutes(context),
     ...restoreRoutes(context),

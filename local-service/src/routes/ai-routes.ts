@@ -1,0 +1,23 @@
+import { ok } from "../http/reply.ts";
+import type { Route } from "../http/router.ts";
+import type { ServiceContext } from "../service-context.ts";
+
+/** Record kind of the mails the assistant has staged for review. */
+export const aiStagedDocumentKind = "AiStagedDocument";
+
+/**
+ * The assistant's inbox, as far as the signed-in shell needs it: "/api/v1/ai/staged/counts"
+ * gives the number of staged documents waiting for review in `data.total`.
+ */
+export function aiRoutes(ctx: ServiceContext): Route[] {
+  return [
+    {
+      path: "/api/v1/ai/staged/counts",
+      access: { kind: "session", permissions: ["ai.review"] },
+      handle: ({ session }) => {
+        const pending = ctx.store.list(aiStagedDocumentKind, session!.firmId, (doc) => doc.status === "pending");
+        return ok({ total: pending.length });
+      },
+    },
+  ];
+}
