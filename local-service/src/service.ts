@@ -12,6 +12,7 @@ import { authRoutes } from "./routes/auth-routes.ts";
 import { aiRoutes } from "./routes/ai-routes.ts";
 import { crashRoutes } from "./routes/crash-routes.ts";
 import { firmRoutes } from "./routes/firm-routes.ts";
+import { lookupRoutes } from "./routes/lookup-routes.ts";
 import { notificationRoutes } from "./routes/notification-routes.ts";
 import { onboardingRoutes } from "./routes/onboarding-routes.ts";
 import { recordsRoutes } from "./routes/records-routes.ts";
@@ -73,6 +74,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...onboardingRoutes(context),
     ...firmRoutes(context),
     ...recordsRoutes(context),
+    ...lookupRoutes(context),
     ...whereUsedAndDeleteRoutes(context),
     ...aiRoutes(context),
     ...crashRoutes(context),

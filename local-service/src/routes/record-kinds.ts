@@ -1,6 +1,7 @@
 import {
   contactPersonSchema,
   customerSchema,
+  enquiryFolderSchema,
   makeSchema,
   productCodeSchema,
   productHeadSchema,
@@ -74,4 +75,10 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
     readPermissions: [],
   },
   make: { type: "Make", fields: fieldsOf(makeSchema), searchFields: ["name"], readPermissions: [] },
+  "enquiry-folder": {
+    type: "EnquiryFolder",
+    fields: fieldsOf(enquiryFolderSchema),
+    searchFields: ["name", "description"],
+    readPermissions: ["enquiry.view"],
+  },
 };

@@ -15,8 +15,8 @@ import { escapeRegex } from "../util/escape-regex.ts";
 import { recordKinds, type RecordKindRules } from "./record-kinds.ts";
 
 const maxPage = 10_000;
-const maxSearchLimit = 500;
-const maxQueryLength = 200;
+export const maxSearchLimit = 500;
+export const maxQueryLength = 200;
 const knownFilters = new Set(Object.keys(recordViewFilters.shape));
 type ScopeKeys = Partial<Record<"customerId" | "supplierId" | "headId", unknown>>;
 
@@ -32,13 +32,13 @@ function checkFilters(body: unknown): void {
 /** Scope keys travel beside the shared read keys. */
 const scopeKeysOf = (body: unknown): ScopeKeys => (body !== null && typeof body === "object" ? (body as ScopeKeys) : {});
 
-function requireObjectId(value: unknown): string {
+export function requireObjectId(value: unknown): string {
   if (!isObjectId(value)) throw new ApiError(400, "INVALID_ID", INVALID_OBJECT_ID_MESSAGE);
   return value.toLowerCase();
 }
 
 /** `neededFields` names only fields the kind has; `_id` always comes back. */
-function projection(rules: RecordKindRules, neededFields: string | undefined): readonly string[] {
+export function projection(rules: RecordKindRules, neededFields: string | undefined): readonly string[] {
   const names = (neededFields ?? "").split(/\s+/).filter(Boolean);
   if (names.length === 0) return rules.fields;
   for (const name of names) {
@@ -47,7 +47,7 @@ function projection(rules: RecordKindRules, neededFields: string | undefined): r
   return ["_id", ...names.filter((name) => name !== "_id")];
 }
 
-function project(record: StoredRecord, fields: readonly string[]): Record<string, unknown> {
+export function project(record: StoredRecord, fields: readonly string[]): Record<string, unknown> {
   const out: Record<string, unknown> = {};
   for (const field of fields) if (field in record) out[field] = record[field];
   return out;

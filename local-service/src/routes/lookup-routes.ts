@@ -1,0 +1,100 @@
+import { z } from "zod";
+import { ApiError } from "../http/api-error.ts";
+import { ok } from "../http/reply.ts";
+import type { Route } from "../http/router.ts";
+import { parseBody } from "../http/validate.ts";
+import type { ServiceContext } from "../service-context.ts";
+import type { StoredRecord } from "../store/record-store.ts";
+import { escapeRegex } from "../util/escape-regex.ts";
+import { recordKinds, type RecordKindRules } from "./record-kinds.ts";
+import { maxQueryLength, maxSearchLimit, project, projection, requireObjectId } from "./records-routes.ts";
+
+const maxPage = 10_000;
+
+const byIndex = z.object({
+  type: z.literal("index"),
+  index: z.object({ start: z.number().int().min(0), end: z.number().int().min(0) }),
+  supplierId: z.string(),
+  productHead: z.string().optional(),
+  neededFields: z.string().optional(),
+});
+const bySearch = z.object({
+  query: z.string(),
+  supplierId: z.string(),
+  productHead: z.string().optional(),
+  neededFields: z.string().optional(),
+  limit: z.number().optional(),
+  start: z.number().optional(),
+});
+
+type SupplierScope = {
+  kind: "product-head" | "make";
+  /** The ids of the supplier's records of this kind. */
+  idsOf: (supplier: StoredRecord) => unknown;
+};
+
+/** Makes offering a code of the given head. */
+function makesOfHead(ctx: ServiceContext, firmId: string, headId: string): (make: StoredRecord) => boolean {
+  const codes = new Set(ctx.store.list("ProductCode", firmId, (code) => code.head === headId).map((code) => code._id));
+  return (make) => Array.isArray(make.productCodes) && make.productCodes.some((id) => codes.has(String(id)));
+}
+
+/** The firm's records of a kind that a supplier deals in (its heads or its makes), optionally of one head. */
+function recordsOfSupplier(
+  ctx: ServiceContext,
+  scope: SupplierScope,
+  rules: RecordKindRules,
+  firmId: string,
+  request: { supplierId: string; productHead?: string },
+): StoredRecord[] {
+  const supplier = ctx.store.get("Supplier", requireObjectId(request.supplierId));
+  if (!supplier || supplier.firmId !== firmId) return [];
+  const listed = scope.idsOf(supplier);
+  const ids = new Set(Array.isArray(listed) ? listed.map(String) : []);
+  const head = scope.kind === "make" && request.productHead?.trim() ? makesOfHead(ctx, firmId, requireObjectId(request.productHead)) : () => true;
+  return ctx.store.list(rules.type, firmId, (record) => ids.has(record._id) && head(record));
+}
+
+function supplierRoutes(ctx: ServiceContext, scope: SupplierScope): Route[] {
+  const rules = recordKinds[scope.kind]!;
+  const access = { kind: "session" as const, permissions: rules.readPermissions };
+  return [
+    {
+      path: `/api/v1/records/${scope.kind}/view-by-supplier`,
+      access,
+      handle: ({ body, session }) => {
+        const request = parseBody(byIndex, body);
+        const fields = projection(rules, request.neededFields);
+        const { start } = request.index;
+        const end = Math.min(Math.max(request.index.end, start), start + maxPage);
+        const all = recordsOfSupplier(ctx, scope, rules, session!.firmId, request);
+        return ok(all.slice(start, end).map((record) => project(record, fields)), "", { totalCount: all.length });
+      },
+    },
+    {
+      path: `/api/v1/records/${scope.kind}/search-by-supplier`,
+      access,
+      handle: ({ body, session }) => {
+        const request = parseBody(bySearch, body);
+        const fields = projection(rules, request.neededFields);
+        if (request.query.length > maxQueryLength) throw new ApiError(400, "INVALID_REQUEST", "The search text is too long.");
+        const limit = Math.min(Math.max(Math.trunc(request.limit ?? 30), 1), maxSearchLimit);
+        const start = Math.max(Math.trunc(request.start ?? 0), 0);
+        // The query is data, not a pattern.
+        const pattern = new RegExp(escapeRegex(request.query.trim()), "i");
+        const matches = recordsOfSupplier(ctx, scope, rules, session!.firmId, request).filter((record) =>
+          rules.searchFields.some((field) => pattern.test(String(record[field] ?? ""))),
+        );
+        return ok(matches.slice(start, start + limit).map((record) => project(record, fields)), "", { totalCount: matches.length });
+      },
+    },
+  ];
+}
+
+/** The pickers' lookups of what one supplier deals in. */
+export function lookupRoutes(ctx: ServiceContext): Route[] {
+  return [
+    ...supplierRoutes(ctx, { kind: "product-head", idsOf: (supplier) => supplier.productCategory }),
+    ...supplierRoutes(ctx, { kind: "make", idsOf: (supplier) => supplier.makes }),
+  ];
+}

@@ -1,0 +1,2 @@
+export { EditContactPersonModal, type EditContactPersonModalProps } from "./EditContactPersonModal";
+export { fitPhoneDigits, groupPhoneDigits, phoneDigits } from "./phoneDigits";

@@ -1,0 +1,9 @@
+export { useUrlSyncedSearch } from "./useUrlSyncedSearch";
+export {
+  useDragDropZone,
+  partitionBySize,
+  MAX_UPLOAD_BYTES,
+  OVERSIZED_FILES_TEXT,
+  type DragDropZoneOptions,
+} from "./useDragDropZone";
+export { useSmartBack } from "./useSmartBack";

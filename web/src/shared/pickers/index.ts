@@ -1,0 +1,20 @@
+export type { PickerOption, OptionLookup } from "./pickerTypes";
+export type { PickerValue, SelectionMode } from "./pickerValue";
+export {
+  searchCustomerOptions,
+  searchContactPersonOptions,
+  searchProductHeadOptions,
+  ProductHeadSearchBySupplier,
+  searchProductCodeOptions,
+  searchProductUnitOptions,
+  searchMakeOptions,
+  MakeSearchBySupplier,
+  FolderSearch,
+  fetchProductCodeDetails,
+  fetchProductUnitOption,
+  contactPersonLabel,
+  productUnitLabel,
+} from "./lookups";
+export { InfiniteLoader, infiniteLoader, type InfiniteLoaderProps } from "./InfiniteLoader";
+export { SearchComponent, type SearchComponentProps } from "./SearchComponent";
+export { Searchableautocomplete, type SearchableautocompleteProps } from "./Searchableautocomplete";

@@ -1,0 +1,55 @@
+import { apiClient, readServiceBody } from "@/core/service";
+import type { PickerOption } from "./pickerTypes";
+
+type RecordRow = Record<string, unknown>;
+
+export type LookupSpec = {
+  /** View path under `/api/v1/records/` for a blank query. */
+  viewPath: string;
+  /** Search path under `/api/v1/records/` for any other query. */
+  searchPath: string;
+  extraKeys?: Record<string, unknown>;
+  viewFields?: string;
+  searchFields?: string;
+  toOption: (row: RecordRow) => PickerOption;
+  /** Log prefix when the service refuses (`success` false). */
+  refusedPrefix: string;
+  /** Log prefix when the request fails. */
+  failedPrefix: string;
+};
+
+const isBlank = (text: string | undefined | null) => !text || text.trim() === "";
+
+/** The text of a record field, or "" when it has none. */
+export const textOf = (row: RecordRow, key: string) => (typeof row[key] === "string" ? (row[key] as string) : "");
+
+/** One page of a lookup: the index view for a blank query, else the search. Never throws. */
+export async function lookupPage(spec: LookupSpec, query: string, start: number, end: number): Promise<PickerOption[]> {
+  const blank = isBlank(query);
+  const body = blank
+    ? { type: "index", index: { start, end }, ...spec.extraKeys, ...(spec.viewFields ? { neededFields: spec.viewFields } : {}) }
+    : {
+        query,
+        ...spec.extraKeys,
+        ...(spec.searchFields ? { neededFields: spec.searchFields } : {}),
+        limit: end - start,
+        start,
+      };
+  let reply: unknown;
+  try {
+    const response = await apiClient.post(`/api/v1/records/${blank ? spec.viewPath : spec.searchPath}`, body);
+    reply = response.data;
+  } catch (error) {
+    console.error(spec.failedPrefix, error);
+    return [];
+  }
+  const result = readServiceBody<unknown>(reply);
+  if (!result.ok) {
+    console.error(spec.refusedPrefix, result.message);
+    return [];
+  }
+  const rows = Array.isArray(result.data) ? (result.data as unknown[]) : [];
+  return rows.filter((row): row is RecordRow => typeof row === "object" && row !== null).map(spec.toOption);
+}
+
+export { isBlank };

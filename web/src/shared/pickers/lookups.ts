@@ -1,0 +1,155 @@
+import { apiClient, readServiceBody } from "@/core/service";
+import { isBlank, lookupPage, textOf, type LookupSpec } from "./lookupRequest";
+import type { PickerOption } from "./pickerTypes";
+
+const API_ERROR = "API Error:";
+const REQUEST_FAILED = "Request Failed:";
+
+const byName = (row: Record<string, unknown>): PickerOption => ({ label: textOf(row, "name"), value: textOf(row, "_id") });
+
+/** "Name (short)" for a unit, trimmed when it has no short form. */
+export function productUnitLabel(row: Record<string, unknown>): string {
+  const shortform = textOf(row, "shortform");
+  return `${textOf(row, "name")} ${shortform ? `(${shortform})` : ""}`.trim();
+}
+
+const unitOption = (row: Record<string, unknown>): PickerOption => ({ label: productUnitLabel(row), value: textOf(row, "_id") });
+
+function plain(kind: string, fields: string | undefined, toOption: LookupSpec["toOption"], prefixes: [string, string]): LookupSpec {
+  return {
+    viewPath: `${kind}/view`,
+    searchPath: `${kind}/search`,
+    viewFields: fields,
+    searchFields: fields,
+    toOption,
+    refusedPrefix: prefixes[0],
+    failedPrefix: prefixes[1],
+  };
+}
+
+const customerSpec = plain("customer", "customerName _id", (row) => ({ label: textOf(row, "customerName"), value: textOf(row, "_id") }), [
+  API_ERROR,
+  REQUEST_FAILED,
+]);
+const productHeadSpec = plain("product-head", "name _id", byName, [API_ERROR, REQUEST_FAILED]);
+const unitSpec = plain("product-unit", "name _id shortform", unitOption, ["UnitSearch Failed:", "UnitSearch Failed:"]);
+const folderSpec = plain("enquiry-folder", undefined, byName, ["FolderSearch Failed:", "FolderSearch Failed:"]);
+
+export const searchCustomerOptions = (query: string, start: number, end: number) => lookupPage(customerSpec, query, start, end);
+
+/** Salutation, first and last name joined by blanks, leaving out empty parts. */
+export function contactPersonLabel(row: Record<string, unknown>): string {
+  return ["salutation", "firstName", "lastName"]
+    .map((key) => textOf(row, key).trim())
+    .filter(Boolean)
+    .join(" ");
+}
+
+export function searchContactPersonOptions(query: string, start: number, end: number, customerId: string | undefined | null) {
+  if (isBlank(customerId)) return Promise.resolve<PickerOption[]>([]);
+  return lookupPage(
+    {
+      viewPath: "contact-person/view",
+      searchPath: "contact-person/search",
+      extraKeys: { customerId },
+      viewFields: "salutation firstName lastName _id",
+      searchFields: "salutation firstName lastName _id phoneNumber email post",
+      toOption: (row) => ({ label: contactPersonLabel(row), value: textOf(row, "_id") }),
+      refusedPrefix: API_ERROR,
+      failedPrefix: REQUEST_FAILED,
+    },
+    query,
+    start,
+    end,
+  );
+}
+
+export const searchProductHeadOptions = (query: string, start: number, end: number) => lookupPage(productHeadSpec, query, start, end);
+
+export function ProductHeadSearchBySupplier(query: string, start: number, end: number, supplierId: string) {
+  const prefix = "ProductHeadSearchBySupplier Failed:";
+  return lookupPage(
+    {
+      viewPath: "product-head/view-by-supplier",
+      searchPath: "product-head/search-by-supplier",
+      extraKeys: { supplierId },
+      viewFields: "name _id",
+      searchFields: "name _id",
+      toOption: byName,
+      refusedPrefix: prefix,
+      failedPrefix: prefix,
+    },
+    query,
+    start,
+    end,
+  );
+}
+
+export function searchProductCodeOptions(query: string, start: number, end: number, headId: string | undefined | null) {
+  if (isBlank(headId)) return Promise.resolve<PickerOption[]>([]);
+  return lookupPage({ ...plain("product-code", "name _id", byName, [API_ERROR, REQUEST_FAILED]), extraKeys: { headId } }, query, start, end);
+}
+
+export const searchProductUnitOptions = (query: string, start: number, end: number) => lookupPage(unitSpec, query, start, end);
+
+const productHeadKey = (productHead: string | undefined | null) => (isBlank(productHead) ? {} : { productHead });
+
+export function searchMakeOptions(query: string, start: number, end: number, productHead?: string | null) {
+  return lookupPage(
+    { ...plain("make", "name _id", byName, [REQUEST_FAILED, REQUEST_FAILED]), extraKeys: productHeadKey(productHead) },
+    query,
+    start,
+    end,
+  );
+}
+
+export function MakeSearchBySupplier(query: string, start: number, end: number, supplierId: string, productHead?: string | null) {
+  const prefix = "MakeSearchBySupplier Failed:";
+  return lookupPage(
+    {
+      viewPath: "make/view-by-supplier",
+      searchPath: "make/search-by-supplier",
+      extraKeys: { supplierId, ...productHeadKey(productHead) },
+      viewFields: "name _id",
+      searchFields: "name _id",
+      toOption: byName,
+      refusedPrefix: prefix,
+      failedPrefix: prefix,
+    },
+    query,
+    start,
+    end,
+  );
+}
+
+export const FolderSearch = (query: string, start: number, end: number) => lookupPage(folderSpec, query, start, end);
+
+/** Reads one record by id; `undefined` when the request fails or is refused. */
+async function viewById(kind: string, id: string, neededFields: string): Promise<Record<string, unknown> | undefined> {
+  try {
+    const response = await apiClient.post(`/api/v1/records/${kind}/view`, { type: "id", value: id, neededFields });
+    const result = readServiceBody<unknown>(response.data);
+    if (!result.ok) return undefined;
+    return typeof result.data === "object" && result.data !== null ? (result.data as Record<string, unknown>) : undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+export const PRODUCT_CODE_DETAIL_FIELDS =
+  "name _id allowedUnit defaultDescription hsnCode defaultTaxRate isTaxRateSameAlways isHsnSameAlways";
+
+/** A product code's defaults for a line, or an empty object when it cannot be read. */
+export async function fetchProductCodeDetails(id: string): Promise<Record<string, unknown>> {
+  return (await viewById("product-code", id, PRODUCT_CODE_DETAIL_FIELDS)) ?? {};
+}
+
+/** One unit as a picker option, or nothing when it cannot be read. */
+export async function fetchProductUnitOption(id: string): Promise<PickerOption | undefined> {
+  const record = await viewById("product-unit", id, "name _id shortform");
+  if (!record) {
+    console.error("UnitFetchById Failed:", id);
+    return undefined;
+  }
+  return unitOption(record);
+}
