@@ -1,5 +1,4 @@
 export { SessionGate } from "./SessionGate";
-export { SessionRoot } from "./SessionRoot";
 export { SingleSessionGuard, SINGLE_SESSION_CHANNEL } from "./SingleSessionGuard";
 export { wsClient, WsClient, type PushHandler } from "./wsClient";
 export { waitForSessionToken } from "./waitForSessionToken";
