@@ -7,7 +7,7 @@ import { globalLoader } from "@/core/loader";
 import { CalculatorHotkey, GlobalModalProvider } from "@/core/modals";
 import { AppRoutes } from "@/core/routes";
 import { SessionGate, SingleSessionGuard } from "@/core/session";
-import { FileViewerHost } from "../seams/FileViewerHost";
+import { FileViewerHost } from "@/shared/fileViewer";
 import { WhereUsedModalBridge } from "@/shared/whereUsed/WhereUsedModalBridge";
 
 /** The staff application: providers, the session gate and, once signed in, the layout and pages. */

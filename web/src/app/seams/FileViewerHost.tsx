@@ -1,4 +1,0 @@
-/** Seam: the file viewer is not built yet. */
-export function FileViewerHost() {
-  return null;
-}
