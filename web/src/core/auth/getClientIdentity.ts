@@ -1,5 +1,5 @@
 import type { ClientIdentity } from "@/shared/model/auth";
-import { isDesktopShell } from "../env/isDesktopShell";
+import { isDesktopShell } from "../desktop/isDesktopShell";
 import { appService, hostCommands } from "../desktop/bridge";
 
 export type { ClientIdentity };

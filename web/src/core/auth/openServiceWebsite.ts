@@ -1,5 +1,5 @@
 import { toast } from "@heroui/react";
-import { isDesktopShell } from "../env/isDesktopShell";
+import { isDesktopShell } from "../desktop/isDesktopShell";
 import { apiBase } from "../service/apiBase";
 import { openerService } from "../desktop/bridge";
 

@@ -1,5 +1,5 @@
 import type { BrowserLoginRequest, DesktopLoginRequest, SignInCredentials } from "@/shared/model/auth";
-import { isDesktopShell } from "../env/isDesktopShell";
+import { isDesktopShell } from "../desktop/isDesktopShell";
 import { apiClient } from "../service/apiClient";
 import { readServiceError } from "../service/serviceReply";
 import { getClientIdentity } from "./getClientIdentity";

@@ -1,4 +1,4 @@
-import { detectDesktopShell } from "../env/isDesktopShell";
+import { detectDesktopShell } from "../desktop/isDesktopShell";
 import { apiClient } from "../service/apiClient";
 import { CLIENT_VERSION } from "../service/clientVersion";
 

@@ -1,5 +1,5 @@
 import { processService } from "../desktop/bridge";
-import { isDesktopShell } from "../env/isDesktopShell";
+import { isDesktopShell } from "../desktop/isDesktopShell";
 
 /** Where a browser starts again after a crash: the supplier portal stays in the portal. */
 export function restartAddress(pathname: string): string {

@@ -1,4 +1,4 @@
-import { isDesktopShell } from "../env/isDesktopShell";
+import { isDesktopShell } from "../desktop/isDesktopShell";
 import { hostCommands } from "../desktop/bridge";
 import { preferencesStore } from "./preferencesStore";
 

@@ -1,5 +1,5 @@
 import { lazy, Suspense, useEffect, useState, type ComponentType } from "react";
-import { isDesktopShell } from "../env/isDesktopShell";
+import { isDesktopShell } from "../desktop/isDesktopShell";
 import { CenteredLoader } from "./CenteredLoader";
 import { getBoundModalStack } from "./imperativeModals";
 import type { ModalOptions, ModalResolve } from "./modalTypes";

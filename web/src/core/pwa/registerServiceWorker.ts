@@ -1,5 +1,5 @@
 import { Workbox } from "workbox-window";
-import { isDesktopShell } from "@/core/env/isDesktopShell";
+import { isDesktopShell } from "@/core/desktop/isDesktopShell";
 import { purgeServiceWorkersAndCaches } from "./purgeServiceWorkersAndCaches";
 
 export const SERVICE_WORKER_URL = "/sw.js";

@@ -1,4 +1,4 @@
-import { isDesktopShell } from "@/core/env/isDesktopShell";
+import { isDesktopShell } from "@/core/desktop/isDesktopShell";
 import { WEB_BUILD_VERSION } from "@/core/service/clientVersion";
 import { purgeServiceWorkersAndCaches } from "./purgeServiceWorkersAndCaches";
 

@@ -1,5 +1,5 @@
 const desktop = vi.hoisted(() => ({ value: false }));
-vi.mock("../env/isDesktopShell", () => ({
+vi.mock("../desktop/isDesktopShell", () => ({
   get isDesktopShell() {
     return desktop.value;
   },

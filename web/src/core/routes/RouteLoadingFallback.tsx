@@ -1,5 +1,5 @@
 import { useEffect } from "react";
-import { isDesktopShell } from "../env/isDesktopShell";
+import { isDesktopShell } from "../desktop/isDesktopShell";
 import { globalLoader } from "../loader/globalLoader";
 
 export const ROUTE_LOADER_TITLE = "Loading";

@@ -1,4 +1,4 @@
-import { isDesktopShell } from "../env/isDesktopShell";
+import { isDesktopShell } from "../desktop/isDesktopShell";
 
 /** Host used when there is no window at all (pre-rendering, tools). */
 const NO_WINDOW_PLACEHOLDER = "http://localhost.invalid";

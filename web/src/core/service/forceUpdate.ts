@@ -1,4 +1,4 @@
-import { isDesktopShell } from "../env/isDesktopShell";
+import { isDesktopShell } from "../desktop/isDesktopShell";
 import { replacePageLocation } from "./pageLocation";
 
 /** Page event by which the update checker is told to check at once. */

@@ -2,7 +2,7 @@ import { Button as LibraryButton, type ButtonProps as LibraryButtonProps } from 
 import { motion } from "framer-motion";
 import { useEffect, useRef, useState, type PointerEvent } from "react";
 import { preferencesStore } from "@/core/layout";
-import { isDesktopShell } from "@/core/env/isDesktopShell";
+import { isDesktopShell } from "@/core/desktop/isDesktopShell";
 import { mergeClassNames } from "@/core/theme";
 import { useAnimationLevel } from "./animationLevel";
 import { revealWhenSeen } from "./buttonEntrance";
