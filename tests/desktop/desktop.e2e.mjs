@@ -144,7 +144,8 @@ before(async () => {
 
 after(() => {
   service?.kill("SIGTERM");
-  rmSync(work, { recursive: true, force: true });
+  // WebKit's helper processes may still be writing their caches for a moment after the host exits.
+  rmSync(work, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
 });
 
 describe("desktop host against the stand-in", () => {
