@@ -5,6 +5,11 @@ import type { PickerOption } from "./pickerTypes";
 /** A stand-in IntersectionObserver whose visibility the test sets. */
 export function installIntersectionObserver() {
   const observers = new Set<{ callback: IntersectionObserverCallback; element?: Element }>();
+  // Like a real observer, one that starts observing while the sentinel is in view is told so,
+  // so a sentinel mounted after the test made it visible still sees it.
+  let visible = false;
+  const report = (entry: { callback: IntersectionObserverCallback; element?: Element }) =>
+    entry.callback([{ isIntersecting: visible, target: entry.element } as unknown as IntersectionObserverEntry], {} as IntersectionObserver);
   class FakeObserver {
     private entry: { callback: IntersectionObserverCallback; element?: Element };
     constructor(callback: IntersectionObserverCallback) {
@@ -13,6 +18,7 @@ export function installIntersectionObserver() {
     }
     observe(element: Element) {
       this.entry.element = element;
+      if (visible) report(this.entry);
     }
     disconnect() {
       observers.delete(this.entry);
@@ -25,10 +31,9 @@ export function installIntersectionObserver() {
   vi.stubGlobal("IntersectionObserver", FakeObserver);
   return {
     setVisible(isIntersecting: boolean) {
+      visible = isIntersecting;
       act(() => {
-        for (const { callback, element } of observers) {
-          callback([{ isIntersecting, target: element } as unknown as IntersectionObserverEntry], {} as IntersectionObserver);
-        }
+        for (const entry of observers) report(entry);
       });
     },
   };
