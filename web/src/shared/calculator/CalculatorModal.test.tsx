@@ -43,7 +43,7 @@ describe("CalculatorModal", () => {
     await user.click(screen.getByRole("button", { name: "5" }));
     await user.click(screen.getByRole("button", { name: "Divide" }));
     await user.click(screen.getByRole("button", { name: "0" }));
-    expect(document.activeElement).toBe(document.body);
+    expect(document.activeElement?.closest("button")).toBeNull();
     await user.keyboard("{Enter}");
     expect(screen.getByTestId("calculator-display")).toHaveTextContent("Error");
     expect(screen.getByRole("alert")).toHaveTextContent("Cannot divide by zero");

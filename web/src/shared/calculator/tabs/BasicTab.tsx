@@ -1,6 +1,6 @@
 import { Button } from "@heroui/react";
 import { Delete } from "lucide-react";
-import { useEffect, useReducer, type ReactNode } from "react";
+import { useEffect, useReducer, useRef, type ReactNode } from "react";
 import {
   calculatorReducer,
   initialCalculatorState,
@@ -82,14 +82,22 @@ export function BasicTab({ isActive }: BasicTabProps) {
     return () => document.removeEventListener("keydown", onKeyDown);
   }, [isActive]);
 
-  /** A pressed key gives focus back so that Enter keeps meaning "=". */
-  const press = (action: CalculatorAction, target: Element) => {
+  /**
+   * A pressed key hands focus to the calculator's own panel so that Enter keeps meaning "=".
+   * Blurring to the page body is not enough: the modal's focus trap puts focus back on the key.
+   */
+  const panelRef = useRef<HTMLDivElement>(null);
+  const press = (action: CalculatorAction) => {
     dispatch(action);
-    if (target instanceof HTMLElement) target.blur();
+    panelRef.current?.focus({ preventScroll: true });
   };
 
   return (
-    <div className="grid gap-6 md:grid-cols-[minmax(0,3fr)_minmax(0,2fr)]">
+    <div
+      ref={panelRef}
+      tabIndex={-1}
+      className="grid gap-6 outline-none md:grid-cols-[minmax(0,3fr)_minmax(0,2fr)]"
+    >
       <div className="flex flex-col gap-3">
         <div className="rounded-xl bg-surface-secondary p-4 text-right">
           <p className="min-h-5 truncate text-sm text-muted" data-testid="calculator-expression">
@@ -118,7 +126,7 @@ export function BasicTab({ isActive }: BasicTabProps) {
               variant="ghost"
               className="w-full"
               aria-label={key.name}
-              onPress={(e) => press({ type: "memory", operation: key.operation }, e.target)}
+              onPress={() => press({ type: "memory", operation: key.operation })}
             >
               {key.label}
             </Button>
@@ -132,7 +140,7 @@ export function BasicTab({ isActive }: BasicTabProps) {
               aria-label={key.name}
               variant={key.tone === "equals" ? "primary" : key.tone === "operator" ? "secondary" : "tertiary"}
               className="h-12 w-full text-lg"
-              onPress={(e) => press(key.action, e.target)}
+              onPress={() => press(key.action)}
             >
               {key.label}
             </Button>
@@ -141,7 +149,7 @@ export function BasicTab({ isActive }: BasicTabProps) {
       </div>
       <TapePanel
         tape={state.tape}
-        onRecall={(entry) => dispatch({ type: "recall", entry })}
+        onRecall={(entry) => press({ type: "recall", entry })}
         onClear={() => dispatch({ type: "clearTape" })}
       />
     </div>
@@ -172,10 +180,7 @@ function TapePanel({ tape, onRecall, onClear }: TapePanelProps) {
               <button
                 type="button"
                 className="w-full rounded-lg px-2 py-1 text-right hover:bg-default/60"
-                onClick={(event) => {
-                  event.currentTarget.blur();
-                  onRecall(entry);
-                }}
+                onClick={() => onRecall(entry)}
               >
                 <span className="block text-xs text-muted">{entry.expression}</span>
                 <span className="block font-medium tabular-nums">{formatDisplay(entry.result)}</span>
