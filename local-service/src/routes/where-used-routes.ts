@@ -51,7 +51,8 @@ const refersTo = (record: StoredRecord, field: string, ids: ReadonlySet<string>)
   return Array.isArray(value) ? value.some((item) => ids.has(String(item))) : ids.has(String(value));
 };
 
-function referencing(ctx: ServiceContext, firmId: string, target: string, ids: ReadonlySet<string>) {
+/** For each reference to `target`, the records of the firm that name one of `ids`. */
+export function referencing(ctx: ServiceContext, firmId: string, target: string, ids: ReadonlySet<string>) {
   return references
     .filter((reference) => reference.target === target)
     .map((reference) => ({ reference, records: ctx.store.list(reference.source, firmId, (record) => refersTo(record, reference.field, ids)) }));
@@ -132,7 +133,8 @@ type RefusalRule = (refs: ReturnType<typeof referencing>) => ApiError | "cascade
 const countOf = (refs: ReturnType<typeof referencing>, source: string) =>
   refs.find(({ reference }) => reference.source === source)?.records.length ?? 0;
 
-const breakdownOf = (refs: ReturnType<typeof referencing>) => ({
+/** The where-used breakdown (buckets by source) that refusals carry in their `data`. */
+export const breakdownOf = (refs: ReturnType<typeof referencing>) => ({
   buckets: refs.map(({ reference, records }) => ({ sourceKey: reference.source, total: records.length })),
 });
 
