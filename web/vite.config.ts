@@ -23,7 +23,12 @@ export default defineConfig({
     rolldownOptions: {
       output: {
         codeSplitting: {
-          groups: [{ name: (moduleId: string) => chunkNameForModule(moduleId), test: /node_modules/ }],
+          // The framework is claimed first: a library chunk takes its dependencies along, and
+          // must not take React with it into a chunk that only lazy pages should load.
+          groups: [
+            { name: "vendor", test: (moduleId: string) => chunkNameForModule(moduleId) === "vendor", priority: 2 },
+            { name: (moduleId: string) => chunkNameForModule(moduleId), test: /node_modules/, priority: 1 },
+          ],
         },
       },
     },

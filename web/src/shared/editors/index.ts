@@ -1,0 +1,11 @@
+export { SimpleLexicalEditor } from "./SimpleLexicalEditor";
+export { RichTextEditorPro } from "./RichTextEditorPro";
+export { lexicalStateToHtml, htmlToLexicalState, rteProStateToHtml, htmlToRteProState } from "./converters";
+export { convertLineDescriptions, LineDescriptionError } from "./convertLineDescriptions";
+export type {
+  SimpleLexicalEditorProps,
+  SimpleLexicalEditorHandle,
+  RichTextEditorProProps,
+  RichTextEditorProHandle,
+  LineWithDescription,
+} from "./types";
