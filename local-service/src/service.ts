@@ -21,6 +21,11 @@ import { restoreRoutes } from "./routes/restore-routes.ts";
 import { handleUpdateDownload, updateDownloadsPrefix } from "./routes/update-routes.ts";
 import { versionRoutes } from "./routes/version-routes.ts";
 import { whereUsedAndDeleteRoutes } from "./routes/where-used-routes.ts";
+import { productsRoutes } from "./routes/master-records/products-routes.ts";
+import { customersRoutes } from "./routes/master-records/customers-routes.ts";
+import { suppliersRoutes } from "./routes/master-records/suppliers-routes.ts";
+import { unitsMakesRoutes } from "./routes/master-records/units-makes-routes.ts";
+import { attachmentsRoutes } from "./routes/master-records/attachments-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -80,6 +85,11 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...crashRoutes(context),
     ...notificationRoutes(context),
     ...restoreRoutes(context),
+    ...customersRoutes(context),
+    ...suppliersRoutes(context),
+    ...productsRoutes(context),
+    ...unitsMakesRoutes(context),
+    ...attachmentsRoutes(context),
   );
   const staticFiles = new StaticFiles(config.distDir, config.webBuildVersion);
 

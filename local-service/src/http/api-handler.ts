@@ -86,7 +86,7 @@ export async function handleApiRequest(
     if (!matched) throw new ApiError(404, "NOT_FOUND", "No such request.");
     const { route, params } = matched;
     const who = authorise(ctx, req, route);
-    const form = route.body === "multipart" ? await readMultipartBody(req) : undefined;
+    const form = route.body === "multipart" ? await readMultipartBody(req, route.multipartLimitBytes) : undefined;
     const body = route.body === "multipart" ? {} : await readJsonBody(req);
     writeReply(res, await route.handle({ req, params, body, form, ...who }));
   } catch (error) {

@@ -52,11 +52,11 @@ export async function readJsonBody(req: IncomingMessage): Promise<unknown> {
 }
 
 /** A multipart form; files travel in field `files` or `file` (a restore's backup in `archive`). */
-export async function readMultipartBody(req: IncomingMessage): Promise<MultipartBody> {
+export async function readMultipartBody(req: IncomingMessage, limitBytes = multipartBodyLimitBytes): Promise<MultipartBody> {
   if (contentType(req) !== "multipart/form-data") {
     throw new ApiError(415, "UNSUPPORTED_MEDIA_TYPE", "Send the file as multipart form data.");
   }
-  const raw = await readRaw(req, multipartBodyLimitBytes);
+  const raw = await readRaw(req, limitBytes);
   let form: FormData;
   try {
     form = await new Response(new Blob([new Uint8Array(raw)]), { headers: { "content-type": req.headers["content-type"]! } }).formData();

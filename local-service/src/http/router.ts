@@ -36,6 +36,8 @@ export interface Route {
   readonly path: string;
   readonly access: Access;
   readonly body?: "json" | "multipart";
+  /** Largest multipart body the route takes; by default one 50 MB file and its form. */
+  readonly multipartLimitBytes?: number;
   readonly handle: (request: RouteRequest) => Promise<Reply> | Reply;
 }
 

@@ -53,7 +53,8 @@ describe("the sidebar after sign-in", () => {
       if (entry.group) await sidebar.getByTestId("sidebar-group").filter({ hasText: entry.group }).hover();
       await sidebar.getByRole("link", { name: entry.title, exact: true }).click();
       await page.waitForURL((url) => url.pathname === entry.path);
-      await page.getByTestId("page-placeholder").getByRole("heading").waitFor();
+      // Built pages and pages still to come both open with a heading in the main area.
+      await page.getByRole("main").getByRole("heading").first().waitFor();
       await page.getByTestId("loader-overlay").and(page.locator("[data-visible=false]")).waitFor();
     }
     assert.deepEqual(errors, []);

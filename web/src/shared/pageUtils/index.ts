@@ -7,3 +7,4 @@ export {
   type DragDropZoneOptions,
 } from "./useDragDropZone";
 export { useSmartBack } from "./useSmartBack";
+export { usePagedRecords, loadedCountLabel, type PagedRecordsOptions } from "./usePagedRecords";

@@ -14,6 +14,13 @@ export {
   fetchProductUnitOption,
   contactPersonLabel,
   productUnitLabel,
+  searchSupplierOptions,
+  searchSupplierContactPersonOptions,
+  supplierContactPersonLabel,
+  fetchProductHeadOption,
+  fetchProductCodeOption,
+  fetchSupplierOption,
+  fetchSupplierContactPersonOption,
 } from "./lookups";
 export { InfiniteLoader, infiniteLoader, type InfiniteLoaderProps } from "./InfiniteLoader";
 export { SearchComponent, type SearchComponentProps } from "./SearchComponent";

@@ -122,6 +122,36 @@ export function MakeSearchBySupplier(query: string, start: number, end: number, 
   );
 }
 
+const supplierSpec = plain("supplier", "name _id", byName, [API_ERROR, REQUEST_FAILED]);
+
+export const searchSupplierOptions = (query: string, start: number, end: number) => lookupPage(supplierSpec, query, start, end);
+
+/** Salutation and name joined by a blank, else the e-mail, else "Unnamed CP". */
+export function supplierContactPersonLabel(row: Record<string, unknown>): string {
+  const name = [textOf(row, "salutation").trim(), textOf(row, "name").trim()].filter(Boolean).join(" ");
+  return name || textOf(row, "email").trim() || "Unnamed CP";
+}
+
+const supplierContactPersonOption = (row: Record<string, unknown>): PickerOption => ({
+  label: supplierContactPersonLabel(row),
+  value: textOf(row, "_id"),
+});
+
+const SUPPLIER_CONTACT_PERSON_FIELDS = "salutation name email _id";
+
+export function searchSupplierContactPersonOptions(query: string, start: number, end: number, supplierId: string | undefined | null) {
+  if (isBlank(supplierId)) return Promise.resolve<PickerOption[]>([]);
+  return lookupPage(
+    {
+      ...plain("supplier-contact-person", SUPPLIER_CONTACT_PERSON_FIELDS, supplierContactPersonOption, [API_ERROR, REQUEST_FAILED]),
+      extraKeys: { supplierId },
+    },
+    query,
+    start,
+    end,
+  );
+}
+
 export const FolderSearch = (query: string, start: number, end: number) => lookupPage(folderSpec, query, start, end);
 
 /** Reads one record by id; `undefined` when the request fails or is refused. */
@@ -145,11 +175,29 @@ export async function fetchProductCodeDetails(id: string): Promise<Record<string
 }
 
 /** One unit as a picker option, or nothing when it cannot be read. */
-export async function fetchProductUnitOption(id: string): Promise<PickerOption | undefined> {
-  const record = await viewById("product-unit", id, "name _id shortform");
+export const fetchProductUnitOption = (id: string) =>
+  optionById("product-unit", id, "name _id shortform", unitOption, "UnitFetchById Failed:");
+
+/** One record as a picker option, or nothing (logged with `failedPrefix`) when it cannot be read. */
+async function optionById(
+  kind: string,
+  id: string,
+  neededFields: string,
+  toOption: (row: Record<string, unknown>) => PickerOption,
+  failedPrefix: string,
+): Promise<PickerOption | undefined> {
+  const record = await viewById(kind, id, neededFields);
   if (!record) {
-    console.error("UnitFetchById Failed:", id);
+    console.error(failedPrefix, id);
     return undefined;
   }
-  return unitOption(record);
+  return toOption(record);
 }
+
+export const fetchProductHeadOption = (id: string) =>
+  optionById("product-head", id, "name _id", byName, "Fetch ProductHead by ID Failed:");
+export const fetchProductCodeOption = (id: string) =>
+  optionById("product-code", id, "name _id", byName, "Fetch ProductCode by ID Failed:");
+export const fetchSupplierOption = (id: string) => optionById("supplier", id, "name _id", byName, "Fetch Supplier by ID Failed:");
+export const fetchSupplierContactPersonOption = (id: string) =>
+  optionById("supplier-contact-person", id, SUPPLIER_CONTACT_PERSON_FIELDS, supplierContactPersonOption, "Fetch SupplierContactPerson by ID Failed:");

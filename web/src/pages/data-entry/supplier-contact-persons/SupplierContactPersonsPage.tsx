@@ -1,6 +1,21 @@
-import { PagePlaceholder } from "@/core/routes";
+import { useParams } from "react-router-dom";
+import { ContactPersonsTable, ContactsPageShell } from "@/shared/parties";
+import { supplierContactName, useSupplierContactPersonsPage } from "./useSupplierContactPersonsPage";
 
-/** Supplier Contact Persons: the route is in place; the page itself is still to be built. */
+/** The contact persons of one supplier. */
 export default function SupplierContactPersonsPage() {
-  return <PagePlaceholder title="Supplier Contact Persons" />;
+  const { id = "" } = useParams();
+  const { back, search, list, ownerLine, can, addPerson, editPerson, deletePerson } = useSupplierContactPersonsPage(id);
+  return (
+    <ContactsPageShell onBack={back} ownerLine={ownerLine} search={search.value} onSearch={search.setValue} onAdd={can.add ? () => void addPerson() : undefined}>
+      <ContactPersonsTable
+        id="supplier-cp-display"
+        emptyMessage="No Contact Person yet. Add one to get started."
+        nameOf={supplierContactName}
+        list={list}
+        onEdit={can.edit ? (row) => void editPerson(row) : undefined}
+        onDelete={can.delete ? (row) => void deletePerson(row) : undefined}
+      />
+    </ContactsPageShell>
+  );
 }

@@ -1,0 +1,168 @@
+import { z } from "zod";
+import type { PermissionPath } from "../../auth/permissions.ts";
+import { ApiError, notFound } from "../../http/api-error.ts";
+import { blob, ok } from "../../http/reply.ts";
+import type { Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { recordKinds } from "../record-kinds.ts";
+import { requireObjectId } from "../records-routes.ts";
+import { requireOwnRecord } from "./party-writes.ts";
+
+export const fileUploadKind = "FileUpload";
+/** All documents of one record together; a single file is capped at 50 MB by the form reader. */
+export const recordAttachmentLimitBytes = 200 * 1024 * 1024;
+export const maxAttachmentsPerRecord = 100;
+
+interface AttachmentOwner {
+  /** Name in the path, as in `records/<kind>`. */
+  readonly kind: "product-code" | "product-head" | "make";
+  readonly type: string;
+  readonly what: string;
+  readonly writers: readonly PermissionPath[];
+}
+
+const owners: readonly AttachmentOwner[] = [
+  { kind: "product-code", type: "ProductCode", what: "Product code", writers: ["database.editProductCode"] },
+  { kind: "product-head", type: "ProductHead", what: "Product head", writers: ["database.editProductHead"] },
+  {
+    kind: "make",
+    type: "Make",
+    what: "Manufacturer",
+    writers: ["database.addProductHead", "database.editProductHead", "database.addSupplier", "database.editSupplier"],
+  },
+];
+
+/** The file bytes of each running service, by file id; the store keeps only what the list shows. */
+const bytesByService = new WeakMap<ServiceContext, Map<string, Uint8Array>>();
+function fileBytes(ctx: ServiceContext): Map<string, Uint8Array> {
+  let files = bytesByService.get(ctx);
+  if (!files) bytesByService.set(ctx, (files = new Map()));
+  return files;
+}
+
+/** Lets go of the bytes of files whose records are gone (a reset back to the seed drops them all). */
+function dropOrphanedBytes(ctx: ServiceContext): void {
+  const files = fileBytes(ctx);
+  for (const id of files.keys()) if (!ctx.store.get(fileUploadKind, id)) files.delete(id);
+}
+
+const ids = (value: unknown): string[] => (Array.isArray(value) ? value.map(String) : []);
+
+/** A file name as the client may show it: no folders, no control characters, at most 200 characters. */
+export function cleanFilename(raw: string): string {
+  // eslint-disable-next-line no-control-regex
+  const base = raw.split(/[\\/]/).pop()!.replace(/[\u0000-\u001f\u007f]/g, "").trim();
+  return (base || "file").slice(0, 200);
+}
+
+const mimePattern = /^[a-z0-9][\w.+-]*\/[\w.+-]+$/i;
+const cleanMimeType = (raw: string) => (mimePattern.test(raw) ? raw.toLowerCase() : "application/octet-stream");
+
+function listed(ctx: ServiceContext, record: StoredRecord) {
+  return ids(record.attachments)
+    .map((id) => ctx.store.get(fileUploadKind, id))
+    .filter((file): file is StoredRecord => Boolean(file))
+    .map((file) => ({
+      _id: file._id,
+      filename: file.filename,
+      mimeType: file.mimeType,
+      size: file.size,
+      createdAt: file.createdAt,
+      uploadedByName: file.uploadedByName,
+    }));
+}
+
+const infoRequest = z.object({ id: z.string() });
+const fileRequest = z.object({ id: z.string(), fileId: z.string(), download: z.boolean().optional() });
+
+function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
+  const base = `/api/v1/records/${owner.kind}/attachments`;
+  const readers = { kind: "session" as const, permissions: recordKinds[owner.kind]!.readPermissions };
+  const writers = { kind: "session" as const, permissions: owner.writers };
+  const recordOf = (firmId: string, id: unknown) => requireOwnRecord(ctx, owner.type, firmId, id, owner.what);
+  const attachedFile = (record: StoredRecord, fileId: unknown) => {
+    const id = requireObjectId(fileId);
+    if (!ids(record.attachments).includes(id)) throw notFound("Attachment");
+    return id;
+  };
+
+  return [
+    {
+      path: `${base}/info`,
+      access: readers,
+      handle: ({ body, session }) => {
+        const record = recordOf(session!.firmId, parseBody(infoRequest, body).id);
+        return ok({ attachments: listed(ctx, record) });
+      },
+    },
+    {
+      path: `${base}/download`,
+      access: readers,
+      handle: ({ body, session }) => {
+        const request = parseBody(fileRequest, body);
+        const fileId = attachedFile(recordOf(session!.firmId, request.id), request.fileId);
+        const file = ctx.store.get(fileUploadKind, fileId);
+        const bytes = fileBytes(ctx).get(fileId);
+        if (!file || !bytes) throw notFound("Attachment");
+        return blob(bytes, String(file.mimeType), String(file.filename));
+      },
+    },
+    {
+      path: `${base}/remove`,
+      access: writers,
+      handle: ({ body, session }) => {
+        const request = parseBody(fileRequest, body);
+        const record = recordOf(session!.firmId, request.id);
+        const fileId = attachedFile(record, request.fileId);
+        ctx.store.update(owner.type, record._id, { attachments: ids(record.attachments).filter((id) => id !== fileId) });
+        ctx.store.remove(fileUploadKind, fileId);
+        fileBytes(ctx).delete(fileId);
+        return ok(null, "Attachment removed");
+      },
+    },
+    {
+      path: `${base}/add`,
+      access: writers,
+      body: "multipart",
+      // Several files may travel together, up to what one record may hold.
+      multipartLimitBytes: recordAttachmentLimitBytes + 1024 * 1024,
+      handle: ({ form, session, user }) => {
+        const record = recordOf(session!.firmId, form?.fields.id);
+        const files = (form?.files ?? []).filter((file) => file.field === "files");
+        if (files.length === 0) throw new ApiError(400, "NO_FILES", "Attach at least one file in the field `files`.");
+        // The form reader has already refused any single file over 50 MB.
+        dropOrphanedBytes(ctx);
+        const present = listed(ctx, record);
+        if (present.length + files.length > maxAttachmentsPerRecord) {
+          throw new ApiError(413, "TOO_MANY_FILES", `A record can hold at most ${maxAttachmentsPerRecord} documents.`);
+        }
+        const usedBytes = present.reduce((sum, file) => sum + Number(file.size ?? 0), 0);
+        const newBytes = files.reduce((sum, file) => sum + file.bytes.length, 0);
+        if (usedBytes + newBytes > recordAttachmentLimitBytes) {
+          throw new ApiError(413, "RECORD_LIMIT", "These files would take the record's documents over 200 MB. Remove some first.");
+        }
+        const added = files.map((file) => {
+          const stored = ctx.store.insert(fileUploadKind, {
+            firmId: session!.firmId,
+            filename: cleanFilename(file.filename),
+            mimeType: cleanMimeType(file.mimeType),
+            size: file.bytes.length,
+            uploadedBy: session!.userId,
+            uploadedByName: String(user?.name ?? user?.username ?? ""),
+          });
+          fileBytes(ctx).set(stored._id, file.bytes);
+          return stored._id;
+        });
+        const updated = ctx.store.update(owner.type, record._id, { attachments: [...ids(record.attachments), ...added] });
+        return ok({ attachments: listed(ctx, updated!) }, "Files uploaded successfully");
+      },
+    },
+  ];
+}
+
+/** The documents of product codes, product heads and makes, kept in memory. */
+export function attachmentsRoutes(ctx: ServiceContext): Route[] {
+  return owners.flatMap((owner) => ownerRoutes(ctx, owner));
+}

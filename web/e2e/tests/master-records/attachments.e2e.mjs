@@ -1,0 +1,95 @@
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { buildMasterPieces, openMasterPieces } from "./masterPiecesPage.mjs";
+
+const fx = standInAndBrowserPerFile();
+let build;
+
+before(async () => {
+  build = await buildMasterPieces();
+});
+after(() => build?.remove());
+
+const TINY_PDF = Buffer.from(
+  "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n" +
+    "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n",
+);
+
+async function openDocumentsOfTata(page) {
+  await page.getByRole("button", { name: "Documents of Tata Steel" }).click();
+  const modal = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Documents" }) });
+  await modal.getByText("No documents attached. Click 'Add Files' to upload.").waitFor();
+  return modal;
+}
+
+/** The in-app viewer is the desktop host's; marking the page so makes the viewer open in the page, as it does there. */
+const actAsDesktopHost = (page) => page.evaluate(() => Object.assign(window, { __VORNHAL_METADATA__: { e2e: true } }));
+
+/** Holds the upload request for a moment, so its progress stays on screen long enough to see. */
+async function slowUploads(page) {
+  await page.route(
+    (url) => url.pathname.endsWith("/attachments/add"),
+    async (route) => {
+      await new Promise((resolve) => setTimeout(resolve, 600));
+      await route.continue();
+    },
+  );
+}
+
+describe("the documents of a make", () => {
+  it("uploads a small PDF with visible progress, views it in the file viewer and removes it", async () => {
+    await fx.control("reset");
+    const { context, page } = await openMasterPieces(fx, build);
+    await slowUploads(page);
+    const modal = await openDocumentsOfTata(page);
+
+    await modal.getByLabel("Add Files").setInputFiles({ name: "datasheet.pdf", mimeType: "application/pdf", buffer: TINY_PDF });
+    await page.getByText("Uploading...").waitFor();
+    await page.getByText(/^\d{1,3}%$/).first().waitFor();
+    await page.getByText("Files uploaded successfully").waitFor();
+    const row = modal.getByRole("row").filter({ hasText: "datasheet.pdf" });
+    await row.waitFor();
+    assert.match(await row.textContent(), /0\.00 MB.*Firm Administrator/);
+
+    await actAsDesktopHost(page);
+    await row.getByRole("button", { name: "View datasheet.pdf" }).click();
+    const frame = page.getByTestId("document-frame");
+    await frame.waitFor();
+    assert.match(await frame.getAttribute("src"), /^blob:/);
+    await page.keyboard.press("Escape");
+    await frame.waitFor({ state: "detached" });
+
+    await row.getByRole("button", { name: "Remove datasheet.pdf" }).click();
+    await modal.getByRole("alertdialog", { name: "Remove this file?" }).getByRole("button", { name: "Remove" }).click();
+    await page.getByText("Attachment removed").waitFor();
+    await modal.getByText("No documents attached. Click 'Add Files' to upload.").waitFor();
+    await context.close();
+  });
+
+  it("shows an HTML attachment in a sandboxed frame whose script cannot reach the page", async () => {
+    await fx.control("reset");
+    const { context, page } = await openMasterPieces(fx, build);
+    const modal = await openDocumentsOfTata(page);
+    const hostile =
+      "<!doctype html><title>inner</title><p>hello</p><script>" +
+      "try { parent.document.title = 'taken'; } catch (e) {}" +
+      "try { parent.localStorage.setItem('taken', '1'); } catch (e) {}" +
+      "try { localStorage.setItem('taken', '1'); } catch (e) {}" +
+      "</script>";
+    await modal.getByLabel("Add Files").setInputFiles({ name: "page.html", mimeType: "text/html", buffer: Buffer.from(hostile) });
+    await page.getByText("Files uploaded successfully").waitFor();
+    const titleBefore = await page.title();
+
+    await actAsDesktopHost(page);
+    await modal.getByRole("button", { name: "View page.html" }).click();
+    const frame = page.getByTestId("sandboxed-frame");
+    await frame.waitFor();
+    assert.equal(await frame.getAttribute("sandbox"), "");
+    // Give a script every chance to run before looking for its traces.
+    await page.waitForTimeout(500);
+    assert.equal(await page.title(), titleBefore);
+    assert.equal(await page.evaluate(() => localStorage.getItem("taken")), null);
+    await context.close();
+  });
+});

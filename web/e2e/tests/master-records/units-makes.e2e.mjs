@@ -1,0 +1,48 @@
+import { after, before, describe, it } from "node:test";
+import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { buildMasterPieces, openMasterPieces } from "./masterPiecesPage.mjs";
+
+const fx = standInAndBrowserPerFile();
+let build;
+
+before(async () => {
+  build = await buildMasterPieces();
+});
+after(() => build?.remove());
+
+describe("units and manufacturers", () => {
+  it("adds a unit, and keeps a unit a product head still uses when it is deleted", async () => {
+    await fx.control("reset");
+    const { context, page } = await openMasterPieces(fx, build);
+    const units = page.locator("[data-table-id='unit-management-table'], #unit-management-table");
+
+    await page.getByRole("button", { name: "Add Unit" }).click();
+    const form = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Add Unit" }) });
+    await form.getByLabel("Display Name").fill("  Square metre ");
+    await form.getByLabel("Shortform").fill("m2");
+    await form.getByRole("button", { name: "Add Unit" }).click();
+    await page.getByText("Unit added successfully!").waitFor();
+    await units.getByRole("cell", { name: "Square metre", exact: true }).waitFor();
+
+    await page.getByRole("button", { name: "Delete Piece" }).click();
+    await page.getByRole("dialog").getByRole("button", { name: "Delete" }).click();
+    await page.getByTestId("where-used-modal").waitFor();
+    await page.keyboard.press("Escape");
+    await page.getByTestId("where-used-modal").waitFor({ state: "detached" });
+    await units.getByRole("cell", { name: "Piece", exact: true }).waitFor();
+    await context.close();
+  });
+
+  it("renames a make after confirming, and shows the new name in place", async () => {
+    await fx.control("reset");
+    const { context, page } = await openMasterPieces(fx, build);
+    await page.getByRole("button", { name: "Edit Tata Steel" }).click();
+    await page.getByLabel("Manufacturer Name").fill("Tata Steel Ltd");
+    await page.getByRole("button", { name: "Update", exact: true }).click();
+    await page.getByText("Renaming \u201cTata Steel\u201d to \u201cTata Steel Ltd\u201d", { exact: false }).waitFor();
+    await page.getByRole("button", { name: "Confirm Update" }).click();
+    await page.getByText("Manufacturer updated.").waitFor();
+    await page.getByRole("cell", { name: "Tata Steel Ltd", exact: true }).waitFor();
+    await context.close();
+  });
+});

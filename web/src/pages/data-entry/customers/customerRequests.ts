@@ -1,0 +1,25 @@
+import { apiClient, callService, requireServiceData } from "@/core/service";
+import type { CustomerPayload } from "./customerForm";
+
+export type CustomerRow = { _id: string; customerName: string };
+
+const records = "/api/v1/records";
+
+export const fetchCustomerPage = (start: number, end: number) =>
+  callService<CustomerRow[]>(apiClient.post(`${records}/customer/view`, { type: "index", index: { start, end }, neededFields: "customerName _id" }));
+
+/** Up to 30 matches; a failure answers none. */
+export async function searchCustomers(query: string): Promise<CustomerRow[]> {
+  const result = await callService<CustomerRow[]>(apiClient.post(`${records}/customer/search`, { query, neededFields: "customerName _id", limit: 30 }));
+  return result.ok && Array.isArray(result.data) ? result.data : [];
+}
+
+export const fetchCustomer = (id: string) => callService<Record<string, unknown>>(apiClient.post(`${records}/customer/view`, { type: "id", value: id }));
+
+export const addCustomer = (customer: CustomerPayload) => callService<unknown>(apiClient.post(`${records}/customer/add`, customer));
+
+export const updateCustomer = (id: string, customer: CustomerPayload) =>
+  callService<unknown>(apiClient.post(`${records}/customer/update`, { _id: id, data: customer }));
+
+/** Rejects on any failure, as the delete protocol expects. */
+export const deleteCustomer = (customerId: string) => requireServiceData(apiClient.post(`${records}/customer/delete`, { customerId }));

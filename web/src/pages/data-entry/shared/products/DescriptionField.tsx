@@ -1,0 +1,19 @@
+import { SimpleLexicalEditor } from "@/shared/editors";
+
+type DescriptionFieldProps = {
+  label: string;
+  /** Editor state JSON the editor starts from; remount (change `key`) to load another one. */
+  initialState: string;
+  onChange: (json: string) => void;
+  readOnly?: boolean;
+};
+
+/** The compact rich-text editor of a default description. */
+export function DescriptionField({ label, initialState, onChange, readOnly }: DescriptionFieldProps) {
+  return (
+    <div className="flex flex-col gap-1 text-sm">
+      <span className="font-medium">{label}</span>
+      <SimpleLexicalEditor value={initialState} onChange={onChange} readOnly={readOnly} placeholder="Write a default description..." />
+    </div>
+  );
+}

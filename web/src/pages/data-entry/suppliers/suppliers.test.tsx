@@ -1,0 +1,97 @@
+import { fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { apiClient } from "@/core/service";
+import { scriptedAdapter, type ScriptedReply } from "@/core/service/testAdapter";
+import { showToast } from "@/shared/kit";
+import { openWhereUsedModal } from "@/shared/whereUsed";
+import { SupplierFormModal } from "./SupplierFormModal";
+
+vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
+vi.mock("@/shared/whereUsed", async (original) => ({ ...(await original<typeof import("@/shared/whereUsed")>()), openWhereUsedModal: vi.fn() }));
+
+const DECCAN = "65a1c0de0000000000000011";
+const TATA = "65a1c0de0000000000000007";
+const MS_PIPES = "65a1c0de000000000000000b";
+const stored = { _id: DECCAN, name: "Deccan Steel Traders", makes: [TATA], productCategory: [MS_PIPES], gstNumber: "" };
+const breakdown = { buckets: [{ sourceKey: "ProductHead", total: 1 }] };
+
+function serve(replies: Record<string, Array<ScriptedReply>>) {
+  const requests: Array<{ url: string; body: Record<string, unknown> }> = [];
+  apiClient.defaults.adapter = async (config) => {
+    requests.push({ url: String(config.url), body: JSON.parse(String(config.data ?? "{}")) });
+    const queue = replies[String(config.url)] ?? [];
+    const reply = queue.length > 1 ? queue.shift()! : (queue[0] ?? { status: 200, data: { success: true, data: [] } });
+    return scriptedAdapter(() => reply).adapter(config);
+  };
+  return requests;
+}
+const ok = (data: unknown, message = "") => ({ status: 200, data: { success: true, message, data } });
+const type = (label: string, value: string) => fireEvent.change(screen.getByLabelText(label), { target: { value } });
+async function submit(name: string) {
+  const button = await screen.findByRole("button", { name });
+  await waitFor(() => expect(button).toBeEnabled());
+  fireEvent.click(button);
+}
+
+beforeEach(() => {
+  vi.mocked(showToast).mockClear();
+  vi.mocked(openWhereUsedModal).mockReset();
+  vi.spyOn(console, "error").mockImplementation(() => {});
+});
+
+describe("supplier dialog", () => {
+  it("cannot add a supplier without a GST number, but saves an existing one without it", async () => {
+    const requests = serve({ "/api/v1/records/purchase-order-personalisation/default-terms": [ok({ defaultTerms: "" })] });
+    const added = vi.fn();
+    const { unmount } = render(<SupplierFormModal target={{ mode: "add" }} res={added} />);
+    type("Supplier Name", "Konkan Pipes");
+    await submit("Add Supplier");
+    expect(await screen.findByText("GST number is required")).toBeInTheDocument();
+    expect(requests.some((request) => request.url.endsWith("/supplier/add"))).toBe(false);
+    unmount();
+
+    serve({ "/api/v1/records/supplier/view": [ok(stored)], "/api/v1/records/supplier/update": [ok(null, "Supplier updated successfully")] });
+    const edited = vi.fn();
+    render(<SupplierFormModal target={{ mode: "edit", id: DECCAN }} res={edited} />);
+    await submit("Update Supplier");
+    await waitFor(() => expect(edited).toHaveBeenCalledWith(true));
+    expect(showToast).toHaveBeenCalledWith("Supplier updated successfully", { variant: "success" });
+  });
+
+  it("warns on the removed make's own record type and resends with allowCascade when the user proceeds", async () => {
+    const requests = serve({
+      "/api/v1/records/supplier/view": [ok(stored)],
+      "/api/v1/records/supplier/update": [
+        { status: 409, data: { success: false, code: "SUPPLIER_MEMBER_IN_USE", message: "In use", data: { removedSet: [TATA], breakdown } } },
+        ok(null, "Supplier updated successfully"),
+      ],
+    });
+    vi.mocked(openWhereUsedModal).mockImplementation(async (options) => {
+      await options.onProceed?.();
+    });
+    const res = vi.fn();
+    render(<SupplierFormModal target={{ mode: "edit", id: DECCAN }} res={res} />);
+    await submit("Update Supplier");
+    await waitFor(() => expect(res).toHaveBeenCalledWith(true));
+    expect(openWhereUsedModal).toHaveBeenCalledWith(
+      expect.objectContaining({ target: "Make", id: TATA, name: "Deccan Steel Traders", mode: "warn", initialBreakdown: breakdown }),
+    );
+    const updates = requests.filter((request) => request.url.endsWith("/supplier/update")).map((request) => request.body);
+    expect(updates.map((body) => body.allowCascade)).toEqual([undefined, true]);
+    expect(updates[1]).toMatchObject({ _id: DECCAN, data: { name: "Deccan Steel Traders", makes: [TATA] } });
+    expect(showToast).toHaveBeenCalledWith("Supplier updated successfully", { variant: "success" });
+  });
+
+  it("keeps the dialog open when the user leaves the warning without proceeding", async () => {
+    serve({
+      "/api/v1/records/supplier/view": [ok({ ...stored, makes: [] })],
+      "/api/v1/records/supplier/update": [{ status: 409, data: { success: false, code: "SUPPLIER_MEMBER_IN_USE", data: { removedSet: [MS_PIPES], breakdown } } }],
+    });
+    vi.mocked(openWhereUsedModal).mockResolvedValue(undefined);
+    const res = vi.fn();
+    render(<SupplierFormModal target={{ mode: "edit", id: DECCAN }} res={res} />);
+    await submit("Update Supplier");
+    await waitFor(() => expect(openWhereUsedModal).toHaveBeenCalledWith(expect.objectContaining({ target: "ProductHead", id: MS_PIPES })));
+    expect(res).not.toHaveBeenCalled();
+    expect(screen.getByRole("button", { name: "Update Supplier" })).toBeEnabled();
+  });
+});

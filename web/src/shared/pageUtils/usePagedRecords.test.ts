@@ -1,0 +1,55 @@
+import { act, renderHook, waitFor } from "@testing-library/react";
+import type { ServiceResult } from "@/core/service";
+import { loadedCountLabel, usePagedRecords } from "./usePagedRecords";
+
+const people = Array.from({ length: 11 }, (_, i) => ({ _id: String(i) }));
+
+function setup(overrides: Partial<Parameters<typeof usePagedRecords<{ _id: string }>>[0]> = {}) {
+  const loadPage = vi.fn(async (start: number, end: number): Promise<ServiceResult<{ _id: string }[]>> => {
+    const data = people.slice(start, end);
+    return { ok: true, data, message: "", body: { data } };
+  });
+  const searchRecords = vi.fn(async (query: string) => people.filter((person) => person._id === query));
+  const onLoadFailed = vi.fn();
+  const hook = renderHook((props: { query: string }) =>
+    usePagedRecords({ pageSize: 10, loadPage, searchRecords, query: props.query, firstLoadTitle: "Loading data...", onLoadFailed, ...overrides }),
+    { initialProps: { query: "" } },
+  );
+  return { ...hook, loadPage, searchRecords, onLoadFailed };
+}
+
+describe("usePagedRecords", () => {
+  it("shows ten of eleven, then the eleventh, then asks no more", async () => {
+    const { result, loadPage } = setup();
+    await waitFor(() => expect(result.current.rows).toHaveLength(10));
+    expect(loadPage).toHaveBeenLastCalledWith(0, 10);
+    expect(result.current.hasMore).toBe(true);
+    expect(loadedCountLabel(result.current.loadedCount, result.current.hasMore)).toBe("10+");
+    act(() => result.current.loadMore());
+    await waitFor(() => expect(result.current.rows).toHaveLength(11));
+    expect(loadPage).toHaveBeenLastCalledWith(10, 20);
+    expect(result.current.hasMore).toBe(false);
+    expect(loadedCountLabel(result.current.loadedCount, result.current.hasMore)).toBe("11");
+    act(() => result.current.loadMore());
+    expect(loadPage).toHaveBeenCalledTimes(2);
+  });
+
+  it("shows the search's matches instead of the pages, and the pages again for a blank text", async () => {
+    const { result, rerender, searchRecords } = setup();
+    await waitFor(() => expect(result.current.rows).toHaveLength(10));
+    rerender({ query: " 7 " });
+    await waitFor(() => expect(result.current.rows).toEqual([{ _id: "7" }]));
+    expect(searchRecords).toHaveBeenCalledWith("7");
+    rerender({ query: "" });
+    expect(result.current.rows).toHaveLength(10);
+  });
+
+  it("stops paging after a failed load and reports it once", async () => {
+    const loadPage = vi.fn(async (): Promise<ServiceResult<{ _id: string }[]>> => ({ ok: false, message: "down", code: undefined, status: 500, data: undefined }));
+    const { result, onLoadFailed } = setup({ loadPage });
+    await waitFor(() => expect(onLoadFailed).toHaveBeenCalledTimes(1));
+    expect(result.current.hasMore).toBe(false);
+    act(() => result.current.loadMore());
+    expect(loadPage).toHaveBeenCalledTimes(1);
+  });
+});

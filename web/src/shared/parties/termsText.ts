@@ -1,0 +1,28 @@
+const MARKUP = /<\/?(p|ul|ol|li|strong|b|em|i|u|br|span|div|h[1-6])\b/i;
+
+const escapeHtml = (text: string) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+
+/** Terms as HTML: stored plain text becomes one paragraph per line (blank lines stay as empty paragraphs). */
+export function termsAsHtml(stored: string): string {
+  if (MARKUP.test(stored)) return stored;
+  if (!stored.trim()) return "";
+  return stored
+    .split(/\r?\n/)
+    .map((line) => (line.trim() ? `<p>${escapeHtml(line)}</p>` : "<p></p>"))
+    .join("");
+}
+
+/** Whether stored text is already the compact editor's own state. */
+export const isEditorState = (stored: string) => stored.trimStart().startsWith("{") && stored.includes("root");
+
+/** Terms that hold no visible text: the forms keep them as a single space. */
+export const BLANK_TERMS = " ";
+
+/** The stored form of edited terms: their HTML, or a single space when nothing visible is left. */
+export function termsFromHtml(html: string): string {
+  const visible = html
+    .replace(/<[^>]*>/g, "")
+    .replace(/&nbsp;/g, " ")
+    .trim();
+  return visible ? html : BLANK_TERMS;
+}
