@@ -181,7 +181,7 @@ interface DeletableKind {
 const deletableKinds: Readonly<Record<string, DeletableKind>> = {
   customer: { type: "Customer", idKey: "customerId", permissions: ["database.deleteCustomer"] },
   "contact-person": { type: "ContactPerson", idKey: "contactPersonId", permissions: ["database.deleteCP"] },
-  "supplier-contact-person": { type: "SupplierContactPerson", idKey: "contactPersonId", permissions: ["database.editSupplier"] },
+  "supplier-contact-person": { type: "SupplierContactPerson", idKey: "contactPersonId", permissions: ["database.deleteCP"] },
   "product-head": { type: "ProductHead", idKey: "headId", permissions: ["database.deleteProductHead"] },
   "product-code": { type: "ProductCode", idKey: "codeId", permissions: ["database.deleteProductCode"] },
   "product-unit": { type: "ProductUnit", idKey: "unitId", permissions: ["database.editProductHead"] },
