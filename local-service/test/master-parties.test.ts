@@ -1,37 +1,16 @@
 import assert from "node:assert/strict";
-import { after, before, beforeEach, describe, it } from "node:test";
-import { startFixture, type Fixture } from "./support/service-fixture.ts";
+import { describe, it } from "node:test";
+import { aarav, aaravContact, deccan, deccanContact, jindal, msPipes, pvcFittings, supreme, tataSteel } from "./support/seed-ids.ts";
+import { signedInService } from "./support/signed-in-service.ts";
 
 // Seed: "Aarav Engineering Works" has one contact person; "Deccan Steel Traders" supplies the makes
 // Tata Steel and Jindal and the head "MS Pipes", which allows both makes.
-const aarav = "65a1c0de000000000000000e";
-const aaravContact = "65a1c0de0000000000000016";
-const deccan = "65a1c0de0000000000000011";
-const deccanContact = "65a1c0de0000000000000018";
-const tataSteel = "65a1c0de0000000000000007";
-const jindal = "65a1c0de0000000000000008";
-const supreme = "65a1c0de0000000000000009";
-const msPipes = "65a1c0de000000000000000b";
-const pvcFittings = "65a1c0de000000000000000c";
+
+/** An id no record has. */
 const stranger = "65a1c0de00000000000000ff";
 
-let fx: Fixture;
-let admin: string;
-let sales: string;
-
-before(async () => {
-  fx = await startFixture();
-});
-beforeEach(async () => {
-  await fx.post("/__test/reset");
-  admin = (await fx.session("admin")).token;
-  sales = (await fx.session("sales")).token;
-});
-after(() => fx.close());
-
-const asAdmin = (path: string, body: unknown) => fx.post(path, body, { sessiontoken: admin });
-const asSales = (path: string, body: unknown) => fx.post(path, body, { sessiontoken: sales });
-const view = async (kind: string, id: string) => (await asAdmin(`/api/v1/records/${kind}/view`, { type: "id", value: id })).json.data;
+const standIn = signedInService();
+const { asAdmin, asSales, view } = standIn;
 
 const customer = {
   customerName: "Bharat Valves",
@@ -103,7 +82,7 @@ describe("customers and their contact persons", () => {
     assert.match(quotation.json.data.defaultTerms, /^Prices are ex-works/);
     const po = await asAdmin("/api/v1/records/purchase-order-personalisation/default-terms", {});
     assert.match(po.json.data.defaultTerms, /^<p>Delivery within 10 days/);
-    const { store } = fx.service.context;
+    const { store } = standIn.fx.service.context;
     for (const record of store.findAll("QuotationPersonalisation", () => true)) store.remove("QuotationPersonalisation", record._id);
     const none = await asAdmin("/api/v1/records/quotation-personalisation/default-terms", {});
     assert.equal(none.json.data.defaultTerms, "");

@@ -1,38 +1,13 @@
 import assert from "node:assert/strict";
-import { after, before, beforeEach, describe, it } from "node:test";
-import { startFixture, type Fixture } from "./support/service-fixture.ts";
+import { describe, it } from "node:test";
+import { jindal, kilogram, metre, msp25, msPipes, piece, pumps, pvcElbow, pvcFittings, set, supreme, tataSteel } from "./support/seed-ids.ts";
+import { signedInService } from "./support/signed-in-service.ts";
 
 // Seed: "MS Pipes" allows Metre and Kilogram, the makes Tata Steel and Jindal (both list its two codes),
 // fixes HSN 7306 and tax 18; "PVC Fittings" allows Piece and Set, the make Supreme, and fixes nothing.
-const msPipes = "65a1c0de000000000000000b";
-const pvcFittings = "65a1c0de000000000000000c";
-const pumps = "65a1c0de000000000000000d";
-const piece = "65a1c0de0000000000000003";
-const metre = "65a1c0de0000000000000004";
-const kilogram = "65a1c0de0000000000000005";
-const set = "65a1c0de0000000000000006";
-const tataSteel = "65a1c0de0000000000000007";
-const jindal = "65a1c0de0000000000000008";
-const supreme = "65a1c0de0000000000000009";
-const msp25 = "65a1c0de0000000000000019";
-const pvcElbow = "65a1c0de000000000000001b";
 
-let fx: Fixture;
-let admin: string;
-let sales: string;
-
-before(async () => {
-  fx = await startFixture();
-});
-beforeEach(async () => {
-  await fx.post("/__test/reset");
-  admin = (await fx.session("admin")).token;
-  sales = (await fx.session("sales")).token;
-});
-after(() => fx.close());
-
-const asAdmin = (path: string, body: unknown) => fx.post(path, body, { sessiontoken: admin });
-const view = async (kind: string, id: string) => (await asAdmin(`/api/v1/records/${kind}/view`, { type: "id", value: id })).json.data;
+const standIn = signedInService();
+const { asAdmin, asSales, view } = standIn;
 
 const msPipesForm = {
   _id: msPipes,
@@ -67,7 +42,7 @@ describe("product heads", () => {
       assert.equal(reply.status, 400, message);
       assert.equal(reply.json.message, message);
     }
-    const refused = await fx.post("/api/v1/records/product-head/add", form, { sessiontoken: sales });
+    const refused = await asSales("/api/v1/records/product-head/add", form);
     assert.equal(refused.status, 403);
   });
 
@@ -113,8 +88,7 @@ describe("product heads", () => {
       assert.equal((await view("product-code", msp25))[field], field === "hsnCode" ? 7306 : 18);
       assert.equal((await updateHead({ ...patch, allowCascade: true })).status, 200);
       assert.equal((await view("product-code", msp25))[field], value);
-      await fx.post("/__test/reset");
-      admin = (await fx.session("admin")).token;
+      await standIn.reset();
     }
     // Turning "same for all" on asks too when the codes differ; a head without codes never asks.
     await asAdmin("/api/v1/records/product-code/update", { ...(await view("product-code", pvcElbow)), _id: pvcElbow, hsnCode: 3918 });

@@ -1,31 +1,12 @@
 import assert from "node:assert/strict";
-import { after, before, beforeEach, describe, it } from "node:test";
-import { startFixture, type Fixture } from "./support/service-fixture.ts";
+import { describe, it } from "node:test";
+import { aarav, coastal, kirloskar, metre, msPipes, set, tataSteel } from "./support/seed-ids.ts";
+import { signedInService } from "./support/signed-in-service.ts";
 
 // Seed records: the make "Tata Steel" is allowed by the head "MS Pipes" and supplied by "Deccan Steel Traders".
-const tataSteel = "65a1c0de0000000000000007";
-const kirloskar = "65a1c0de000000000000000a";
-const msPipes = "65a1c0de000000000000000b";
-const metre = "65a1c0de0000000000000004";
-const set = "65a1c0de0000000000000006";
-const aarav = "65a1c0de000000000000000e";
-const coastal = "65a1c0de0000000000000010";
 
-let fx: Fixture;
-let admin: string;
-let sales: string;
-
-before(async () => {
-  fx = await startFixture();
-});
-beforeEach(async () => {
-  await fx.post("/__test/reset");
-  admin = (await fx.session("admin")).token;
-  sales = (await fx.session("sales")).token;
-});
-after(() => fx.close());
-
-const asAdmin = (path: string, body: unknown) => fx.post(path, body, { sessiontoken: admin });
+const standIn = signedInService();
+const { asAdmin, asSales } = standIn;
 
 describe("where-used", () => {
   it("counts the references of a record by source and lists the first rows", async () => {
@@ -50,7 +31,7 @@ describe("where-used", () => {
   it("refuses unknown targets, bad ids and users who may not read the target", async () => {
     assert.equal((await asAdmin("/api/v1/common/where-used", { target: "Nonsense", ids: [tataSteel] })).status, 400);
     assert.equal((await asAdmin("/api/v1/common/where-used", { target: "Make", ids: ["../etc"] })).status, 400);
-    const refused = await fx.post("/api/v1/common/where-used", { target: "Supplier", ids: [tataSteel] }, { sessiontoken: sales });
+    const refused = await asSales("/api/v1/common/where-used", { target: "Supplier", ids: [tataSteel] });
     assert.equal(refused.status, 403);
   });
 });
@@ -93,7 +74,7 @@ describe("deletes of referenced master records", () => {
     assert.equal((await asAdmin("/api/v1/records/product-unit/delete", { unitId: set })).status, 409); // PVC Fittings allows "Set"
     assert.equal((await asAdmin("/api/v1/records/customer/delete", { customerId: coastal })).status, 200);
     assert.equal((await asAdmin("/api/v1/records/customer/delete", { customerId: coastal })).status, 404);
-    const refused = await fx.post("/api/v1/records/make/delete", { makeId: kirloskar }, { sessiontoken: sales });
+    const refused = await asSales("/api/v1/records/make/delete", { makeId: kirloskar });
     assert.equal(refused.status, 403);
   });
 });

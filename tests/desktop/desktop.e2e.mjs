@@ -31,6 +31,33 @@ const updatesDir = path.join(work, "updates");
 mkdirSync(updatesDir);
 const seed = JSON.parse(readFileSync(path.join(serviceDir, "seed/demo-firm.json"), "utf8"));
 const admin = seed.users.find((user) => user.username === "admin");
+const productHead = seed.records.ProductHead[0];
+
+/**
+ * A one-page PDF: `text` (Helvetica, so no font is embedded) over a black block that
+ * fills most of the page, and a script to run on opening that raises an alert.
+ */
+function samplePdf(text) {
+  const content = `BT /F1 36 Tf 72 730 Td (${text}) Tj ET 0 0 0 rg 36 36 540 660 re f`;
+  const objects = [
+    '<< /Type /Catalog /Pages 2 0 R /OpenAction << /S /JavaScript /JS (app.alert("document script ran");) >> >>',
+    "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+    `<< /Length ${content.length} >>\nstream\n${content}\nendstream`,
+    "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+  ];
+  let pdf = "%PDF-1.4\n";
+  const offsets = objects.map((body, index) => {
+    const offset = pdf.length;
+    pdf += `${index + 1} 0 obj\n${body}\nendobj\n`;
+    return offset;
+  });
+  const xref = pdf.length;
+  pdf += `xref\n0 ${objects.length + 1}\n0000000000 65535 f \n`;
+  pdf += offsets.map((offset) => `${String(offset).padStart(10, "0")} 00000 n \n`).join("");
+  pdf += `trailer\n<< /Size ${objects.length + 1} /Root 1 0 R >>\nstartxref\n${xref}\n%%EOF\n`;
+  return Buffer.from(pdf, "latin1");
+}
 
 let service;
 
@@ -95,6 +122,8 @@ function runHost(scenario, extra = {}) {
   mkdirSync(home, { recursive: true });
   mkdirSync(temp, { recursive: true });
   const record = path.join(dir, "installer-arguments.txt");
+  const snapshots = path.join(dir, "snapshots");
+  mkdirSync(snapshots, { recursive: true });
   const config = { scenario, firmUsername: admin.firm, username: admin.username, password: admin.password, ...extra };
   return new Promise((resolve) => {
     const child = spawn(xvfb, [hostExecutable], {
@@ -107,6 +136,7 @@ function runHost(scenario, extra = {}) {
         TMPDIR: temp,
         VORNHAL_E2E_CONFIG: JSON.stringify(config),
         VORNHAL_E2E_RECORD: record,
+        VORNHAL_E2E_SNAPSHOTS: snapshots,
       },
       stdio: ["ignore", "pipe", "pipe"],
       detached: true,
@@ -144,6 +174,11 @@ before(async () => {
 
 after(() => {
   service?.kill("SIGTERM");
+  // VORNHAL_E2E_KEEP_WORK=1 keeps the runs' folders (logs, snapshots) for a look after a failure.
+  if (process.env.VORNHAL_E2E_KEEP_WORK) {
+    console.log(`runs kept in ${work}`);
+    return;
+  }
   // WebKit's helper processes may still be writing their caches for a moment after the host exits.
   rmSync(work, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
 });
@@ -175,6 +210,28 @@ describe("desktop host against the stand-in", () => {
     assert.match(run.stage("kept-open").dialogText, /You're about to close Vornhal\./);
     // "Close app" closed the window through the page, and the program ended.
     assert.equal(run.code, 0, run.log.slice(-3000));
+  });
+
+  it("shows a product code's PDF document inside the window, without a download", async () => {
+    publishManifest(CLIENT_VERSION, "none", "");
+    const pdfText = "Vornhal sample document";
+    const run = await runHost("documents", {
+      productHeadId: productHead._id,
+      pdfName: "sample.pdf",
+      pdfText,
+      pdfBase64: samplePdf(pdfText).toString("base64"),
+    });
+    const view = run.stage("pdf-view");
+    assert.ok(view, failureOf(run));
+    // Our own viewer drew the page in the window: no frame (WebKit's built-in viewer, which would
+    // run the document's script, never sees it), and the fixture's black block covers the viewer's middle.
+    assert.equal(view.status, "ready", JSON.stringify(view));
+    assert.deepEqual(view.pages, ["Page 1 of 1"]);
+    assert.deepEqual(view.frames, []);
+    assert.ok(view.drawn.darkShare > 0.3, `the page was not drawn (see ${view.drawn.path}): ${JSON.stringify(view)}`);
+    assert.deepEqual(view.downloads, [], "the PDF went to the save dialog instead of the viewer");
+    // The page's own alert was recorded; the document's script never ran.
+    assert.deepEqual(view.dialogs.map((dialog) => dialog.message), ["page dialog"]);
   });
 
   it("downloads a newer release's signed installer, verifies it and starts it with /S", async () => {

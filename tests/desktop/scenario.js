@@ -1,6 +1,7 @@
 // Test build only: drives the real page from inside the desktop host, as a user
 // would, and reports each stage through the test command "e2e_report".
-// window.__VORNHAL_E2E__ = {scenario, firmUsername, username, password, zoomLevel}
+// window.__VORNHAL_E2E__ = {scenario, firmUsername, username, password, zoomLevel,
+//                           productHeadId, pdfName, pdfText, pdfBase64}
 (function () {
   if (window.top !== window || !window.__VORNHAL_E2E__) return;
   const settings = window.__VORNHAL_E2E__;
@@ -48,6 +49,61 @@
     });
   };
 
+  // Signs in through the screen. Signing in loads the page again; the script then
+  // resumes after the sign-in. `onScreen` runs once, while the sign-in screen shows.
+  const signIn = async function (onScreen) {
+    if (sessionStorage.getItem('vornhal-e2e-stage') !== 'signing-in') {
+      const company = await waitFor('the sign-in screen', function () {
+        return document.querySelector('input[placeholder="your-company"]');
+      });
+      if (onScreen) await onScreen();
+      sessionStorage.setItem('vornhal-e2e-stage', 'signing-in');
+      type(company, settings.firmUsername);
+      type(document.querySelector('input[placeholder="username"]'), settings.username);
+      type(document.querySelector('input[placeholder="••••••••"]'), settings.password);
+      press(byText('button', 'Sign In'));
+    }
+    await waitFor('the application', function () {
+      return document.querySelector('[data-session-view="application"]');
+    }, 45000);
+    sessionStorage.removeItem('vornhal-e2e-stage');
+  };
+  // A client-side navigation, as the application's own links make it.
+  const navigate = function (path) {
+    history.pushState(null, '', path);
+    window.dispatchEvent(new PopStateEvent('popstate', { state: null }));
+  };
+  const base64Bytes = function (text) {
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  };
+  // What a frame shows: its document when it is reachable from the page (same origin).
+  const frameState = function (frame) {
+    let doc = null;
+    try {
+      doc = frame.contentDocument;
+    } catch (error) {
+      doc = null;
+    }
+    if (!doc || !doc.documentElement) return { reachable: false, src: frame.src.slice(0, 40) };
+    const canvases = Array.from(doc.querySelectorAll('canvas'));
+    return {
+      reachable: true,
+      src: frame.src.slice(0, 40),
+      url: doc.URL.slice(0, 80),
+      contentType: doc.contentType,
+      title: doc.title,
+      text: (doc.body ? doc.body.innerText : '').replace(/\s+/g, ' ').trim().slice(0, 500),
+      canvases: canvases.length,
+      paintedCanvases: canvases.filter(function (canvas) { return canvas.width > 0 && canvas.height > 0; }).length,
+      embeds: doc.querySelectorAll('embed, object').length,
+      scripts: doc.querySelectorAll('script').length,
+      html: doc.documentElement.outerHTML.slice(0, 1200),
+    };
+  };
+
   if (settings.zoomLevel) {
     localStorage.setItem('user-preferences', JSON.stringify({ state: { zoomLevel: settings.zoomLevel }, version: 0 }));
   }
@@ -56,11 +112,7 @@
     // Sign-in screen from the embedded assets, sign-in over the cross-origin
     // session, the title bar with a real drag, and "Quit Vornhal?".
     session: async function () {
-      // Signing in loads the page again; the script then resumes after the sign-in.
-      if (sessionStorage.getItem('vornhal-e2e-stage') !== 'signing-in') {
-        const company = await waitFor('the sign-in screen', function () {
-          return document.querySelector('input[placeholder="your-company"]');
-        });
+      await signIn(async function () {
         await waitFor('the title bar', function () {
           return titleBarButtons().length === 3;
         });
@@ -68,16 +120,7 @@
           href: location.href,
           titleBarButtons: titleBarButtons(),
         });
-        sessionStorage.setItem('vornhal-e2e-stage', 'signing-in');
-        type(company, settings.firmUsername);
-        type(document.querySelector('input[placeholder="username"]'), settings.username);
-        type(document.querySelector('input[placeholder="••••••••"]'), settings.password);
-        press(byText('button', 'Sign In'));
-      }
-      await waitFor('the application', function () {
-        return document.querySelector('[data-session-view="application"]');
-      }, 45000);
-      sessionStorage.removeItem('vornhal-e2e-stage');
+      });
       await sleep(500);
       await report('signed-in', { innerWidth: window.innerWidth });
 
@@ -109,6 +152,64 @@
       });
       await report('closing', { commands: await call('e2e_commands') });
       press(byText('button', 'Close app'));
+    },
+
+    // A product code's "Documents": a real PDF uploaded through the modal and opened
+    // with "View" shows inside the window, and no download (save dialog) starts.
+    documents: async function () {
+      await signIn();
+      // Script dialogs of every frame are recorded from here on; this one shows the recording works.
+      await call('e2e_watch_dialogs');
+      window.alert('page dialog');
+      navigate('/data-entry/products/product-code/' + settings.productHeadId);
+      const documents = await waitFor('the product codes', function () {
+        return byText('button', 'Documents');
+      }, 45000);
+      press(documents);
+      const input = await waitFor('the documents modal', function () {
+        return document.querySelector('input[type="file"][aria-label="Add Files"]');
+      });
+      const files = new DataTransfer();
+      files.items.add(new File([base64Bytes(settings.pdfBase64)], settings.pdfName, { type: 'application/pdf' }));
+      input.files = files.files;
+      input.dispatchEvent(new Event('change', { bubbles: true }));
+      const view = await waitFor('the uploaded file', function () {
+        return document.querySelector('button[aria-label="View ' + settings.pdfName + '"]');
+      });
+      press(view);
+      const viewer = await waitFor('the viewer', function () {
+        return document.querySelector('[data-testid="pdf-view"]');
+      });
+      // The viewer reads and draws the document on its own time: wait for its page to
+      // cover the viewer's middle (the fixture's page is mostly a black block).
+      const region = function () {
+        const box = viewer.getBoundingClientRect();
+        return {
+          fx: box.left / window.innerWidth,
+          fy: (box.top + box.height * 0.3) / window.innerHeight,
+          fw: box.width / window.innerWidth,
+          fh: (box.height * 0.6) / window.innerHeight,
+        };
+      };
+      let shot = null;
+      const until = Date.now() + 30000;
+      for (;;) {
+        shot = await call('e2e_snapshot', { name: 'pdf-view', region: region() });
+        if (shot.darkShare > 0.3 || Date.now() > until) break;
+        await sleep(500);
+      }
+      await sleep(1500);  // time for a script the document carries to have run, if the viewer ran it
+      await report('pdf-view', {
+        status: viewer.getAttribute('data-status'),
+        pages: Array.from(viewer.querySelectorAll('canvas')).map(function (page) {
+          return page.getAttribute('aria-label');
+        }),
+        frames: Array.from(document.querySelectorAll('iframe')).map(frameState),
+        drawn: shot,
+        downloads: await call('e2e_downloads'),
+        dialogs: await call('e2e_dialogs'),
+      });
+      await call('e2e_finish');
     },
 
     // A newer release with a correctly signed installer: the client downloads,

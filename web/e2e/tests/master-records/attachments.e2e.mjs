@@ -1,15 +1,10 @@
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
-import { buildMasterPieces, openMasterPieces } from "./masterPiecesPage.mjs";
+import { masterPiecesPerFile } from "./masterPiecesPage.mjs";
 
 const fx = standInAndBrowserPerFile();
-let build;
-
-before(async () => {
-  build = await buildMasterPieces();
-});
-after(() => build?.remove());
+const openMasterPieces = masterPiecesPerFile(fx);
 
 const TINY_PDF = Buffer.from(
   "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n" +
@@ -40,7 +35,7 @@ async function slowUploads(page) {
 describe("the documents of a make", () => {
   it("uploads a small PDF with visible progress, views it in the file viewer and removes it", async () => {
     await fx.control("reset");
-    const { context, page } = await openMasterPieces(fx, build);
+    const { context, page } = await openMasterPieces();
     await slowUploads(page);
     const modal = await openDocumentsOfTata(page);
 
@@ -54,11 +49,12 @@ describe("the documents of a make", () => {
 
     await actAsDesktopHost(page);
     await row.getByRole("button", { name: "View datasheet.pdf" }).click();
-    const frame = page.getByTestId("document-frame");
-    await frame.waitFor();
-    assert.match(await frame.getAttribute("src"), /^blob:/);
+    // The desktop viewer draws the PDF itself, page by page.
+    const viewer = page.getByTestId("pdf-view");
+    await viewer.and(page.locator("[data-status=ready]")).waitFor();
+    await viewer.getByLabel("Page 1 of 1").waitFor();
     await page.keyboard.press("Escape");
-    await frame.waitFor({ state: "detached" });
+    await viewer.waitFor({ state: "detached" });
 
     await row.getByRole("button", { name: "Remove datasheet.pdf" }).click();
     await modal.getByRole("alertdialog", { name: "Remove this file?" }).getByRole("button", { name: "Remove" }).click();
@@ -69,7 +65,7 @@ describe("the documents of a make", () => {
 
   it("shows an HTML attachment in a sandboxed frame whose script cannot reach the page", async () => {
     await fx.control("reset");
-    const { context, page } = await openMasterPieces(fx, build);
+    const { context, page } = await openMasterPieces();
     const modal = await openDocumentsOfTata(page);
     const hostile =
       "<!doctype html><title>inner</title><p>hello</p><script>" +

@@ -11,13 +11,41 @@ const pdfBytes = Buffer.from(
     "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n",
 );
 
+const DECCAN_STEEL_TRADERS = "65a1c0de0000000000000011";
+
+/** The products page as the administrator, with the client's session token taken from its own requests. */
 async function openProducts() {
   const context = await fx.browser.newContext({ serviceWorkers: "block" });
   await signInAs(context, fx.url, "admin");
   const page = await context.newPage();
+  const session = { token: "" };
+  page.on("request", (request) => {
+    const token = request.headers().sessiontoken;
+    if (token) session.token = token;
+  });
   await page.goto(fx.url + "/data-entry/products");
   await page.getByRole("cell", { name: "MS Pipes", exact: true }).waitFor();
-  return { context, page };
+  return { context, page, session };
+}
+
+/** Calls the stand-in in the page's session, as another window of the same user would; answers the reply's data. */
+async function callService(context, session, path, data) {
+  const res = await context.request.post(`${fx.url}${path}`, { data, headers: { sessiontoken: session.token, origin: fx.url } });
+  const reply = await res.json();
+  assert.ok(reply.success, `${path}: ${reply.message}`);
+  return reply.data;
+}
+
+/** Adds a product head to the product categories of a supplier. */
+async function listHeadForSupplier(context, session, headName, supplierId) {
+  const [head] = await callService(context, session, "/api/v1/records/product-head/search", { query: headName, neededFields: "name _id", limit: 30 });
+  assert.equal(head?.name, headName);
+  const supplier = await callService(context, session, "/api/v1/records/supplier/view", { type: "id", value: supplierId });
+  const { name, address, gstNumber, defaultPOTerms, makes, productCategory } = supplier;
+  await callService(context, session, "/api/v1/records/supplier/update", {
+    _id: supplierId,
+    data: { name, address, gstNumber, defaultPOTerms, makes, productCategory: [...productCategory, head._id] },
+  });
 }
 
 /** Opens a chosen-list select by its trigger text (unless still open), searches and picks one option. */
@@ -37,7 +65,7 @@ const rowOf = (page, name) => page.getByRole("row").filter({ has: page.getByRole
 describe("product heads and codes", () => {
   it("creates a head with units and makes, adds two codes, views a code's PDF, and meets the head's references", async () => {
     await fx.control("reset");
-    const { context, page } = await openProducts();
+    const { context, page, session } = await openProducts();
 
     await page.getByRole("button", { name: "Add Product Head" }).click();
     await page.getByLabel("Product Head Name").fill("Valves");
@@ -52,6 +80,19 @@ describe("product heads and codes", () => {
     await page.getByRole("heading", { name: "Add Product Head" }).click();
     await page.getByRole("button", { name: "+ Add Product Head" }).click();
     await page.getByText("Product head added successfully!").waitFor();
+
+    // A head without codes that a supplier still lists is kept: its delete meets the breakdown of its references.
+    await listHeadForSupplier(context, session, "Valves", DECCAN_STEEL_TRADERS);
+    await rowOf(page, "Valves").getByRole("button", { name: "Delete" }).click();
+    await page.getByRole("button", { name: "Delete", exact: true }).last().click();
+    const blocked = page.getByTestId("where-used-modal");
+    await blocked.getByText("Unable to delete — references found").waitFor();
+    await blocked.getByRole("tab", { name: "Suppliers (1)" }).click();
+    await blocked.getByRole("cell", { name: "Deccan Steel Traders", exact: true }).waitFor();
+    assert.equal(await blocked.getByRole("button", { name: /Proceed|Delete anyway/ }).count(), 0);
+    await blocked.getByRole("button", { name: "Close" }).click();
+    await blocked.waitFor({ state: "detached" });
+    await rowOf(page, "Valves").waitFor();
 
     await rowOf(page, "Valves").getByRole("button", { name: "Update Product Code" }).click();
     await page.getByText("Product Head : Valves").waitFor();

@@ -1,19 +1,14 @@
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
-import { buildMasterPieces, openMasterPieces } from "./masterPiecesPage.mjs";
+import { masterPiecesPerFile } from "./masterPiecesPage.mjs";
 
 const fx = standInAndBrowserPerFile();
-let build;
-
-before(async () => {
-  build = await buildMasterPieces();
-});
-after(() => build?.remove());
+const openMasterPieces = masterPiecesPerFile(fx);
 
 describe("units and manufacturers", () => {
   it("adds a unit, and keeps a unit a product head still uses when it is deleted", async () => {
     await fx.control("reset");
-    const { context, page } = await openMasterPieces(fx, build);
+    const { context, page } = await openMasterPieces();
     const units = page.locator("[data-table-id='unit-management-table'], #unit-management-table");
 
     await page.getByRole("button", { name: "Add Unit" }).click();
@@ -35,7 +30,7 @@ describe("units and manufacturers", () => {
 
   it("renames a make after confirming, and shows the new name in place", async () => {
     await fx.control("reset");
-    const { context, page } = await openMasterPieces(fx, build);
+    const { context, page } = await openMasterPieces();
     await page.getByRole("button", { name: "Edit Tata Steel" }).click();
     await page.getByLabel("Manufacturer Name").fill("Tata Steel Ltd");
     await page.getByRole("button", { name: "Update", exact: true }).click();

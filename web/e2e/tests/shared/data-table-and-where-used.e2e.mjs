@@ -1,30 +1,15 @@
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
-import { signInAs } from "../../support/sign-in.mjs";
-import { buildClientWithFixturePage, serveBuildToPage } from "./fixtureBuild.mjs";
+import { fixturePagePerFile } from "./fixtureBuild.mjs";
 
 const fx = standInAndBrowserPerFile();
-let fixtureBuild;
 
-before(async () => {
-  // The business list pages are still placeholders: a fixture page lists makes in their place.
-  fixtureBuild = await buildClientWithFixturePage({
-    pageModule: "@/pages/data-entry/utilities/UtilitiesPage",
-    fixtureFile: "MakesFixturePage.tsx",
-  });
+// The business list pages are still placeholders: a fixture page lists makes in their place.
+const openFixturePage = fixturePagePerFile(fx, {
+  fixtureFile: "MakesFixturePage.tsx",
+  ready: (page) => page.getByRole("cell", { name: "Tata Steel", exact: true }).waitFor(),
 });
-after(() => fixtureBuild?.remove());
-
-async function openFixturePage() {
-  const context = await fx.browser.newContext({ serviceWorkers: "block" });
-  await signInAs(context, fx.url, "admin");
-  const page = await context.newPage();
-  await serveBuildToPage(page, fx.url, fixtureBuild.outDir);
-  await page.goto(fx.url + "/data-entry/utilities");
-  await page.getByRole("cell", { name: "Tata Steel", exact: true }).waitFor();
-  return { context, page };
-}
 
 const headerTexts = (page) => page.locator("[data-table-id='makes-fixture-table'] thead th").allTextContents();
 

@@ -1,11 +1,9 @@
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
-import { signInAs } from "../../support/sign-in.mjs";
-import { buildClientWithFixturePage, serveBuildToPage } from "./fixtureBuild.mjs";
+import { fixturePagePerFile } from "./fixtureBuild.mjs";
 
 const fx = standInAndBrowserPerFile();
-let fixtureBuild;
 
 // A 2 × 2 red PNG.
 const PNG = Buffer.from(
@@ -13,23 +11,10 @@ const PNG = Buffer.from(
   "base64",
 );
 
-before(async () => {
-  fixtureBuild = await buildClientWithFixturePage({
-    pageModule: "@/pages/data-entry/utilities/UtilitiesPage",
-    fixtureFile: "EditorsFixturePage.tsx",
-  });
+const openFixturePage = fixturePagePerFile(fx, {
+  fixtureFile: "EditorsFixturePage.tsx",
+  ready: (page) => page.getByRole("button", { name: "Save to head" }).waitFor(),
 });
-after(() => fixtureBuild?.remove());
-
-async function openFixturePage() {
-  const context = await fx.browser.newContext({ serviceWorkers: "block" });
-  await signInAs(context, fx.url, "admin");
-  const page = await context.newPage();
-  await serveBuildToPage(page, fx.url, fixtureBuild.outDir);
-  await page.goto(fx.url + "/data-entry/utilities");
-  await page.getByRole("button", { name: "Save to head" }).waitFor();
-  return { context, page };
-}
 
 const editorArea = (page) => page.locator(".vx-rte-pro [contenteditable='true']");
 const shownHtml = (page) => page.getByLabel("HTML").textContent();

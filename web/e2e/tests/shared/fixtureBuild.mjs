@@ -2,9 +2,11 @@ import { existsSync } from "node:fs";
 import { mkdtemp, readFile, rm } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 import { build } from "vite";
 import { distDir, webDir } from "../../support/paths.mjs";
+import { signInAs } from "../../support/sign-in.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -37,6 +39,7 @@ export async function buildClientWithFixturePage({ pageModule, fixtureFile }) {
 const contentTypes = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript",
+  ".mjs": "text/javascript",
   ".css": "text/css",
   ".json": "application/json",
   ".webmanifest": "application/manifest+json",
@@ -84,4 +87,30 @@ export async function serveBuildToPage(page, baseUrl, outDir) {
       });
     },
   );
+}
+
+/**
+ * For the test file that calls this (at its top level): builds the client once with
+ * `fixtureFile` (relative to tests/shared/fixtures) in place of `pageModule`, and returns
+ * `open()`, which signs in as the administrator in a new browser context, opens `route`
+ * on the fixture build and resolves with the context and page once `ready(page)` has.
+ */
+export function fixturePagePerFile(
+  fx,
+  { fixtureFile, ready, pageModule = "@/pages/data-entry/utilities/UtilitiesPage", route = "/data-entry/utilities" },
+) {
+  let fixtureBuild;
+  before(async () => {
+    fixtureBuild = await buildClientWithFixturePage({ pageModule, fixtureFile });
+  });
+  after(() => fixtureBuild?.remove());
+  return async function open() {
+    const context = await fx.browser.newContext({ serviceWorkers: "block" });
+    await signInAs(context, fx.url, "admin");
+    const page = await context.newPage();
+    await serveBuildToPage(page, fx.url, fixtureBuild.outDir);
+    await page.goto(fx.url + route);
+    await ready(page);
+    return { context, page };
+  };
 }

@@ -1,5 +1,5 @@
 import { Download, ExternalLink } from "lucide-react";
-import { useState } from "react";
+import { lazy, Suspense, useState } from "react";
 import { AnimatedIcon } from "@/shared/kit/AnimatedIcon";
 import { Button } from "@/shared/kit/Button";
 import { saveFile } from "@/shared/kit/saveFile";
@@ -25,6 +25,9 @@ function OpenExternallyButton({ address, filename }: { address: string; filename
 }
 
 const frameClass = "min-h-[70vh] w-full flex-1 rounded-lg border-0 bg-white";
+
+// PDF.js is loaded only when a PDF is first shown, so it stays out of the entry module.
+const PdfView = lazy(() => import("./PdfView"));
 
 export type FileViewProps = { kind: FileViewKind; address: string; filename?: string; blob?: Blob; mimeType?: string };
 
@@ -57,6 +60,11 @@ export function FileView({ kind, address, filename, blob, mimeType }: FileViewPr
         <div className="flex min-h-[70vh] flex-1 items-center justify-center">
           <img src={address} alt={filename || "Preview"} className="max-h-full max-w-full object-contain" />
         </div>
+      ) : kind === "pdf" ? (
+        // Drawn by our own viewer: the web view's built-in one would run the document's scripts.
+        <Suspense fallback={<div className="min-h-[70vh] flex-1" aria-busy="true" />}>
+          <PdfView address={address} title={filename || "Document"} />
+        </Suspense>
       ) : (
         <iframe title={filename || "Document"} src={address} className={frameClass} data-testid="document-frame" />
       )}

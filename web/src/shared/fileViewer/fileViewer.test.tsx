@@ -12,6 +12,25 @@ import { isRefusedExtension, openExternally, sanitisedExtension } from "./openEx
 const saveFile = vi.hoisted(() => vi.fn(async () => {}));
 vi.mock("@/shared/kit/saveFile", () => ({ saveFile }));
 
+// PDF.js itself draws only in a real web view (the desktop end-to-end test shows that); here it
+// reads a document of `pages` pages, or refuses it as broken.
+const pdfFile = vi.hoisted(() => ({ pages: 1, broken: false }));
+vi.mock("pdfjs-dist", () => ({
+  GlobalWorkerOptions: {},
+  getDocument: () => ({
+    promise: pdfFile.broken
+      ? Promise.reject(new Error("Invalid PDF structure."))
+      : Promise.resolve({
+          numPages: pdfFile.pages,
+          getPage: async () => ({
+            getViewport: ({ scale }: { scale: number }) => ({ width: 612 * scale, height: 792 * scale }),
+            render: () => ({ promise: Promise.resolve() }),
+          }),
+        }),
+    destroy: async () => {},
+  }),
+}));
+
 beforeAll(() => {
   URL.createObjectURL ??= () => "";
   URL.revokeObjectURL ??= () => {};
@@ -157,10 +176,14 @@ describe("fileViewer store", () => {
 describe("FileViewerHost", () => {
   beforeEach(() => installFakeBridge());
 
-  it("shows a data URL PDF in a frame with Open Externally, and Escape closes the store", async () => {
+  it("shows a data URL PDF in the bundled viewer (no frame) with Open Externally, and Escape closes the store", async () => {
+    vi.stubGlobal("fetch", vi.fn(async () => new Response(new Uint8Array([37, 80, 68, 70]))));
     renderWithModalStack("/dashboard", <FileViewerHost />);
     act(() => openInFileViewer(`data:application/pdf;base64,${pdf}`));
-    expect(await screen.findByTestId("document-frame")).toHaveAttribute("src", "blob:http://localhost/abc");
+    await waitFor(() => expect(screen.getByTestId("pdf-view")).toHaveAttribute("data-status", "ready"));
+    expect(fetch).toHaveBeenCalledWith("blob:http://localhost/abc");
+    expect(screen.getByRole("img", { name: "Page 1 of 1" })).toBeInTheDocument();
+    expect(document.querySelector("iframe")).toBeNull();
     expect(screen.getByRole("button", { name: /Open Externally/ })).toBeInTheDocument();
     fireEvent.keyDown(window, { key: "Escape" });
     await waitFor(() => expect(fileViewer.getState().isOpen).toBe(false), { timeout: 2000 });
@@ -187,6 +210,20 @@ describe("FileViewerHost", () => {
 });
 
 describe("views", () => {
+  it.each([
+    ["draws every page of a document", { pages: 3, broken: false }, ["Page 1 of 3", "Page 2 of 3", "Page 3 of 3"], false],
+    ["says so when a document cannot be read", { pages: 1, broken: true }, [], true],
+  ])("PDF: %s", async (_case, file, pageNames, failed) => {
+    Object.assign(pdfFile, file);
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    vi.stubGlobal("fetch", vi.fn(async () => new Response(new Uint8Array([37, 80, 68, 70]))));
+    render(<FileView kind="pdf" address="blob:x" filename="a.pdf" />);
+    await waitFor(() => expect(screen.getByTestId("pdf-view")).toHaveAttribute("data-status", failed ? "failed" : "ready"));
+    await waitFor(() => expect(screen.queryAllByRole("img").map((page) => page.getAttribute("aria-label"))).toEqual(pageNames));
+    expect(screen.queryByText(/could not be shown/) !== null).toBe(failed);
+    Object.assign(pdfFile, { pages: 1, broken: false });
+  });
+
   it("shows an image contained with the file name as alternative text, else Preview", () => {
     const { rerender } = render(<FileView kind="image" address="blob:x" filename="scan.png" />);
     expect(screen.getByRole("img", { name: "scan.png" })).toHaveClass("object-contain");

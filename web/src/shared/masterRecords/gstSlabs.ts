@@ -1,10 +1,4 @@
-/** The GST tax slabs in percent, in the order forms offer them. */
-export const GST_SLABS = [0, 5, 12, 18, 28] as const;
-
-export type GstSlab = (typeof GST_SLABS)[number];
-
-/** The slab a choice falls back to when it matches none. */
-export const DEFAULT_GST_SLAB: GstSlab = 18;
+import { DEFAULT_GST_SLAB, GST_SLABS, type GstSlab } from "@/shared/model/records/gstSlabs";
 
 export type GstSlabOption = { id: string; label: string; value: GstSlab };
 

@@ -1,4 +1,4 @@
-export { GST_SLABS, DEFAULT_GST_SLAB, gstSlabOptions, gstSlabLabel, taxRateFromChoice, type GstSlab, type GstSlabOption } from "./gstSlabs";
+export { gstSlabOptions, gstSlabLabel, taxRateFromChoice, type GstSlabOption } from "./gstSlabs";
 export { States, stateNames, type IndianState } from "./states";
 export { splitUnitLabel } from "./unitLabel";
 export { UnitSelector, type UnitSelectorProps, type UnitChoice } from "./units/UnitSelector";

@@ -11,9 +11,10 @@ function setup(overrides: Partial<Parameters<typeof usePagedRecords<{ _id: strin
   });
   const searchRecords = vi.fn(async (query: string) => people.filter((person) => person._id === query));
   const onLoadFailed = vi.fn();
-  const hook = renderHook((props: { query: string }) =>
-    usePagedRecords({ pageSize: 10, loadPage, searchRecords, query: props.query, firstLoadTitle: "Loading data...", onLoadFailed, ...overrides }),
-    { initialProps: { query: "" } },
+  const hook = renderHook(
+    (props: { query: string; listKey?: string }) =>
+      usePagedRecords({ pageSize: 10, loadPage, searchRecords, query: props.query, listKey: props.listKey, firstLoadTitle: "Loading data...", onLoadFailed, ...overrides }),
+    { initialProps: { query: "" } as { query: string; listKey?: string } },
   );
   return { ...hook, loadPage, searchRecords, onLoadFailed };
 }
@@ -51,5 +52,35 @@ describe("usePagedRecords", () => {
     expect(result.current.hasMore).toBe(false);
     act(() => result.current.loadMore());
     expect(loadPage).toHaveBeenCalledTimes(1);
+  });
+
+  it("asks for one page at a time, and a reload drops the answer of the load it replaced", async () => {
+    const answers: Array<(rows: { _id: string }[]) => void> = [];
+    const loadPage = vi.fn(
+      () => new Promise<ServiceResult<{ _id: string }[]>>((resolve) => answers.push((data) => resolve({ ok: true, data, message: "", body: { data } }))),
+    );
+    const { result } = setup({ loadPage });
+    await waitFor(() => expect(loadPage).toHaveBeenCalledTimes(1));
+    act(() => result.current.loadMore());
+    expect(loadPage).toHaveBeenCalledTimes(1);
+
+    act(() => result.current.reload());
+    expect(loadPage).toHaveBeenCalledTimes(2);
+    await act(async () => answers[1]!(people.slice(0, 3)));
+    await act(async () => answers[0]!(people.slice(0, 10)));
+    expect(result.current.rows).toEqual(people.slice(0, 3));
+    expect(result.current.hasMore).toBe(false);
+  });
+
+  it("empties and starts again from the first page for another list key", async () => {
+    const { result, rerender, loadPage } = setup();
+    await waitFor(() => expect(result.current.rows).toHaveLength(10));
+    act(() => result.current.loadMore());
+    await waitFor(() => expect(result.current.rows).toHaveLength(11));
+    rerender({ query: "", listKey: "other owner" });
+    expect(result.current.rows).toEqual([]);
+    expect(result.current.loadedOnce).toBe(false);
+    await waitFor(() => expect(result.current.rows).toHaveLength(10));
+    expect(loadPage).toHaveBeenLastCalledWith(0, 10);
   });
 });

@@ -6,21 +6,27 @@ export type PagedRecordsOptions<Row> = {
   pageSize: number;
   /** One page by position: records `start` to `end` − 1. */
   loadPage: (start: number, end: number) => Promise<ServiceResult<Row[]>>;
-  /** Matches of a search text; a failure answers an empty list. */
+  /** Matches of a search text; a failure answers an empty list (after telling the user, if it should). */
   searchRecords: (query: string) => Promise<Row[]>;
   /** The (debounced) search text; a blank text shows the paged list. */
   query: string;
-  /** Title of the global loader while the first page loads. */
-  firstLoadTitle: string;
+  /** Title of the global loader while a first page loads; no loader when omitted. */
+  firstLoadTitle?: string;
   onLoadFailed: (failure: ServiceFailure) => void;
+  /**
+   * Whose records are listed (an owner's id, say): when it changes, the list empties
+   * and starts again from its first page.
+   */
+  listKey?: string;
 };
 
 /**
- * A list read page by page (a short page ends it) with a search that shows its
- * matches instead. A load never starts while another runs or after the end;
- * `reload` starts again from the first page and drops answers of older loads.
+ * A list read page by page (a short page ends it) with a search whose matches
+ * replace the pages. One page request runs at a time, none after the end, and
+ * none after a failed load until `reload`, which starts again from the first page
+ * and drops the answers of older loads. The first page loads on mount.
  */
-export function usePagedRecords<Row>({ pageSize, loadPage, searchRecords, query, firstLoadTitle, onLoadFailed }: PagedRecordsOptions<Row>) {
+export function usePagedRecords<Row>({ pageSize, loadPage, searchRecords, query, firstLoadTitle, onLoadFailed, listKey }: PagedRecordsOptions<Row>) {
   const [rows, setRows] = useState<Row[]>([]);
   const [hasMore, setHasMore] = useState(true);
   const [isFetching, setFetching] = useState(false);
@@ -40,7 +46,7 @@ export function usePagedRecords<Row>({ pageSize, loadPage, searchRecords, query,
     const start = fresh ? 0 : current.rows.length;
     current.busy = true;
     setFetching(true);
-    const token = start === 0 ? globalLoader.show(title) : undefined;
+    const token = start === 0 && title ? globalLoader.show(title) : undefined;
     try {
       const result = await fetchPage(start, start + size);
       if (generation !== current.generation) return;
@@ -52,7 +58,7 @@ export function usePagedRecords<Row>({ pageSize, loadPage, searchRecords, query,
       }
       const page = Array.isArray(result.data) ? result.data : [];
       current.rows = fresh ? page : [...current.rows, ...page];
-      current.hasMore = page.length === size;
+      current.hasMore = page.length >= size;
       setRows(current.rows);
       setHasMore(current.hasMore);
     } finally {
@@ -68,9 +74,17 @@ export function usePagedRecords<Row>({ pageSize, loadPage, searchRecords, query,
   const reload = useCallback(() => void load(true), [load]);
   const loadMore = useCallback(() => void load(false), [load]);
 
+  // On mount, and for another owner: the rows of the one before are not shown meanwhile.
+  const listedKey = useRef(listKey);
   useEffect(() => {
+    if (listedKey.current !== listKey) {
+      listedKey.current = listKey;
+      state.current.rows = [];
+      setRows([]);
+      setLoadedOnce(false);
+    }
     reload();
-  }, [reload]);
+  }, [listKey, reload]);
 
   const trimmed = query.trim();
   useEffect(() => {
@@ -88,6 +102,7 @@ export function usePagedRecords<Row>({ pageSize, loadPage, searchRecords, query,
   return {
     /** The rows to show: the search's matches while searching, else the pages loaded so far. */
     rows: matches ?? rows,
+    /** The search's matches are shown (no further pages to load meanwhile). */
     isSearching: matches !== null,
     loadedCount: rows.length,
     hasMore,

@@ -1,7 +1,7 @@
 import { useMemo } from "react";
 import { States } from "@/shared/masterRecords";
 import { SearchComponent } from "@/shared/pickers";
-import { TextField } from "./FormFields";
+import { TextField } from "@/shared/forms";
 import type { AddressForm } from "./partyAddress";
 
 export type AddressErrors = Partial<Record<"state" | "postalCode", string>>;

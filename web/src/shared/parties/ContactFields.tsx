@@ -1,4 +1,5 @@
-import { PhoneField, TextField } from "./FormFields";
+import { TextField } from "@/shared/forms";
+import { PhoneField } from "./FormFields";
 
 /** The ways to reach a contact person that customer and supplier contacts share. */
 export type ContactChannels = { email: string; phoneNumber: string; post: string; secondaryEmail: string; secondaryPhoneNumber: string };

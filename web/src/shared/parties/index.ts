@@ -1,4 +1,4 @@
-export { TextField, PhoneField, SalutationField, Labelled, type TextFieldProps } from "./FormFields";
+export { PhoneField, SalutationField } from "./FormFields";
 export { AddressFields, type AddressErrors } from "./AddressFields";
 export { addressForm, type AddressForm } from "./partyAddress";
 export { TermsEditor, type TermsEditorProps } from "./TermsEditor";
@@ -13,3 +13,4 @@ export { usePartyRecordForm, type PartyRecordFormOptions } from "./usePartyRecor
 export { useContactPersonsList, type ContactPersonsListOptions } from "./useContactPersonsList";
 export { ContactPersonsTable, type ContactPersonsTableProps, type ContactPersonListRow } from "./ContactPersonsTable";
 export { PrimaryContactFields, SecondaryContactFields, type ContactChannels } from "./ContactFields";
+export { usePartyDialogSave, type PartyDialogSaveOptions } from "./usePartyDialogSave";

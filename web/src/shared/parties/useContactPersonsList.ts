@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useState } from "react";
 import { useNavigate } from "react-router-dom";
 import { globalLoader } from "@/core/loader";
 import type { ServiceFailure, ServiceResult } from "@/core/service";
@@ -63,16 +63,10 @@ export function useContactPersonsList<Row extends ContactPersonRowBase>(options:
       showToast(loadFailed.text, { variant: "danger" });
       navigate(loadFailed.returnTo);
     },
+    // The same page shown for another owner (a link from elsewhere) starts its list again.
+    listKey: ownerId,
   });
   const { reload } = list;
-
-  // The same page shown for another owner (a link from elsewhere) starts its list again.
-  const listedOwner = useRef(ownerId);
-  useEffect(() => {
-    if (listedOwner.current === ownerId) return;
-    listedOwner.current = ownerId;
-    reload();
-  }, [ownerId, reload]);
 
   const addPerson = useCallback(async () => {
     if (await openAdd()) reload();

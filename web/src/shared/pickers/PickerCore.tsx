@@ -1,10 +1,11 @@
-import { useEffect, useId, useMemo, useRef, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useId, useMemo, useRef, useState, type ReactNode } from "react";
 import { Check, ChevronDown, X } from "lucide-react";
 import { mergeClassNames } from "@/core/theme";
 import { InfiniteLoader } from "./InfiniteLoader";
 import { filterLocally, selectedIds, type PickerValue, type SelectionMode } from "./pickerValue";
 import type { OptionLookup, PickerOption } from "./pickerTypes";
 import { usePagedOptions } from "./usePagedOptions";
+import { useOpenDropdown } from "./useOpenDropdown";
 
 /** The texts that differ between the two pickers. */
 export type PickerTexts = {
@@ -48,6 +49,7 @@ export function PickerCore(props: PickerCoreProps) {
   const { value, onChange, onSearch, placeholder, selectionMode, isDisabled, texts } = props;
   const multiple = selectionMode === "multiple";
   const [open, setOpen] = useState(false);
+  const close = useCallback(() => setOpen(false), []);
   const [text, setText] = useState("");
   const rootRef = useRef<HTMLDivElement | null>(null);
   const searchRef = useRef<HTMLInputElement | null>(null);
@@ -119,15 +121,7 @@ export function PickerCore(props: PickerCoreProps) {
     onChangeRef.current(multiple ? [onlyOption.value] : onlyOption.value);
   }, [onlyOption, nothingSelected, multiple]);
 
-  useEffect(() => {
-    if (!open) return;
-    searchRef.current?.focus();
-    const onPointerDown = (event: MouseEvent) => {
-      if (rootRef.current && event.target instanceof Node && !rootRef.current.contains(event.target)) setOpen(false);
-    };
-    document.addEventListener("mousedown", onPointerDown);
-    return () => document.removeEventListener("mousedown", onPointerDown);
-  }, [open]);
+  useOpenDropdown(open, rootRef, searchRef, close);
 
   const choose = (option: PickerOption) => {
     setLabelsSeen((seen) => ({ ...seen, [option.value]: option.label }));

@@ -1,7 +1,8 @@
 import { useState } from "react";
 import type { ModalResolve } from "@/core/modals";
 import { showToast } from "@/shared/kit";
-import { PrimaryContactFields, SalutationField, SecondaryContactFields, TabPanel, TabbedDialogForm, TextField } from "@/shared/parties";
+import { TextField } from "@/shared/forms";
+import { PrimaryContactFields, SalutationField, SecondaryContactFields, TabPanel, TabbedDialogForm } from "@/shared/parties";
 import { addContactPerson } from "./contactPersonRequests";
 import {
   emptyNewContactPerson,

@@ -1,6 +1,7 @@
 import type { ModalResolve } from "@/core/modals";
 import { CenteredLoader } from "@/shared/kit";
-import { AddressFields, TabPanel, TabbedDialogForm, TermsEditor, TextField } from "@/shared/parties";
+import { TextField } from "@/shared/forms";
+import { AddressFields, TabPanel, TabbedDialogForm, TermsEditor } from "@/shared/parties";
 import { useCustomerEditor, type CustomerEditorTarget, type CustomerTab } from "./useCustomerEditor";
 
 const TABS = [

@@ -1,6 +1,5 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { apiClient } from "@/core/service";
-import { scriptedAdapter, type ScriptedReply } from "@/core/service/testAdapter";
+import { serveByPath } from "@/core/service/serveByPath.testing";
 import { showModalImperative } from "@/core/modals";
 import { showToast } from "@/shared/kit";
 import { CustomerFormModal } from "./CustomerFormModal";
@@ -19,19 +18,6 @@ const stored = {
   defaultInvoiceTerms: "Payment within 30 days.",
 };
 
-/** Answers each request by its path; records every request. */
-function serve(replies: Record<string, ScriptedReply | ((body: Record<string, unknown>) => ScriptedReply)>) {
-  const requests: Array<{ url: string; body: Record<string, unknown> }> = [];
-  apiClient.defaults.adapter = async (config) => {
-    const body = config.data ? JSON.parse(String(config.data)) : {};
-    requests.push({ url: String(config.url), body });
-    const entry = replies[String(config.url)];
-    const reply = typeof entry === "function" ? entry(body) : (entry ?? { status: 404, data: { success: false, message: "Not found" } });
-    return scriptedAdapter(() => reply).adapter(config);
-  };
-  return requests;
-}
-
 const field = (label: string) => screen.getByLabelText(label) as HTMLInputElement;
 const type = (label: string, value: string) => fireEvent.change(field(label), { target: { value } });
 const openTab = (name: string) => fireEvent.click(screen.getByRole("tab", { name }));
@@ -49,7 +35,7 @@ beforeEach(() => {
 
 describe("customer dialog", () => {
   it("adds with the quotation terms left a single space when the firm has no default terms", async () => {
-    const requests = serve({
+    const requests = serveByPath({
       "/api/v1/records/quotation-personalisation/default-terms": { status: 200, data: { success: true, data: { defaultTerms: "  " } } },
       "/api/v1/records/customer/add": { status: 200, data: { success: true, message: "Customer added successfully" } },
     });
@@ -66,7 +52,7 @@ describe("customer dialog", () => {
   });
 
   it("refuses an edit without a postal code, which an add does not require", async () => {
-    const requests = serve({ "/api/v1/records/customer/view": { status: 200, data: { success: true, data: stored } } });
+    const requests = serveByPath({ "/api/v1/records/customer/view": { status: 200, data: { success: true, data: stored } } });
     const res = vi.fn();
     render(<CustomerFormModal target={{ mode: "edit", id: CUSTOMER_ID }} res={res} />);
     await submit("Update Customer");
@@ -76,7 +62,7 @@ describe("customer dialog", () => {
   });
 
   it("keeps the dialog open with what was typed when the service refuses the add", async () => {
-    serve({
+    serveByPath({
       "/api/v1/records/quotation-personalisation/default-terms": { status: 500, data: {} },
       "/api/v1/records/customer/add": { status: 400, data: { success: false, message: "GST number already used" } },
     });
@@ -102,7 +88,7 @@ describe("deleting a customer", () => {
     [null, "Please remove all linked contact persons before deleting this customer."],
   ])("words the contact-person refusal from the count %j and keeps the customer", async (data, text) => {
     vi.mocked(showModalImperative).mockResolvedValue(true);
-    serve({
+    serveByPath({
       "/api/v1/records/customer/delete": { status: 409, data: { success: false, code: "CUSTOMER_HAS_CONTACT_PERSONS", message: "blocked", data } },
     });
     await expect(confirmAndDeleteCustomer({ _id: CUSTOMER_ID, customerName: "Aarav" })).resolves.toBe(false);
@@ -110,7 +96,7 @@ describe("deleting a customer", () => {
   });
 
   it("deletes after confirmation, and sends nothing when the user cancels", async () => {
-    const requests = serve({ "/api/v1/records/customer/delete": { status: 200, data: { success: true, message: "Deleted" } } });
+    const requests = serveByPath({ "/api/v1/records/customer/delete": { status: 200, data: { success: true, message: "Deleted" } } });
     vi.mocked(showModalImperative).mockResolvedValueOnce(false);
     await expect(confirmAndDeleteCustomer({ _id: CUSTOMER_ID, customerName: "Aarav" })).resolves.toBe(false);
     expect(requests).toHaveLength(0);

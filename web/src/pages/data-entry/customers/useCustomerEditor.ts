@@ -1,8 +1,5 @@
-import { useState } from "react";
 import type { ModalResolve } from "@/core/modals";
-import { globalLoader } from "@/core/loader";
-import { showToast } from "@/shared/kit";
-import { usePartyRecordForm } from "@/shared/parties";
+import { usePartyDialogSave, usePartyRecordForm } from "@/shared/parties";
 import { addCustomer, fetchCustomer, updateCustomer } from "./customerRequests";
 import {
   TAB_OF_FIELD,
@@ -31,34 +28,14 @@ export function useCustomerEditor(target: CustomerEditorTarget, res: ModalResolv
     onLoadFailed: () => res(false),
     defaultTerms: { kind: "quotation-personalisation", apply: (previous, defaultQuotationTerms) => ({ ...previous, defaultQuotationTerms }) },
   });
-  const [errors, setErrors] = useState<CustomerErrors>({});
-  const [tab, setTab] = useState<CustomerTab>("basic");
-  const [saving, setSaving] = useState(false);
-
-  const submit = async () => {
-    const found = validateCustomer(form, mode);
-    setErrors(found);
-    const first = Object.keys(found)[0] as keyof CustomerErrors | undefined;
-    if (first) {
-      setTab(TAB_OF_FIELD[first]);
-      return;
-    }
-    setSaving(true);
-    const token = globalLoader.show(editId ? "Updating customer..." : "Saving customer...");
-    try {
-      const result = editId ? await updateCustomer(editId, form) : await addCustomer(form);
-      if (result.ok) {
-        if (result.message) showToast(result.message, { variant: "success" });
-        res(true);
-        return;
-      }
-      // A refusal keeps the dialog and everything typed in it.
-      showToast(result.message, { variant: "danger" });
-    } finally {
-      globalLoader.hide(token);
-      setSaving(false);
-    }
-  };
+  const { errors, tab, setTab, saving, submit } = usePartyDialogSave<CustomerErrors, CustomerTab>({
+    validate: () => validateCustomer(form, mode),
+    tabOf: (field) => TAB_OF_FIELD[field],
+    firstTab: "basic",
+    savingTitle: editId ? "Updating customer..." : "Saving customer...",
+    send: () => (editId ? updateCustomer(editId, form) : addCustomer(form)),
+    res,
+  });
 
   return { mode, form, update, errors, tab, setTab, saving, ready, submit };
 }

@@ -16,14 +16,13 @@ import { useProductCodes } from "./useProductCodes";
 /** "Product Codes" of one head (`:id`): list, search, add, edit or view, documents and delete. */
 export default function ProductCodesPage() {
   const { id: headId = "" } = useParams();
-  const codes = useProductCodes(headId);
+  const { head, search, list: codes } = useProductCodes(headId);
   const tree = usePerm();
   const can = (path: Parameters<typeof hasPermission>[1]) => hasPermission(tree, path);
   const canEdit = can("database.editProductCode");
   const canView = can("database.viewProductCodeList");
   const { showModal } = useModal();
   const back = useSmartBack("/data-entry/products");
-  const head = codes.head;
 
   const openEditor = async (codeId?: string, readOnly = false) => {
     if (!head) return;
@@ -41,7 +40,7 @@ export default function ProductCodesPage() {
       ),
       { size: "xl", closeOnBackdropClick: false },
     );
-    if (saved) codes.reloadAll();
+    if (saved) codes.reload();
   };
   const remove = async (code: NamedRow) => {
     const deleted = await deleteProductRecord({
@@ -53,7 +52,7 @@ export default function ProductCodesPage() {
       successText: "Product code deleted successfully.",
       failureText: "Failed to delete product code.",
     });
-    if (deleted) codes.reloadAll();
+    if (deleted) codes.reload();
   };
 
   const columns: ColumnDescriptor<NamedRow>[] = [{ key: "name", label: "Name", render: (row) => row.name ?? "" }];
@@ -95,8 +94,8 @@ export default function ProductCodesPage() {
           className="h-10 w-full max-w-md rounded-xl border border-border bg-field px-3 text-sm outline-none focus:border-accent"
           placeholder="Search product codes..."
           aria-label="Search product codes"
-          value={codes.search.value}
-          onChange={(event) => codes.search.setValue(event.target.value)}
+          value={search.value}
+          onChange={(event) => search.setValue(event.target.value)}
         />
       </div>
       <DataTable
@@ -104,10 +103,10 @@ export default function ProductCodesPage() {
         columns={columns}
         data={codes.rows}
         keyExtractor={(row) => row._id}
-        isLoading={codes.isLoading}
+        isLoading={!codes.loadedOnce}
         emptyMessage="No product codes yet. Add one to get started."
       />
-      {codes.searching ? null : <InfiniteLoader loadMore={codes.loadMore} hasMore={codes.hasMore} isFetching={codes.isFetching} />}
+      {codes.isSearching ? null : <InfiniteLoader loadMore={codes.loadMore} hasMore={codes.hasMore} isFetching={codes.isFetching} />}
     </PageShell>
   );
 }

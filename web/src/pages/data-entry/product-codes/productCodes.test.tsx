@@ -4,7 +4,7 @@ import { showModalImperative } from "@/core/modals";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { currentUserStore } from "@/core/session";
 import { showToast } from "@/shared/kit";
-import { serveByPath } from "../shared/serveByPath.testing";
+import { serveByPath } from "@/core/service/serveByPath.testing";
 import { installIntersectionObserver } from "@/shared/pickers/pickerTestHarness";
 import type { OpenWhereUsedOptions } from "@/shared/whereUsed";
 import type { HeadRules } from "./codeForm";

@@ -3,8 +3,8 @@ import { useNavigate } from "react-router-dom";
 import { globalLoader } from "@/core/loader";
 import { htmlToLexicalState } from "@/shared/editors";
 import { showToast } from "@/shared/kit";
+import { usePagedRecords, useUrlSyncedSearch } from "@/shared/pageUtils";
 import { HEAD_RULE_FIELDS, productCodeRequests, productHeadRequests, type NamedRow, type ProductHeadRecord } from "../shared/products/productRequests";
-import { useSearchablePagedList } from "../shared/products/usePagedRecords";
 import type { HeadRules } from "./codeForm";
 
 export const CODE_PAGE_SIZE = 10;
@@ -24,8 +24,6 @@ export const headRulesOf = (head: ProductHeadRecord): HeadRules => ({
 
 export type LoadedHead = { name: string; rules: HeadRules; descriptionState: string };
 
-const silent = () => undefined;
-
 /** The codes of one head: the head's rules, pages of 10 codes one request at a time, and the search. */
 export function useProductCodes(headId: string) {
   const navigate = useNavigate();
@@ -44,15 +42,23 @@ export function useProductCodes(headId: string) {
 
   const loadPage = useCallback((start: number, end: number) => productCodeRequests.page(headId, start, end), [headId]);
   const onPageError = useCallback((failure: { message: string }) => leave("product codes", failure.message), [leave]);
-  const searchCodes = useCallback((query: string) => productCodeRequests.search(headId, query, SEARCH_LIMIT), [headId]);
-  const list = useSearchablePagedList<NamedRow>({
+  // A failed search shows no matches and says nothing.
+  const searchCodes = useCallback(
+    async (query: string) => {
+      const found = await productCodeRequests.search(headId, query, SEARCH_LIMIT);
+      return found.ok && Array.isArray(found.data) ? found.data : [];
+    },
+    [headId],
+  );
+  const search = useUrlSyncedSearch("search", 350);
+  const list = usePagedRecords<NamedRow>({
     pageSize: CODE_PAGE_SIZE,
     loadPage,
-    onError: onPageError,
-    search: searchCodes,
-    onSearchError: silent,
+    searchRecords: searchCodes,
+    query: search.debounced,
+    onLoadFailed: onPageError,
+    listKey: headId,
   });
-  const { reload } = list;
 
   useEffect(() => {
     let current = true;
@@ -73,11 +79,10 @@ export function useProductCodes(headId: string) {
         });
       })
       .finally(() => globalLoader.hide(token));
-    void reload();
     return () => {
       current = false;
     };
-  }, [headId, leave, reload]);
+  }, [headId, leave]);
 
-  return { head, ...list };
+  return { head, search, list };
 }

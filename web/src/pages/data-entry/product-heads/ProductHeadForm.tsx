@@ -2,8 +2,9 @@ import type { ModalResolve } from "@/core/modals";
 import { Button, InfoIcon, PageTabs } from "@/shared/kit";
 import { MakeMultiSelect, UnitSelector } from "@/shared/masterRecords";
 import { searchProductUnitOptions } from "@/shared/pickers";
+import { TextField } from "@/shared/forms";
 import { DescriptionField } from "../shared/products/DescriptionField";
-import { CheckField, HsnField, TaxRateField, TextField } from "../shared/products/ProductFormFields";
+import { CheckField, HsnField, TaxRateField } from "../shared/products/ProductFormFields";
 import { HEAD_TABS, type HeadTab } from "./headForm";
 import { useProductHeadForm } from "./useProductHeadForm";
 

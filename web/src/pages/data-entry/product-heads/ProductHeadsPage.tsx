@@ -17,7 +17,7 @@ const TABLE_ID = "product-head-table";
 
 /** "Product Heads": the firm's product categories, their codes, documents and code transfers. */
 export default function ProductHeadsPage() {
-  const list = useProductHeadList();
+  const { search, list } = useProductHeadList();
   const tree = usePerm();
   const can = (path: Parameters<typeof hasPermission>[1]) => hasPermission(tree, path);
   const canAdd = can("database.addProductHead");
@@ -32,11 +32,11 @@ export default function ProductHeadsPage() {
       size: "lg",
       closeOnBackdropClick: false,
     });
-    if (saved) list.reloadAll();
+    if (saved) list.reload();
   };
   const openTransfer = async () => {
     const moved = await showModal<boolean>((res) => <TransferCodeDialog res={res} />, { size: "xl", closeOnBackdropClick: false });
-    if (moved) list.reloadAll();
+    if (moved) list.reload();
   };
   const remove = async (head: NamedRow) => {
     const deleted = await deleteProductRecord({
@@ -48,7 +48,7 @@ export default function ProductHeadsPage() {
       successText: "Product head deleted successfully.",
       failureText: "Failed to delete product head.",
     });
-    if (deleted) list.reloadAll();
+    if (deleted) list.reload();
   };
 
   const columns: ColumnDescriptor<NamedRow>[] = [
@@ -106,8 +106,8 @@ export default function ProductHeadsPage() {
           className="h-10 w-full max-w-md rounded-xl border border-border bg-field px-3 text-sm outline-none focus:border-accent"
           placeholder="Search product categories..."
           aria-label="Search product categories"
-          value={list.search.value}
-          onChange={(event) => list.search.setValue(event.target.value)}
+          value={search.value}
+          onChange={(event) => search.setValue(event.target.value)}
         />
       </div>
       <DataTable
@@ -115,10 +115,10 @@ export default function ProductHeadsPage() {
         columns={columns}
         data={list.rows}
         keyExtractor={(row) => row._id}
-        isLoading={list.isLoading}
+        isLoading={!list.loadedOnce}
         emptyMessage="No product heads yet. Add one to get started."
       />
-      {list.searching ? null : <InfiniteLoader loadMore={list.loadMore} hasMore={list.hasMore} isFetching={list.isFetching} />}
+      {list.isSearching ? null : <InfiniteLoader loadMore={list.loadMore} hasMore={list.hasMore} isFetching={list.isFetching} />}
     </PageShell>
   );
 }

@@ -3,7 +3,7 @@ import type { ServiceResult } from "@/core/service";
 import { showModalImperative } from "@/core/modals";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { showToast } from "@/shared/kit";
-import { serveByPath } from "../shared/serveByPath.testing";
+import { serveByPath } from "@/core/service/serveByPath.testing";
 import type { OpenWhereUsedOptions } from "@/shared/whereUsed";
 import { ProductHeadForm } from "./ProductHeadForm";
 import { saveProductHead } from "./saveProductHead";

@@ -1,33 +1,31 @@
-import { useEffect } from "react";
 import { showToast } from "@/shared/kit";
+import { usePagedRecords, useUrlSyncedSearch } from "@/shared/pageUtils";
 import { productHeadRequests, type NamedRow } from "../shared/products/productRequests";
-import { underLoader } from "../shared/products/underLoader";
-import { useSearchablePagedList } from "../shared/products/usePagedRecords";
 
 export const HEAD_PAGE_SIZE = 20;
 const SEARCH_LIMIT = 30;
 
-const onLoadError = (failure: { message: string }) => {
+const onLoadFailed = (failure: { message: string }) => {
   console.error("Failed to load product heads:", failure.message);
   showToast("Failed to load product heads", { variant: "danger" });
 };
-const onSearchError = () => showToast("Search failed. Please try again.", { variant: "danger" });
-const searchHeads = (query: string) => productHeadRequests.search(query, SEARCH_LIMIT);
-const underFirstLoadLoader = (work: () => Promise<void>) => underLoader("Loading product heads...", work);
+const searchHeads = async (query: string) => {
+  const found = await productHeadRequests.search(query, SEARCH_LIMIT);
+  if (found.ok) return Array.isArray(found.data) ? found.data : [];
+  showToast("Search failed. Please try again.", { variant: "danger" });
+  return [];
+};
 
 /** The heads list: pages of 20 while the search box is empty, else up to 30 matches. */
 export function useProductHeadList() {
-  const list = useSearchablePagedList<NamedRow>({
+  const search = useUrlSyncedSearch("search", 350);
+  const list = usePagedRecords<NamedRow>({
     pageSize: HEAD_PAGE_SIZE,
     loadPage: productHeadRequests.page,
-    onError: onLoadError,
-    aroundFirstPage: underFirstLoadLoader,
-    search: searchHeads,
-    onSearchError,
+    searchRecords: searchHeads,
+    query: search.debounced,
+    firstLoadTitle: "Loading product heads...",
+    onLoadFailed,
   });
-  const { reload } = list;
-  useEffect(() => {
-    void reload();
-  }, [reload]);
-  return list;
+  return { search, list };
 }

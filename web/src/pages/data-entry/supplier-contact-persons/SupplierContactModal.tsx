@@ -2,7 +2,8 @@ import { useMemo, useState } from "react";
 import type { ModalResolve } from "@/core/modals";
 import { globalLoader } from "@/core/loader";
 import { showToast } from "@/shared/kit";
-import { PrimaryContactFields, SalutationField, SecondaryContactFields, TabPanel, TabbedDialogForm, TextField } from "@/shared/parties";
+import { TextField } from "@/shared/forms";
+import { PrimaryContactFields, SalutationField, SecondaryContactFields, TabPanel, TabbedDialogForm } from "@/shared/parties";
 import { addSupplierContact, updateSupplierContact } from "./supplierContactRequests";
 import {
   hasSupplierContactChanges,

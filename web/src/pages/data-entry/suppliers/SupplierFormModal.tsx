@@ -1,7 +1,8 @@
 import type { ModalResolve } from "@/core/modals";
 import { CenteredLoader } from "@/shared/kit";
 import { MakeMultiSelect, ProductHeadMultiSelect } from "@/shared/masterRecords";
-import { AddressFields, TabPanel, TabbedDialogForm, TermsEditor, TextField } from "@/shared/parties";
+import { TextField } from "@/shared/forms";
+import { AddressFields, TabPanel, TabbedDialogForm, TermsEditor } from "@/shared/parties";
 import { useSupplierEditor, type SupplierEditorTarget, type SupplierTab } from "./useSupplierEditor";
 
 const TABS = [

@@ -1,6 +1,5 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { apiClient } from "@/core/service";
-import { scriptedAdapter, type ScriptedReply } from "@/core/service/testAdapter";
+import { serveByPath } from "@/core/service/serveByPath.testing";
 import { showToast } from "@/shared/kit";
 import { openWhereUsedModal } from "@/shared/whereUsed";
 import { SupplierFormModal } from "./SupplierFormModal";
@@ -14,16 +13,6 @@ const MS_PIPES = "65a1c0de000000000000000b";
 const stored = { _id: DECCAN, name: "Deccan Steel Traders", makes: [TATA], productCategory: [MS_PIPES], gstNumber: "" };
 const breakdown = { buckets: [{ sourceKey: "ProductHead", total: 1 }] };
 
-function serve(replies: Record<string, Array<ScriptedReply>>) {
-  const requests: Array<{ url: string; body: Record<string, unknown> }> = [];
-  apiClient.defaults.adapter = async (config) => {
-    requests.push({ url: String(config.url), body: JSON.parse(String(config.data ?? "{}")) });
-    const queue = replies[String(config.url)] ?? [];
-    const reply = queue.length > 1 ? queue.shift()! : (queue[0] ?? { status: 200, data: { success: true, data: [] } });
-    return scriptedAdapter(() => reply).adapter(config);
-  };
-  return requests;
-}
 const ok = (data: unknown, message = "") => ({ status: 200, data: { success: true, message, data } });
 const type = (label: string, value: string) => fireEvent.change(screen.getByLabelText(label), { target: { value } });
 async function submit(name: string) {
@@ -40,7 +29,7 @@ beforeEach(() => {
 
 describe("supplier dialog", () => {
   it("cannot add a supplier without a GST number, but saves an existing one without it", async () => {
-    const requests = serve({ "/api/v1/records/purchase-order-personalisation/default-terms": [ok({ defaultTerms: "" })] });
+    const requests = serveByPath({ "/api/v1/records/purchase-order-personalisation/default-terms": [ok({ defaultTerms: "" })] });
     const added = vi.fn();
     const { unmount } = render(<SupplierFormModal target={{ mode: "add" }} res={added} />);
     type("Supplier Name", "Konkan Pipes");
@@ -49,7 +38,7 @@ describe("supplier dialog", () => {
     expect(requests.some((request) => request.url.endsWith("/supplier/add"))).toBe(false);
     unmount();
 
-    serve({ "/api/v1/records/supplier/view": [ok(stored)], "/api/v1/records/supplier/update": [ok(null, "Supplier updated successfully")] });
+    serveByPath({ "/api/v1/records/supplier/view": [ok(stored)], "/api/v1/records/supplier/update": [ok(null, "Supplier updated successfully")] });
     const edited = vi.fn();
     render(<SupplierFormModal target={{ mode: "edit", id: DECCAN }} res={edited} />);
     await submit("Update Supplier");
@@ -58,7 +47,7 @@ describe("supplier dialog", () => {
   });
 
   it("warns on the removed make's own record type and resends with allowCascade when the user proceeds", async () => {
-    const requests = serve({
+    const requests = serveByPath({
       "/api/v1/records/supplier/view": [ok(stored)],
       "/api/v1/records/supplier/update": [
         { status: 409, data: { success: false, code: "SUPPLIER_MEMBER_IN_USE", message: "In use", data: { removedSet: [TATA], breakdown } } },
@@ -82,7 +71,7 @@ describe("supplier dialog", () => {
   });
 
   it("keeps the dialog open when the user leaves the warning without proceeding", async () => {
-    serve({
+    serveByPath({
       "/api/v1/records/supplier/view": [ok({ ...stored, makes: [] })],
       "/api/v1/records/supplier/update": [{ status: 409, data: { success: false, code: "SUPPLIER_MEMBER_IN_USE", data: { removedSet: [MS_PIPES], breakdown } } }],
     });

@@ -1,9 +1,7 @@
-import { useState } from "react";
 import type { ModalResolve } from "@/core/modals";
-import { globalLoader } from "@/core/loader";
 import { ServiceError, type ServiceFailure } from "@/core/service";
 import { showToast } from "@/shared/kit";
-import { usePartyRecordForm } from "@/shared/parties";
+import { usePartyDialogSave, usePartyRecordForm } from "@/shared/parties";
 import { openWhereUsedModal, type WhereUsedBreakdown } from "@/shared/whereUsed";
 import { addSupplier, fetchSupplier, updateSupplier, type MemberInUse } from "./supplierRequests";
 import {
@@ -66,40 +64,18 @@ export function useSupplierEditor(target: SupplierEditorTarget, res: ModalResolv
     onLoadFailed: () => res(false),
     defaultTerms: { kind: "purchase-order-personalisation", apply: (previous, defaultPOTerms) => ({ ...previous, defaultPOTerms }) },
   });
-  const [errors, setErrors] = useState<SupplierErrors>({});
-  const [tab, setTab] = useState<SupplierTab>("basic");
-  const [saving, setSaving] = useState(false);
-
-  const saved = (message: string) => {
-    if (message) showToast(message, { variant: "success" });
-    res(true);
-  };
-
-  const submit = async () => {
-    const found = validateSupplier(form, mode);
-    setErrors(found);
-    if (found.name || found.gstNumber) {
-      setTab(found.name ? "basic" : "business");
-      return;
-    }
-    setSaving(true);
-    const token = globalLoader.show(editId ? "Updating supplier..." : "Saving supplier...");
-    try {
-      const result = editId ? await updateSupplier(editId, form) : await addSupplier(form);
-      if (result.ok) return saved(result.message);
-      if (editId && result.code === "SUPPLIER_MEMBER_IN_USE") {
-        globalLoader.hide(token);
-        const message = await confirmMemberRemoval(result, stored.current ?? form, form.name, () => updateSupplier(editId, form, true));
-        if (message !== null) saved(message);
-        return;
-      }
-      // A refusal keeps the dialog and everything typed in it.
-      showToast(result.message, { variant: "danger" });
-    } finally {
-      globalLoader.hide(token);
-      setSaving(false);
-    }
-  };
+  const { errors, tab, setTab, saving, submit } = usePartyDialogSave<SupplierErrors, SupplierTab>({
+    validate: () => validateSupplier(form, mode),
+    tabOf: (field) => (field === "name" ? "basic" : "business"),
+    firstTab: "basic",
+    savingTitle: editId ? "Updating supplier..." : "Saving supplier...",
+    send: () => (editId ? updateSupplier(editId, form) : addSupplier(form)),
+    takeOverRefusal: (failure) =>
+      editId && failure.code === "SUPPLIER_MEMBER_IN_USE"
+        ? confirmMemberRemoval(failure, stored.current ?? form, form.name, () => updateSupplier(editId, form, true))
+        : undefined,
+    res,
+  });
 
   return { mode, form, update, errors, tab, setTab, saving, ready, submit };
 }

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import type { ModalResolve } from "@/core/modals";
 import { Button } from "@/shared/kit";
-import { TextField } from "../TextField";
+import { TextField } from "@/shared/forms";
 import { useSubmitOnce } from "../useSubmitOnce";
 
 export type MakeNameDialogProps = {

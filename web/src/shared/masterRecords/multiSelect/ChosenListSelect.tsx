@@ -1,9 +1,10 @@
 import { ChevronDown, X } from "lucide-react";
-import { useEffect, useId, useMemo, useRef, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useId, useMemo, useRef, useState, type ReactNode } from "react";
 import { mergeClassNames } from "@/core/theme";
 import { InfiniteLoader, type OptionLookup, type PickerOption } from "@/shared/pickers";
 import { filterLocally } from "@/shared/pickers/pickerValue";
 import { usePagedOptions } from "@/shared/pickers/usePagedOptions";
+import { useOpenDropdown } from "@/shared/pickers/useOpenDropdown";
 
 /** Where the offer comes from: a list held here, or the service searched page by page. */
 export type ChoiceSource = { kind: "local"; options: PickerOption[] } | { kind: "server"; onSearch: OptionLookup };
@@ -42,6 +43,7 @@ const SEARCH_FAILED = "[RecordMultiSelect] Search failed:";
  */
 export function ChosenListSelect({ label, placeholder, source, selectedIds, onChange, error, disabled, columns, texts }: ChosenListSelectProps) {
   const [open, setOpen] = useState(false);
+  const close = useCallback(() => setOpen(false), []);
   const [text, setText] = useState("");
   const [known, setKnown] = useState<Record<string, PickerOption>>({});
   const [allLoaded, setAllLoaded] = useState(false);
@@ -97,15 +99,7 @@ export function ChosenListSelect({ label, placeholder, source, selectedIds, onCh
       .finally(() => current() && setAllLoaded(true));
   }, [unnamed, onSearch]);
 
-  useEffect(() => {
-    if (!open) return;
-    searchRef.current?.focus();
-    const onPointerDown = (event: MouseEvent) => {
-      if (rootRef.current && event.target instanceof Node && !rootRef.current.contains(event.target)) setOpen(false);
-    };
-    document.addEventListener("mousedown", onPointerDown);
-    return () => document.removeEventListener("mousedown", onPointerDown);
-  }, [open]);
+  useOpenDropdown(open, rootRef, searchRef, close);
 
   const chosen = useMemo(() => new Set(selectedIds), [selectedIds]);
   const offered = useMemo(() => {

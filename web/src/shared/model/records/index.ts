@@ -1,5 +1,6 @@
 export * from "./lines";
 export * from "./masterRecords";
+export * from "./gstSlabs";
 export * from "./locations";
 export * from "./enquiryRecords";
 export * from "./sourcingEvent";

@@ -1,12 +1,10 @@
 import { z } from "zod";
 import { requiredText } from "../common";
 import { objectId } from "../objectId";
+import { isGstSlab } from "./gstSlabs";
 import { productCodeSchema, productHeadSchema } from "./masterRecords";
 
-/** The GST slabs a stored tax rate may take, in percent. */
-export const PRODUCT_TAX_SLABS = [0, 5, 12, 18, 28] as const;
-
-const taxSlab = z.number().refine((rate) => (PRODUCT_TAX_SLABS as readonly number[]).includes(rate), {
+const taxSlab = z.number().refine(isGstSlab, {
   error: "Tax rate must be one of 0, 5, 12, 18 or 28",
 });
 const hsnCode = z.number({ error: "HSN code is required" }).int("HSN code must be a whole number").min(0, "HSN code is required");

@@ -1,62 +1,23 @@
-import type { ReactNode } from "react";
 import { mergeClassNames } from "@/core/theme";
+import { fieldBoxClass, Labelled } from "@/shared/forms";
 import { gstSlabOptions, taxRateFromChoice } from "@/shared/masterRecords";
 
-const inputClass = "h-10 w-full rounded-xl border bg-field px-3 text-sm outline-none focus:border-accent disabled:cursor-not-allowed disabled:opacity-60";
-
-/** A label over its control; the error sits below, outside the label's accessible name. */
-function FieldFrame({ label, error, children, hint }: { label: ReactNode; error?: string; hint?: ReactNode; children: ReactNode }) {
-  return (
-    <div className="flex flex-col gap-1 text-sm">
-      <label className="flex flex-col gap-1">
-        <span className="flex items-center gap-1 font-medium">
-          {label}
-          {hint}
-        </span>
-        {children}
-      </label>
-      {error ? <span className="text-xs text-danger">{error}</span> : null}
-    </div>
-  );
-}
-
-type TextFieldProps = {
+type HsnFieldProps = {
   label: string;
-  value: string;
-  onChange: (value: string) => void;
-  placeholder?: string;
-  error?: string;
-  disabled?: boolean;
-  hint?: ReactNode;
-};
-
-export function TextField({ label, value, onChange, placeholder, error, disabled, hint }: TextFieldProps) {
-  return (
-    <FieldFrame label={label} error={error} hint={hint}>
-      <input
-        className={mergeClassNames(inputClass, error ? "border-danger" : "border-border")}
-        value={value}
-        placeholder={placeholder}
-        disabled={disabled}
-        aria-invalid={Boolean(error) || undefined}
-        onChange={(event) => onChange(event.target.value)}
-      />
-    </FieldFrame>
-  );
-}
-
-type HsnFieldProps = Omit<TextFieldProps, "value" | "onChange"> & {
   /** NaN while the box is empty. */
   value: number;
   onChange: (value: number) => void;
+  placeholder?: string;
+  error?: string;
+  disabled?: boolean;
 };
 
 /** A whole number of at least 0, shown without digit grouping; an empty box reads as NaN. */
 export function HsnField({ label, value, onChange, placeholder, error, disabled }: HsnFieldProps) {
   return (
-    <FieldFrame label={label} error={error}>
+    <Labelled label={label} error={error}>
       <input
-        className={mergeClassNames(inputClass, error ? "border-danger" : "border-border")}
+        className={fieldBoxClass(error)}
         inputMode="numeric"
         value={Number.isFinite(value) ? String(value) : ""}
         placeholder={placeholder}
@@ -67,7 +28,7 @@ export function HsnField({ label, value, onChange, placeholder, error, disabled 
           onChange(digits === "" ? Number.NaN : Number(digits));
         }}
       />
-    </FieldFrame>
+    </Labelled>
   );
 }
 
@@ -77,9 +38,9 @@ type TaxRateFieldProps = { label: string; value: number; onChange: (rate: number
 export function TaxRateField({ label, value, onChange, error, disabled }: TaxRateFieldProps) {
   const known = gstSlabOptions.some((option) => option.value === value);
   return (
-    <FieldFrame label={label} error={error}>
+    <Labelled label={label} error={error}>
       <select
-        className={mergeClassNames(inputClass, error ? "border-danger" : "border-border")}
+        className={fieldBoxClass(error)}
         value={known ? String(value) : ""}
         disabled={disabled}
         onChange={(event) => onChange(taxRateFromChoice(event.target.value))}
@@ -93,7 +54,7 @@ export function TaxRateField({ label, value, onChange, error, disabled }: TaxRat
           </option>
         ))}
       </select>
-    </FieldFrame>
+    </Labelled>
   );
 }
 

@@ -1,0 +1,24 @@
+// Ids of records of the demo firm's seed (seed/demo-firm.json) that the tests name.
+
+// Product units.
+export const piece = "65a1c0de0000000000000003";
+export const metre = "65a1c0de0000000000000004";
+export const kilogram = "65a1c0de0000000000000005";
+export const set = "65a1c0de0000000000000006";
+// Makes.
+export const tataSteel = "65a1c0de0000000000000007";
+export const jindal = "65a1c0de0000000000000008";
+export const supreme = "65a1c0de0000000000000009";
+export const kirloskar = "65a1c0de000000000000000a";
+// Product heads and codes.
+export const msPipes = "65a1c0de000000000000000b";
+export const pvcFittings = "65a1c0de000000000000000c";
+export const pumps = "65a1c0de000000000000000d";
+export const msp25 = "65a1c0de0000000000000019";
+export const pvcElbow = "65a1c0de000000000000001b";
+// Customers, suppliers and their contact persons.
+export const aarav = "65a1c0de000000000000000e";
+export const coastal = "65a1c0de0000000000000010";
+export const deccan = "65a1c0de0000000000000011";
+export const aaravContact = "65a1c0de0000000000000016";
+export const deccanContact = "65a1c0de0000000000000018";

@@ -1,0 +1,1 @@
+export { Labelled, TextField, fieldBoxClass, type TextFieldProps } from "./FormFields";
