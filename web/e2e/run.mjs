@@ -28,9 +28,10 @@ if (files.length === 0) fail("no test files matched");
 // Each file runs a service and a browser: keep to half the cores (at least 1, at most 4).
 const workers = Number(process.env.VORNHAL_E2E_WORKERS) || Math.min(4, Math.max(1, Math.floor(os.availableParallelism() / 2)));
 
+// Generous per-file limit: files that build a fixture page take minutes on a small, busy machine.
 const child = spawn(
   process.execPath,
-  ["--test", `--test-concurrency=${workers}`, "--test-timeout=120000", ...files],
+  ["--test", `--test-concurrency=${workers}`, "--test-timeout=600000", ...files],
   { cwd: webDir, stdio: "inherit" },
 );
 const forward = (signal) => child.kill(signal);
