@@ -151,8 +151,11 @@ describe("DesktopTitleBar", () => {
     );
     await waitFor(() => expect(screen.getByLabelText("Maximize").querySelector("[data-icon=restore]")).not.toBeNull());
     const bar = document.querySelector("[data-titlebar]")!;
-    act(() => void fireEvent.mouseMove(window, { clientY: 300 }));
-    expect(bar.getAttribute("data-hidden")).toBe("true");
+    // The maximised state arrives from the window asynchronously; its pointer listener follows once effects have run.
+    await waitFor(() => {
+      act(() => void fireEvent.mouseMove(window, { clientY: 300 }));
+      expect(bar.getAttribute("data-hidden")).toBe("true");
+    });
     act(() => void fireEvent.mouseMove(window, { clientY: 5 }));
     expect(bar.getAttribute("data-hidden")).toBe("false");
     act(() => void fireEvent.mouseMove(window, { clientY: 30 }));
