@@ -56,13 +56,15 @@ describe("the host page", () => {
 describe("the address dispatcher", () => {
   it("sends /quotation-fill?token=abc to the supplier redirect, leaving no history entry for it", async () => {
     const page = await fx.browser.newPage();
-    await page.goto("about:blank");
+    // A real document first: a fresh tab's blank page is an entry the browser may replace.
+    const before = fx.url + "/version.json";
+    await page.goto(before);
     await page.goto(fx.url + "/quotation-fill?token=abc");
     await page.waitForURL((url) => url.pathname === "/supplier/redirect");
     assert.equal(new URL(page.url()).search, "?token=abc");
     await page.getByRole("heading", { name: "Supplier Portal" }).waitFor();
     await page.goBack();
-    assert.equal(page.url(), "about:blank");
+    await page.waitForURL(before);
     await page.close();
   });
 
