@@ -16,7 +16,7 @@ DEB_PACKAGES := build-essential cmake pkg-config git \
 # distribution of Node ships its own npm, which Debian's npm package conflicts with).
 NODE_PACKAGES := nodejs npm
 
-.PHONY: all deps deb-deps npm-deps web host build test test-cpp test-web test-service test-e2e \
+.PHONY: all deps deb-deps npm-deps web host build test test-cpp test-model test-web test-service test-e2e \
         run service bench clean
 
 all: build
@@ -34,14 +34,11 @@ deb-deps:
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
 
+# One npm workspace (packages/model, web, local-service) with one lock file at the root.
 npm-deps:
-	@for d in web local-service; do \
-	  if [ -f $$d/package-lock.json ]; then \
-	    if [ ! -d $$d/node_modules ] || [ $$d/package-lock.json -nt $$d/node_modules/.package-lock.json ]; then \
-	      (cd $$d && npm ci --no-audit --no-fund) || exit 1; \
-	    fi; \
-	  fi; \
-	done
+	@if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then \
+	  npm ci --no-audit --no-fund; \
+	fi
 
 # ---- builds ---------------------------------------------------------------
 web: npm-deps
@@ -54,16 +51,20 @@ host: web
 build: deps host
 
 # ---- tests ----------------------------------------------------------------
-test: deps build test-cpp test-web test-service test-e2e
+test: deps build test-cpp test-model test-web test-service test-e2e
 
 test-cpp:
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+test-model:
+	cd packages/model && npm run lint && npm run typecheck && npm test
+
 test-web:
 	cd web && npm run lint && npm test
 
+# The stand-in runs through tsx, which ignores types: type-check it before its tests.
 test-service:
-	@if [ -f local-service/package.json ]; then cd local-service && npm test; fi
+	cd local-service && npm run typecheck && npm test
 
 test-e2e:
 	@if [ -d web/e2e ]; then cd web && npm run e2e; fi

@@ -8,7 +8,9 @@ import { createImportDirectionRule } from "./eslint-rules/importDirection.js";
 
 const webRoot = path.dirname(fileURLToPath(import.meta.url));
 const vornhal = {
-  rules: { "import-direction": createImportDirectionRule(path.join(webRoot, "src")) },
+  rules: {
+    "import-direction": createImportDirectionRule(path.join(webRoot, "src"), path.join(webRoot, "../packages/model")),
+  },
 };
 
 export default tseslint.config(

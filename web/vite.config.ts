@@ -3,14 +3,15 @@ import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
 import path from "node:path";
 import { chunkNameForModule } from "./build-config/chunkGroups.ts";
+import { installedPackageDir } from "./build-config/installedPackageDir.ts";
 import { pwaBuildFiles } from "./build-config/pwaBuildFiles.ts";
 import { WEB_BUILD_VERSION } from "./src/core/service/clientVersion.ts";
 
 const outDir = path.resolve(import.meta.dirname, "../dist");
 // The Hunspell files of the spell-check worker (the packages export only their Node loader).
 const dictionaryAliases = {
-  "hunspell-en-us": path.resolve(import.meta.dirname, "node_modules/dictionary-en"),
-  "hunspell-en-gb": path.resolve(import.meta.dirname, "node_modules/dictionary-en-gb"),
+  "hunspell-en-us": installedPackageDir("dictionary-en", import.meta.dirname),
+  "hunspell-en-gb": installedPackageDir("dictionary-en-gb", import.meta.dirname),
 };
 
 export default defineConfig({

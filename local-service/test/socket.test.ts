@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { after, before, beforeEach, describe, it } from "node:test";
-import { initMessageFrameSchema } from "../../web/src/shared/model/socket.ts";
+import { initMessageFrameSchema } from "@vornhal/model/socket";
 import { startFixture, type Fixture } from "./support/service-fixture.ts";
 
 let fx: Fixture;

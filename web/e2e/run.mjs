@@ -2,6 +2,7 @@
 // runner), each with its own stand-in service and Chromium, several files at a time.
 import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
+import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
 import { chromiumPath, distDir, localServiceDir, testsDir, webDir } from "./support/paths.mjs";
@@ -13,8 +14,10 @@ function fail(message) {
 
 if (!existsSync(path.join(distDir, "index.html"))) fail(`no web build in ${distDir}: run \`npm run build\` in web/ first`);
 if (!existsSync(chromiumPath)) fail(`Chromium not found at ${chromiumPath} (Debian package "chromium")`);
-if (!existsSync(path.join(localServiceDir, "node_modules", "tsx"))) {
-  fail("the stand-in service has no node_modules: run `npm ci` in local-service/");
+try {
+  createRequire(path.join(localServiceDir, "package.json")).resolve("tsx/package.json");
+} catch {
+  fail("the stand-in service's packages are not installed: run `npm ci` at the repository root");
 }
 
 const only = process.argv.slice(2);

@@ -3,7 +3,7 @@ import {
   hasPermission,
   type PartialPermissionTree,
   type PermissionPath,
-} from "../../../web/src/shared/model/permissions/index.ts";
+} from "@vornhal/model/permissions";
 
 export type { PermissionPath };
 

@@ -1,5 +1,5 @@
 import { createHash, randomInt, timingSafeEqual } from "node:crypto";
-import { recoveryCodeLength } from "../../../web/src/shared/model/auth.ts";
+import { recoveryCodeLength } from "@vornhal/model/auth";
 
 export type CodeCheck = "ok" | "invalid" | "expired" | "locked";
 

@@ -1,13 +1,14 @@
 import type { IncomingMessage, ServerResponse } from "node:http";
+import { failureEnvelope } from "@vornhal/model/serviceReply";
 import type { ServiceContext } from "../service-context.ts";
 import { grantsAny } from "../auth/permissions.ts";
 import { permissionsOf, userKind } from "../users/user-records.ts";
-import { isVersionOlder as isOlderVersion } from "../../../web/src/shared/model/versionCompare.ts";
+import { isVersionOlder as isOlderVersion } from "@vornhal/model/versionCompare";
 import { ApiError, notPermitted, notSignedIn, sessionEnded } from "./api-error.ts";
 import { readCookie, sessionCookieName } from "./cookies.ts";
 import { readJsonBody, readMultipartBody } from "./request-body.ts";
 import type { Reply } from "./reply.ts";
-import type { Route, RouteRequest, Router } from "./router.ts";
+import type { PublicRequest, PublicRoute, Route, Router, SignedInAccess, SignedInRequest, SignedInRoute } from "./router.ts";
 
 function writeJson(res: ServerResponse, status: number, body: unknown, headers: Record<string, string> = {}): void {
   const text = JSON.stringify(body);
@@ -29,13 +30,11 @@ export function writeReply(res: ServerResponse, reply: Reply): void {
 }
 
 export function writeError(res: ServerResponse, error: ApiError): void {
-  writeJson(res, error.status, { success: false, message: error.message, code: error.code, data: error.data });
+  writeJson(res, error.status, failureEnvelope(error.message, error.code, error.data));
 }
 
 /** Finds the session a route accepts and checks the user may call it. */
-function authorise(ctx: ServiceContext, req: IncomingMessage, route: Route): Pick<RouteRequest, "session" | "user"> {
-  const access = route.access;
-  if (access.kind === "public") return {};
+function authorise(ctx: ServiceContext, req: IncomingMessage, access: SignedInAccess): Pick<SignedInRequest, "session" | "user"> {
   const token = req.headers.sessiontoken;
   const headerToken = typeof token === "string" && token !== "" ? token : undefined;
   const cookie = access.kind === "session-or-cookie" ? readCookie(req, sessionCookieName) : undefined;
@@ -52,6 +51,15 @@ function authorise(ctx: ServiceContext, req: IncomingMessage, route: Route): Pic
   }
   if (!grantsAny(permissionsOf(user), access.permissions ?? [])) throw notPermitted();
   return { session, user };
+}
+
+function isPublicRoute(route: Route): route is PublicRoute {
+  return route.access.kind === "public";
+}
+
+/** A signed-in route's handler with the authorised caller bound in. */
+function withCaller(route: SignedInRoute, caller: Pick<SignedInRequest, "session" | "user">) {
+  return (request: PublicRequest) => route.handle({ ...request, ...caller });
 }
 
 /** Answers one request under "/api/". */
@@ -85,10 +93,10 @@ export async function handleApiRequest(
     const matched = router.match(path);
     if (!matched) throw new ApiError(404, "NOT_FOUND", "No such request.");
     const { route, params } = matched;
-    const who = authorise(ctx, req, route);
+    const run = isPublicRoute(route) ? route.handle : withCaller(route, authorise(ctx, req, route.access));
     const form = route.body === "multipart" ? await readMultipartBody(req, route.multipartLimitBytes) : undefined;
     const body = route.body === "multipart" ? {} : await readJsonBody(req);
-    writeReply(res, await route.handle({ req, params, body, form, ...who }));
+    writeReply(res, await run({ req, params, body, form }));
   } catch (error) {
     if (error instanceof ApiError) return writeError(res, error);
     console.error(`[local-service] ${path} failed:`, error);

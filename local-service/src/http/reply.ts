@@ -1,3 +1,5 @@
+import { failureEnvelope, successEnvelope } from "@vornhal/model/serviceReply";
+
 /** What a route handler answers: a JSON envelope or a blob. */
 export type Reply =
   | { readonly kind: "json"; readonly status: number; readonly body: unknown; readonly headers?: Record<string, string> }
@@ -5,12 +7,12 @@ export type Reply =
 
 /** The success envelope; list replies add their counters beside `data`. */
 export function ok(data: unknown = null, message = "", extra: Record<string, unknown> = {}): Reply {
-  return { kind: "json", status: 200, body: { success: true, message, data, ...extra } };
+  return { kind: "json", status: 200, body: successEnvelope(data, message, extra) };
 }
 
 /** A refusal the page shows without an HTTP error: `success` false with the message. */
 export function refused(message: string, code: string, data: unknown = null): Reply {
-  return { kind: "json", status: 200, body: { success: false, message, code, data } };
+  return { kind: "json", status: 200, body: failureEnvelope(message, code, data) };
 }
 
 export function blob(bytes: Uint8Array, contentType: string, filename?: string): Reply {

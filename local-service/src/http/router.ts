@@ -5,46 +5,62 @@ import type { StoredRecord } from "../store/record-store.ts";
 import type { MultipartBody } from "./request-body.ts";
 import type { Reply } from "./reply.ts";
 
+/** Anyone may call a public route (sign-in, recovery, version). */
+export interface PublicAccess {
+  readonly kind: "public";
+}
+
 /**
- * Who may call a route:
- * - "public": anyone (sign-in, recovery, version);
+ * A signed-in route:
  * - "session": the header `sessiontoken` of a live session, plus `permissions` (any of them);
  * - "session-or-cookie": the header or the session cookie (sign-out must work before the token is known).
  */
-export type Access =
-  | { readonly kind: "public" }
-  | {
-      readonly kind: "session" | "session-or-cookie";
-      /** Any one of these paths grants the route; empty means every signed-in user. */
-      readonly permissions?: readonly PermissionPath[];
-      /** Users still on their first login may call only routes that say so. */
-      readonly duringFirstLogin?: boolean;
-    };
+export interface SignedInAccess {
+  readonly kind: "session" | "session-or-cookie";
+  /** Any one of these paths grants the route; empty means every signed-in user. */
+  readonly permissions?: readonly PermissionPath[];
+  /** Users still on their first login may call only routes that say so. */
+  readonly duringFirstLogin?: boolean;
+}
 
-export interface RouteRequest {
+export type Access = PublicAccess | SignedInAccess;
+
+export interface PublicRequest {
   readonly req: IncomingMessage;
   readonly params: Readonly<Record<string, string>>;
   /** The JSON body, or {} for multipart routes. */
   readonly body: unknown;
   readonly form?: MultipartBody;
-  /** Set for every route whose access is not "public". */
-  readonly session?: Session;
-  readonly user?: StoredRecord;
 }
 
-export interface Route {
+/** A signed-in route's request always carries the caller's session and user record. */
+export interface SignedInRequest extends PublicRequest {
+  readonly session: Session;
+  readonly user: StoredRecord;
+}
+
+interface RouteShape<A extends Access, R extends PublicRequest> {
   readonly path: string;
-  readonly access: Access;
+  readonly access: A;
   readonly body?: "json" | "multipart";
   /** Largest multipart body the route takes; by default one 50 MB file and its form. */
   readonly multipartLimitBytes?: number;
-  readonly handle: (request: RouteRequest) => Promise<Reply> | Reply;
+  readonly handle: (request: R) => Promise<Reply> | Reply;
 }
 
-interface CompiledRoute extends Route {
+export type PublicRoute = RouteShape<PublicAccess, PublicRequest>;
+export type SignedInRoute = RouteShape<SignedInAccess, SignedInRequest>;
+export type Route = PublicRoute | SignedInRoute;
+
+/** Declares a route anyone may call; its handler gets no session. */
+export const publicRoute = (route: PublicRoute): Route => route;
+/** Declares a route of signed-in users; its handler always gets their session and user. */
+export const signedInRoute = (route: SignedInRoute): Route => route;
+
+type CompiledRoute = Route & {
   readonly pattern: RegExp;
   readonly paramNames: string[];
-}
+};
 
 /** POST routes by path; ":name" matches one path segment of letters, digits and dashes. */
 export class Router {

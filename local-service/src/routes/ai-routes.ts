@@ -1,5 +1,5 @@
 import { ok } from "../http/reply.ts";
-import type { Route } from "../http/router.ts";
+import { signedInRoute, type Route } from "../http/router.ts";
 import type { ServiceContext } from "../service-context.ts";
 
 /** Record kind of the mails the assistant has staged for review. */
@@ -11,13 +11,13 @@ export const aiStagedDocumentKind = "AiStagedDocument";
  */
 export function aiRoutes(ctx: ServiceContext): Route[] {
   return [
-    {
+    signedInRoute({
       path: "/api/v1/ai/staged/counts",
       access: { kind: "session", permissions: ["ai.review"] },
       handle: ({ session }) => {
-        const pending = ctx.store.list(aiStagedDocumentKind, session!.firmId, (doc) => doc.status === "pending");
+        const pending = ctx.store.list(aiStagedDocumentKind, session.firmId, (doc) => doc.status === "pending");
         return ok({ total: pending.length });
       },
-    },
+    }),
   ];
 }

@@ -1,9 +1,9 @@
-import { browserLoginRequestSchema, desktopLoginRequestSchema } from "../../../web/src/shared/model/auth.ts";
-import { socketCloseCodes } from "../../../web/src/shared/model/socket.ts";
+import { browserLoginRequestSchema, desktopLoginRequestSchema } from "@vornhal/model/auth";
+import { socketCloseCodes } from "@vornhal/model/socket";
 import { decoyHash, verifyPassword } from "../auth/passwords.ts";
 import { clearedSessionCookie, readCookie, sessionCookie, sessionCookieName } from "../http/cookies.ts";
 import { ok, refused, withHeaders, type Reply } from "../http/reply.ts";
-import type { Route } from "../http/router.ts";
+import { publicRoute, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { findFirmByUsername, findUser } from "../users/user-records.ts";
@@ -36,20 +36,20 @@ async function signIn(ctx: ServiceContext, credentials: Credentials, deviceClass
 
 export function authRoutes(ctx: ServiceContext): Route[] {
   return [
-    {
+    publicRoute({
       path: "/api/auth/login",
       access: { kind: "public" },
       handle: ({ body }) => {
         const request = parseBody(browserLoginRequestSchema, body);
         return signIn(ctx, request, request.deviceClass);
       },
-    },
-    {
+    }),
+    publicRoute({
       path: "/api/auth/app-login",
       access: { kind: "public" },
       handle: ({ body }) => signIn(ctx, parseBody(desktopLoginRequestSchema, body), "pc"),
-    },
-    {
+    }),
+    publicRoute({
       // Sign-out always succeeds and always clears the cookie, so a stale window can leave cleanly.
       path: "/api/v1/auth/logout",
       access: { kind: "public" },
@@ -64,6 +64,6 @@ export function authRoutes(ctx: ServiceContext): Route[] {
         }
         return withHeaders(ok(null, "Signed out"), { "Set-Cookie": clearedSessionCookie(ctx.config.httpsCookies) });
       },
-    },
+    }),
   ];
 }

@@ -1,6 +1,6 @@
 import { z } from "zod";
 import { ok } from "../http/reply.ts";
-import type { Route } from "../http/router.ts";
+import { publicRoute, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 
@@ -27,7 +27,7 @@ export const keptCrashReports = 100;
  */
 export function crashRoutes(_ctx: ServiceContext, reports: ClientCrashReport[] = []): Route[] {
   return [
-    {
+    publicRoute({
       path: "/api/v1/client-crash/report",
       access: { kind: "public" },
       handle: ({ body }) => {
@@ -37,6 +37,6 @@ export function crashRoutes(_ctx: ServiceContext, reports: ClientCrashReport[] =
         console.log(`[local-service] client crash report (${report.appType} ${report.appVersion}) on ${report.route.slice(0, 200)}`);
         return ok(null, "Crash report received");
       },
-    },
+    }),
   ];
 }

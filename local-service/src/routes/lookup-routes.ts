@@ -1,7 +1,7 @@
 import { z } from "zod";
 import { ApiError } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
-import type { Route } from "../http/router.ts";
+import { signedInRoute, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import type { StoredRecord } from "../store/record-store.ts";
@@ -59,7 +59,7 @@ function supplierRoutes(ctx: ServiceContext, scope: SupplierScope): Route[] {
   const rules = recordKinds[scope.kind]!;
   const access = { kind: "session" as const, permissions: rules.readPermissions };
   return [
-    {
+    signedInRoute({
       path: `/api/v1/records/${scope.kind}/view-by-supplier`,
       access,
       handle: ({ body, session }) => {
@@ -67,11 +67,11 @@ function supplierRoutes(ctx: ServiceContext, scope: SupplierScope): Route[] {
         const fields = projection(rules, request.neededFields);
         const { start } = request.index;
         const end = Math.min(Math.max(request.index.end, start), start + maxPage);
-        const all = recordsOfSupplier(ctx, scope, rules, session!.firmId, request);
+        const all = recordsOfSupplier(ctx, scope, rules, session.firmId, request);
         return ok(all.slice(start, end).map((record) => project(record, fields)), "", { totalCount: all.length });
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: `/api/v1/records/${scope.kind}/search-by-supplier`,
       access,
       handle: ({ body, session }) => {
@@ -82,12 +82,12 @@ function supplierRoutes(ctx: ServiceContext, scope: SupplierScope): Route[] {
         const start = Math.max(Math.trunc(request.start ?? 0), 0);
         // The query is data, not a pattern.
         const pattern = new RegExp(escapeRegex(request.query.trim()), "i");
-        const matches = recordsOfSupplier(ctx, scope, rules, session!.firmId, request).filter((record) =>
+        const matches = recordsOfSupplier(ctx, scope, rules, session.firmId, request).filter((record) =>
           rules.searchFields.some((field) => pattern.test(String(record[field] ?? ""))),
         );
         return ok(matches.slice(start, start + limit).map((record) => project(record, fields)), "", { totalCount: matches.length });
       },
-    },
+    }),
   ];
 }
 

@@ -1,7 +1,7 @@
 import { z } from "zod";
-import { notificationCategories } from "../../../web/src/shared/model/notifications.ts";
+import { notificationCategories } from "@vornhal/model/notifications";
 import { ok } from "../http/reply.ts";
-import type { Route } from "../http/router.ts";
+import { signedInRoute, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { newObjectId } from "../store/object-id.ts";
@@ -70,12 +70,12 @@ export function notificationRoutes(ctx: ServiceContext): Route[] {
   const session = { kind: "session" } as const;
   const unread = (userId: string) => inboxOf(ctx, userId).filter((item) => !item.read).length;
   return [
-    {
+    signedInRoute({
       path: "/api/v1/notifications/unread-count",
       access: session,
       handle: ({ session: s }) => ok({ count: unread(s!.userId) }),
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/notifications/list",
       access: session,
       handle: ({ session: s, body }) => {
@@ -83,8 +83,8 @@ export function notificationRoutes(ctx: ServiceContext): Route[] {
         const inbox = inboxOf(ctx, s!.userId);
         return ok({ items: inbox.slice(skip, skip + limit), hasMore: skip + limit < inbox.length });
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/notifications/prefs/get",
       access: session,
       handle: () =>
@@ -92,8 +92,8 @@ export function notificationRoutes(ctx: ServiceContext): Route[] {
           prefs: {},
           catalogue: notificationCategories.map((category) => ({ key: category, modes: ["enabled", "in-app", "off"] })),
         }),
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/notifications/mark-read",
       access: session,
       handle: ({ session: s, body }) => {
@@ -106,6 +106,6 @@ export function notificationRoutes(ctx: ServiceContext): Route[] {
         ctx.sockets.pushToUser(s!.userId, notificationEvent, { kind: "state", action: "read", ids });
         return ok({ count: unread(s!.userId) });
       },
-    },
+    }),
   ];
 }

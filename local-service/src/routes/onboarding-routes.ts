@@ -3,11 +3,11 @@ import {
   identityDocumentTypes,
   passwordChangeRequestSchema,
   profileSetupRequestSchema,
-} from "../../../web/src/shared/model/auth.ts";
+} from "@vornhal/model/auth";
 import { hashPassword, verifyPassword } from "../auth/passwords.ts";
 import { ApiError } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
-import type { Route, RouteRequest } from "../http/router.ts";
+import { signedInRoute, type Route, type SignedInRequest } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { fileKind, findUser, firmKind, firmProfile, publicUser, userKind } from "../users/user-records.ts";
@@ -17,11 +17,11 @@ const duringFirstLogin = { kind: "session", duringFirstLogin: true } as const;
 
 /** Stores one identity document (field `file`) and links it to the signed-in user. */
 function identityUpload(ctx: ServiceContext, path: string, userField: "aadharDocument" | "panDocument"): Route {
-  return {
+  return signedInRoute({
     path,
     access: duringFirstLogin,
     body: "multipart",
-    handle: ({ form, session, user }: RouteRequest) => {
+    handle: ({ form, session, user }: SignedInRequest) => {
       const file = form?.files[0];
       if (!file || form.files.length !== 1) throw new ApiError(400, "FILE_REQUIRED", "Choose one file to upload.");
       // The declared type is the browser's guess; the content decides.
@@ -30,73 +30,73 @@ function identityUpload(ctx: ServiceContext, path: string, userField: "aadharDoc
         throw new ApiError(400, "INVALID_FILE_TYPE", "Upload a JPEG, PNG, WebP or PDF file.");
       }
       const stored = ctx.store.insert(fileKind, {
-        firmId: session!.firmId,
+        firmId: session.firmId,
         filename: file.filename,
         mimeType: type,
         size: file.bytes.length,
         bytes: file.bytes,
-        uploadedBy: user!._id,
+        uploadedBy: user._id,
         category: userField,
       });
-      ctx.store.update(userKind, user!._id, { [userField]: stored._id });
+      ctx.store.update(userKind, user._id, { [userField]: stored._id });
       return ok({ _id: stored._id, filename: stored.filename, size: stored.size, mimeType: type }, "Uploaded");
     },
-  };
+  });
 }
 
 /** First-login onboarding: the firm's details (its first administrator), the user's profile, a new password. */
 export function onboardingRoutes(ctx: ServiceContext): Route[] {
   return [
-    {
+    signedInRoute({
       path: "/api/v1/firms/setup",
       access: { ...duringFirstLogin, permissions: ["admin.isAdmin"] },
       handle: ({ body, session }) => {
         const request = parseBody(firmSetupRequestSchema, body);
-        const firm = ctx.store.update(firmKind, session!.firmId, {
+        const firm = ctx.store.update(firmKind, session.firmId, {
           name: request.name,
           email: request.email,
           address: request.address,
         });
         return ok(firm ? firmProfile(firm) : null, "Company details saved");
       },
-    },
+    }),
     identityUpload(ctx, "/api/v1/users/aadhar-upload", "aadharDocument"),
     identityUpload(ctx, "/api/v1/users/pan-upload", "panDocument"),
-    {
+    signedInRoute({
       path: "/api/v1/users/setup-profile",
       access: duringFirstLogin,
       handle: ({ body, user }) => {
         const request = parseBody(profileSetupRequestSchema, body);
-        if (!user!.aadharDocument) throw new ApiError(400, "DOCUMENT_REQUIRED", "Aadhar document (image or PDF) is required");
-        if (!user!.panDocument) throw new ApiError(400, "DOCUMENT_REQUIRED", "PAN document (image or PDF) is required");
+        if (!user.aadharDocument) throw new ApiError(400, "DOCUMENT_REQUIRED", "Aadhar document (image or PDF) is required");
+        if (!user.panDocument) throw new ApiError(400, "DOCUMENT_REQUIRED", "PAN document (image or PDF) is required");
         const patch: Record<string, unknown> = {
           email: request.email,
           address: request.address,
           aadharNumber: request.aadharNumber,
           panNumber: request.panNumber,
         };
-        if (request.username !== undefined && request.username !== user!.username) {
-          const holder = findUser(ctx.store, user!.firmId, request.username);
-          if (holder && holder._id !== user!._id) {
+        if (request.username !== undefined && request.username !== user.username) {
+          const holder = findUser(ctx.store, user.firmId, request.username);
+          if (holder && holder._id !== user._id) {
             throw new ApiError(409, "USERNAME_TAKEN", "This username is already taken");
           }
           patch.username = request.username;
         }
-        const updated = ctx.store.update(userKind, user!._id, patch);
+        const updated = ctx.store.update(userKind, user._id, patch);
         return ok(updated ? publicUser(updated) : null, "Details saved");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/users/change-password",
       access: duringFirstLogin,
       handle: async ({ body, user }) => {
         const request = parseBody(passwordChangeRequestSchema, body);
-        if (!(await verifyPassword(request.currentPassword, String(user!.passwordHash ?? "")))) {
+        if (!(await verifyPassword(request.currentPassword, String(user.passwordHash ?? "")))) {
           throw new ApiError(400, "INVALID_PASSWORD", "Current password is incorrect");
         }
-        ctx.store.update(userKind, user!._id, { passwordHash: await hashPassword(request.newPassword), isFirstLogin: false });
+        ctx.store.update(userKind, user._id, { passwordHash: await hashPassword(request.newPassword), isFirstLogin: false });
         return ok(null, "Password updated");
       },
-    },
+    }),
   ];
 }

@@ -8,7 +8,7 @@ import {
   productUnitSchema,
   supplierContactPersonSchema,
   supplierSchema,
-} from "../../../web/src/shared/model/records/masterRecords.ts";
+} from "@vornhal/model/records/masterRecords";
 import type { PermissionPath } from "../auth/permissions.ts";
 
 /** How one record kind is read through `records/<kind>/view` and `records/<kind>/search`. */

@@ -2,13 +2,13 @@ import {
   recordSearchRequest,
   recordViewFilters,
   recordViewRequest,
-} from "../../../web/src/shared/model/records/readRequest.ts";
+} from "@vornhal/model/records/readRequest";
 import { ApiError, notFound } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
-import type { Route } from "../http/router.ts";
+import { signedInRoute, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
-import { INVALID_OBJECT_ID_MESSAGE } from "../../../web/src/shared/model/objectId.ts";
+import { INVALID_OBJECT_ID_MESSAGE } from "@vornhal/model/objectId";
 import { isObjectId } from "../store/object-id.ts";
 import type { StoredRecord } from "../store/record-store.ts";
 import { escapeRegex } from "../util/escape-regex.ts";
@@ -77,14 +77,14 @@ function sorted(records: StoredRecord[], sort: "asc" | "desc" | undefined, sortB
 }
 
 function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): Route {
-  return {
+  return signedInRoute({
     path: `/api/v1/records/${kind}/view`,
     access: { kind: "session", permissions: rules.readPermissions },
     handle: ({ body, session }) => {
       const request = parseBody(recordViewRequest, body);
       checkFilters(body);
       const fields = projection(rules, request.neededFields);
-      const firmId = session!.firmId;
+      const firmId = session.firmId;
       if (request.type === "id") {
         if (request.ids) {
           const wanted = new Set(request.ids.map(requireObjectId));
@@ -104,11 +104,11 @@ function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): R
       }
       throw new ApiError(400, "UNSUPPORTED_SELECTION", `Records of this kind cannot be selected by ${request.type}`);
     },
-  };
+  });
 }
 
 function searchRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): Route {
-  return {
+  return signedInRoute({
     path: `/api/v1/records/${kind}/search`,
     access: { kind: "session", permissions: rules.readPermissions },
     handle: ({ body, session }) => {
@@ -122,13 +122,13 @@ function searchRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules):
       const scope = inScope(rules, scopeKeysOf(body));
       const matches = ctx.store.list(
         rules.type,
-        session!.firmId,
+        session.firmId,
         (record) => scope(record) && rules.searchFields.some((field) => pattern.test(String(record[field] ?? ""))),
       );
       const page = matches.slice(start, start + limit);
       return ok(page.map((record) => project(record, fields)), "", { totalCount: matches.length });
     },
-  };
+  });
 }
 
 /** The shared read contract over the in-memory store, one view and one search per kind. */

@@ -4,13 +4,13 @@ import {
   passwordResetRequestSchema,
   recoveryErrorCodes,
   usernameRecoveryRequestSchema,
-} from "../../../web/src/shared/model/auth.ts";
-import { socketCloseCodes } from "../../../web/src/shared/model/socket.ts";
+} from "@vornhal/model/auth";
+import { socketCloseCodes } from "@vornhal/model/socket";
 import { hashPassword } from "../auth/passwords.ts";
 import type { CodeCheck } from "../auth/recovery-codes.ts";
 import { ApiError } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
-import type { Route } from "../http/router.ts";
+import { publicRoute, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { findFirmByUsername, findUser, firmKind, userKind } from "../users/user-records.ts";
@@ -38,7 +38,7 @@ function refuseCode(check: Exclude<CodeCheck, "ok">): never {
  */
 export function recoveryRoutes(ctx: ServiceContext): Route[] {
   return [
-    {
+    publicRoute({
       path: "/api/auth/forgot-password/request",
       access: { kind: "public" },
       handle: ({ body }) => {
@@ -59,14 +59,10 @@ export function recoveryRoutes(ctx: ServiceContext): Route[] {
           });
           maskedEmail = maskEmail(email);
         }
-        return {
-          kind: "json",
-          status: 200,
-          body: { success: true, message: "If the account exists, a verification code has been sent.", maskedEmail, data: null },
-        };
+        return ok(null, "If the account exists, a verification code has been sent.", { maskedEmail });
       },
-    },
-    {
+    }),
+    publicRoute({
       path: "/api/auth/forgot-password/verify-otp",
       access: { kind: "public" },
       handle: ({ body }) => {
@@ -77,8 +73,8 @@ export function recoveryRoutes(ctx: ServiceContext): Route[] {
         if (check !== "ok") refuseCode(check);
         return ok(null, "Code verified");
       },
-    },
-    {
+    }),
+    publicRoute({
       path: "/api/auth/forgot-password/reset",
       access: { kind: "public" },
       handle: async ({ body }) => {
@@ -96,8 +92,8 @@ export function recoveryRoutes(ctx: ServiceContext): Route[] {
         }
         return ok(null, "Password updated");
       },
-    },
-    {
+    }),
+    publicRoute({
       path: "/api/auth/forgot-username/request",
       access: { kind: "public" },
       handle: ({ body }) => {
@@ -110,7 +106,7 @@ export function recoveryRoutes(ctx: ServiceContext): Route[] {
         }
         return ok(null, "If an account is associated with this address, its details have been emailed.");
       },
-    },
+    }),
   ];
 }
 

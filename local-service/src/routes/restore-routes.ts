@@ -3,7 +3,7 @@ import type { IncomingMessage } from "node:http";
 import { z } from "zod";
 import { ApiError } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
-import type { Route } from "../http/router.ts";
+import { publicRoute, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { firmKind, userKind } from "../users/user-records.ts";
@@ -55,7 +55,7 @@ const isGzip = (bytes: Uint8Array) => bytes.length >= 2 && bytes[0] === 0x1f && 
  */
 export function restoreRoutes(ctx: ServiceContext): Route[] {
   return [
-    {
+    publicRoute({
       path: "/api/firm-backup/verify-token",
       access: { kind: "public" },
       handle: ({ body }) => {
@@ -63,8 +63,8 @@ export function restoreRoutes(ctx: ServiceContext): Route[] {
         const { firm } = checkToken(ctx, token);
         return ok({ firmName: firm.name ?? "", firmUsername: firm.username });
       },
-    },
-    {
+    }),
+    publicRoute({
       path: "/api/firm-backup/restore",
       access: { kind: "public" },
       body: "multipart",
@@ -82,6 +82,6 @@ export function restoreRoutes(ctx: ServiceContext): Route[] {
         }
         return ok({ firmUsername: firm.username, bytes: archive.bytes.length }, "Restore complete");
       },
-    },
+    }),
   ];
 }

@@ -1,9 +1,9 @@
 import { z } from "zod";
-import { INVALID_OBJECT_ID_MESSAGE } from "../../../web/src/shared/model/objectId.ts";
+import { INVALID_OBJECT_ID_MESSAGE } from "@vornhal/model/objectId";
 import { grantsAny, type PermissionPath } from "../auth/permissions.ts";
 import { ApiError, notFound, notPermitted } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
-import type { Route } from "../http/router.ts";
+import { signedInRoute, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { isObjectId } from "../store/object-id.ts";
@@ -90,28 +90,28 @@ function whereUsedRoutes(ctx: ServiceContext): Route[] {
     requireKnownTarget(target);
   };
   return [
-    {
+    signedInRoute({
       path: "/api/v1/common/where-used",
       access: { kind: "session" },
       handle: ({ body, session, user }) => {
         const request = parseBody(summaryRequest, body);
         guard(request);
         requireRead(request.target, user);
-        const buckets = referencing(ctx, session!.firmId, request.target, new Set(request.ids)).map(({ reference, records }) => ({
+        const buckets = referencing(ctx, session.firmId, request.target, new Set(request.ids)).map(({ reference, records }) => ({
           sourceKey: reference.source,
           total: records.length,
         }));
         return ok({ buckets });
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/common/where-used-details",
       access: { kind: "session" },
       handle: ({ body, session, user }) => {
         const request = parseBody(detailRequest, body);
         guard(request);
         requireRead(request.target, user);
-        const found = referencing(ctx, session!.firmId, request.target, new Set([request.id])).find(
+        const found = referencing(ctx, session.firmId, request.target, new Set([request.id])).find(
           ({ reference }) => reference.source === request.sourceKey,
         );
         const records = found?.records ?? [];
@@ -119,7 +119,7 @@ function whereUsedRoutes(ctx: ServiceContext): Route[] {
         const rows = records.slice(offset, offset + (request.limit ?? 5)).map((record) => detailRow(request.sourceKey, record));
         return ok({ rows, total: records.length });
       },
-    },
+    }),
   ];
 }
 
@@ -200,13 +200,13 @@ function pullReferences(ctx: ServiceContext, refs: ReturnType<typeof referencing
 
 function deleteRoute(ctx: ServiceContext, kind: string, rules: DeletableKind): Route {
   const request = z.object({ [rules.idKey]: objectId }).passthrough();
-  return {
+  return signedInRoute({
     path: `/api/v1/records/${kind}/delete`,
     access: { kind: "session", permissions: rules.permissions },
     handle: ({ body, session }) => {
       const id = (parseBody(request, body) as Record<string, string>)[rules.idKey]!;
       const { allowCascade } = parseBody(cascadeFlag, body);
-      const firmId = session!.firmId;
+      const firmId = session.firmId;
       const record = ctx.store.get(rules.type, id);
       if (!record || record.firmId !== firmId) throw notFound();
       const refs = referencing(ctx, firmId, rules.type, new Set([id]));
@@ -221,7 +221,7 @@ function deleteRoute(ctx: ServiceContext, kind: string, rules: DeletableKind): R
       ctx.store.remove(rules.type, id);
       return ok(null, "Deleted");
     },
-  };
+  });
 }
 
 /** Where-used summaries and details, and the deletes of master records that refuse while referenced. */

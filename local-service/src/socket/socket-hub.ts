@@ -8,11 +8,11 @@ import {
   socketCloseCodes,
   socketPath,
   subscribeEvent,
-} from "../../../web/src/shared/model/socket.ts";
+} from "@vornhal/model/socket";
 import { readCookie, sessionCookieName } from "../http/cookies.ts";
 import type { ServiceContext } from "../service-context.ts";
 import type { Session } from "../auth/session-registry.ts";
-import { isVersionOlder as isOlderVersion } from "../../../web/src/shared/model/versionCompare.ts";
+import { isVersionOlder as isOlderVersion } from "@vornhal/model/versionCompare";
 import { firmKind, firmProfile, publicUser, storageState, userKind } from "../users/user-records.ts";
 import { isObjectId } from "../store/object-id.ts";
 import { answerSocketRequest } from "./socket-requests.ts";

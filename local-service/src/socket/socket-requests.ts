@@ -1,3 +1,4 @@
+import { failureEnvelope, successEnvelope } from "@vornhal/model/serviceReply";
 import type { Session } from "../auth/session-registry.ts";
 import type { ServiceContext } from "../service-context.ts";
 
@@ -11,6 +12,6 @@ export async function answerSocketRequest(
   route: string,
   _payload: unknown,
 ): Promise<unknown> {
-  if (route === "ping") return { success: true, message: "", data: { at: Date.now() } };
-  return { success: false, message: `Unknown route: ${route}`, code: "NOT_FOUND", data: null };
+  if (route === "ping") return successEnvelope({ at: Date.now() });
+  return failureEnvelope(`Unknown route: ${route}`, "NOT_FOUND");
 }

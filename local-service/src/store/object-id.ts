@@ -1,6 +1,6 @@
 import { randomBytes } from "node:crypto";
 
-import { isObjectIdString } from "../../../web/src/shared/model/objectId.ts";
+import { isObjectIdString } from "@vornhal/model/objectId";
 
 let counter = randomBytes(3).readUIntBE(0, 3);
 const processPart = randomBytes(5).toString("hex");

@@ -2,7 +2,7 @@ import { z } from "zod";
 import type { PermissionPath } from "../../auth/permissions.ts";
 import { ApiError, notFound } from "../../http/api-error.ts";
 import { blob, ok } from "../../http/reply.ts";
-import type { Route } from "../../http/router.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
@@ -89,47 +89,47 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
   };
 
   return [
-    {
+    signedInRoute({
       path: `${base}/info`,
       access: readers,
       handle: ({ body, session }) => {
-        const record = recordOf(session!.firmId, parseBody(infoRequest, body).id);
+        const record = recordOf(session.firmId, parseBody(infoRequest, body).id);
         return ok({ attachments: listed(ctx, record) });
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: `${base}/download`,
       access: readers,
       handle: ({ body, session }) => {
         const request = parseBody(fileRequest, body);
-        const fileId = attachedFile(recordOf(session!.firmId, request.id), request.fileId);
+        const fileId = attachedFile(recordOf(session.firmId, request.id), request.fileId);
         const file = ctx.store.get(fileUploadKind, fileId);
         const bytes = fileBytes(ctx).get(fileId);
         if (!file || !bytes) throw notFound("Attachment");
         return blob(bytes, String(file.mimeType), String(file.filename));
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: `${base}/remove`,
       access: writers,
       handle: ({ body, session }) => {
         const request = parseBody(fileRequest, body);
-        const record = recordOf(session!.firmId, request.id);
+        const record = recordOf(session.firmId, request.id);
         const fileId = attachedFile(record, request.fileId);
         ctx.store.update(owner.type, record._id, { attachments: ids(record.attachments).filter((id) => id !== fileId) });
         ctx.store.remove(fileUploadKind, fileId);
         fileBytes(ctx).delete(fileId);
         return ok(null, "Attachment removed");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: `${base}/add`,
       access: writers,
       body: "multipart",
       // Several files may travel together, up to what one record may hold.
       multipartLimitBytes: recordAttachmentLimitBytes + 1024 * 1024,
       handle: ({ form, session, user }) => {
-        const record = recordOf(session!.firmId, form?.fields.id);
+        const record = recordOf(session.firmId, form?.fields.id);
         const files = (form?.files ?? []).filter((file) => file.field === "files");
         if (files.length === 0) throw new ApiError(400, "NO_FILES", "Attach at least one file in the field `files`.");
         // The form reader has already refused any single file over 50 MB.
@@ -145,11 +145,11 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
         }
         const added = files.map((file) => {
           const stored = ctx.store.insert(fileUploadKind, {
-            firmId: session!.firmId,
+            firmId: session.firmId,
             filename: cleanFilename(file.filename),
             mimeType: cleanMimeType(file.mimeType),
             size: file.bytes.length,
-            uploadedBy: session!.userId,
+            uploadedBy: session.userId,
             uploadedByName: String(user?.name ?? user?.username ?? ""),
           });
           fileBytes(ctx).set(stored._id, file.bytes);
@@ -158,7 +158,7 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
         const updated = ctx.store.update(owner.type, record._id, { attachments: [...ids(record.attachments), ...added] });
         return ok({ attachments: listed(ctx, updated!) }, "Files uploaded successfully");
       },
-    },
+    }),
   ];
 }
 

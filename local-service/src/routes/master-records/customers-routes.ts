@@ -1,7 +1,7 @@
-import { requiredText } from "../../../../web/src/shared/model/common.ts";
-import { contactPersonSchema, customerSchema } from "../../../../web/src/shared/model/records/masterRecords.ts";
+import { requiredText } from "@vornhal/model/common";
+import { contactPersonSchema, customerSchema } from "@vornhal/model/records/masterRecords";
 import { ok } from "../../http/reply.ts";
-import type { Route } from "../../http/router.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { firmDefaultTerms, requireOwnRecord, updateTarget } from "./party-writes.ts";
@@ -19,49 +19,49 @@ const contactPersonChanges = contactPersonSchema.omit({ company: true });
 /** Customer and customer contact-person writes, and the firm's default quotation terms. */
 export function customersRoutes(ctx: ServiceContext): Route[] {
   return [
-    {
+    signedInRoute({
       path: "/api/v1/records/customer/add",
       access: { kind: "session", permissions: ["database.addCustomer"] },
       handle: ({ body, session }) => {
         const customer = parseBody(customerBody, body);
-        const stored = ctx.store.insert(customerKind, { ...customer, firmId: session!.firmId });
+        const stored = ctx.store.insert(customerKind, { ...customer, firmId: session.firmId });
         return ok({ _id: stored._id }, "Customer added successfully");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/customer/update",
       access: { kind: "session", permissions: ["database.editCustomer"] },
       handle: ({ body, session }) => {
         const { id, data } = updateTarget(body);
-        const existing = requireOwnRecord(ctx, customerKind, session!.firmId, id, "Customer");
+        const existing = requireOwnRecord(ctx, customerKind, session.firmId, id, "Customer");
         ctx.store.update(customerKind, existing._id, parseBody(customerBody, data));
         return ok({ _id: existing._id }, "Customer updated successfully");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/contact-person/add",
       access: { kind: "session", permissions: ["database.addCP"] },
       handle: ({ body, session }) => {
         const person = parseBody(contactPersonSchema, body);
-        requireOwnRecord(ctx, customerKind, session!.firmId, person.company, "Customer");
-        const stored = ctx.store.insert(contactPersonKind, { ...person, company: person.company.toLowerCase(), firmId: session!.firmId });
+        requireOwnRecord(ctx, customerKind, session.firmId, person.company, "Customer");
+        const stored = ctx.store.insert(contactPersonKind, { ...person, company: person.company.toLowerCase(), firmId: session.firmId });
         return ok({ _id: stored._id }, "Contact person added successfully");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/contact-person/update",
       access: { kind: "session", permissions: ["database.editCP"] },
       handle: ({ body, session }) => {
         const id = (body as { _id?: unknown } | null)?._id;
-        const existing = requireOwnRecord(ctx, contactPersonKind, session!.firmId, id, "Contact person");
+        const existing = requireOwnRecord(ctx, contactPersonKind, session.firmId, id, "Contact person");
         ctx.store.update(contactPersonKind, existing._id, parseBody(contactPersonChanges, body));
         return ok({ _id: existing._id }, "Contact person updated successfully");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/quotation-personalisation/default-terms",
       access: { kind: "session", permissions: ["database.addCustomer", "database.editCustomer"] },
-      handle: ({ session }) => ok(firmDefaultTerms(ctx, quotationPersonalisationKind, session!.firmId)),
-    },
+      handle: ({ session }) => ok(firmDefaultTerms(ctx, quotationPersonalisationKind, session.firmId)),
+    }),
   ];
 }

@@ -1,9 +1,9 @@
 import { z } from "zod";
-import { INVALID_OBJECT_ID_MESSAGE } from "../../../../web/src/shared/model/objectId.ts";
-import { productCodeForm, productHeadForm, type ReparentChecks } from "../../../../web/src/shared/model/records/productForms.ts";
+import { INVALID_OBJECT_ID_MESSAGE } from "@vornhal/model/objectId";
+import { productCodeForm, productHeadForm, type ReparentChecks } from "@vornhal/model/records/productForms";
 import { ApiError, notFound } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
-import type { Route } from "../../http/router.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { isObjectId } from "../../store/object-id.ts";
@@ -151,21 +151,21 @@ function codeFieldsUnder(ctx: ServiceContext, fields: CodeFields, head: StoredRe
 /** Adds and updates of product heads and codes, with the conflict refusals their pages resolve. */
 export function productsRoutes(ctx: ServiceContext): Route[] {
   return [
-    {
+    signedInRoute({
       path: "/api/v1/records/product-head/add",
       access: { kind: "session", permissions: ["database.addProductHead"] },
       handle: ({ body, session }) => {
-        const firmId = session!.firmId;
+        const firmId = session.firmId;
         const fields = headFieldsOf(ctx, parseBody(productHeadForm, body), firmId);
         const head = ctx.store.insert("ProductHead", { firmId, ...fields, attachments: [] });
         return ok(head, "Product head added");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/product-head/update",
       access: { kind: "session", permissions: ["database.editProductHead"] },
       handle: ({ body, session }) => {
-        const firmId = session!.firmId;
+        const firmId = session.firmId;
         const request = parseBody(headUpdate, body);
         const old = recordOfFirm(ctx, "ProductHead", request._id, firmId, "Product head");
         const next = headFieldsOf(ctx, request, firmId);
@@ -178,23 +178,23 @@ export function productsRoutes(ctx: ServiceContext): Route[] {
         }
         return ok(ctx.store.update("ProductHead", old._id, next), "Product head updated");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/product-code/add",
       access: { kind: "session", permissions: ["database.addProductCode"] },
       handle: ({ body, session }) => {
-        const firmId = session!.firmId;
+        const firmId = session.firmId;
         const fields = parseBody(productCodeForm, body);
         const head = recordOfFirm(ctx, "ProductHead", fields.head.toLowerCase(), firmId, "Product head");
         const code = ctx.store.insert("ProductCode", { firmId, ...codeFieldsUnder(ctx, fields, head, firmId), attachments: [] });
         return ok(code, "Product code added");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/product-code/update",
       access: { kind: "session", permissions: ["database.editProductCode"] },
       handle: ({ body, session }) => {
-        const firmId = session!.firmId;
+        const firmId = session.firmId;
         const request = parseBody(codeUpdate, body);
         const old = recordOfFirm(ctx, "ProductCode", request._id, firmId, "Product code");
         const head = recordOfFirm(ctx, "ProductHead", request.head.toLowerCase(), firmId, "Product head");
@@ -203,12 +203,12 @@ export function productsRoutes(ctx: ServiceContext): Route[] {
         }
         return ok(ctx.store.update("ProductCode", old._id, codeFieldsUnder(ctx, request, head, firmId)), "Product code updated");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/product-code/transfer-head",
       access: { kind: "session", permissions: ["database.editProductCode"] },
       handle: ({ body, session }) => {
-        const firmId = session!.firmId;
+        const firmId = session.firmId;
         const { codeId, fromHeadId, toHeadId } = parseBody(transferRequest, body);
         if (fromHeadId === toHeadId) throw new ApiError(400, "SAME_HEAD", "Source and destination heads must be different.");
         const code = recordOfFirm(ctx, "ProductCode", codeId, firmId, "Product code");
@@ -218,6 +218,6 @@ export function productsRoutes(ctx: ServiceContext): Route[] {
         reparentChecks(ctx, firmId, codeId, { allowedUnit: ids(code.allowedUnit), hsnCode: code.hsnCode, defaultTaxRate: code.defaultTaxRate }, destination);
         return ok(ctx.store.update("ProductCode", codeId, { head: toHeadId }), "Product code transferred");
       },
-    },
+    }),
   ];
 }

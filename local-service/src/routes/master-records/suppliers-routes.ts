@@ -1,8 +1,8 @@
 import { z } from "zod";
-import { supplierContactPersonSchema, supplierSchema } from "../../../../web/src/shared/model/records/masterRecords.ts";
+import { supplierContactPersonSchema, supplierSchema } from "@vornhal/model/records/masterRecords";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
-import type { Route } from "../../http/router.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
@@ -51,21 +51,21 @@ function removedInUse(ctx: ServiceContext, before: StoredRecord, after: Supplier
 /** Supplier and supplier contact-person writes, and the firm's default purchase-order terms. */
 export function suppliersRoutes(ctx: ServiceContext): Route[] {
   return [
-    {
+    signedInRoute({
       path: "/api/v1/records/supplier/add",
       access: { kind: "session", permissions: ["database.addSupplier"] },
       handle: ({ body, session }) => {
         const supplier = parseBody(supplierSchema, body);
-        const firmId = session!.firmId;
+        const firmId = session.firmId;
         const stored = ctx.store.insert(supplierKind, { ...supplier, ...checkedMembers(ctx, firmId, supplier), firmId });
         return ok({ _id: stored._id }, "Supplier added successfully");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/supplier/update",
       access: { kind: "session", permissions: ["database.editSupplier"] },
       handle: ({ body, session }) => {
-        const firmId = session!.firmId;
+        const firmId = session.firmId;
         const { id, data } = updateTarget(body);
         const { allowCascade } = parseBody(cascadeFlag, body);
         const existing = requireOwnRecord(ctx, supplierKind, firmId, id, "Supplier");
@@ -83,35 +83,35 @@ export function suppliersRoutes(ctx: ServiceContext): Route[] {
         ctx.store.update(supplierKind, existing._id, { ...changes, ...members });
         return ok({ _id: existing._id }, "Supplier updated successfully");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/supplier-contact-person/add",
       access: { kind: "session", permissions: ["database.addSupplier"] },
       handle: ({ body, session }) => {
         const person = parseBody(supplierContactPersonSchema, body);
-        requireOwnRecord(ctx, supplierKind, session!.firmId, person.supplier, "Supplier");
+        requireOwnRecord(ctx, supplierKind, session.firmId, person.supplier, "Supplier");
         const stored = ctx.store.insert(supplierContactPersonKind, {
           ...person,
           supplier: person.supplier.toLowerCase(),
-          firmId: session!.firmId,
+          firmId: session.firmId,
         });
         return ok({ _id: stored._id }, "Contact person added successfully");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/supplier-contact-person/update",
       access: { kind: "session", permissions: ["database.editSupplier"] },
       handle: ({ body, session }) => {
         const id = (body as { _id?: unknown } | null)?._id;
-        const existing = requireOwnRecord(ctx, supplierContactPersonKind, session!.firmId, id, "Contact person");
+        const existing = requireOwnRecord(ctx, supplierContactPersonKind, session.firmId, id, "Contact person");
         ctx.store.update(supplierContactPersonKind, existing._id, parseBody(contactPersonChanges, body));
         return ok({ _id: existing._id }, "Contact person updated successfully");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/purchase-order-personalisation/default-terms",
       access: { kind: "session", permissions: ["database.addSupplier", "database.editSupplier"] },
-      handle: ({ session }) => ok(firmDefaultTerms(ctx, purchaseOrderPersonalisationKind, session!.firmId)),
-    },
+      handle: ({ session }) => ok(firmDefaultTerms(ctx, purchaseOrderPersonalisationKind, session.firmId)),
+    }),
   ];
 }

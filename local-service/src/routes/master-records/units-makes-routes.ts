@@ -2,7 +2,7 @@ import { z } from "zod";
 import type { PermissionPath } from "../../auth/permissions.ts";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
-import type { Route } from "../../http/router.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { requireOwnRecord } from "./party-writes.ts";
@@ -37,46 +37,46 @@ function requireUniqueUnitName(ctx: ServiceContext, firmId: string, unitName: st
 /** Adding and renaming product units and makes; their deletes go through the where-used check. */
 export function unitsMakesRoutes(ctx: ServiceContext): Route[] {
   return [
-    {
+    signedInRoute({
       path: "/api/v1/records/product-unit/add",
       access: { kind: "session", permissions: unitWriters },
       handle: ({ body, session }) => {
         const unit = parseBody(unitFields, body);
-        requireUniqueUnitName(ctx, session!.firmId, unit.name);
-        const stored = ctx.store.insert(unitKind, { ...unit, firmId: session!.firmId });
+        requireUniqueUnitName(ctx, session.firmId, unit.name);
+        const stored = ctx.store.insert(unitKind, { ...unit, firmId: session.firmId });
         return ok({ _id: stored._id }, "Unit added successfully");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/product-unit/update",
       access: { kind: "session", permissions: unitWriters },
       handle: ({ body, session }) => {
         const request = parseBody(unitFields.extend(withId), body);
-        const existing = requireOwnRecord(ctx, unitKind, session!.firmId, request._id, "Unit");
-        requireUniqueUnitName(ctx, session!.firmId, request.name, existing._id);
+        const existing = requireOwnRecord(ctx, unitKind, session.firmId, request._id, "Unit");
+        requireUniqueUnitName(ctx, session.firmId, request.name, existing._id);
         ctx.store.update(unitKind, existing._id, { name: request.name, shortform: request.shortform });
         return ok({ _id: existing._id }, "Unit updated successfully");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/make/add",
       access: { kind: "session", permissions: makeWriters },
       handle: ({ body, session }) => {
         const make = parseBody(makeFields, body);
-        const stored = ctx.store.insert(makeKind, { name: make.name, productCodes: [], attachments: [], firmId: session!.firmId });
+        const stored = ctx.store.insert(makeKind, { name: make.name, productCodes: [], attachments: [], firmId: session.firmId });
         return ok({ _id: stored._id }, "Manufacturer added successfully");
       },
-    },
-    {
+    }),
+    signedInRoute({
       path: "/api/v1/records/make/update",
       access: { kind: "session", permissions: makeWriters },
       handle: ({ body, session }) => {
         const request = parseBody(makeFields.extend(withId), body);
-        const existing = requireOwnRecord(ctx, makeKind, session!.firmId, request._id, "Manufacturer");
+        const existing = requireOwnRecord(ctx, makeKind, session.firmId, request._id, "Manufacturer");
         // Everything else refers to a make by its id, so the new name shows everywhere at once.
         const updated = ctx.store.update(makeKind, existing._id, { name: request.name });
         return ok({ _id: existing._id, name: updated?.name }, "Manufacturer updated");
       },
-    },
+    }),
   ];
 }

@@ -1,6 +1,6 @@
 import { buildNavItems } from "@/core/routes";
 import { setFirmProfile } from "@/core/session";
-import { createAdminPermissions } from "@/shared/model/permissions";
+import { createAdminPermissions } from "@vornhal/model/permissions";
 import { navTable } from "./navTable";
 
 function titles(items: ReturnType<typeof buildNavItems>) {

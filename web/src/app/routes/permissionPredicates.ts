@@ -1,7 +1,7 @@
 import type { NavPermissionTree, PermissionPredicate } from "@/core/routes";
 import { getFirmProfile } from "@/core/session";
-import { hasPermission } from "@/shared/model/permissions/hasPermission";
-import type { PermissionPath, PermissionTreeInput } from "@/shared/model/permissions/permissionTree";
+import { hasPermission } from "@vornhal/model/permissions/hasPermission";
+import type { PermissionPath, PermissionTreeInput } from "@vornhal/model/permissions/permissionTree";
 
 function granted(tree: NavPermissionTree, path: PermissionPath): boolean {
   return hasPermission(tree as PermissionTreeInput, path);

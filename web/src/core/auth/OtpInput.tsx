@@ -1,5 +1,5 @@
 import { useRef, type ClipboardEvent, type KeyboardEvent } from "react";
-import { recoveryCodeLength } from "@/shared/model/auth";
+import { recoveryCodeLength } from "@vornhal/model/auth";
 
 export function emptyOtpSlots(): string[] {
   return Array.from({ length: recoveryCodeLength }, () => "");

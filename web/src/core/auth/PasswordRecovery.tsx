@@ -1,6 +1,6 @@
 import { useEffect } from "react";
 import { LoginField } from "./LoginField";
-import { recoveryCodeLength } from "@/shared/model/auth";
+import { recoveryCodeLength } from "@vornhal/model/auth";
 import { OtpInput } from "./OtpInput";
 import { SignInHeader } from "./SignInHeader";
 import type { RecoveryPage, SignInPage } from "./signInPages";

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { usernameRecoveryRequestSchema } from "@/shared/model/auth";
+import { usernameRecoveryRequestSchema } from "@vornhal/model/auth";
 import { LoginField } from "./LoginField";
 import { requestUsernameReminder } from "./recoveryRequests";
 import { SignInHeader } from "./SignInHeader";

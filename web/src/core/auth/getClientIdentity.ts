@@ -1,4 +1,4 @@
-import type { ClientIdentity } from "@/shared/model/auth";
+import type { ClientIdentity } from "@vornhal/model/auth";
 import { isDesktopShell } from "../desktop/isDesktopShell";
 import { appService, hostCommands } from "../desktop/bridge";
 

@@ -3,7 +3,7 @@ import type {
   PasswordCodeVerifyRequest,
   PasswordResetRequest,
   UsernameRecoveryRequest,
-} from "@/shared/model/auth";
+} from "@vornhal/model/auth";
 import { apiClient } from "../service/apiClient";
 import { callService, type ServiceResult } from "../service/serviceReply";
 

@@ -1,4 +1,4 @@
-import type { BrowserLoginRequest, DesktopLoginRequest, SignInCredentials } from "@/shared/model/auth";
+import type { BrowserLoginRequest, DesktopLoginRequest, SignInCredentials } from "@vornhal/model/auth";
 import { isDesktopShell } from "../desktop/isDesktopShell";
 import { apiClient } from "../service/apiClient";
 import { readServiceError } from "../service/serviceReply";

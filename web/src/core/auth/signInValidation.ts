@@ -1,4 +1,4 @@
-import { signInCredentialsSchema, type SignInCredentials } from "@/shared/model/auth";
+import { signInCredentialsSchema, type SignInCredentials } from "@vornhal/model/auth";
 import { signInCredentials, type SignInFields } from "./signInRequest";
 
 export type SignInErrors = Partial<Record<keyof SignInFields, string>>;

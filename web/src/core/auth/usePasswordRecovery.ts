@@ -5,7 +5,7 @@ import {
   recoveryCodeSchema,
   recoveryErrorCodes,
   recoveryPasswordSchema,
-} from "@/shared/model/auth";
+} from "@vornhal/model/auth";
 import { emptyOtpSlots, otpValue } from "./OtpInput";
 import { requestRecoveryCode, resetPassword, verifyRecoveryCode } from "./recoveryRequests";
 import type { SignInPage } from "./signInPages";

@@ -1,4 +1,4 @@
-import { isVersionNewer } from "@/shared/model/versionCompare";
+import { isVersionNewer } from "@vornhal/model/versionCompare";
 import { hostCommands } from "./bridge";
 import { updateAddresses } from "./updateAddresses";
 

@@ -1,7 +1,7 @@
 import { globalLoader } from "../loader/globalLoader";
 import { versionedApiClient } from "../service/apiClient";
 import { CLIENT_VERSION } from "../service/clientVersion";
-import { isVersionNewer } from "@/shared/model/versionCompare";
+import { isVersionNewer } from "@vornhal/model/versionCompare";
 import { appService, hostCommands, openerService, processService, updaterService, type BuiltinUpdate, type UpdaterProgressEvent } from "./bridge";
 import { checkManifestUpdate, type ManifestCheckResult } from "./checkManifestUpdate";
 import { isDesktopShell } from "./isDesktopShell";

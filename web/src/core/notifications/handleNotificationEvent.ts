@@ -1,4 +1,4 @@
-import { isNotificationStateEvent } from "@/shared/model/notifications";
+import { isNotificationStateEvent } from "@vornhal/model/notifications";
 import { refreshUnreadCount } from "./hydrateNotifications";
 import { notificationsStore } from "./notificationsStore";
 import type { NotificationItem, NotificationStateMessage } from "./notificationTypes";

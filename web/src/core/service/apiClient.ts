@@ -3,7 +3,7 @@ import { apiBase } from "./apiBase";
 import { CLIENT_VERSION } from "./clientVersion";
 import { forceUpdate } from "./forceUpdate";
 import { getSessionToken } from "./sessionTokenStore";
-import { isVersionNewer } from "@/shared/model/versionCompare";
+import { isVersionNewer } from "@vornhal/model/versionCompare";
 
 function createServiceClient(): AxiosInstance {
   const client = axios.create({ baseURL: apiBase.api, withCredentials: true });

@@ -11,7 +11,7 @@ export {
   type UploadOptions,
   type UploadResult,
 } from "./uploadWithProgress";
-export { compareVersions, isVersionNewer, isVersionOlder } from "@/shared/model/versionCompare";
+export { compareVersions, isVersionNewer, isVersionOlder } from "@vornhal/model/versionCompare";
 export {
   callService,
   requireServiceData,

@@ -1,77 +1,25 @@
 import axios, { type AxiosResponse } from "axios";
+import {
+  NETWORK_ERROR_TEXT,
+  readFailureFields,
+  readServiceBody,
+  type ServiceFailure,
+  type ServiceResult,
+} from "@vornhal/model/serviceReply";
 
-/** Fallback text when the service gives no message (or cannot be reached). */
-export const NETWORK_ERROR_TEXT = "Network error";
-
-/** The service's reply envelope; list replies add their own paging fields. */
-export type ServiceEnvelope<T = unknown> = {
-  success?: boolean;
-  message?: string;
-  code?: string;
-  data?: T;
-  [extra: string]: unknown;
-};
-
-export type ServiceSuccess<T> = {
-  ok: true;
-  data: T;
-  message: string;
-  /** The whole reply body, for the paging fields of list replies. */
-  body: ServiceEnvelope<T>;
-};
-
-export type ServiceFailure = {
-  ok: false;
-  /** The service's `message`, else the caller's fallback text. */
-  message: string;
-  /** Upper-case identifier of an error reply (e.g. "CASCADE_REQUIRED"), if any. */
-  code: string | undefined;
-  /** HTTP status of an error reply; undefined for a refusal in a 2xx reply or a transport failure. */
-  status: number | undefined;
-  /** `data` of the refusal or error reply (a where-used breakdown, for instance). */
-  data: unknown;
-};
-
-export type ServiceResult<T> = ServiceSuccess<T> | ServiceFailure;
-
-function isObject(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null;
-}
-
-function textOrUndefined(value: unknown): string | undefined {
-  return typeof value === "string" && value.trim() !== "" ? value : undefined;
-}
-
-/** Reads a reply body: `success` false is a refusal carrying the service's message. */
-export function readServiceBody<T>(body: unknown, fallback: string = NETWORK_ERROR_TEXT): ServiceResult<T> {
-  if (!isObject(body)) {
-    return { ok: false, message: fallback, code: undefined, status: undefined, data: undefined };
-  }
-  const envelope = body as ServiceEnvelope<T>;
-  if (envelope.success === false) {
-    return {
-      ok: false,
-      message: textOrUndefined(envelope.message) ?? fallback,
-      code: textOrUndefined(envelope.code),
-      status: undefined,
-      data: envelope.data,
-    };
-  }
-  return { ok: true, data: envelope.data as T, message: envelope.message ?? "", body: envelope };
-}
+export {
+  NETWORK_ERROR_TEXT,
+  readServiceBody,
+  type ServiceEnvelope,
+  type ServiceFailure,
+  type ServiceResult,
+  type ServiceSuccess,
+} from "@vornhal/model/serviceReply";
 
 /** Turns anything a request threw into a failure with the service's message when it sent one. */
 export function readServiceError(error: unknown, fallback: string = NETWORK_ERROR_TEXT): ServiceFailure {
   if (axios.isAxiosError(error) && error.response) {
-    const body = error.response.data;
-    const fields = isObject(body) ? body : {};
-    return {
-      ok: false,
-      message: textOrUndefined(fields.message) ?? fallback,
-      code: textOrUndefined(fields.code),
-      status: error.response.status,
-      data: fields.data,
-    };
+    return { ok: false, ...readFailureFields(error.response.data, fallback), status: error.response.status };
   }
   return { ok: false, message: fallback, code: undefined, status: undefined, data: undefined };
 }

@@ -1,4 +1,4 @@
-import { finalCloseCodes, replacedCloseReason, socketCloseCodes } from "@/shared/model/socket";
+import { finalCloseCodes, replacedCloseReason, socketCloseCodes } from "@vornhal/model/socket";
 
 /**
  * What the session gate does when the service closes the socket:

@@ -1,6 +1,6 @@
 import { create } from "zustand";
-import { applyAdminExpansion } from "@/shared/model/permissions";
-import type { SessionUser } from "@/shared/model/socket";
+import { applyAdminExpansion } from "@vornhal/model/permissions";
+import type { SessionUser } from "@vornhal/model/socket";
 
 export type CurrentUser = SessionUser;
 

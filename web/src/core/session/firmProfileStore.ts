@@ -1,6 +1,6 @@
 import { create } from "zustand";
 import { useShallow } from "zustand/shallow";
-import type { SessionFirm } from "@/shared/model/socket";
+import type { SessionFirm } from "@vornhal/model/socket";
 
 export type FirmProfile = {
   username: string;

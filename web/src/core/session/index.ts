@@ -12,4 +12,4 @@ export {
 } from "./currentUserStore";
 export { firmProfileStore, getFirmProfile, setFirmProfile, useFirmProfile, type FirmProfile } from "./firmProfileStore";
 export { registerSessionHooks, type SessionHooks } from "./sessionHooks";
-export type { InitMessagePayload, SessionUser } from "@/shared/model/socket";
+export type { InitMessagePayload, SessionUser } from "@vornhal/model/socket";

@@ -1,6 +1,6 @@
 import { reactionToClose, type CloseReaction } from "./closeCodePolicy";
 import { ReconnectBackoff } from "./reconnectBackoff";
-import { readFrame, serviceFrameSchema, type InitMessagePayload } from "@/shared/model/socket";
+import { readFrame, serviceFrameSchema, type InitMessagePayload } from "@vornhal/model/socket";
 import { wsClient as sharedWsClient, type WsClient } from "./wsClient";
 
 export type SessionConnectionEvents = {

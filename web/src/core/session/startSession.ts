@@ -7,7 +7,7 @@ import { getCurrentUser, holdsAdminPermission, isNamedAdmin, setCurrentUser } fr
 import { loadFirmLogo } from "./firmLogoStream";
 import { EMPTY_FIRM_PROFILE, setFirmProfile } from "./firmProfileStore";
 import { runSessionStartedHooks } from "./sessionHooks";
-import type { InitMessagePayload } from "@/shared/model/socket";
+import type { InitMessagePayload } from "@vornhal/model/socket";
 
 export type SessionView = "onboarding" | "application";
 

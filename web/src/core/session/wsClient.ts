@@ -1,4 +1,4 @@
-import { subscribeEvent, unsubscribeEvent, type ClientFrame, type ServiceFrame } from "@/shared/model/socket";
+import { subscribeEvent, unsubscribeEvent, type ClientFrame, type ServiceFrame } from "@vornhal/model/socket";
 
 export const DEFAULT_WS_FETCH_TIMEOUT_MS = 10_000;
 export const WS_NOT_CONNECTED = "WebSocket is not connected";

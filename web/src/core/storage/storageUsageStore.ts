@@ -1,5 +1,5 @@
 import { create } from "zustand";
-import type { StorageState } from "@/shared/model/socket";
+import type { StorageState } from "@vornhal/model/socket";
 
 /** The firm's storage usage as `initMessage` carries it. */
 export type StorageUsage = StorageState;

@@ -1,4 +1,4 @@
-import { DEFAULT_GST_SLAB, GST_SLABS, type GstSlab } from "@/shared/model/records/gstSlabs";
+import { DEFAULT_GST_SLAB, GST_SLABS, type GstSlab } from "@vornhal/model/records/gstSlabs";
 
 export type GstSlabOption = { id: string; label: string; value: GstSlab };
 

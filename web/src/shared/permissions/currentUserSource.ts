@@ -1,4 +1,4 @@
-import type { PermissionTreeInput } from "../model/permissions";
+import type { PermissionTreeInput } from "@vornhal/model/permissions";
 
 /** The part of the current-user store that permission checks read. */
 export interface CurrentUserState {

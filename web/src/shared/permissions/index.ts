@@ -1,3 +1,3 @@
 export { usePerm } from "./usePerm";
 export type { CurrentUserSource, CurrentUserState } from "./currentUserSource";
-export { hasPermission, readPermission, type PermissionPath } from "../model/permissions";
+export { hasPermission, readPermission, type PermissionPath } from "@vornhal/model/permissions";

@@ -1,6 +1,6 @@
 import { act, renderHook } from "@testing-library/react";
 import { currentUserStore, setCurrentUser } from "@/core/session";
-import { applyAdminExpansion, hasPermission, type PartialPermissionTree } from "../model/permissions";
+import { applyAdminExpansion, hasPermission, type PartialPermissionTree } from "@vornhal/model/permissions";
 import type { CurrentUserSource, CurrentUserState } from "./currentUserSource";
 import { usePerm } from "./usePerm";
 

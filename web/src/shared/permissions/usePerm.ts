@@ -1,6 +1,6 @@
 import { useCallback, useSyncExternalStore } from "react";
 import { currentUserStore } from "@/core/session";
-import type { PartialPermissionTree } from "../model/permissions";
+import type { PartialPermissionTree } from "@vornhal/model/permissions";
 import type { CurrentUserSource } from "./currentUserSource";
 
 /**

@@ -1,6 +1,6 @@
 import { render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { isRecordTypeName, USER_SUBORDINATES_SOURCE } from "@/shared/model/records/recordTypes";
+import { isRecordTypeName, USER_SUBORDINATES_SOURCE } from "@vornhal/model/records/recordTypes";
 import { openRecordByType, registerRecordOpener } from "./openRecordByType";
 import { fallbackAdapter, registeredPairs, whereUsedAdapter } from "./referenceRegistry";
 import { sourceLabel } from "./sourceLabel";

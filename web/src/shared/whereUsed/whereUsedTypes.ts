@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import type { WhereUsedSourceName } from "@/shared/model/records/recordTypes";
+import type { WhereUsedSourceName } from "@vornhal/model/records/recordTypes";
 
 export type WhereUsedMode = "block" | "warn" | "informational";
 

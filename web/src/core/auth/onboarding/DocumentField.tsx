@@ -1,5 +1,5 @@
 import { useId } from "react";
-import { identityDocumentTypes } from "@/shared/model/auth";
+import { identityDocumentTypes } from "@vornhal/model/auth";
 
 export const IDENTITY_DOCUMENT_ACCEPT = identityDocumentTypes.join(",");
 

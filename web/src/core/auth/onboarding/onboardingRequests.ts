@@ -1,4 +1,4 @@
-import type { FirmSetupRequest, PasswordChangeRequest, ProfileSetupRequest } from "@/shared/model/auth";
+import type { FirmSetupRequest, PasswordChangeRequest, ProfileSetupRequest } from "@vornhal/model/auth";
 import { apiClient } from "../../service/apiClient";
 import { NETWORK_ERROR_TEXT, readServiceBody, readServiceError } from "../../service/serviceReply";
 import type { FirmDetailsForm, PasswordForm, PersonalDetailsForm } from "./onboardingForms";

@@ -1,4 +1,4 @@
-import { authMessages, panPattern, usernamePattern } from "@/shared/model/auth";
+import { authMessages, panPattern, usernamePattern } from "@vornhal/model/auth";
 import type { FirmDetailsForm, PasswordForm, PersonalDetailsForm } from "./onboardingForms";
 
 /** The first failing check's message, or null. */

@@ -1,4 +1,4 @@
-import { productCodeForm, type ProductCodeForm } from "@/shared/model/records/productForms";
+import { productCodeForm, type ProductCodeForm } from "@vornhal/model/records/productForms";
 import type { ProductCodeRecord } from "../shared/products/productRequests";
 
 /** The head's rules a code inherits. */

@@ -1,6 +1,6 @@
 import type { ServiceResult } from "@/core/service";
 import { showToast } from "@/shared/kit";
-import type { ReparentChecks } from "@/shared/model/records/productForms";
+import type { ReparentChecks } from "@vornhal/model/records/productForms";
 import { openWhereUsedModal, type OpenWhereUsedOptions, type WhereUsedBreakdown } from "@/shared/whereUsed";
 
 type RefusalData = { removedSet?: unknown; breakdown?: WhereUsedBreakdown; failedChecks?: ReparentChecks } | undefined;

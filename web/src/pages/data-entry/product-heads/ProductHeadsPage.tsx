@@ -2,7 +2,7 @@ import { useNavigate } from "react-router-dom";
 import { useModal } from "@/core/modals";
 import { Button, PageShell } from "@/shared/kit";
 import { openAttachmentsModal } from "@/shared/masterRecords";
-import { hasPermission } from "@/shared/model/permissions";
+import { hasPermission } from "@vornhal/model/permissions";
 import { usePerm } from "@/shared/permissions";
 import { InfiniteLoader } from "@/shared/pickers";
 import { DataTable, TableUIDropdown, type ColumnDescriptor } from "@/shared/table";

@@ -1,4 +1,4 @@
-import { productHeadForm, type ProductHeadForm } from "@/shared/model/records/productForms";
+import { productHeadForm, type ProductHeadForm } from "@vornhal/model/records/productForms";
 import type { ProductHeadRecord } from "../shared/products/productRequests";
 
 /** The head form's values; the description is editor state JSON until it is sent. */

@@ -1,4 +1,4 @@
-import type { ReparentChecks } from "@/shared/model/records/productForms";
+import type { ReparentChecks } from "@vornhal/model/records/productForms";
 
 export type TransferRefusal = { failedChecks?: ReparentChecks; missingMakes?: Array<{ name?: string }> };
 

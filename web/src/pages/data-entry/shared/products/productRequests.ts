@@ -1,5 +1,5 @@
 import { apiClient, callService, requireServiceData, type ServiceResult } from "@/core/service";
-import type { ProductCodeForm, ProductHeadForm } from "@/shared/model/records/productForms";
+import type { ProductCodeForm, ProductHeadForm } from "@vornhal/model/records/productForms";
 
 /** A head as the head form and the code pages read it. */
 export type ProductHeadRecord = {
