@@ -7,9 +7,9 @@ import { chooseEntry, quotationFillTarget } from "./chooseEntry";
 import { OnDemandFallback } from "./OnDemandFallback";
 
 const RestorePage = lazy(() => import("@/core/restore/RestorePage"));
-const InstallWeb = lazy(() => import("@/pages/ai/install-web/InstallWebPage"));
-const Clip = lazy(() => import("@/pages/ai/clip/ClipPage"));
-const SupplierPortal = lazy(() => import("@/pages/supplier/portal/SupplierPortalShell"));
+const InstallWeb = lazy(() => import("@/pages/add-as-extension/InstallWebPage"));
+const Clip = lazy(() => import("@/pages/clip/ClipPage"));
+const SupplierPortal = lazy(() => import("@/pages/supplier/SupplierPortalShell"));
 
 function OnDemand({ children }: { children: ReactNode }) {
   return <Suspense fallback={<OnDemandFallback />}>{children}</Suspense>;

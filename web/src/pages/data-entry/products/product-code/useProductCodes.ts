@@ -4,7 +4,7 @@ import { globalLoader } from "@/core/loader";
 import { htmlToLexicalState } from "@/shared/editors";
 import { showToast } from "@/shared/kit";
 import { usePagedRecords, useUrlSyncedSearch } from "@/shared/pageUtils";
-import { HEAD_RULE_FIELDS, productCodeRequests, productHeadRequests, type NamedRow, type ProductHeadRecord } from "../shared/products/productRequests";
+import { HEAD_RULE_FIELDS, productCodeRequests, productHeadRequests, type NamedRow, type ProductHeadRecord } from "../../shared/products/productRequests";
 import type { HeadRules } from "./codeForm";
 
 export const CODE_PAGE_SIZE = 10;

@@ -1,5 +1,5 @@
 import { productCodeForm, type ProductCodeForm } from "@/shared/model/records/productForms";
-import type { ProductCodeRecord } from "../shared/products/productRequests";
+import type { ProductCodeRecord } from "../../shared/products/productRequests";
 
 /** The head's rules a code inherits. */
 export type HeadRules = {

@@ -2,10 +2,10 @@ import { useEffect, useRef, useState } from "react";
 import { globalLoader } from "@/core/loader";
 import { htmlToLexicalState, lexicalStateToHtml } from "@/shared/editors";
 import { showToast } from "@/shared/kit";
-import { allProductUnits, productCodeRequests, readRecord, type ProductUnitRow } from "../shared/products/productRequests";
+import { allProductUnits, productCodeRequests, readRecord, type ProductUnitRow } from "../../shared/products/productRequests";
 import { checkCodeForm, codeFormFrom, newCodeForm, type CodeFormErrors, type CodeFormValues, type HeadRules } from "./codeForm";
 import { explainCodeRefusal } from "./saveProductCode";
-import { underLoader } from "../shared/products/underLoader";
+import { underLoader } from "../../shared/products/underLoader";
 
 /** The units the head allows, read once; a failure is told once. */
 function useHeadUnits(allowed: readonly string[]) {

@@ -7,9 +7,9 @@ import { useSmartBack } from "@/shared/pageUtils";
 import { usePerm } from "@/shared/permissions";
 import { InfiniteLoader } from "@/shared/pickers";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
-import { deleteProductRecord } from "../shared/products/deleteProductRecord";
-import { productCodeRequests, type NamedRow } from "../shared/products/productRequests";
-import { RowButton } from "../shared/products/RowButton";
+import { deleteProductRecord } from "../../shared/products/deleteProductRecord";
+import { productCodeRequests, type NamedRow } from "../../shared/products/productRequests";
+import { RowButton } from "../../shared/products/RowButton";
 import { ProductCodeEditor } from "./ProductCodeEditor";
 import { useProductCodes } from "./useProductCodes";
 

@@ -10,7 +10,7 @@ export function registerProductCodeOpener(): () => void {
   return registerRecordOpener("ProductCode", async ({ id, navigate }) => {
     const [{ ProductCodeEditor }, { productCodeRequests, productHeadRequests, HEAD_RULE_FIELDS }, { headRulesOf }] = await Promise.all([
       import("./ProductCodeEditor"),
-      import("../shared/products/productRequests"),
+      import("../../shared/products/productRequests"),
       import("./useProductCodes"),
     ]);
     const code = await productCodeRequests.byId(id, "head");

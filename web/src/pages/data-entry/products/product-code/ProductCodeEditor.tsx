@@ -2,8 +2,8 @@ import type { ModalResolve } from "@/core/modals";
 import { Button } from "@/shared/kit";
 import { UnitSelector } from "@/shared/masterRecords";
 import { TextField } from "@/shared/forms";
-import { DescriptionField } from "../shared/products/DescriptionField";
-import { CheckField, HsnField, TaxRateField } from "../shared/products/ProductFormFields";
+import { DescriptionField } from "../../shared/products/DescriptionField";
+import { CheckField, HsnField, TaxRateField } from "../../shared/products/ProductFormFields";
 import { useProductCodeEditor, type CodeEditorTarget } from "./useProductCodeEditor";
 
 export type ProductCodeEditorProps = CodeEditorTarget & {
