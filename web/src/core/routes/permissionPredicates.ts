@@ -1,5 +1,5 @@
-import type { NavPermissionTree, PermissionPredicate } from "@/core/routes";
-import { getFirmProfile } from "@/core/session";
+import type { NavPermissionTree, PermissionPredicate } from "./routeTypes";
+import { getFirmProfile } from "../session/firmProfileStore";
 import { hasPermission } from "@/shared/model/permissions/hasPermission";
 import type { PermissionPath, PermissionTreeInput } from "@/shared/model/permissions/permissionTree";
 
