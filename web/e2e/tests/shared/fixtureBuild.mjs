@@ -29,7 +29,11 @@ export async function buildClientWithFixturePage({ pageModule, fixtureFile }) {
       {
         name: "e2e-fixture-page",
         enforce: "pre",
-        resolveId: (source) => (isReplaced(source) ? fixture : null),
+        // A page's route.ts imports its page relatively; other importers use the alias.
+        resolveId: (source, importer) => {
+          const absolute = source.startsWith(".") && importer ? path.resolve(path.dirname(importer), source) : source;
+          return isReplaced(absolute) ? fixture : null;
+        },
       },
     ],
   });

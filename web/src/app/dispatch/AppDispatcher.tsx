@@ -2,14 +2,17 @@ import { lazy, Suspense, useLayoutEffect, useState, type ReactNode } from "react
 import { useNavigate } from "react-router-dom";
 import { LoaderOverlay } from "@/core/loader";
 import { preferencesStore } from "@/core/layout";
+import { route as installWebRoute } from "@/pages/add-as-extension/route";
+import { route as clipRoute } from "@/pages/clip/route";
+import { route as supplierPortalRoute } from "@/pages/supplier/route";
 import { StaffApplication } from "../staff/StaffApplication";
 import { chooseEntry, quotationFillTarget } from "./chooseEntry";
 import { OnDemandFallback } from "./OnDemandFallback";
 
 const RestorePage = lazy(() => import("@/core/restore/RestorePage"));
-const InstallWeb = lazy(() => import("@/pages/ai/install-web/InstallWebPage"));
-const Clip = lazy(() => import("@/pages/ai/clip/ClipPage"));
-const SupplierPortal = lazy(() => import("@/pages/supplier/portal/SupplierPortalShell"));
+const InstallWeb = installWebRoute.component;
+const Clip = clipRoute.component;
+const SupplierPortal = supplierPortalRoute.component;
 
 function OnDemand({ children }: { children: ReactNode }) {
   return <Suspense fallback={<OnDemandFallback />}>{children}</Suspense>;

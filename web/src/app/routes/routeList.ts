@@ -1,39 +1,57 @@
 import type { RouteEntry } from "@/core/routes";
+import * as dashboard from "@/pages/dashboard/route";
+import * as customerContactPersons from "@/pages/data-entry/customers/contact-person/route";
+import * as productCodes from "@/pages/data-entry/products/product-code/route";
+import * as supplierContactPersons from "@/pages/data-entry/suppliers/contact-person/route";
+import * as warehouseRooms from "@/pages/data-entry/warehouses/rooms/route";
+import * as enquiryCopy from "@/pages/enquiry/copy/route";
+import * as continueDraft from "@/pages/enquiry/draft/continue/route";
+import * as enquiryEdit from "@/pages/enquiry/edit/route";
+import * as salesOrder from "@/pages/enquiry/orders/[id]/route";
+import * as enquiryView from "@/pages/enquiry/view/route";
+import * as help from "@/pages/help/route";
+import * as inStockAdd from "@/pages/inventory/in-stock/add/route";
+import * as inStockEdit from "@/pages/inventory/in-stock/edit/route";
+import * as deliveryNoteEntry from "@/pages/inventory/stock/delivery-challan/add/route";
+import * as sampleDeliveryEntry from "@/pages/inventory/stock/sample-delivery/add/route";
+import * as vendorDetail from "@/pages/procurement/event/vendor/route";
+import * as purchaseOrderAdd from "@/pages/procurement/purchase-orders/add/route";
+import * as purchaseOrderAppend from "@/pages/procurement/purchase-orders/append/route";
+import * as purchaseOrderCopy from "@/pages/procurement/purchase-orders/copy/route";
+import * as purchaseOrderEdit from "@/pages/procurement/purchase-orders/edit/route";
+import * as purchaseOrderFromSource from "@/pages/procurement/purchase-orders/from-source/route";
+import * as purchaseOrderGenerate from "@/pages/procurement/purchase-orders/generate/route";
+import * as purchaseOrderView from "@/pages/procurement/purchase-orders/view/route";
 import { navTable } from "./navTable";
-import { pages } from "./pageModules";
 
 /** Pages reached by address or from other pages, never listed in the navigation. */
 const extraRoutes: readonly RouteEntry[] = [
-  { path: "/", component: pages.Dashboard },
-  { path: "/help", component: pages.Help, noModal: true },
-  { path: "/enquiry/view/:id", component: pages.EnquiryDetails, hideLoader: false },
-  { path: "/enquiry/edit/:id", component: pages.EditEnquiry, hideLoader: false },
-  { path: "/enquiry/copy/:id", component: pages.CopyEnquiry, hideLoader: false },
-  { path: "/enquiry/draft/continue/:id", component: pages.ContinueDraft, hideLoader: false },
-  { path: "/enquiry/orders/:id", component: pages.SalesOrderView, hideLoader: false, noModal: true },
-  { path: "/data-entry/customers/contact-person/:id", component: pages.CustomerContactPersons, hideLoader: false },
-  { path: "/data-entry/products/product-code/:id", component: pages.ProductCodes, hideLoader: false },
-  { path: "/data-entry/suppliers/contact-person/:id", component: pages.SupplierContactPersons, hideLoader: false },
-  { path: "/data-entry/warehouses/rooms/:godownId", component: pages.RoomManagement, hideLoader: false },
-  { path: "/inventory/in-stock/add", component: pages.AddEntry },
-  { path: "/inventory/in-stock/edit/:arrivalId", component: pages.EditEntry, hideLoader: false },
-  { path: "/inventory/stock/sample-delivery/add", component: pages.SampleDeliveryAdd },
-  { path: "/inventory/stock/sample-delivery/edit/:id", component: pages.SampleDeliveryAdd },
-  { path: "/inventory/stock/delivery-challan/add", component: pages.DeliveryChallanAdd },
-  { path: "/inventory/stock/delivery-challan/edit/:id", component: pages.DeliveryChallanAdd },
-  { path: "/procurement/event/:eventId/vendor/:invitationId", component: pages.VendorDetail, hideLoader: false },
-  { path: "/procurement/purchase-orders/add", component: pages.PurchaseOrderAdd, hideLoader: false },
-  { path: "/procurement/purchase-orders/generate/:eventId/:invitationId", component: pages.PurchaseOrderGenerate, hideLoader: false },
-  { path: "/procurement/purchase-orders/edit/:id", component: pages.PurchaseOrderEdit, hideLoader: false },
-  { path: "/procurement/purchase-orders/copy/:id", component: pages.PurchaseOrderCopy, hideLoader: false },
-  { path: "/procurement/purchase-orders/append/:poId/:eventId/:invitationId", component: pages.PurchaseOrderAppend, hideLoader: false },
-  { path: "/procurement/purchase-orders/from-source/:sourceType/:sourceId/:supplierId", component: pages.PurchaseOrderFromSource, hideLoader: false },
-  {
-    path: "/procurement/purchase-orders/from-source/:sourceType/:sourceId/:supplierId/:draftPoId",
-    component: pages.PurchaseOrderFromSource,
-    hideLoader: false,
-  },
-  { path: "/procurement/purchase-orders/view/:id", component: pages.PurchaseOrderView, hideLoader: false },
+  dashboard.homeRoute,
+  help.route,
+  enquiryView.route,
+  enquiryEdit.route,
+  enquiryCopy.route,
+  continueDraft.route,
+  salesOrder.route,
+  customerContactPersons.route,
+  productCodes.route,
+  supplierContactPersons.route,
+  warehouseRooms.route,
+  inStockAdd.route,
+  inStockEdit.route,
+  sampleDeliveryEntry.route,
+  sampleDeliveryEntry.editRoute,
+  deliveryNoteEntry.route,
+  deliveryNoteEntry.editRoute,
+  vendorDetail.route,
+  purchaseOrderAdd.route,
+  purchaseOrderGenerate.route,
+  purchaseOrderEdit.route,
+  purchaseOrderCopy.route,
+  purchaseOrderAppend.route,
+  purchaseOrderFromSource.route,
+  purchaseOrderFromSource.draftRoute,
+  purchaseOrderView.route,
 ];
 
 /** Every routed page: the navigation table followed by the extra routes. */

@@ -8,8 +8,8 @@ import { registerServiceWorker, versionCheck } from "@/core/pwa";
 import { registerMasterRecordOpeners } from "@/shared/masterRecords/recordOpeners";
 import { registerCustomerOpeners } from "@/pages/data-entry/customers/registerCustomerOpeners";
 import { registerSupplierOpeners } from "@/pages/data-entry/suppliers/registerSupplierOpeners";
-import { registerProductHeadOpener } from "@/pages/data-entry/product-heads/registerProductHeadOpener";
-import { registerProductCodeOpener } from "@/pages/data-entry/product-codes/registerProductCodeOpener";
+import { registerProductHeadOpener } from "@/pages/data-entry/products/registerProductHeadOpener";
+import { registerProductCodeOpener } from "@/pages/data-entry/products/product-code/registerProductCodeOpener";
 
 /** The entry module's start-up steps before the first render, in their fixed order. */
 export function startClient(): void {

@@ -1,0 +1,7 @@
+import { lazy } from "react";
+
+/** Installs the web clipper as a browser extension; opened at its own address outside the staff application. */
+export const route = {
+  path: "/add-as-extension",
+  component: lazy(() => import("./InstallWebPage")),
+};

@@ -1,0 +1,13 @@
+import { lazy } from "react";
+import { aiAnd, type RouteEntry } from "@/core/routes";
+
+const ControlsPage = lazy(() => import("./ControlsPage"));
+
+/** AI controls (not listed in the navigation). */
+export const route: RouteEntry = {
+  path: "/ai/controls",
+  title: "AI Controls",
+  component: ControlsPage,
+  showInNav: false,
+  permissionCheck: aiAnd("ai.settings"),
+};

@@ -1,0 +1,15 @@
+import { lazy } from "react";
+import { Inbox } from "lucide-react";
+import { aiAnd, navIcon, type RouteEntry } from "@/core/routes";
+
+const InboxPage = lazy(() => import("./InboxPage"));
+
+/** The AI inbox, under AI. */
+export const route: RouteEntry = {
+  path: "/ai",
+  title: "Inbox",
+  icon: navIcon(Inbox),
+  component: InboxPage,
+  showInNav: true,
+  permissionCheck: aiAnd("ai.review"),
+};

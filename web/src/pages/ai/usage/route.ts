@@ -1,0 +1,13 @@
+import { lazy } from "react";
+import { aiAnd, type RouteEntry } from "@/core/routes";
+
+const UsagePage = lazy(() => import("./UsagePage"));
+
+/** Token usage (not listed in the navigation). */
+export const route: RouteEntry = {
+  path: "/ai/usage",
+  title: "Token usage",
+  component: UsagePage,
+  showInNav: false,
+  permissionCheck: aiAnd("ai.review"),
+};

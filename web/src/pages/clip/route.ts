@@ -1,0 +1,7 @@
+import { lazy } from "react";
+
+/** The web clipper's page, opened at its own address outside the staff application. */
+export const route = {
+  path: "/clip",
+  component: lazy(() => import("./ClipPage")),
+};

@@ -1,0 +1,11 @@
+import { lazy } from "react";
+import { type RouteEntry } from "@/core/routes";
+
+const CustomerContactPersonsPage = lazy(() => import("./CustomerContactPersonsPage"));
+
+/** A customer's contact persons. */
+export const route: RouteEntry = {
+  path: "/data-entry/customers/contact-person/:id",
+  component: CustomerContactPersonsPage,
+  hideLoader: false,
+};

@@ -1,0 +1,16 @@
+import { lazy } from "react";
+import { Truck } from "lucide-react";
+import { can, navIcon, type RouteEntry } from "@/core/routes";
+
+const SuppliersPage = lazy(() => import("./SuppliersPage"));
+
+/** Suppliers, under Data Entry. */
+export const route: RouteEntry = {
+  path: "/data-entry/suppliers",
+  title: "Suppliers",
+  icon: navIcon(Truck),
+  component: SuppliersPage,
+  showInNav: true,
+  hideLoader: false,
+  permissionCheck: can("database.viewSupplierList"),
+};

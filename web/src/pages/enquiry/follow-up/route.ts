@@ -1,0 +1,13 @@
+import { lazy } from "react";
+import { can, type RouteEntry } from "@/core/routes";
+
+const CustomerFollowUpPage = lazy(() => import("./CustomerFollowUpPage"));
+
+/** Customer follow-up (not listed in the navigation). */
+export const route: RouteEntry = {
+  path: "/enquiry/follow-up",
+  title: "Follow Up",
+  component: CustomerFollowUpPage,
+  showInNav: false,
+  permissionCheck: can("enquiry.view"),
+};

@@ -1,0 +1,13 @@
+import { lazy } from "react";
+import { adminOr, type RouteEntry } from "@/core/routes";
+
+const OrderAcknowledgmentPage = lazy(() => import("./OrderAcknowledgmentPage"));
+
+/** Order acknowledgment (not listed in the navigation). */
+export const route: RouteEntry = {
+  path: "/enquiry/order-acknowledgment",
+  title: "Order Acknowledgment",
+  component: OrderAcknowledgmentPage,
+  showInNav: false,
+  permissionCheck: adminOr("sales.sendOrderAcknowledgment"),
+};

@@ -1,0 +1,12 @@
+import { lazy } from "react";
+import { type RouteEntry } from "@/core/routes";
+
+const SalesOrderViewPage = lazy(() => import("./SalesOrderViewPage"));
+
+/** One sales order. */
+export const route: RouteEntry = {
+  path: "/enquiry/orders/:id",
+  component: SalesOrderViewPage,
+  hideLoader: false,
+  noModal: true,
+};

@@ -1,0 +1,23 @@
+import { lazy } from "react";
+import { CalendarCheck } from "lucide-react";
+import { adminOr, navIcon, type RouteEntry } from "@/core/routes";
+
+const AttendancePage = lazy(() => import("./AttendancePage"));
+
+/** Attendance, under Human Resources. */
+export const route: RouteEntry = {
+  path: "/human-resources/attendance",
+  title: "Attendance",
+  icon: navIcon(CalendarCheck),
+  component: AttendancePage,
+  showInNav: true,
+  permissionCheck: adminOr(
+    "attendence.viewOwnAttendance",
+    "attendence.viewTeamAttendance",
+    "attendence.viewAllAttendance",
+    "attendence.markOwnPresent",
+    "attendence.markOthersPresent",
+    "attendence.applyLeave",
+    "attendence.approveLeave",
+  ),
+};

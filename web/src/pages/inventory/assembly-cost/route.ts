@@ -1,0 +1,13 @@
+import { lazy } from "react";
+import { adminOr, type RouteEntry } from "@/core/routes";
+
+const AssemblyCostPage = lazy(() => import("./AssemblyCostPage"));
+
+/** Assembly cost (not listed in the navigation). */
+export const route: RouteEntry = {
+  path: "/inventory/assembly-cost",
+  title: "Assembly Cost",
+  component: AssemblyCostPage,
+  showInNav: false,
+  permissionCheck: adminOr("inventory.viewAssemblyCost"),
+};

@@ -1,0 +1,21 @@
+import { lazy } from "react";
+import { Truck } from "lucide-react";
+import { adminOr, navIcon, type RouteEntry } from "@/core/routes";
+
+const DeliveryReceiptPage = lazy(() => import("./DeliveryReceiptPage"));
+
+/** Delivery receipts, under Inventory. */
+export const route: RouteEntry = {
+  path: "/inventory/delivery-recipt",
+  title: "Delivery Receipt",
+  icon: navIcon(Truck),
+  component: DeliveryReceiptPage,
+  showInNav: true,
+  hideLoader: false,
+  permissionCheck: adminOr(
+    "delivery.generateDeliverStockRequest",
+    "delivery.approveDeliverStockRequest",
+    "delivery.seePendingDeliveries",
+    "delivery.seeDeliveryHistory",
+  ),
+};

@@ -1,0 +1,13 @@
+import { lazy } from "react";
+import { adminOr, type RouteEntry } from "@/core/routes";
+
+const SendDeliveryReceiptPage = lazy(() => import("./SendDeliveryReceiptPage"));
+
+/** Sends delivery receipts (not listed in the navigation). */
+export const route: RouteEntry = {
+  path: "/inventory/delivery-recipt/send",
+  title: "Send Delivery Receipts",
+  component: SendDeliveryReceiptPage,
+  showInNav: false,
+  permissionCheck: adminOr("delivery.sendReciptToCustomer"),
+};

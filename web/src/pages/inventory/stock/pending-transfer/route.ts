@@ -1,0 +1,13 @@
+import { lazy } from "react";
+import { adminOr, type RouteEntry } from "@/core/routes";
+
+const PendingTransferPage = lazy(() => import("./PendingTransferPage"));
+
+/** Pending transfers (not listed in the navigation). */
+export const route: RouteEntry = {
+  path: "/inventory/stock/pending-transfer",
+  title: "Pending Transfer",
+  component: PendingTransferPage,
+  showInNav: false,
+  permissionCheck: adminOr("inventory.viewInventory"),
+};

@@ -1,0 +1,13 @@
+import { lazy } from "react";
+import { adminOr, type RouteEntry } from "@/core/routes";
+
+const SampleDeliveryPage = lazy(() => import("./SampleDeliveryPage"));
+
+/** Sample deliveries (not listed in the navigation). */
+export const route: RouteEntry = {
+  path: "/inventory/stock/sample-delivery",
+  title: "Sample Delivery",
+  component: SampleDeliveryPage,
+  showInNav: false,
+  permissionCheck: adminOr("delivery.seeSampleDeliveries"),
+};

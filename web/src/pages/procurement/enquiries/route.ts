@@ -1,0 +1,16 @@
+import { lazy } from "react";
+import { FileText } from "lucide-react";
+import { can, navIcon, type RouteEntry } from "@/core/routes";
+
+const ProcurementEnquiriesPage = lazy(() => import("./ProcurementEnquiriesPage"));
+
+/** Procurement enquiries, under Procurement. */
+export const route: RouteEntry = {
+  path: "/procurement/enquiries",
+  title: "Enquiries",
+  icon: navIcon(FileText),
+  component: ProcurementEnquiriesPage,
+  showInNav: true,
+  hideLoader: false,
+  permissionCheck: can("procurement.viewAlreadyPlacedEnquiries"),
+};

@@ -1,0 +1,11 @@
+import { lazy } from "react";
+import { type RouteEntry } from "@/core/routes";
+
+const VendorDetailPage = lazy(() => import("./VendorDetailPage"));
+
+/** One vendor's reply to a procurement enquiry. */
+export const route: RouteEntry = {
+  path: "/procurement/event/:eventId/vendor/:invitationId",
+  component: VendorDetailPage,
+  hideLoader: false,
+};

@@ -1,0 +1,13 @@
+import { lazy } from "react";
+import { can, type RouteEntry } from "@/core/routes";
+
+const VendorFollowUpPage = lazy(() => import("./VendorFollowUpPage"));
+
+/** Vendor follow-up (not listed in the navigation). */
+export const route: RouteEntry = {
+  path: "/procurement/follow-up",
+  title: "Vendor Follow-Up",
+  component: VendorFollowUpPage,
+  showInNav: false,
+  permissionCheck: can("procurement.viewAlreadyPlacedEnquiries"),
+};

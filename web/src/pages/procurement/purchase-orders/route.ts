@@ -1,0 +1,16 @@
+import { lazy } from "react";
+import { Package } from "lucide-react";
+import { can, navIcon, type RouteEntry } from "@/core/routes";
+
+const PurchaseOrdersPage = lazy(() => import("./PurchaseOrdersPage"));
+
+/** Purchase orders, under Procurement. */
+export const route: RouteEntry = {
+  path: "/procurement/purchase-orders",
+  title: "Purchase Orders",
+  icon: navIcon(Package),
+  component: PurchaseOrdersPage,
+  showInNav: true,
+  hideLoader: false,
+  permissionCheck: can("procurement.viewAlreadyPlacedPurchaseOrders"),
+};

@@ -1,0 +1,14 @@
+import { lazy } from "react";
+import { Settings } from "lucide-react";
+import { navIcon, type RouteEntry } from "@/core/routes";
+
+const SettingsPage = lazy(() => import("./SettingsPage"));
+
+/** Settings, listed last in the navigation. */
+export const route: RouteEntry = {
+  path: "/settings",
+  title: "Settings",
+  icon: navIcon(Settings),
+  component: SettingsPage,
+  showInNav: true,
+};
