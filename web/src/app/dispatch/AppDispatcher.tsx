@@ -9,7 +9,7 @@ import { StaffApplication } from "../staff/StaffApplication";
 import { chooseEntry, quotationFillTarget } from "./chooseEntry";
 import { OnDemandFallback } from "./OnDemandFallback";
 
-const RestorePage = lazy(() => import("@/core/restore/RestorePage"));
+const RestorePage = lazy(() => import("@/features/restore/RestorePage"));
 const InstallWeb = installWebRoute.component;
 const Clip = clipRoute.component;
 const SupplierPortal = supplierPortalRoute.component;

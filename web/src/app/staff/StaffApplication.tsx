@@ -6,9 +6,10 @@ import { AppLayout, preferencesStore } from "@/core/layout";
 import { globalLoader } from "@/core/loader";
 import { CalculatorHotkey, GlobalModalProvider } from "@/core/modals";
 import { AppRoutes } from "@/core/routes";
-import { SessionGate, SingleSessionGuard } from "@/core/session";
-import { FileViewerHost } from "@/shared/fileViewer";
-import { WhereUsedModalBridge } from "@/shared/whereUsed/WhereUsedModalBridge";
+import { SingleSessionGuard } from "@/core/session";
+import { SessionGate } from "@/features/auth/SessionGate";
+import { FileViewerHost } from "@/features/fileViewer";
+import { WhereUsedModalBridge } from "@/features/whereUsed/WhereUsedModalBridge";
 
 /** The staff application: providers, the session gate and, once signed in, the layout and pages. */
 export function StaffApplication() {

@@ -5,7 +5,7 @@ import { registerRouteTables } from "@/core/routes";
 import { navTable } from "../routes/navTable";
 import { routeList } from "../routes/routeList";
 import { registerServiceWorker, versionCheck } from "@/core/pwa";
-import { registerMasterRecordOpeners } from "@/shared/masterRecords/recordOpeners";
+import { registerMasterRecordOpeners } from "@/features/masterRecords/recordOpeners";
 import { registerCustomerOpeners } from "@/pages/data-entry/customers/registerCustomerOpeners";
 import { registerSupplierOpeners } from "@/pages/data-entry/suppliers/registerSupplierOpeners";
 import { registerProductHeadOpener } from "@/pages/data-entry/products/registerProductHeadOpener";
@@ -14,7 +14,7 @@ import { registerProductCodeOpener } from "@/pages/data-entry/products/product-c
 /** The entry module's start-up steps before the first render, in their fixed order. */
 export function startClient(): void {
   registerRouteTables({ navTable, routeList });
-  registerCalculatorModal(lazy(() => import("@/shared/calculator/CalculatorModal")));
+  registerCalculatorModal(lazy(() => import("@/features/calculator/CalculatorModal")));
   registerPageModals(routeList);
   registerMasterRecordOpeners();
   registerCustomerOpeners();

@@ -1,4 +1,3 @@
-export { SessionGate } from "./SessionGate";
 export { SingleSessionGuard, SINGLE_SESSION_CHANNEL } from "./SingleSessionGuard";
 export { wsClient, WsClient, type PushHandler } from "./wsClient";
 export { waitForSessionToken } from "./waitForSessionToken";

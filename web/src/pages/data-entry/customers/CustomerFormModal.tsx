@@ -1,7 +1,7 @@
 import type { ModalResolve } from "@/core/modals";
 import { CenteredLoader } from "@/shared/kit";
 import { TextField } from "@/shared/forms";
-import { AddressFields, TabPanel, TabbedDialogForm, TermsEditor } from "@/shared/parties";
+import { AddressFields, TabPanel, TabbedDialogForm, TermsEditor } from "@/features/parties";
 import { useCustomerEditor, type CustomerEditorTarget, type CustomerTab } from "./useCustomerEditor";
 
 const TABS = [

@@ -1,5 +1,5 @@
 import { Button, PageShell } from "@/shared/kit";
-import { SearchBox } from "@/shared/parties";
+import { SearchBox } from "@/features/parties";
 import { InfiniteLoader } from "@/shared/pickers";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
 import type { CustomerRow } from "./customerRequests";

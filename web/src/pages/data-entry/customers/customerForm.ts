@@ -1,4 +1,4 @@
-import { addressForm, BLANK_TERMS, type AddressForm } from "@/shared/parties";
+import { addressForm, BLANK_TERMS, type AddressForm } from "@/features/parties";
 
 export type CustomerFormMode = "add" | "edit";
 

@@ -1,5 +1,5 @@
 import { ServiceError } from "@/core/service";
-import { confirmAndDelete, failureOfError } from "@/shared/parties";
+import { confirmAndDelete, failureOfError } from "@/features/parties";
 import { deleteCustomer } from "./customerRequests";
 import type { CustomerRow } from "./customerRequests";
 

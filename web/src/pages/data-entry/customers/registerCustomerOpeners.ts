@@ -1,5 +1,5 @@
 import { apiClient, callService } from "@/core/service";
-import { notOpenable, registerRecordOpener } from "@/shared/whereUsed";
+import { notOpenable, registerRecordOpener } from "@/features/whereUsed";
 
 /**
  * Where-used rows of customers open the customer dialog, and rows of contact persons

@@ -1,5 +1,5 @@
 import type { ModalResolve } from "@/core/modals";
-import { usePartyDialogSave, usePartyRecordForm } from "@/shared/parties";
+import { usePartyDialogSave, usePartyRecordForm } from "@/features/parties";
 import { addCustomer, fetchCustomer, updateCustomer } from "./customerRequests";
 import {
   TAB_OF_FIELD,

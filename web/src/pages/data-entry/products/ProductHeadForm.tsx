@@ -1,6 +1,6 @@
 import type { ModalResolve } from "@/core/modals";
 import { Button, InfoIcon, PageTabs } from "@/shared/kit";
-import { MakeMultiSelect, UnitSelector } from "@/shared/masterRecords";
+import { MakeMultiSelect, UnitSelector } from "@/features/masterRecords";
 import { searchProductUnitOptions } from "@/shared/pickers";
 import { TextField } from "@/shared/forms";
 import { DescriptionField } from "../shared/products/DescriptionField";

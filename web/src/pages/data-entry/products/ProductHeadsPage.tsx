@@ -1,7 +1,7 @@
 import { useNavigate } from "react-router-dom";
 import { useModal } from "@/core/modals";
 import { Button, PageShell } from "@/shared/kit";
-import { openAttachmentsModal } from "@/shared/masterRecords";
+import { openAttachmentsModal } from "@/features/masterRecords";
 import { hasPermission } from "@vornhal/model/permissions";
 import { usePerm } from "@/shared/permissions";
 import { InfiniteLoader } from "@/shared/pickers";

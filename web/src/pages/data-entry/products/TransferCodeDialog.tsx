@@ -3,7 +3,7 @@ import { globalLoader } from "@/core/loader";
 import { useModal, type ModalResolve } from "@/core/modals";
 import type { ServiceResult } from "@/core/service";
 import { Button, ConfirmDialog, showToast } from "@/shared/kit";
-import { ProductCodeSearch, ProductHeadSearch } from "@/shared/masterRecords";
+import { ProductCodeSearch, ProductHeadSearch } from "@/features/masterRecords";
 import { productCodeRequests, productHeadRequests } from "../shared/products/productRequests";
 import { transferRefusalMessages, type TransferRefusal } from "./transferRefusal";
 

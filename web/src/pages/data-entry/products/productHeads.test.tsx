@@ -4,22 +4,22 @@ import { showModalImperative } from "@/core/modals";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { showToast } from "@/shared/kit";
 import { serveByPath } from "@/core/service/serveByPath.testing";
-import type { OpenWhereUsedOptions } from "@/shared/whereUsed";
+import type { OpenWhereUsedOptions } from "@/features/whereUsed";
 import { ProductHeadForm } from "./ProductHeadForm";
 import { saveProductHead } from "./saveProductHead";
 import { transferRefusalMessages } from "./transferRefusal";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 // The pieces of other folders stand in as plain inputs, so the form's own rules are what is tested here.
-vi.mock("@/shared/editors", () => ({
+vi.mock("@/features/editors", () => ({
   SimpleLexicalEditor: ({ value, onChange }: { value?: string; onChange?: (json: string) => void }) => (
     <textarea aria-label="Default Description" defaultValue={value} onChange={(event) => onChange?.(event.target.value)} />
   ),
   lexicalStateToHtml: (state: string) => (state ? `<p>${state}</p>` : ""),
   htmlToLexicalState: (html: string) => html.replace(/<\/?p>/g, ""),
 }));
-vi.mock("@/shared/masterRecords", async (original) => ({
-  ...(await original<typeof import("@/shared/masterRecords")>()),
+vi.mock("@/features/masterRecords", async (original) => ({
+  ...(await original<typeof import("@/features/masterRecords")>()),
   UnitSelector: ({ selectedIds, onChange, error }: { selectedIds: string[]; onChange: (ids: string[]) => void; error?: string }) => (
     <div>
       <button type="button" onClick={() => onChange([...selectedIds, METRE])}>

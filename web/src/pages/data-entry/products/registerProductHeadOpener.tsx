@@ -1,4 +1,4 @@
-import { registerRecordOpener, showAnyModal } from "@/shared/whereUsed";
+import { registerRecordOpener, showAnyModal } from "@/features/whereUsed";
 
 /** Where-used rows of type `ProductHead` open the head's edit form. The form loads with the page's chunk. */
 export function registerProductHeadOpener(): () => void {

@@ -1,6 +1,6 @@
 import type { ServiceResult } from "@/core/service";
 import { showToast } from "@/shared/kit";
-import { openWhereUsedModal, type OpenWhereUsedOptions, type WhereUsedBreakdown } from "@/shared/whereUsed";
+import { openWhereUsedModal, type OpenWhereUsedOptions, type WhereUsedBreakdown } from "@/features/whereUsed";
 import { underLoader } from "../shared/products/underLoader";
 
 export const UPDATE_FAILED = "Failed to update product head.";

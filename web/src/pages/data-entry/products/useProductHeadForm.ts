@@ -1,7 +1,7 @@
 import { createElement, useEffect, useRef, useState } from "react";
 import { globalLoader } from "@/core/loader";
 import { showModalImperative } from "@/core/modals";
-import { htmlToLexicalState, lexicalStateToHtml } from "@/shared/editors";
+import { htmlToLexicalState, lexicalStateToHtml } from "@/features/editors";
 import { showToast } from "@/shared/kit";
 import { productHeadRequests, readRecord } from "../shared/products/productRequests";
 import { underLoader } from "../shared/products/underLoader";

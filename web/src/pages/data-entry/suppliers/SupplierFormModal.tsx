@@ -1,8 +1,8 @@
 import type { ModalResolve } from "@/core/modals";
 import { CenteredLoader } from "@/shared/kit";
-import { MakeMultiSelect, ProductHeadMultiSelect } from "@/shared/masterRecords";
+import { MakeMultiSelect, ProductHeadMultiSelect } from "@/features/masterRecords";
 import { TextField } from "@/shared/forms";
-import { AddressFields, TabPanel, TabbedDialogForm, TermsEditor } from "@/shared/parties";
+import { AddressFields, TabPanel, TabbedDialogForm, TermsEditor } from "@/features/parties";
 import { useSupplierEditor, type SupplierEditorTarget, type SupplierTab } from "./useSupplierEditor";
 
 const TABS = [

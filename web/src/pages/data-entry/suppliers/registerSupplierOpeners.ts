@@ -1,5 +1,5 @@
 import { apiClient, callService } from "@/core/service";
-import { notOpenable, registerRecordOpener } from "@/shared/whereUsed";
+import { notOpenable, registerRecordOpener } from "@/features/whereUsed";
 
 /**
  * Where-used rows of suppliers open the supplier dialog, and rows of supplier contact

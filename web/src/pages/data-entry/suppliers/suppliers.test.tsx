@@ -1,11 +1,11 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { showToast } from "@/shared/kit";
-import { openWhereUsedModal } from "@/shared/whereUsed";
+import { openWhereUsedModal } from "@/features/whereUsed";
 import { SupplierFormModal } from "./SupplierFormModal";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
-vi.mock("@/shared/whereUsed", async (original) => ({ ...(await original<typeof import("@/shared/whereUsed")>()), openWhereUsedModal: vi.fn() }));
+vi.mock("@/features/whereUsed", async (original) => ({ ...(await original<typeof import("@/features/whereUsed")>()), openWhereUsedModal: vi.fn() }));
 
 const DECCAN = "65a1c0de0000000000000011";
 const TATA = "65a1c0de0000000000000007";

@@ -1,8 +1,8 @@
 import type { ModalResolve } from "@/core/modals";
 import { ServiceError, type ServiceFailure } from "@/core/service";
 import { showToast } from "@/shared/kit";
-import { usePartyDialogSave, usePartyRecordForm } from "@/shared/parties";
-import { openWhereUsedModal, type WhereUsedBreakdown } from "@/shared/whereUsed";
+import { usePartyDialogSave, usePartyRecordForm } from "@/features/parties";
+import { openWhereUsedModal, type WhereUsedBreakdown } from "@/features/whereUsed";
 import { addSupplier, fetchSupplier, updateSupplier, type MemberInUse } from "./supplierRequests";
 import {
   emptySupplierForm,

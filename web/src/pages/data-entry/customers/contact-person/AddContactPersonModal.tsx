@@ -2,7 +2,7 @@ import { useState } from "react";
 import type { ModalResolve } from "@/core/modals";
 import { showToast } from "@/shared/kit";
 import { TextField } from "@/shared/forms";
-import { PrimaryContactFields, SalutationField, SecondaryContactFields, TabPanel, TabbedDialogForm } from "@/shared/parties";
+import { PrimaryContactFields, SalutationField, SecondaryContactFields, TabPanel, TabbedDialogForm } from "@/features/parties";
 import { addContactPerson } from "./contactPersonRequests";
 import {
   emptyNewContactPerson,

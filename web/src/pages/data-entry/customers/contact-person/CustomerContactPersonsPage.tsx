@@ -1,5 +1,5 @@
 import { useParams } from "react-router-dom";
-import { ContactPersonsTable, ContactsPageShell } from "@/shared/parties";
+import { ContactPersonsTable, ContactsPageShell } from "@/features/parties";
 import { contactPersonName, useCustomerContactPersonsPage } from "./useCustomerContactPersonsPage";
 
 /** The contact persons of one customer. */

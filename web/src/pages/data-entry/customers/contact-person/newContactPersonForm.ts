@@ -1,4 +1,4 @@
-import { isEmailAddress } from "@/shared/parties";
+import { isEmailAddress } from "@/features/parties";
 import type { NewContactPerson } from "./contactPersonRequests";
 
 export type NewContactPersonForm = Omit<NewContactPerson, "company">;

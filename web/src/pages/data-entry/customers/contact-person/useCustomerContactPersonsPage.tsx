@@ -1,7 +1,7 @@
 import { useCallback } from "react";
 import { showModalImperative } from "@/core/modals";
-import { EditContactPersonModal } from "@/shared/contactPerson";
-import { joinedName, useContactPersonsList } from "@/shared/parties";
+import { EditContactPersonModal } from "@/features/contactPerson";
+import { joinedName, useContactPersonsList } from "@/features/parties";
 import { hasPermission, usePerm } from "@/shared/permissions";
 import { AddContactPersonModal } from "./AddContactPersonModal";
 import {

@@ -1,6 +1,6 @@
 import type { ModalResolve } from "@/core/modals";
 import { Button } from "@/shared/kit";
-import { UnitSelector } from "@/shared/masterRecords";
+import { UnitSelector } from "@/features/masterRecords";
 import { TextField } from "@/shared/forms";
 import { DescriptionField } from "../../shared/products/DescriptionField";
 import { CheckField, HsnField, TaxRateField } from "../../shared/products/ProductFormFields";

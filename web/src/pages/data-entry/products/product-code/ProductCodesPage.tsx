@@ -1,7 +1,7 @@
 import { useParams } from "react-router-dom";
 import { useModal } from "@/core/modals";
 import { Button, PageShell } from "@/shared/kit";
-import { openAttachmentsModal } from "@/shared/masterRecords";
+import { openAttachmentsModal } from "@/features/masterRecords";
 import { hasPermission } from "@vornhal/model/permissions";
 import { useSmartBack } from "@/shared/pageUtils";
 import { usePerm } from "@/shared/permissions";

@@ -6,21 +6,21 @@ import { currentUserStore } from "@/core/session";
 import { showToast } from "@/shared/kit";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { installIntersectionObserver } from "@/shared/pickers/pickerTestHarness";
-import type { OpenWhereUsedOptions } from "@/shared/whereUsed";
+import type { OpenWhereUsedOptions } from "@/features/whereUsed";
 import type { HeadRules } from "./codeForm";
 import { ProductCodeEditor } from "./ProductCodeEditor";
 import ProductCodesPage from "./ProductCodesPage";
 import { explainCodeRefusal, moveBlockedText } from "./saveProductCode";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
-vi.mock("@/shared/editors", () => ({
+vi.mock("@/features/editors", () => ({
   SimpleLexicalEditor: () => null,
   lexicalStateToHtml: (state: string) => state,
   htmlToLexicalState: (html: string) => html,
 }));
 // The unit selector stands in as a list of what it offers and what is chosen.
-vi.mock("@/shared/masterRecords", async (original) => ({
-  ...(await original<typeof import("@/shared/masterRecords")>()),
+vi.mock("@/features/masterRecords", async (original) => ({
+  ...(await original<typeof import("@/features/masterRecords")>()),
   UnitSelector: ({ allUnits = [], selectedIds }: { allUnits?: Array<{ _id: string }>; selectedIds: string[] }) => (
     <div>
       <output aria-label="offered units">{allUnits.map((unit) => unit._id).join(",")}</output>

@@ -1,4 +1,4 @@
-import { registerRecordOpener, showAnyModal } from "@/shared/whereUsed";
+import { registerRecordOpener, showAnyModal } from "@/features/whereUsed";
 
 const HEADS_PAGE = "/data-entry/products";
 

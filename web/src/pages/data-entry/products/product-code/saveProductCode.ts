@@ -1,7 +1,7 @@
 import type { ServiceResult } from "@/core/service";
 import { showToast } from "@/shared/kit";
 import type { ReparentChecks } from "@vornhal/model/records/productForms";
-import { openWhereUsedModal, type OpenWhereUsedOptions, type WhereUsedBreakdown } from "@/shared/whereUsed";
+import { openWhereUsedModal, type OpenWhereUsedOptions, type WhereUsedBreakdown } from "@/features/whereUsed";
 
 type RefusalData = { removedSet?: unknown; breakdown?: WhereUsedBreakdown; failedChecks?: ReparentChecks } | undefined;
 

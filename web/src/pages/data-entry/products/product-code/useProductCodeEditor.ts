@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { globalLoader } from "@/core/loader";
-import { htmlToLexicalState, lexicalStateToHtml } from "@/shared/editors";
+import { htmlToLexicalState, lexicalStateToHtml } from "@/features/editors";
 import { showToast } from "@/shared/kit";
 import { allProductUnits, productCodeRequests, readRecord, type ProductUnitRow } from "../../shared/products/productRequests";
 import { checkCodeForm, codeFormFrom, newCodeForm, type CodeFormErrors, type CodeFormValues, type HeadRules } from "./codeForm";

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { useNavigate } from "react-router-dom";
 import { globalLoader } from "@/core/loader";
-import { htmlToLexicalState } from "@/shared/editors";
+import { htmlToLexicalState } from "@/features/editors";
 import { showToast } from "@/shared/kit";
 import { usePagedRecords, useUrlSyncedSearch } from "@/shared/pageUtils";
 import { HEAD_RULE_FIELDS, productCodeRequests, productHeadRequests, type NamedRow, type ProductHeadRecord } from "../../shared/products/productRequests";

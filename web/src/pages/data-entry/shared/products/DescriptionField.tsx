@@ -1,4 +1,4 @@
-import { SimpleLexicalEditor } from "@/shared/editors";
+import { SimpleLexicalEditor } from "@/features/editors";
 
 type DescriptionFieldProps = {
   label: string;

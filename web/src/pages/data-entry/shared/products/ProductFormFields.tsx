@@ -1,6 +1,6 @@
 import { mergeClassNames } from "@/core/theme";
 import { fieldBoxClass, Labelled } from "@/shared/forms";
-import { gstSlabOptions, taxRateFromChoice } from "@/shared/masterRecords";
+import { gstSlabOptions, taxRateFromChoice } from "@/features/masterRecords";
 
 type HsnFieldProps = {
   label: string;

@@ -2,7 +2,7 @@ import { globalLoader } from "@/core/loader";
 import { showModalImperative } from "@/core/modals";
 import { ServiceError } from "@/core/service";
 import { ConfirmDialog, showToast } from "@/shared/kit";
-import { tryDeleteWithCheck } from "@/shared/whereUsed";
+import { tryDeleteWithCheck } from "@/features/whereUsed";
 
 export type DeleteProductRecordOptions = {
   /** "Product Head" or "Product Code". */

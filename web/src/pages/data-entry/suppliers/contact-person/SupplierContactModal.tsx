@@ -3,7 +3,7 @@ import type { ModalResolve } from "@/core/modals";
 import { globalLoader } from "@/core/loader";
 import { showToast } from "@/shared/kit";
 import { TextField } from "@/shared/forms";
-import { PrimaryContactFields, SalutationField, SecondaryContactFields, TabPanel, TabbedDialogForm } from "@/shared/parties";
+import { PrimaryContactFields, SalutationField, SecondaryContactFields, TabPanel, TabbedDialogForm } from "@/features/parties";
 import { addSupplierContact, updateSupplierContact } from "./supplierContactRequests";
 import {
   hasSupplierContactChanges,

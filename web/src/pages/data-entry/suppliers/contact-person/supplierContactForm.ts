@@ -1,4 +1,4 @@
-import { isEmailAddress } from "@/shared/parties";
+import { isEmailAddress } from "@/features/parties";
 
 export const SUPPLIER_CONTACT_FIELDS = ["salutation", "name", "email", "phoneNumber", "post", "secondaryEmail", "secondaryPhoneNumber"] as const;
 export type SupplierContactField = (typeof SUPPLIER_CONTACT_FIELDS)[number];

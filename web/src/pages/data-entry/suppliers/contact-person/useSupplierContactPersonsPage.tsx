@@ -1,6 +1,6 @@
 import { useCallback } from "react";
 import { showModalImperative } from "@/core/modals";
-import { joinedName, useContactPersonsList } from "@/shared/parties";
+import { joinedName, useContactPersonsList } from "@/features/parties";
 import { hasPermission, usePerm } from "@/shared/permissions";
 import { SupplierContactModal, type SupplierContactTarget } from "./SupplierContactModal";
 import {

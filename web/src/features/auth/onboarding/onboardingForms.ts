@@ -1,4 +1,4 @@
-import type { CurrentUser } from "../../session/currentUserStore";
+import type { CurrentUser } from "@/core/session/currentUserStore";
 
 export type OnboardingStep = "details" | "password";
 

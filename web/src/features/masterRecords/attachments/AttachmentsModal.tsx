@@ -2,7 +2,7 @@ import { Eye, File, FileImage, FileSpreadsheet, FileText, FileType, Trash2, Uplo
 import { useCallback, useEffect, useRef, useState } from "react";
 import { globalLoader } from "@/core/loader";
 import { mergeClassNames } from "@/core/theme";
-import { fileViewer } from "@/shared/fileViewer";
+import { fileViewer } from "@/features/fileViewer";
 import { formatDateLong, MISSING } from "@/shared/format";
 import { Button, showToast } from "@/shared/kit";
 import { useDragDropZone } from "@/shared/pageUtils";

@@ -1,7 +1,7 @@
 import type { BrowserLoginRequest, DesktopLoginRequest, SignInCredentials } from "@vornhal/model/auth";
-import { isDesktopShell } from "../desktop/isDesktopShell";
-import { apiClient } from "../service/apiClient";
-import { readServiceError } from "../service/serviceReply";
+import { isDesktopShell } from "@/core/desktop/isDesktopShell";
+import { apiClient } from "@/core/service/apiClient";
+import { readServiceError } from "@/core/service/serviceReply";
 import { getClientIdentity } from "./getClientIdentity";
 
 export type SignInFields = { companyUsername: string; username: string; password: string };

@@ -1,5 +1,5 @@
 import { useMemo } from "react";
-import { SimpleLexicalEditor, htmlToLexicalState, lexicalStateToHtml } from "@/shared/editors";
+import { SimpleLexicalEditor, htmlToLexicalState, lexicalStateToHtml } from "@/features/editors";
 import { isEditorState, termsAsHtml, termsFromHtml } from "./termsText";
 
 export type TermsEditorProps = {

@@ -1,5 +1,5 @@
 import { useId, type InputHTMLAttributes } from "react";
-import { mergeClassNames } from "../theme/mergeClassNames";
+import { mergeClassNames } from "@/core/theme/mergeClassNames";
 
 type LoginFieldProps = InputHTMLAttributes<HTMLInputElement> & {
   label: string;

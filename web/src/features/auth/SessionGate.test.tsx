@@ -1,14 +1,14 @@
 import { act, render, screen } from "@testing-library/react";
 import { BrowserRouter } from "react-router-dom";
-import { loaderStore } from "../loader/loaderStore";
-import { GlobalModalProvider } from "../modals/GlobalModalProvider";
-import { apiClient } from "../service/apiClient";
-import { getSessionToken, sessionTokenStore } from "../service/sessionTokenStore";
-import { scriptedAdapter } from "../service/testAdapter";
-import { FakeSocket } from "./fakeSocket.testing";
+import { loaderStore } from "@/core/loader/loaderStore";
+import { GlobalModalProvider } from "@/core/modals/GlobalModalProvider";
+import { apiClient } from "@/core/service/apiClient";
+import { getSessionToken, sessionTokenStore } from "@/core/service/sessionTokenStore";
+import { scriptedAdapter } from "@/core/service/testAdapter";
+import { FakeSocket } from "@/core/session/fakeSocket.testing";
 import { SessionGate } from "./SessionGate";
-import { currentUserStore } from "./currentUserStore";
-import { wsClient } from "./wsClient";
+import { currentUserStore } from "@/core/session/currentUserStore";
+import { wsClient } from "@/core/session/wsClient";
 
 const storage = { percent: 0.9, usedBytes: 900, quotaBytes: 1000, warn: true, blockRoutes: false };
 const initMessage = (userData: Record<string, unknown>, withStorage = false) => ({

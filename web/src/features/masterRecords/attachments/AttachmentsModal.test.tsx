@@ -1,7 +1,7 @@
 import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { apiClient } from "@/core/service";
 import { scriptedAdapter } from "@/core/service/testAdapter";
-import { fileViewer } from "@/shared/fileViewer";
+import { fileViewer } from "@/features/fileViewer";
 import { showToast } from "@/shared/kit";
 import { AttachmentsModal } from "./AttachmentsModal";
 

@@ -4,8 +4,8 @@ import type {
   PasswordResetRequest,
   UsernameRecoveryRequest,
 } from "@vornhal/model/auth";
-import { apiClient } from "../service/apiClient";
-import { callService, type ServiceResult } from "../service/serviceReply";
+import { apiClient } from "@/core/service/apiClient";
+import { callService, type ServiceResult } from "@/core/service/serviceReply";
 
 export const GENERIC_FAILURE = "Something went wrong. Please try again.";
 

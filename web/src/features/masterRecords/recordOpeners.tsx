@@ -1,5 +1,5 @@
 import { showModalImperative } from "@/core/modals";
-import { registerRecordOpener } from "@/shared/whereUsed";
+import { registerRecordOpener } from "@/features/whereUsed";
 
 /** Shows the manufacturers dialog; the module loads only when first asked for. */
 async function openManufacturers(): Promise<void> {

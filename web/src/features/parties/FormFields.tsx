@@ -1,4 +1,4 @@
-import { fitPhoneDigits, groupPhoneDigits } from "@/shared/contactPerson";
+import { fitPhoneDigits, groupPhoneDigits } from "@/features/contactPerson";
 import { fieldBoxClass, Labelled } from "@/shared/forms";
 
 /** Longest phone number as shown: twelve digits in three groups. */

@@ -1,5 +1,5 @@
 import { useState, type FormEvent } from "react";
-import { useCurrentUser } from "../../session/currentUserStore";
+import { useCurrentUser } from "@/core/session/currentUserStore";
 import { FirmDetailsStep } from "./FirmDetailsStep";
 import {
   EMPTY_FIRM_DETAILS,

@@ -1,8 +1,8 @@
 import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { MemoryRouter, useLocation } from "react-router-dom";
-import { apiClient } from "../service/apiClient";
-import { scriptedAdapter, type ScriptedReply } from "../service/testAdapter";
+import { apiClient } from "@/core/service/apiClient";
+import { scriptedAdapter, type ScriptedReply } from "@/core/service/testAdapter";
 import { SignInScreen } from "./SignInScreen";
 
 function Where() {

@@ -1,4 +1,4 @@
-import { mergeClassNames } from "../../theme/mergeClassNames";
+import { mergeClassNames } from "@/core/theme/mergeClassNames";
 import type { OnboardingStep } from "./onboardingForms";
 
 const circle = (active: boolean) =>

@@ -4,7 +4,7 @@ import type { ModalStackApi } from "@/core/modals";
 import { readServiceError, type ServiceResult } from "@/core/service";
 import { Button, ConfirmDialog, showToast } from "@/shared/kit";
 import type { ColumnDescriptor } from "@/shared/table";
-import { tryDeleteWithCheck } from "@/shared/whereUsed";
+import { tryDeleteWithCheck } from "@/features/whereUsed";
 
 type Named = { _id: string; name: string };
 

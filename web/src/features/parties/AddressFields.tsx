@@ -1,5 +1,5 @@
 import { useMemo } from "react";
-import { States } from "@/shared/masterRecords";
+import { States } from "@/features/masterRecords";
 import { SearchComponent } from "@/shared/pickers";
 import { TextField } from "@/shared/forms";
 import type { AddressForm } from "./partyAddress";

@@ -1,6 +1,6 @@
 import type { ClientIdentity } from "@vornhal/model/auth";
-import { isDesktopShell } from "../desktop/isDesktopShell";
-import { appService, hostCommands } from "../desktop/bridge";
+import { isDesktopShell } from "@/core/desktop/isDesktopShell";
+import { appService, hostCommands } from "@/core/desktop/bridge";
 
 export type { ClientIdentity };
 

@@ -2,7 +2,7 @@ import { globalLoader } from "@/core/loader";
 import { showModalImperative } from "@/core/modals";
 import { readServiceError, ServiceError } from "@/core/service";
 import { ConfirmDialog, showToast } from "@/shared/kit";
-import { tryDeleteWithCheck } from "@/shared/whereUsed";
+import { tryDeleteWithCheck } from "@/features/whereUsed";
 
 export type ConfirmAndDeleteOptions = {
   /** Where-used record type of the record. */

@@ -1,7 +1,7 @@
 import { toast } from "@heroui/react";
-import { isDesktopShell } from "../desktop/isDesktopShell";
-import { apiBase } from "../service/apiBase";
-import { openerService } from "../desktop/bridge";
+import { isDesktopShell } from "@/core/desktop/isDesktopShell";
+import { apiBase } from "@/core/service/apiBase";
+import { openerService } from "@/core/desktop/bridge";
 
 /** The public site: the service's address with a leading "app." dropped from the host. */
 export function serviceWebsiteUrl(base: string): string {

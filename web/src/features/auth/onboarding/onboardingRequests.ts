@@ -1,6 +1,6 @@
 import type { FirmSetupRequest, PasswordChangeRequest, ProfileSetupRequest } from "@vornhal/model/auth";
-import { apiClient } from "../../service/apiClient";
-import { NETWORK_ERROR_TEXT, readServiceBody, readServiceError } from "../../service/serviceReply";
+import { apiClient } from "@/core/service/apiClient";
+import { NETWORK_ERROR_TEXT, readServiceBody, readServiceError } from "@/core/service/serviceReply";
 import type { FirmDetailsForm, PasswordForm, PersonalDetailsForm } from "./onboardingForms";
 
 export type StepOutcome = { ok: true } | { ok: false; message: string };
