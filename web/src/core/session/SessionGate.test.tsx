@@ -126,4 +126,30 @@ describe("session gate", () => {
     expect(loaderStore.getState().isVisible).toBe(false);
     expect(FakeSocket.created).toHaveLength(1);
   });
+
+  it("ends the loader with a message on an unreadable initMessage and starts the session on the next good one", async () => {
+    const errors = vi.spyOn(console, "error").mockImplementation(() => {});
+    try {
+      const socket = renderGate();
+      act(() => {
+        socket.open();
+        socket.receive({ type: "initMessage", payload: { userData: { username: "sales" }, currentSession: "tok-1" } });
+      });
+      expect(await screen.findByText("Could not start your session")).toBeInTheDocument();
+      await act(() => vi.advanceTimersByTimeAsync(300));
+      expect(loaderStore.getState().isVisible).toBe(false);
+      expect(screen.queryByText("Sign in to your account")).toBeNull();
+      await act(() => vi.advanceTimersByTimeAsync(700));
+      const next = FakeSocket.created.at(-1)!;
+      expect(next).not.toBe(socket);
+      act(() => {
+        next.open();
+        next.receive(initMessage({ username: "sales", email: null, address: null }));
+      });
+      expect(await screen.findByText("the application")).toBeInTheDocument();
+      expect(screen.queryByText("Could not start your session")).toBeNull();
+    } finally {
+      errors.mockRestore();
+    }
+  });
 });

@@ -9,13 +9,13 @@ import { CLIENT_VERSION } from "../service/clientVersion";
 import { forceUpdate } from "../service/forceUpdate";
 import { sessionTokenStore } from "../service/sessionTokenStore";
 import { StorageLock } from "../storage/StorageLock";
-import { ActiveInAnotherWindowCard, LoggedInElsewhereCard } from "./SessionCards";
+import { ActiveInAnotherWindowCard, LoggedInElsewhereCard, UnreadableSessionCard } from "./SessionCards";
 import { SessionConnection, sessionSocketUrl } from "./sessionConnection";
 import { runGateMountHooks, runSocketClosedHooks } from "./sessionHooks";
 import { startSession } from "./startSession";
 
 type GateView = "sign-in" | "onboarding" | "application" | "none";
-type GateCard = "replaced" | "elsewhere" | null;
+type GateCard = "replaced" | "elsewhere" | "unreadable" | null;
 
 async function logOutQuietly(): Promise<void> {
   try {
@@ -59,6 +59,11 @@ export function SessionGate({ children }: { children?: ReactNode }) {
       onVersionMismatch: () => {
         globalLoader.hide();
         void forceUpdate();
+      },
+      onUnreadableInitMessage: () => {
+        setView("none");
+        globalLoader.hide();
+        setCard("unreadable");
       },
       onClose: (reaction, initialised) => {
         runSocketClosedHooks();
@@ -108,6 +113,7 @@ export function SessionGate({ children }: { children?: ReactNode }) {
       ) : null}
       {card === "replaced" ? <ActiveInAnotherWindowCard /> : null}
       {card === "elsewhere" && view !== "sign-in" ? <LoggedInElsewhereCard showLoginLink /> : null}
+      {card === "unreadable" && view === "none" ? <UnreadableSessionCard /> : null}
     </>
   );
 }
