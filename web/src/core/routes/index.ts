@@ -5,3 +5,4 @@ export { AppRoutes } from "./AppRoutes";
 export { RouteLoadingFallback, ROUTE_LOADER_TITLE, ROUTE_LOADER_SUBTITLE } from "./RouteLoadingFallback";
 export { usePageReady } from "./usePageReady";
 export { PagePlaceholder } from "./PagePlaceholder";
+export { lazyPage, importWithOneRetry } from "./lazyPage";
