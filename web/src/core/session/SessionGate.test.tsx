@@ -1,4 +1,4 @@
-import { act, render, screen } from "@testing-library/react";
+import { act, fireEvent, render, screen } from "@testing-library/react";
 import { BrowserRouter } from "react-router-dom";
 import { loaderStore } from "../loader/loaderStore";
 import { GlobalModalProvider } from "../modals/GlobalModalProvider";
@@ -7,6 +7,7 @@ import { getSessionToken, sessionTokenStore } from "../service/sessionTokenStore
 import { scriptedAdapter } from "../service/testAdapter";
 import { FakeSocket } from "./fakeSocket.testing";
 import { SessionGate } from "./SessionGate";
+import { registerSessionHooks } from "./sessionHooks";
 import { currentUserStore } from "./currentUserStore";
 import { wsClient } from "./wsClient";
 
@@ -84,6 +85,32 @@ describe("session gate", () => {
     });
     expect(await screen.findByText("Your Details")).toBeInTheDocument();
     expect(screen.queryByText("the application")).toBeNull();
+  });
+
+  it("makes the session's requests only once a first login has finished onboarding", async () => {
+    const sessionStarted = vi.fn();
+    const unregister = registerSessionHooks({ onSessionStarted: sessionStarted });
+    const socket = renderGate();
+    const frame = initMessage({ username: "newhire", isFirstLogin: true, email: "n@demo.example", address: ["12B"] });
+    act(() => {
+      socket.open();
+      socket.receive({ ...frame, payload: { ...frame.payload, firm: { username: "demo", logo: "logo.png" } } });
+    });
+    await screen.findByText("Create Your Password");
+    await act(() => vi.advanceTimersByTimeAsync(100));
+    expect(requests.map((config) => config.url)).toEqual([]);
+    expect(sessionStarted).not.toHaveBeenCalled();
+
+    fireEvent.change(screen.getByPlaceholderText("Enter your temporary password"), { target: { value: "temp-pass-1" } });
+    fireEvent.change(screen.getByPlaceholderText("At least 8 characters"), { target: { value: "new-pass-123" } });
+    fireEvent.change(screen.getByPlaceholderText("Re-enter your new password"), { target: { value: "new-pass-123" } });
+    fireEvent.click(screen.getByRole("button", { name: "Set Password & Continue" }));
+    expect(await screen.findByText("the application")).toBeInTheDocument();
+    await vi.waitFor(() =>
+      expect(requests.map((config) => config.url)).toEqual(["/api/v1/users/change-password", "/api/v1/firms/logo-stream"]),
+    );
+    expect(sessionStarted).toHaveBeenCalledTimes(1);
+    unregister();
   });
 
   it("ends with the elsewhere card on 4001: no application, no token, signed out, no reconnect", async () => {

@@ -12,7 +12,8 @@ import { StorageLock } from "../storage/StorageLock";
 import { ActiveInAnotherWindowCard, LoggedInElsewhereCard, UnreadableSessionCard } from "./SessionCards";
 import { SessionConnection, sessionSocketUrl } from "./sessionConnection";
 import { runGateMountHooks, runSocketClosedHooks } from "./sessionHooks";
-import { startSession } from "./startSession";
+import { startSession, startSessionRequests } from "./startSession";
+import type { InitMessagePayload } from "@/shared/model/socket";
 
 type GateView = "sign-in" | "onboarding" | "application" | "none";
 type GateCard = "replaced" | "elsewhere" | "unreadable" | null;
@@ -39,6 +40,8 @@ function signInSearch(): string {
 export function SessionGate({ children }: { children?: ReactNode }) {
   const [view, setView] = useState<GateView>("sign-in");
   const [card, setCard] = useState<GateCard>(null);
+  /** The session that is waiting for onboarding to finish before it makes its requests. */
+  const onboardingSession = useRef<InitMessagePayload | null>(null);
   const navigate = useNavigate();
   const navigateRef = useRef(navigate);
   useEffect(() => {
@@ -54,7 +57,9 @@ export function SessionGate({ children }: { children?: ReactNode }) {
       },
       onInitMessage: (payload) => {
         setCard(null);
-        setView(startSession(payload));
+        const next = startSession(payload);
+        onboardingSession.current = next === "onboarding" ? payload : null;
+        setView(next);
       },
       onVersionMismatch: () => {
         globalLoader.hide();
@@ -102,10 +107,17 @@ export function SessionGate({ children }: { children?: ReactNode }) {
     };
   }, []);
 
+  function finishOnboarding() {
+    const session = onboardingSession.current;
+    onboardingSession.current = null;
+    if (session) startSessionRequests(session);
+    setView("application");
+  }
+
   return (
     <>
       {view === "sign-in" ? <SignInScreen /> : null}
-      {view === "onboarding" ? <OnboardingCard onFinished={() => setView("application")} /> : null}
+      {view === "onboarding" ? <OnboardingCard onFinished={finishOnboarding} /> : null}
       {view === "application" ? (
         <div data-session-view="application" className="contents">
           <StorageLock>{children}</StorageLock>
