@@ -98,6 +98,27 @@ describe("bodies are checked with the shared schemas", () => {
       assert.equal(reply.status, 400, JSON.stringify(body));
       assert.equal(reply.json.code, code);
     }
+  });
+
+  it("sorts and filters only on the fields each record kind allows", async () => {
+    const auth = { sessiontoken: admin.token };
+    const index = { start: 0, end: 5 };
+    const refused: Array<[string, unknown, string, string]> = [
+      ["customer", { type: "index", index, sortBy: "amount" }, "UNKNOWN_SORT_FIELD", "Cannot sort customer records by amount (sortable: createdAt, updatedAt)"],
+      ["product-code", { type: "index", index, sort: "desc", sortBy: "offerNo" }, "UNKNOWN_SORT_FIELD", "Cannot sort product-code records by offerNo (sortable: createdAt, updatedAt)"],
+      ["customer", { type: "index", index, filters: { customerId: "65a1c0de0000000000000001" } }, "UNKNOWN_FILTER", "Unknown filter for customer records: customerId"],
+      ["make", { type: "index", index, filters: { status: "open" } }, "UNKNOWN_FILTER", "Unknown filter for make records: status"],
+    ];
+    for (const [kind, body, code, message] of refused) {
+      const reply = await fx.post(`/api/v1/records/${kind}/view`, body, auth);
+      assert.equal(reply.status, 400, JSON.stringify(body));
+      assert.deepEqual([reply.json.code, reply.json.message], [code, message]);
+    }
+    for (const sortBy of ["createdAt", "updatedAt"]) {
+      const sorted = await fx.post("/api/v1/records/product-code/view", { type: "index", index, sort: "desc", sortBy }, auth);
+      assert.equal(sorted.status, 200, sortBy);
+      assert.equal(sorted.json.data.length, 5);
+    }
     const literal = await fx.post("/api/v1/records/customer/search", { query: ".*", neededFields: "customerName" }, auth);
     assert.deepEqual(literal.json.data, []);
   });

@@ -9,7 +9,10 @@ import {
   supplierContactPersonSchema,
   supplierSchema,
 } from "@vornhal/model/records/masterRecords";
+import type { recordSortKeys } from "@vornhal/model/records/readRequest";
 import type { PermissionPath } from "../auth/permissions.ts";
+
+type RecordSortKey = (typeof recordSortKeys)[number];
 
 /** How one record kind is read through `records/<kind>/view` and `records/<kind>/search`. */
 export interface RecordKindRules {
@@ -20,6 +23,10 @@ export interface RecordKindRules {
   readonly searchFields: readonly string[];
   /** Any one grants reading; empty means every signed-in user (small catalogues every form needs). */
   readonly readPermissions: readonly PermissionPath[];
+  /** The `sortBy` names this kind can be sorted on. */
+  readonly sortFields: readonly RecordSortKey[];
+  /** The `filters` keys this kind applies; any other key is refused rather than ignored. */
+  readonly filterFields: readonly string[];
   /** Scope key of the request → the field naming the parent record. */
   readonly scope?: { readonly key: "customerId" | "supplierId" | "headId"; readonly field: string };
 }
@@ -27,16 +34,21 @@ export interface RecordKindRules {
 /** The fields a client may ask for: the record schema's keys, the id and the timestamps. */
 const fieldsOf = (schema: { shape: object }) => ["_id", ...Object.keys(schema.shape), "createdAt", "updatedAt"];
 
+/** Master records carry only the timestamps of the shared sort keys, and take no filters. */
+const masterListing = { sortFields: ["createdAt", "updatedAt"], filterFields: [] } as const;
+
 /** The kinds the stand-in reads so far, by their name in the path. */
 export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
   customer: {
     type: "Customer",
+    ...masterListing,
     fields: fieldsOf(customerSchema),
     searchFields: ["customerName", "gstNumber"],
     readPermissions: ["database.viewCustomerList", "enquiry.view"],
   },
   "contact-person": {
     type: "ContactPerson",
+    ...masterListing,
     fields: fieldsOf(contactPersonSchema),
     searchFields: ["firstName", "lastName", "email"],
     readPermissions: ["database.viewCPList", "enquiry.view"],
@@ -44,12 +56,14 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
   },
   supplier: {
     type: "Supplier",
+    ...masterListing,
     fields: fieldsOf(supplierSchema),
     searchFields: ["name", "gstNumber"],
     readPermissions: ["database.viewSupplierList", "inventory.viewInventory"],
   },
   "supplier-contact-person": {
     type: "SupplierContactPerson",
+    ...masterListing,
     fields: fieldsOf(supplierContactPersonSchema),
     searchFields: ["name", "email"],
     readPermissions: ["database.viewSupplierList"],
@@ -57,12 +71,14 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
   },
   "product-head": {
     type: "ProductHead",
+    ...masterListing,
     fields: fieldsOf(productHeadSchema),
     searchFields: ["name", "externalDisplayHead"],
     readPermissions: ["database.viewProductHeadList", "enquiry.view", "inventory.viewInventory"],
   },
   "product-code": {
     type: "ProductCode",
+    ...masterListing,
     fields: fieldsOf(productCodeSchema),
     searchFields: ["name"],
     readPermissions: ["database.viewProductCodeList", "enquiry.view", "inventory.viewInventory"],
@@ -70,13 +86,15 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
   },
   "product-unit": {
     type: "ProductUnit",
+    ...masterListing,
     fields: fieldsOf(productUnitSchema),
     searchFields: ["name", "shortform"],
     readPermissions: [],
   },
-  make: { type: "Make", fields: fieldsOf(makeSchema), searchFields: ["name"], readPermissions: [] },
+  make: { type: "Make", ...masterListing, fields: fieldsOf(makeSchema), searchFields: ["name"], readPermissions: [] },
   "enquiry-folder": {
     type: "EnquiryFolder",
+    ...masterListing,
     fields: fieldsOf(enquiryFolderSchema),
     searchFields: ["name", "description"],
     readPermissions: ["enquiry.view"],

@@ -1,8 +1,4 @@
-import {
-  recordSearchRequest,
-  recordViewFilters,
-  recordViewRequest,
-} from "@vornhal/model/records/readRequest";
+import { recordSearchRequest, recordViewRequest } from "@vornhal/model/records/readRequest";
 import { ApiError, notFound } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
 import { signedInRoute, type Route } from "../http/router.ts";
@@ -17,15 +13,27 @@ import { recordKinds, type RecordKindRules } from "./record-kinds.ts";
 const maxPage = 10_000;
 export const maxSearchLimit = 500;
 export const maxQueryLength = 200;
-const knownFilters = new Set(Object.keys(recordViewFilters.shape));
 type ScopeKeys = Partial<Record<"customerId" | "supplierId" | "headId", unknown>>;
 
-/** The shared schema strips keys it does not know; the service refuses unknown filters instead. */
-function checkFilters(body: unknown): void {
+/**
+ * Filter names are checked against the kind's own list (the shared schema strips keys it
+ * does not know, and a filter the kind does not apply would be ignored): any other is refused.
+ */
+function checkFilters(kind: string, rules: RecordKindRules, body: unknown): void {
   const filters = (body as { filters?: unknown } | null)?.filters;
   if (filters === null || typeof filters !== "object") return;
   for (const key of Object.keys(filters)) {
-    if (!knownFilters.has(key)) throw new ApiError(400, "UNKNOWN_FILTER", `Unknown filter: ${key}`);
+    if (!rules.filterFields.includes(key)) {
+      throw new ApiError(400, "UNKNOWN_FILTER", `Unknown filter for ${kind} records: ${key}`);
+    }
+  }
+}
+
+/** `sortBy` must name a field the kind can be sorted on. */
+function checkSortField(kind: string, rules: RecordKindRules, sortBy: string | undefined): void {
+  if (sortBy !== undefined && !(rules.sortFields as readonly string[]).includes(sortBy)) {
+    const sortable = rules.sortFields.join(", ");
+    throw new ApiError(400, "UNKNOWN_SORT_FIELD", `Cannot sort ${kind} records by ${sortBy} (sortable: ${sortable})`);
   }
 }
 
@@ -82,7 +90,8 @@ function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): R
     access: { kind: "session", permissions: rules.readPermissions },
     handle: ({ body, session }) => {
       const request = parseBody(recordViewRequest, body);
-      checkFilters(body);
+      checkFilters(kind, rules, body);
+      checkSortField(kind, rules, request.sortBy);
       const fields = projection(rules, request.neededFields);
       const firmId = session.firmId;
       if (request.type === "id") {

@@ -17,6 +17,26 @@ import { firmKind, firmProfile, publicUser, storageState, userKind } from "../us
 import { isObjectId } from "../store/object-id.ts";
 import { answerSocketRequest } from "./socket-requests.ts";
 
+/** A change the test controls make to a user's next `initMessage` frames. */
+interface InitPatch {
+  readonly patch: Record<string, unknown>;
+  /** How many frames still get it; undefined means until cleared. */
+  remaining?: number;
+}
+
+const isPlainObject = (value: unknown): value is Record<string, unknown> =>
+  value !== null && typeof value === "object" && !Array.isArray(value);
+
+/** Top-level keys of the patch replace the payload's, except that two objects are merged one level down. */
+function patchedPayload(payload: Record<string, unknown>, patch: Record<string, unknown>): Record<string, unknown> {
+  const out = { ...payload };
+  for (const [key, value] of Object.entries(patch)) {
+    const current = out[key];
+    out[key] = isPlainObject(current) && isPlainObject(value) ? { ...current, ...value } : value;
+  }
+  return out;
+}
+
 interface Connection {
   readonly ws: WebSocket;
   readonly session: Session;
@@ -33,6 +53,7 @@ const maxSubscriptions = 200;
 export class SocketHub {
   private readonly server = new WebSocketServer({ noServer: true, maxPayload: maxFrameBytes });
   private readonly byUser = new Map<string, Connection>();
+  private readonly initPatches = new Map<string, InitPatch>();
   private context?: ServiceContext;
 
   bind(context: ServiceContext): void {
@@ -78,17 +99,34 @@ export class SocketHub {
     });
     ws.on("error", () => ws.terminate());
 
-    send(ws, {
-      type: "initMessage",
-      payload: {
-        // Staff sessions only: a platform operator's session would be marked here.
-        isAdmin: false,
-        userData: publicUser(user),
-        currentSession: session.token,
-        firm: firmProfile(firm),
-        storage: storageState(this.ctx.config, this.ctx.store, firm),
-      },
-    });
+    const payload = {
+      // Staff sessions only: a platform operator's session would be marked here.
+      isAdmin: false,
+      userData: publicUser(user),
+      currentSession: session.token,
+      firm: firmProfile(firm),
+      storage: storageState(this.ctx.config, this.ctx.store, firm),
+    };
+    send(ws, { type: "initMessage", payload: this.takeInitPatch(user._id, payload) });
+  }
+
+  /** Test controls: the user's next `initMessage` frames (`times` of them, or all until cleared) carry the patch. */
+  patchInitMessages(userId: string, patch: Record<string, unknown>, times?: number): void {
+    this.initPatches.set(userId, { patch, remaining: times });
+  }
+
+  clearInitPatches(): void {
+    this.initPatches.clear();
+  }
+
+  private takeInitPatch(userId: string, payload: Record<string, unknown>): Record<string, unknown> {
+    const entry = this.initPatches.get(userId);
+    if (!entry) return payload;
+    if (entry.remaining !== undefined) {
+      entry.remaining -= 1;
+      if (entry.remaining <= 0) this.initPatches.delete(userId);
+    }
+    return patchedPayload(payload, entry.patch);
   }
 
   private receive(connection: Connection, text: string, isBinary: boolean): void {

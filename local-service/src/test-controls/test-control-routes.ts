@@ -23,6 +23,12 @@ const schemas = {
     reason: z.string().max(120).default(""),
   }),
   user: z.object(userRef),
+  initMessage: z.object({
+    ...userRef,
+    /** Merged into the payload: top-level keys replace, objects (`userData`, `firm`) merge one level down. */
+    patch: z.record(z.string(), z.unknown()),
+    times: z.number().int().min(1).optional(),
+  }),
   notify: newNotificationSchema.extend(userRef),
   restoreToken: z.object({ firmUsername: z.string().default("demo"), lifetimeMs: z.number().int().min(0).optional() }),
   failPath: z.object({
@@ -58,6 +64,13 @@ const controls: Record<string, (ctx: ServiceContext, body: unknown) => Promise<R
   },
   "clear-faults": (ctx) => {
     ctx.faults.clear();
+    ctx.sockets.clearInitPatches();
+    return ok();
+  },
+  /** Changes a user's next `initMessage` frames (`times` of them, or all until "clear-faults"). */
+  "init-message": (ctx, body) => {
+    const { patch, times, ...user } = parseBody(schemas.initMessage, body);
+    ctx.sockets.patchInitMessages(userIdOf(ctx, user), patch, times);
     return ok();
   },
   /** The last password-recovery code "mailed" to a user. */
@@ -81,6 +94,7 @@ const controls: Record<string, (ctx: ServiceContext, body: unknown) => Promise<R
   },
   /** Back to the seed: records, sessions, sockets, faults and mails. */
   reset: async (ctx) => {
+    ctx.sockets.clearInitPatches();
     await ctx.reseed();
     return ok();
   },

@@ -33,15 +33,23 @@ export const finalCloseCodes: readonly number[] = [
 
 // ---- session payload -----------------------------------------------------
 
+/**
+ * An optional field that the service may also send as `null`: null reads as absent,
+ * so the reader's default applies.
+ */
+function optionalOrNull<T extends z.ZodType>(schema: T) {
+  return schema.nullish().transform((value) => value ?? undefined).optional();
+}
+
 /** The signed-in user as `initMessage` delivers it (`userData`); further keys pass through. */
 export const sessionUserSchema = z.looseObject({
   _id: z.string(),
   username: z.string(),
-  name: z.string().optional(),
-  role: z.string().optional(),
-  email: z.string().optional(),
-  address: z.array(z.string()).optional(),
-  isFirstLogin: z.boolean().optional(),
+  name: optionalOrNull(z.string()),
+  role: optionalOrNull(z.string()),
+  email: optionalOrNull(z.string()),
+  address: optionalOrNull(z.array(z.string())),
+  isFirstLogin: optionalOrNull(z.boolean()),
   /** The tree as the service holds it; a missing tree, group or key reads as not granted. */
   permissions: partialPermissionSchema.nullish(),
 });
@@ -49,12 +57,12 @@ export type SessionUser = z.infer<typeof sessionUserSchema>;
 
 /** The firm profile carried by `initMessage`. */
 export const sessionFirmSchema = z.object({
-  username: z.string().optional(),
-  name: z.string().optional(),
-  email: z.string().optional(),
+  username: optionalOrNull(z.string()),
+  name: optionalOrNull(z.string()),
+  email: optionalOrNull(z.string()),
   logo: z.string().nullable().optional(),
   address: firmAddress.partial().nullable().optional(),
-  aiFeaturesEnabled: z.boolean().optional(),
+  aiFeaturesEnabled: optionalOrNull(z.boolean()),
 });
 export type SessionFirm = z.infer<typeof sessionFirmSchema>;
 

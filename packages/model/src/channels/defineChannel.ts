@@ -22,6 +22,15 @@ function publishOn<S extends z.ZodType>(bus: PubSubBus, key: string, shape: S, m
   bus.publish(key, JSON.stringify(shape.parse(message)));
 }
 
+/**
+ * What is wrong with a refused message, in field names only: the parser's error can quote
+ * the text, and some channels carry session and auth tokens.
+ */
+function refusedFields(error: z.ZodError): string {
+  const paths = new Set(error.issues.map((issue) => (issue.path.length > 0 ? issue.path.join(".") : "(message)")));
+  return `fields ${[...paths].join(", ")}`;
+}
+
 function subscribeOn<S extends z.ZodType>(
   bus: PubSubBus,
   key: string,
@@ -33,13 +42,13 @@ function subscribeOn<S extends z.ZodType>(
     let parsed: unknown;
     try {
       parsed = JSON.parse(text);
-    } catch (error) {
-      console.warn(warning, error);
+    } catch {
+      console.warn(warning, "not JSON");
       return;
     }
     const result = shape.safeParse(parsed);
     if (!result.success) {
-      console.warn(warning, result.error);
+      console.warn(warning, refusedFields(result.error));
       return;
     }
     handler(result.data);

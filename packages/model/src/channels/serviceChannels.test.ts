@@ -45,6 +45,20 @@ describe("service channels", () => {
     expect(() => userEventChannel.publish(memoryBus(), { event: "enter", data: { firmId: "F", userId: "U" } })).toThrow();
   });
 
+  it.each([
+    ["broken JSON", '{"event":"join","data":{"firmId":"F","userId":"U","authToken":"auth-secret","sessionToken":tok-secret}}'],
+    ["a wrong event", '{"event":"enter","data":{"firmId":"F","userId":"U","sessionToken":"tok-secret","authToken":"auth-secret"}}'],
+    ["a wrong field type", '{"event":"join","data":{"firmId":"F","userId":7,"sessionToken":"tok-secret","authToken":"auth-secret"}}'],
+  ])("logs a refused user-event with %s without its tokens", (_name, text) => {
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    const bus = memoryBus();
+    userEventChannel.subscribe(bus, vi.fn());
+    bus.deliver("user-event", text);
+    expect(warn).toHaveBeenCalledTimes(1);
+    const logged = warn.mock.calls.flat().map((part) => (part instanceof Error ? `${part.message} ${part.stack}` : String(part))).join(" ");
+    expect(logged).not.toMatch(/secret/);
+  });
+
   it("drops text that is not JSON or does not fit, warning with the channel's name", () => {
     const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
     const bus = memoryBus();
@@ -56,10 +70,12 @@ describe("service channels", () => {
     expect(warn).toHaveBeenCalledTimes(2);
     expect(warn.mock.calls[0]?.[0]).toBe("[pubsub:enquiry-followup-sent] invalid message on enquiry-followup-sent:F:");
 
+    expect(warn.mock.calls[1]).toEqual(["[pubsub:enquiry-followup-sent] invalid message on enquiry-followup-sent:F:", "fields enquiryId, sentAt"]);
+
     const plain = vi.fn();
     userEventChannel.subscribe(bus, plain);
     bus.deliver("user-event", "{");
-    expect(warn.mock.calls[2]?.[0]).toBe("[pubsub:user-event] invalid message:");
+    expect(warn.mock.calls[2]).toEqual(["[pubsub:user-event] invalid message:", "not JSON"]);
 
     unsubscribe();
     bus.deliver("enquiry-followup-sent:F", '{"jobId":"j","enquiryId":"e","sentAt":1}');

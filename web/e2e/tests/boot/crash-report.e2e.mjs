@@ -40,8 +40,11 @@ describe("the crash screen", () => {
     assert.equal(sent.appType, "web");
     assert.equal(sent.appVersion, "1.1.77");
 
+    // The restart loads the address the user was on again.
+    const reloaded = page.waitForEvent("load");
     await dialog.getByRole("button", { name: "Restart Now" }).click();
-    await page.waitForURL((url) => url.pathname === "/" && url.search === "");
+    await reloaded;
+    assert.equal(new URL(page.url()).pathname + new URL(page.url()).search, "/settings?draft=1");
     await context.close();
   });
 

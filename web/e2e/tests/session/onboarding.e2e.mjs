@@ -1,3 +1,4 @@
+import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { seedUser, signInAs } from "../../support/sign-in.mjs";
@@ -16,6 +17,14 @@ describe("first-login onboarding", () => {
     const context = await fx.browser.newContext();
     await signInAs(context, fx.url, "newhire");
     const page = await context.newPage();
+    // Nothing the client asks for during onboarding may be refused as "first login pending".
+    const refused = [];
+    const asked = [];
+    page.on("response", (response) => {
+      const path = new URL(response.url()).pathname;
+      asked.push(path);
+      if (response.status() === 403) refused.push(path);
+    });
     await page.goto(fx.url + "/");
     await page.getByText("Your Details").waitFor({ timeout: 20_000 });
 
@@ -35,8 +44,12 @@ describe("first-login onboarding", () => {
     await page.getByLabel("Current Password (Temp) *").fill(password);
     await page.getByLabel("New Password *").fill("Settled@2026");
     await page.getByLabel("Confirm Password *").fill("Settled@2026");
+    const hydrated = page.waitForResponse((res) => res.url().endsWith("/api/v1/notifications/unread-count"));
+    assert.equal(asked.includes("/api/v1/notifications/unread-count"), false, "no hydration before onboarding is done");
     await page.getByRole("button", { name: "Set Password & Continue" }).click();
     await waitForApplication(page);
+    assert.equal((await hydrated).status(), 200, "the notifications load once onboarding is done");
+    assert.deepEqual(refused, []);
     await context.close();
   });
 });

@@ -11,7 +11,7 @@ import {
   selectAll,
   type FieldSelection,
 } from "./editActions";
-import { findClickedWord, menuKindOf } from "./findClickedWord";
+import { findClickedWord, isSecretField, menuKindOf } from "./findClickedWord";
 import { buildMenuGroups, type MenuActions } from "./menuEntries";
 import { addPortalLayer, installSelectionStyle, MENU_OPEN_BODY_CLASS } from "./pageSetup";
 import { warmUpSpellChecker } from "./spellCheckClient";
@@ -25,6 +25,7 @@ type OpenMenu = {
   pageRange: Range | null;
   fieldSelection: FieldSelection | null;
   editable: HTMLElement | null;
+  secret: boolean;
 };
 
 /**
@@ -68,6 +69,7 @@ export function AppContextMenuScope({ children, enabled = true }: { children?: R
         pageRange,
         fieldSelection: field ? readFieldSelection(field) : null,
         editable,
+        secret: isSecretField(field),
       });
       checkWord(kind, clicked);
     };
@@ -115,6 +117,7 @@ export function AppContextMenuScope({ children, enabled = true }: { children?: R
       pageSelection: menu.pageSelection.trim(),
       historyLength: window.history.length,
       actions,
+      secret: menu.secret,
     });
   }, [menu, state]);
 

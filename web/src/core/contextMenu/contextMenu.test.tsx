@@ -147,4 +147,24 @@ describe("AppContextMenuScope", () => {
     expect(input.selectionStart).toBe("we receive".length);
     await waitFor(() => expect(screen.queryByRole("menu")).toBeNull());
   });
+
+  it("keeps a password field's text secret: no word asked or shown, no Copy or Cut", async () => {
+    const asked = fakeWorker({});
+    render(
+      <AppContextMenuScope>
+        <input aria-label="Password" type="password" defaultValue="hunter2secret" />
+      </AppContextMenuScope>,
+      { container: document.body.appendChild(document.createElement("div")) },
+    );
+    const input = screen.getByLabelText<HTMLInputElement>("Password");
+    input.focus();
+    input.setSelectionRange(0, input.value.length);
+    fireEvent.contextMenu(input, { clientX: 10, clientY: 10 });
+
+    await screen.findByRole("menuitem", { name: /^Paste/ });
+    const offered = screen.getAllByRole("menuitem").map((item) => item.textContent ?? "");
+    expect(offered.map((text) => text.replace(/⌘.$/, ""))).toEqual(["Paste", "Select All", "Back", "Forward", "Reload"]);
+    expect(offered.join(" ")).not.toContain("hunter2");
+    expect(asked).toEqual(["warmup"]);
+  });
 });

@@ -1,5 +1,6 @@
 import { readClipboardText, writeClipboardText } from "./clipboard";
 import type { ClickedWord } from "./contextMenuTypes";
+import { isSecretField } from "./findClickedWord";
 
 type TextField = HTMLInputElement | HTMLTextAreaElement;
 
@@ -88,7 +89,7 @@ export function readFieldSelection(field: TextField): FieldSelection {
 export async function copySelection(fieldSelection: FieldSelection | null, pageSelection: string): Promise<void> {
   if (fieldSelection) {
     const { field, start, end } = fieldSelection;
-    if (end > start) await writeClipboardText(field.value.slice(start, end));
+    if (end > start && !isSecretField(field)) await writeClipboardText(field.value.slice(start, end));
     return;
   }
   if (pageSelection) await writeClipboardText(pageSelection);
@@ -97,7 +98,7 @@ export async function copySelection(fieldSelection: FieldSelection | null, pageS
 export async function cutSelection(fieldSelection: FieldSelection | null, pageRange: Range | null): Promise<void> {
   if (fieldSelection) {
     const { field, start, end } = fieldSelection;
-    if (end <= start) return;
+    if (end <= start || isSecretField(field)) return;
     await writeClipboardText(field.value.slice(start, end));
     field.focus();
     replaceInField(field, start, end, "");

@@ -64,6 +64,11 @@ function wordInPage(selection: Selection | null, x: number, y: number): ClickedW
   return { word: found.word, range, inputEl: null, inputStart: found.start, inputEnd: found.end };
 }
 
+/** A field whose value must never leave it: no spelling word, nothing copied or cut. */
+export function isSecretField(field: TextField | null): boolean {
+  return field instanceof HTMLInputElement && field.type === "password";
+}
+
 /** What kind of target was right-clicked. */
 export function menuKindOf(target: EventTarget | null): { kind: MenuKind; field: TextField | null; editable: HTMLElement | null } {
   if (target instanceof HTMLInputElement) return { kind: "input", field: target, editable: null };
@@ -76,6 +81,7 @@ export function menuKindOf(target: EventTarget | null): { kind: MenuKind; field:
 
 /** The word the user right-clicked, for the field or the page point under the pointer. */
 export function findClickedWord(field: TextField | null, point: { x: number; y: number }): ClickedWord | null {
+  if (isSecretField(field)) return null;
   if (field) return wordInField(field);
   return wordInPage(window.getSelection(), point.x, point.y);
 }

@@ -82,18 +82,23 @@ export function buildMenuGroups(options: {
   pageSelection: string;
   historyLength: number;
   actions: MenuActions;
+  /** The target is a password field: its text is neither shown nor copied nor cut. */
+  secret?: boolean;
 }): MenuEntry[][] {
-  const { state, registered, pageSelection, historyLength, actions } = options;
+  const { state, registered, pageSelection, historyLength, actions, secret = false } = options;
   const editable = state.kind !== "generic";
   const groups: MenuEntry[][] = [registeredEntries(registered, "item:")];
-  if (editable && state.clicked) groups.push(spellingEntries(state, actions));
+  if (editable && state.clicked && !secret) groups.push(spellingEntries(state, actions));
   if (!editable && pageSelection) {
     groups.push([{ key: "copy", label: "Copy", shortcut: "⌘C", animatedIcon: CopyIcon, onSelect: actions.copy }]);
   }
   if (editable) {
-    groups.push([
+    const copyAndCut: MenuEntry[] = [
       { key: "copy", label: "Copy", shortcut: "⌘C", animatedIcon: CopyIcon, onSelect: actions.copy },
       { key: "cut", label: "Cut", shortcut: "⌘X", onSelect: actions.cut },
+    ];
+    groups.push([
+      ...(secret ? [] : copyAndCut),
       { key: "paste", label: "Paste", shortcut: "⌘V", animatedIcon: ClipboardCheckIcon, onSelect: actions.paste },
       { key: "select-all", label: "Select All", shortcut: "⌘A", onSelect: actions.selectAll },
     ]);

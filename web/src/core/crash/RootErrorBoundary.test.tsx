@@ -43,9 +43,9 @@ describe("RootErrorBoundary", () => {
   });
 
   it.each([
-    ["/supplier/orders", "/supplier"],
-    ["/procurement/cart", "/"],
-  ])("a browser restart from %s loads %s", (pathname, target) => {
-    expect(restartAddress(pathname)).toBe(target);
+    [{ pathname: "/supplier/orders", search: "", hash: "" }, "/supplier/orders"],
+    [{ pathname: "/procurement/cart", search: "?page=2", hash: "#line-4" }, "/procurement/cart?page=2#line-4"],
+  ])("a browser restart from %o loads the same address", (location, target) => {
+    expect(restartAddress(location)).toBe(target);
   });
 });

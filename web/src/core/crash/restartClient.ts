@@ -1,12 +1,12 @@
 import { processService } from "../desktop/bridge";
 import { isDesktopShell } from "../desktop/isDesktopShell";
 
-/** Where a browser starts again after a crash: the supplier portal stays in the portal. */
-export function restartAddress(pathname: string): string {
-  return pathname.startsWith("/supplier") ? "/supplier" : "/";
+/** Where a browser starts again after a crash: the address the user was on, query and fragment included. */
+export function restartAddress(location: Pick<Location, "pathname" | "search" | "hash">): string {
+  return location.pathname + location.search + location.hash;
 }
 
-/** Relaunches the desktop program, or reloads the client's start page. */
+/** Relaunches the desktop program, or loads again the address the user was on. */
 export async function restartClient(): Promise<void> {
   if (isDesktopShell) {
     try {
@@ -16,5 +16,5 @@ export async function restartClient(): Promise<void> {
       console.error("[DomCrash] restart failed:", error);
     }
   }
-  window.location.assign(restartAddress(window.location.pathname));
+  window.location.assign(restartAddress(window.location));
 }

@@ -1,7 +1,7 @@
 import { act, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { lazy } from "react";
-import { useNavigate, useParams } from "react-router-dom";
+import { useLocation, useNavigate, useParams } from "react-router-dom";
 import { closeAllModals, showModalImperative } from "./imperativeModals";
 import { renderWithModalStack } from "./modalTestHarness";
 import { clearPageModalRegistry, registerPageModals } from "./pageModalRegistry";
@@ -24,6 +24,11 @@ function NavigatingContent({ to }: { to: string | number }) {
 function EnquiryDetails() {
   const { id } = useParams();
   return <p>enquiry {id}</p>;
+}
+
+function SettingsTab() {
+  const { search, hash } = useLocation();
+  return <p>settings {new URLSearchParams(search).get("tab")} {hash}</p>;
 }
 
 afterEach(() => {
@@ -118,6 +123,17 @@ describe("GlobalModalProvider", () => {
     await waitFor(() => expect(screen.getByTestId("location")).toHaveTextContent("/enquiry/orders/123"));
     await expect(outer).resolves.toBeUndefined();
     await waitFor(() => expect(screen.queryByText("enquiry 123")).not.toBeInTheDocument());
+  });
+
+  it("hands a page modal the query and fragment of the address it was opened with", async () => {
+    registerPageModals([{ path: "/settings", component: SettingsTab }]);
+    renderWithModalStack("/dashboard");
+    act(() => {
+      void showModalImperative(() => <NavigatingContent to="/settings?tab=Billing#plan" />);
+    });
+    await userEvent.click(await screen.findByRole("button", { name: "go" }));
+    expect(await screen.findByText("settings Billing #plan")).toBeInTheDocument();
+    expect(screen.getByTestId("location")).toHaveTextContent("/dashboard");
   });
 
   it("closes the modal instead of navigating back from inside it", async () => {

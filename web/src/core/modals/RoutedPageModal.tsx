@@ -6,14 +6,14 @@ import type { PageModalMatch } from "./pageModalRegistry";
 
 /**
  * A registered route page drawn inside a modal. The page reads its route
- * parameters as usual: they come from the address it was opened with.
+ * parameters, query and fragment as usual: they come from the address it was opened with.
  */
 export function RoutedPageModal({ match }: { match: PageModalMatch }) {
   const Page = match.component;
   return (
     <PageModalErrorBoundary>
       <Suspense fallback={<CenteredLoader />}>
-        <Routes location={match.path}>
+        <Routes location={{ pathname: match.path, search: match.search, hash: match.hash }}>
           <Route path={match.pattern} element={<Page />} />
         </Routes>
       </Suspense>

@@ -31,3 +31,13 @@ export function showModalImperative<T = unknown>(render: ModalRender<T>, options
 export function closeAllModals(): void {
   boundStack?.closeAll();
 }
+
+/**
+ * Navigates the router from code outside components, closing every open modal first.
+ * Returns false when no provider is mounted (nothing happened).
+ */
+export function closeAllModalsAndNavigate(path: string): boolean {
+  if (!boundStack) return false;
+  boundStack.closeAllAndNavigate(path);
+  return true;
+}

@@ -1,6 +1,6 @@
 export { GlobalModalProvider, MODAL_EXIT_MS } from "./GlobalModalProvider";
 export { useModal } from "./modalStackContext";
-export { showModalImperative, closeAllModals, isModalProviderMounted } from "./imperativeModals";
+export { showModalImperative, closeAllModals, closeAllModalsAndNavigate, isModalProviderMounted } from "./imperativeModals";
 export { showPageAsModal, type PageImporter } from "./showPageAsModal";
 export {
   registerPageModals,

@@ -50,6 +50,19 @@ describe("page-modal registry", () => {
     expect(matchPageModal(address)?.pattern).toBe(pattern);
   });
 
+  it.each([
+    ["/settings?tab=Billing", { path: "/settings", search: "?tab=Billing", hash: "" }],
+    ["/settings#plan", { path: "/settings", search: "", hash: "#plan" }],
+    ["/settings?tab=Billing#plan?x", { path: "/settings", search: "?tab=Billing", hash: "#plan?x" }],
+    ["/enquiry/view/7?from=mail", { path: "/enquiry/view/7", search: "?from=mail", hash: "" }],
+  ])("keeps the query and fragment of %s for the page", (address, parts) => {
+    registerPageModals([
+      { path: "/settings", component: Page },
+      { path: "/enquiry/view/:id", component: Page },
+    ]);
+    expect(matchPageModal(address)).toMatchObject(parts);
+  });
+
   it("lets a later duplicate exact path replace the earlier one and escapes pattern text", () => {
     registerPageModals([
       { path: "/a", component: Page },

@@ -13,7 +13,8 @@ export type PageModalRoute = {
 // eslint-disable-next-line @typescript-eslint/no-explicit-any
 type PageComponent = ComponentType<any>;
 
-export type PageModalMatch = { pattern: string; component: PageComponent; path: string };
+/** A registered page found for an address; `search` and `hash` ("" or with their "?" and "#") go with it to the page. */
+export type PageModalMatch = { pattern: string; component: PageComponent; path: string; search: string; hash: string };
 
 export const pageModalRegistry = {
   exact: new Map<string, { pattern: string; component: PageComponent }>(),
@@ -54,13 +55,29 @@ export function registerPageModals(routes: readonly PageModalRoute[], parentPath
   }
 }
 
-/** The registered page for an address (query and fragment ignored), or undefined. */
+/** Splits an address into its path, its query (from the first "?") and its fragment (from the first "#"). */
+function splitAddress(address: string): { path: string; search: string; hash: string } {
+  const hashAt = address.indexOf("#");
+  const hash = hashAt >= 0 ? address.slice(hashAt) : "";
+  const beforeHash = hashAt >= 0 ? address.slice(0, hashAt) : address;
+  const searchAt = beforeHash.indexOf("?");
+  return {
+    path: searchAt >= 0 ? beforeHash.slice(0, searchAt) : beforeHash,
+    search: searchAt >= 0 ? beforeHash.slice(searchAt) : "",
+    hash,
+  };
+}
+
+/**
+ * The registered page for an address, or undefined. The page is found by the path alone;
+ * the query and fragment are kept for the page, which reads them as it would on its route.
+ */
 export function matchPageModal(address: string): PageModalMatch | undefined {
-  const path = address.split("?")[0]!.split("#")[0]!;
+  const { path, search, hash } = splitAddress(address);
   const exact = pageModalRegistry.exact.get(path);
-  if (exact) return { ...exact, path };
+  if (exact) return { ...exact, path, search, hash };
   const found = pageModalRegistry.patterns.find((entry) => entry.regex.test(path));
-  return found ? { pattern: found.pattern, component: found.component, path } : undefined;
+  return found ? { pattern: found.pattern, component: found.component, path, search, hash } : undefined;
 }
 
 /** Empties the registry; for tests. */

@@ -1,5 +1,5 @@
 export { notificationsStore, RECENT_LIMIT } from "./notificationsStore";
-export { notificationRoute } from "./notificationRoute";
+export { notificationLinkKinds, notificationRoute } from "./notificationRoute";
 export { useNotifications, registerNotificationSessionHooks, NOTIFICATION_EVENT } from "./useNotifications";
 export { initOsNotifications } from "./desktop/initOsNotifications";
 export { osNotify } from "./desktop/osNotify";

@@ -1,8 +1,11 @@
+import { closeAllModalsAndNavigate } from "../modals/imperativeModals";
+
 /**
- * Moves the browser router to an in-app address from outside any component: the
- * router listens for "popstate", so a pushed entry plus that event is a navigation.
+ * Opens an in-app address from outside any component. It goes through the router of the
+ * mounted modal provider, which closes open modals first (a synthetic history event would be
+ * taken for the Back button by an open modal and the page would not change). Without a
+ * provider the address is simply loaded.
  */
 export function navigateInApp(address: string): void {
-  window.history.pushState({}, "", address);
-  window.dispatchEvent(new PopStateEvent("popstate", { state: window.history.state }));
+  if (!closeAllModalsAndNavigate(address)) window.location.assign(address);
 }

@@ -7,9 +7,14 @@ describe("notificationRoute", () => {
     [{ kind: "unknown", id: "1" }, undefined],
     [{ kind: "toString" }, undefined],
     [{ kind: "enquiry", id: "e1" }, "/enquiry/view/e1"],
+    [{ kind: "sales-order", id: "s1" }, "/enquiry/orders/s1"],
     [{ kind: "purchase-order", id: "p 1" }, "/procurement/purchase-orders/view/p%201"],
-    [{ kind: "rfq-event", id: "ev/1" }, "/procurement/event/ev%2F1"],
-    [{ kind: "rfq-event", id: "ev", id2: "q?1" }, "/procurement/event/ev/vendor/q%3F1"],
+    [{ kind: "inventory", id: "a1" }, "/inventory/in-stock"],
+    [{ kind: "leave", id: "l1" }, "/human-resources/attendance"],
+    [{ kind: "expense", id: "x1" }, "/human-resources/expences"],
+    [{ kind: "settings" }, "/settings"],
+    [{ kind: "rfq-event", id: "ev/1" }, "/procurement/enquiries?eventId=ev%2F1"],
+    [{ kind: "rfq-event", id: "ev", id2: "q&1" }, "/procurement/enquiries?eventId=ev&quotationId=q%261"],
   ])("%o opens %s", (link, address) => {
     expect(notificationRoute(link)).toBe(address);
   });

@@ -11,7 +11,7 @@ export const SERVICE_WORKER_URL = "/sw.js";
  */
 export function registerServiceWorker(desktop: boolean = isDesktopShell): void {
   if (desktop) {
-    void purgeServiceWorkersAndCaches().catch(() => {});
+    void purgeServiceWorkersAndCaches();
     return;
   }
   if (typeof navigator === "undefined" || !("serviceWorker" in navigator)) return;

@@ -1,6 +1,6 @@
 import { isDesktopShell } from "@/core/desktop/isDesktopShell";
 import { WEB_BUILD_VERSION } from "@/core/service/clientVersion";
-import { purgeServiceWorkersAndCaches } from "./purgeServiceWorkersAndCaches";
+import { deleteAllCaches, runPurgeSteps, unregisterAllServiceWorkers, type PurgeStep } from "./purgeServiceWorkersAndCaches";
 
 export const VERSION_FILE_URL = "/version.json";
 /** Checks closer together than this are skipped. */
@@ -9,16 +9,15 @@ export const VERSION_CHECK_INTERVAL_MS = 60_000;
 type VersionCheckEnvironment = {
   fetchVersionFile: () => Promise<Response>;
   now: () => number;
-  purge: () => Promise<void>;
-  clearSessionStorage: () => void;
+  /** In order: every cache, every service worker, session storage. */
+  purgeSteps: readonly PurgeStep[];
   reloadWithFreshQuery: (stamp: number) => void;
 };
 
 const browserEnvironment: VersionCheckEnvironment = {
   fetchVersionFile: () => fetch(VERSION_FILE_URL, { method: "GET", cache: "no-store", credentials: "omit" }),
   now: () => Date.now(),
-  purge: purgeServiceWorkersAndCaches,
-  clearSessionStorage: () => sessionStorage.clear(),
+  purgeSteps: [deleteAllCaches, unregisterAllServiceWorkers, () => sessionStorage.clear()],
   reloadWithFreshQuery: (stamp) => {
     const next = new URL(window.location.href);
     next.searchParams.set("v", String(stamp));
@@ -28,8 +27,8 @@ const browserEnvironment: VersionCheckEnvironment = {
 
 /**
  * Compares the page's web build version with the server's "/version.json" and,
- * when they differ in any way, purges service workers, caches and session
- * storage and reloads with a fresh `v` query parameter (at most once per page).
+ * when they differ in any way, purges caches, service workers and session
+ * storage (in that order, each step going on after a failure of the one before) and reloads with a fresh `v` query parameter (at most once per page).
  */
 export function createVersionChecker(environment: VersionCheckEnvironment = browserEnvironment) {
   let lastCheckAt: number | undefined;
@@ -38,16 +37,7 @@ export function createVersionChecker(environment: VersionCheckEnvironment = brow
   async function purgeAndReload(): Promise<void> {
     if (purging) return;
     purging = true;
-    try {
-      await environment.purge();
-    } catch (error) {
-      console.warn("[versionCheck] purge failed:", error);
-    }
-    try {
-      environment.clearSessionStorage();
-    } catch (error) {
-      console.warn("[versionCheck] purge failed:", error);
-    }
+    await runPurgeSteps(environment.purgeSteps, (error) => console.warn("[versionCheck] purge failed:", error));
     environment.reloadWithFreshQuery(environment.now());
   }
 

@@ -1,3 +1,4 @@
+import { useLocation } from "react-router-dom";
 import { usePageReady } from "./usePageReady";
 
 /**
@@ -7,8 +8,10 @@ import { usePageReady } from "./usePageReady";
  */
 export function PagePlaceholder({ title }: { title: string }) {
   usePageReady();
+  // The address the page was opened with (also inside a page modal), for tests to read.
+  const { pathname, search } = useLocation();
   return (
-    <section className="p-6" data-testid="page-placeholder">
+    <section className="p-6" data-testid="page-placeholder" data-address={pathname + search}>
       <h1 className="text-2xl font-semibold">{title}</h1>
       <p className="mt-2 text-sm text-muted">This page is not available in this version yet.</p>
     </section>

@@ -7,3 +7,4 @@ export { usePageReady } from "./usePageReady";
 export { PagePlaceholder } from "./PagePlaceholder";
 export { adminOr, aiAnd, can } from "./permissionPredicates";
 export { navIcon } from "./navIcon";
+export { lazyPage, importWithOneRetry } from "./lazyPage";

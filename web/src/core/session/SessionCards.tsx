@@ -42,3 +42,16 @@ export function ActiveInAnotherWindowCard() {
     </CentredCard>
   );
 }
+
+export const UNREADABLE_SESSION_TITLE = "Could not start your session";
+export const UNREADABLE_SESSION_TEXT =
+  "The service sent session details this version of the app cannot read. Trying to connect again…";
+
+/** The service's first frame could not be read; the gate keeps reconnecting behind this card. */
+export function UnreadableSessionCard() {
+  return (
+    <CentredCard title={UNREADABLE_SESSION_TITLE}>
+      <p className="text-sm">{UNREADABLE_SESSION_TEXT}</p>
+    </CentredCard>
+  );
+}

@@ -16,6 +16,7 @@ function startConnection() {
     onOperatorSession: vi.fn(),
     onInitMessage: vi.fn(),
     onVersionMismatch: vi.fn(),
+    onUnreadableInitMessage: vi.fn(),
     onClose: vi.fn((reaction: CloseReaction, initialised: boolean) => closes.push([reaction, initialised])),
   };
   const connection = new SessionConnection("ws://service/ws?v=1.1.77", events, client, (url) => new FakeSocket(url) as unknown as WebSocket);
@@ -105,17 +106,24 @@ describe("close codes", () => {
     ["a permission of the wrong type", { userData: { _id: "u1", username: "sales", permissions: { enquiry: { view: "yes" } } } }],
     ["a token that is not text", { currentSession: 42 }],
     ["storage without its numbers", { storage: { warn: true } }],
-  ])("refuses an initMessage with %s: nothing attached, the token never logged", (_name, change) => {
+  ])("refuses an initMessage with %s: nothing attached, the token never logged, a reconnect follows", (_name, change) => {
     const errors = vi.spyOn(console, "error").mockImplementation(() => {});
     try {
       const { client, events, latest, connection } = startConnection();
       latest().open();
-      latest().receive({ ...initMessage, payload: { ...initMessage.payload, currentSession: "secret-tok", ...change } });
+      const refused = latest();
+      refused.receive({ ...initMessage, payload: { ...initMessage.payload, currentSession: "secret-tok", ...change } });
       expect(events.onInitMessage).not.toHaveBeenCalled();
+      expect(events.onUnreadableInitMessage).toHaveBeenCalledTimes(1);
       expect(client.ws).toBeNull();
       expect(connection.isInitialised).toBe(false);
       expect(errors).toHaveBeenCalledTimes(1);
       expect(JSON.stringify(errors.mock.calls)).not.toContain("secret-tok");
+      expect(refused.readyState).toBe(3);
+      expect(waitUntilReconnect()).toBe(1_000);
+      latest().open();
+      latest().receive(initMessage);
+      expect(events.onInitMessage).toHaveBeenCalledWith(initMessage.payload);
     } finally {
       errors.mockRestore();
     }
@@ -128,6 +136,18 @@ describe("close codes", () => {
     latest().receive({ type: "initMessage", payload });
     expect(events.onOperatorSession).not.toHaveBeenCalled();
     expect(events.onInitMessage).toHaveBeenCalledWith(expect.objectContaining({ isAdmin: false, currentSession: "tok" }));
+  });
+
+  it("reads null in the optional user and firm fields as absent", () => {
+    const { events, latest } = startConnection();
+    latest().open();
+    const userData = { _id: "u1", username: "sales", name: null, role: null, email: null, address: null, isFirstLogin: null };
+    const firm = { username: "demo", name: null, email: null, logo: null, address: null, aiFeaturesEnabled: null };
+    latest().receive({ type: "initMessage", payload: { ...initMessage.payload, userData, firm } });
+    expect(events.onInitMessage).toHaveBeenCalledTimes(1);
+    const [payload] = events.onInitMessage.mock.calls[0]!;
+    expect(payload.userData).toEqual({ _id: "u1", username: "sales" });
+    expect(payload.firm).toEqual({ username: "demo", logo: null, address: null });
   });
 
   it("does not attach a platform operator's session", () => {

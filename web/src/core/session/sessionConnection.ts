@@ -9,6 +9,8 @@ export type SessionConnectionEvents = {
   /** The socket is attached to the client; the session may start. */
   onInitMessage: (payload: InitMessagePayload) => void;
   onVersionMismatch: () => void;
+  /** The service's `initMessage` could not be read; the connection reopens after the back-off. */
+  onUnreadableInitMessage: () => void;
   /** After every close; `initialised` tells whether an `initMessage` ever arrived. */
   onClose: (reaction: CloseReaction, initialised: boolean) => void;
 };
@@ -82,12 +84,25 @@ export class SessionConnection {
     };
   }
 
+  /** Lets go of a socket this side gave up on and opens a new one after the back-off. */
+  private dropAndReconnect(socket: WebSocket): void {
+    this.socket = null;
+    this.client.detach();
+    if (socket.readyState < 2) socket.close(1000, "Unreadable initMessage");
+    this.backoff.schedule(() => this.connect());
+  }
+
   private receive(socket: WebSocket, data: unknown): void {
     const reading = readFrame(serviceFrameSchema, data);
     if (!reading.ok) {
-      // Text that is not JSON and frames of other types are dropped quietly; a refused
-      // initMessage is worth a trace. The problem names paths only, never the token.
-      if (reading.type === "initMessage") console.error("[session] refused a malformed initMessage:", reading.problem);
+      // Text that is not JSON and frames of other types are dropped quietly. A refused
+      // initMessage would leave the session waiting for good: trace it (the problem names
+      // paths only, never the token), say so, and take the reconnect path.
+      if (reading.type === "initMessage") {
+        console.error("[session] refused a malformed initMessage:", reading.problem);
+        this.dropAndReconnect(socket);
+        this.events.onUnreadableInitMessage();
+      }
       return;
     }
     const frame = reading.frame;

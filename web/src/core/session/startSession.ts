@@ -13,7 +13,9 @@ export type SessionView = "onboarding" | "application";
 
 /**
  * Fills the session stores from `initMessage` (the socket is already attached)
- * and says what the gate shows next.
+ * and says what the gate shows next. For the application the session's requests
+ * (logo, notifications, AI counts) start at once; during a first login the service
+ * refuses them until onboarding is done, so the gate runs `startSessionRequests` then.
  */
 export function startSession(payload: InitMessagePayload): SessionView {
   setCurrentUser(payload.userData);
@@ -32,20 +34,29 @@ export function startSession(payload: InitMessagePayload): SessionView {
       aiFeaturesEnabled: firm.aiFeaturesEnabled ?? EMPTY_FIRM_PROFILE.aiFeaturesEnabled,
       loaded: true,
     });
-    if (firm.logo) void loadFirmLogo();
   }
 
-  runSessionStartedHooks();
+  const view: SessionView = payload.userData.isFirstLogin ? "onboarding" : "application";
+  if (view === "application") startSessionRequests(payload);
 
   const isAdmin = holdsAdminPermission(user);
-  if (firm?.aiFeaturesEnabled && (isAdmin || Boolean(user?.permissions?.ai?.review))) {
-    void announceAiStagedCount();
-  }
-
   if (payload.storage) {
     setStorageUsage(payload.storage);
     if (payload.storage.warn) scheduleStorageWarning(payload.storage, isAdmin || isNamedAdmin(user));
   }
 
-  return payload.userData.isFirstLogin ? "onboarding" : "application";
+  return view;
+}
+
+/** The requests a started session makes: the firm's logo, the notification hydration, the AI inbox count. */
+export function startSessionRequests(payload: InitMessagePayload): void {
+  const firm = payload.firm;
+  if (firm?.logo) void loadFirmLogo();
+
+  runSessionStartedHooks();
+
+  const user = getCurrentUser();
+  if (firm?.aiFeaturesEnabled && (holdsAdminPermission(user) || Boolean(user?.permissions?.ai?.review))) {
+    void announceAiStagedCount();
+  }
 }

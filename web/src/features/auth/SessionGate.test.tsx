@@ -1,4 +1,4 @@
-import { act, render, screen } from "@testing-library/react";
+import { act, fireEvent, render, screen } from "@testing-library/react";
 import { BrowserRouter } from "react-router-dom";
 import { loaderStore } from "@/core/loader/loaderStore";
 import { GlobalModalProvider } from "@/core/modals/GlobalModalProvider";
@@ -7,6 +7,7 @@ import { getSessionToken, sessionTokenStore } from "@/core/service/sessionTokenS
 import { scriptedAdapter } from "@/core/service/testAdapter";
 import { FakeSocket } from "@/core/session/fakeSocket.testing";
 import { SessionGate } from "./SessionGate";
+import { registerSessionHooks } from "@/core/session/sessionHooks";
 import { currentUserStore } from "@/core/session/currentUserStore";
 import { wsClient } from "@/core/session/wsClient";
 
@@ -86,6 +87,32 @@ describe("session gate", () => {
     expect(screen.queryByText("the application")).toBeNull();
   });
 
+  it("makes the session's requests only once a first login has finished onboarding", async () => {
+    const sessionStarted = vi.fn();
+    const unregister = registerSessionHooks({ onSessionStarted: sessionStarted });
+    const socket = renderGate();
+    const frame = initMessage({ username: "newhire", isFirstLogin: true, email: "n@demo.example", address: ["12B"] });
+    act(() => {
+      socket.open();
+      socket.receive({ ...frame, payload: { ...frame.payload, firm: { username: "demo", logo: "logo.png" } } });
+    });
+    await screen.findByText("Create Your Password");
+    await act(() => vi.advanceTimersByTimeAsync(100));
+    expect(requests.map((config) => config.url)).toEqual([]);
+    expect(sessionStarted).not.toHaveBeenCalled();
+
+    fireEvent.change(screen.getByPlaceholderText("Enter your temporary password"), { target: { value: "temp-pass-1" } });
+    fireEvent.change(screen.getByPlaceholderText("At least 8 characters"), { target: { value: "new-pass-123" } });
+    fireEvent.change(screen.getByPlaceholderText("Re-enter your new password"), { target: { value: "new-pass-123" } });
+    fireEvent.click(screen.getByRole("button", { name: "Set Password & Continue" }));
+    expect(await screen.findByText("the application")).toBeInTheDocument();
+    await vi.waitFor(() =>
+      expect(requests.map((config) => config.url)).toEqual(["/api/v1/users/change-password", "/api/v1/firms/logo-stream"]),
+    );
+    expect(sessionStarted).toHaveBeenCalledTimes(1);
+    unregister();
+  });
+
   it("ends with the elsewhere card on 4001: no application, no token, signed out, no reconnect", async () => {
     const socket = renderGate();
     act(() => {
@@ -125,5 +152,31 @@ describe("session gate", () => {
     expect(screen.getByText("Sign in to your account")).toBeInTheDocument();
     expect(loaderStore.getState().isVisible).toBe(false);
     expect(FakeSocket.created).toHaveLength(1);
+  });
+
+  it("ends the loader with a message on an unreadable initMessage and starts the session on the next good one", async () => {
+    const errors = vi.spyOn(console, "error").mockImplementation(() => {});
+    try {
+      const socket = renderGate();
+      act(() => {
+        socket.open();
+        socket.receive({ type: "initMessage", payload: { userData: { username: "sales" }, currentSession: "tok-1" } });
+      });
+      expect(await screen.findByText("Could not start your session")).toBeInTheDocument();
+      await act(() => vi.advanceTimersByTimeAsync(300));
+      expect(loaderStore.getState().isVisible).toBe(false);
+      expect(screen.queryByText("Sign in to your account")).toBeNull();
+      await act(() => vi.advanceTimersByTimeAsync(700));
+      const next = FakeSocket.created.at(-1)!;
+      expect(next).not.toBe(socket);
+      act(() => {
+        next.open();
+        next.receive(initMessage({ username: "sales", email: null, address: null }));
+      });
+      expect(await screen.findByText("the application")).toBeInTheDocument();
+      expect(screen.queryByText("Could not start your session")).toBeNull();
+    } finally {
+      errors.mockRestore();
+    }
   });
 });

@@ -9,13 +9,14 @@ import { CLIENT_VERSION } from "@/core/service/clientVersion";
 import { forceUpdate } from "@/core/service/forceUpdate";
 import { sessionTokenStore } from "@/core/service/sessionTokenStore";
 import { StorageLock } from "@/core/storage/StorageLock";
-import { ActiveInAnotherWindowCard, LoggedInElsewhereCard } from "@/core/session/SessionCards";
+import { ActiveInAnotherWindowCard, LoggedInElsewhereCard, UnreadableSessionCard } from "@/core/session/SessionCards";
 import { SessionConnection, sessionSocketUrl } from "@/core/session/sessionConnection";
 import { runGateMountHooks, runSocketClosedHooks } from "@/core/session/sessionHooks";
-import { startSession } from "@/core/session/startSession";
+import { startSession, startSessionRequests } from "@/core/session/startSession";
+import type { InitMessagePayload } from "@vornhal/model/socket";
 
 type GateView = "sign-in" | "onboarding" | "application" | "none";
-type GateCard = "replaced" | "elsewhere" | null;
+type GateCard = "replaced" | "elsewhere" | "unreadable" | null;
 
 async function logOutQuietly(): Promise<void> {
   try {
@@ -39,6 +40,8 @@ function signInSearch(): string {
 export function SessionGate({ children }: { children?: ReactNode }) {
   const [view, setView] = useState<GateView>("sign-in");
   const [card, setCard] = useState<GateCard>(null);
+  /** The session that is waiting for onboarding to finish before it makes its requests. */
+  const onboardingSession = useRef<InitMessagePayload | null>(null);
   const navigate = useNavigate();
   const navigateRef = useRef(navigate);
   useEffect(() => {
@@ -54,11 +57,18 @@ export function SessionGate({ children }: { children?: ReactNode }) {
       },
       onInitMessage: (payload) => {
         setCard(null);
-        setView(startSession(payload));
+        const next = startSession(payload);
+        onboardingSession.current = next === "onboarding" ? payload : null;
+        setView(next);
       },
       onVersionMismatch: () => {
         globalLoader.hide();
         void forceUpdate();
+      },
+      onUnreadableInitMessage: () => {
+        setView("none");
+        globalLoader.hide();
+        setCard("unreadable");
       },
       onClose: (reaction, initialised) => {
         runSocketClosedHooks();
@@ -97,10 +107,17 @@ export function SessionGate({ children }: { children?: ReactNode }) {
     };
   }, []);
 
+  function finishOnboarding() {
+    const session = onboardingSession.current;
+    onboardingSession.current = null;
+    if (session) startSessionRequests(session);
+    setView("application");
+  }
+
   return (
     <>
       {view === "sign-in" ? <SignInScreen /> : null}
-      {view === "onboarding" ? <OnboardingCard onFinished={() => setView("application")} /> : null}
+      {view === "onboarding" ? <OnboardingCard onFinished={finishOnboarding} /> : null}
       {view === "application" ? (
         <div data-session-view="application" className="contents">
           <StorageLock>{children}</StorageLock>
@@ -108,6 +125,7 @@ export function SessionGate({ children }: { children?: ReactNode }) {
       ) : null}
       {card === "replaced" ? <ActiveInAnotherWindowCard /> : null}
       {card === "elsewhere" && view !== "sign-in" ? <LoggedInElsewhereCard showLoginLink /> : null}
+      {card === "unreadable" && view === "none" ? <UnreadableSessionCard /> : null}
     </>
   );
 }

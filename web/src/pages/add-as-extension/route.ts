@@ -1,7 +1,7 @@
-import { lazy } from "react";
+import { lazyPage } from "@/core/routes";
 
 /** Installs the web clipper as a browser extension; opened at its own address outside the staff application. */
 export const route = {
   path: "/add-as-extension",
-  component: lazy(() => import("./InstallWebPage")),
+  component: lazyPage(() => import("./InstallWebPage")),
 };

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Inbox } from "lucide-react";
-import { aiAnd, navIcon, type RouteEntry } from "@/core/routes";
+import { aiAnd, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const InboxPage = lazy(() => import("./InboxPage"));
+const InboxPage = lazyPage(() => import("./InboxPage"));
 
 /** The AI inbox, under AI. */
 export const route: RouteEntry = {

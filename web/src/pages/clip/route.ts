@@ -1,7 +1,7 @@
-import { lazy } from "react";
+import { lazyPage } from "@/core/routes";
 
 /** The web clipper's page, opened at its own address outside the staff application. */
 export const route = {
   path: "/clip",
-  component: lazy(() => import("./ClipPage")),
+  component: lazyPage(() => import("./ClipPage")),
 };

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { LayoutDashboard } from "lucide-react";
-import { navIcon, type RouteEntry } from "@/core/routes";
+import { lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const DashboardPage = lazy(() => import("./DashboardPage"));
+const DashboardPage = lazyPage(() => import("./DashboardPage"));
 
 /** The dashboard, listed first in the navigation and also the home address. */
 export const route: RouteEntry = {

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Eye } from "lucide-react";
-import { can, navIcon, type RouteEntry } from "@/core/routes";
+import { can, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const EnquiryBankPage = lazy(() => import("./EnquiryBankPage"));
+const EnquiryBankPage = lazyPage(() => import("./EnquiryBankPage"));
 
 /** The enquiry bank: Sales → View. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const HelpPage = lazy(() => import("./HelpPage"));
+const HelpPage = lazyPage(() => import("./HelpPage"));
 
 /** Help (not listed in the navigation). */
 export const route: RouteEntry = {

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Settings } from "lucide-react";
-import { navIcon, type RouteEntry } from "@/core/routes";
+import { lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const SettingsPage = lazy(() => import("./SettingsPage"));
+const SettingsPage = lazyPage(() => import("./SettingsPage"));
 
 /** Settings, listed last in the navigation. */
 export const route: RouteEntry = {

@@ -1,7 +1,7 @@
-import { lazy } from "react";
+import { lazyPage } from "@/core/routes";
 
 /** The supplier portal, at this address and below it, outside the staff application. */
 export const route = {
   path: "/supplier",
-  component: lazy(() => import("./SupplierPortalShell")),
+  component: lazyPage(() => import("./SupplierPortalShell")),
 };

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Mail } from "lucide-react";
-import { aiAnd, navIcon, type RouteEntry } from "@/core/routes";
+import { aiAnd, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const BlacklistPage = lazy(() => import("./BlacklistPage"));
+const BlacklistPage = lazyPage(() => import("./BlacklistPage"));
 
 /** Blacklisted senders (not listed in the navigation). */
 export const route: RouteEntry = {

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Plug } from "lucide-react";
-import { aiAnd, navIcon, type RouteEntry } from "@/core/routes";
+import { aiAnd, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const ConnectPage = lazy(() => import("./ConnectPage"));
+const ConnectPage = lazyPage(() => import("./ConnectPage"));
 
 /** AI settings, under AI. */
 export const route: RouteEntry = {

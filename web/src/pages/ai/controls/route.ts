@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { aiAnd, type RouteEntry } from "@/core/routes";
+import { aiAnd, lazyPage, type RouteEntry } from "@/core/routes";
 
-const ControlsPage = lazy(() => import("./ControlsPage"));
+const ControlsPage = lazyPage(() => import("./ControlsPage"));
 
 /** AI controls (not listed in the navigation). */
 export const route: RouteEntry = {

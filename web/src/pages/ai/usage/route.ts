@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { aiAnd, type RouteEntry } from "@/core/routes";
+import { aiAnd, lazyPage, type RouteEntry } from "@/core/routes";
 
-const UsagePage = lazy(() => import("./UsagePage"));
+const UsagePage = lazyPage(() => import("./UsagePage"));
 
 /** Token usage (not listed in the navigation). */
 export const route: RouteEntry = {

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Users } from "lucide-react";
-import { can, navIcon, type RouteEntry } from "@/core/routes";
+import { can, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const CustomersPage = lazy(() => import("./CustomersPage"));
+const CustomersPage = lazyPage(() => import("./CustomersPage"));
 
 /** Customers, under Data Entry. */
 export const route: RouteEntry = {

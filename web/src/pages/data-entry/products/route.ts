@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Package } from "lucide-react";
-import { can, navIcon, type RouteEntry } from "@/core/routes";
+import { can, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const ProductHeadsPage = lazy(() => import("./ProductHeadsPage"));
+const ProductHeadsPage = lazyPage(() => import("./ProductHeadsPage"));
 
 /** Product heads, under Data Entry. */
 export const route: RouteEntry = {

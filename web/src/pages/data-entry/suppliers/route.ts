@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Truck } from "lucide-react";
-import { can, navIcon, type RouteEntry } from "@/core/routes";
+import { can, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const SuppliersPage = lazy(() => import("./SuppliersPage"));
+const SuppliersPage = lazyPage(() => import("./SuppliersPage"));
 
 /** Suppliers, under Data Entry. */
 export const route: RouteEntry = {

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Wrench } from "lucide-react";
-import { adminOr, navIcon, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const UtilitiesPage = lazy(() => import("./UtilitiesPage"));
+const UtilitiesPage = lazyPage(() => import("./UtilitiesPage"));
 
 /** Utilities, under Data Entry. */
 export const route: RouteEntry = {

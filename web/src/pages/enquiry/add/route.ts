@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Plus } from "lucide-react";
-import { can, navIcon, type RouteEntry } from "@/core/routes";
+import { can, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const AddEnquiryPage = lazy(() => import("./AddEnquiryPage"));
+const AddEnquiryPage = lazyPage(() => import("./AddEnquiryPage"));
 
 /** Add Enquiry, under Sales. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const CopyEnquiryPage = lazy(() => import("./CopyEnquiryPage"));
+const CopyEnquiryPage = lazyPage(() => import("./CopyEnquiryPage"));
 
 /** Copies an enquiry into a new one. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const EditEnquiryPage = lazy(() => import("./EditEnquiryPage"));
+const EditEnquiryPage = lazyPage(() => import("./EditEnquiryPage"));
 
 /** Edits an enquiry. */
 export const route: RouteEntry = {

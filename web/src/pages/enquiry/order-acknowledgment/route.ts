@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { adminOr, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, type RouteEntry } from "@/core/routes";
 
-const OrderAcknowledgmentPage = lazy(() => import("./OrderAcknowledgmentPage"));
+const OrderAcknowledgmentPage = lazyPage(() => import("./OrderAcknowledgmentPage"));
 
 /** Order acknowledgment (not listed in the navigation). */
 export const route: RouteEntry = {

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { ClipboardList } from "lucide-react";
-import { can, navIcon, type RouteEntry } from "@/core/routes";
+import { can, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const SalesOrdersPage = lazy(() => import("./SalesOrdersPage"));
+const SalesOrdersPage = lazyPage(() => import("./SalesOrdersPage"));
 
 /** Sales orders, under Sales. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const EnquiryDetailsPage = lazy(() => import("./EnquiryDetailsPage"));
+const EnquiryDetailsPage = lazyPage(() => import("./EnquiryDetailsPage"));
 
 /** One enquiry's details. */
 export const route: RouteEntry = {

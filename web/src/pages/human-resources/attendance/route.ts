@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { CalendarCheck } from "lucide-react";
-import { adminOr, navIcon, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const AttendancePage = lazy(() => import("./AttendancePage"));
+const AttendancePage = lazyPage(() => import("./AttendancePage"));
 
 /** Attendance, under Human Resources. */
 export const route: RouteEntry = {

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Receipt } from "lucide-react";
-import { adminOr, navIcon, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const ExpensesPage = lazy(() => import("./ExpensesPage"));
+const ExpensesPage = lazyPage(() => import("./ExpensesPage"));
 
 /** Expenses, under Human Resources. */
 export const route: RouteEntry = {

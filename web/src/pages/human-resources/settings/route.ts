@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { UserCog } from "lucide-react";
-import { adminOr, navIcon, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const HrSettingsPage = lazy(() => import("./HrSettingsPage"));
+const HrSettingsPage = lazyPage(() => import("./HrSettingsPage"));
 
 /** HR settings, under Human Resources. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { adminOr, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, type RouteEntry } from "@/core/routes";
 
-const AssemblyCostPage = lazy(() => import("./AssemblyCostPage"));
+const AssemblyCostPage = lazyPage(() => import("./AssemblyCostPage"));
 
 /** Assembly cost (not listed in the navigation). */
 export const route: RouteEntry = {

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Truck } from "lucide-react";
-import { adminOr, navIcon, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const DeliveryReceiptPage = lazy(() => import("./DeliveryReceiptPage"));
+const DeliveryReceiptPage = lazyPage(() => import("./DeliveryReceiptPage"));
 
 /** Delivery receipts, under Inventory. */
 export const route: RouteEntry = {

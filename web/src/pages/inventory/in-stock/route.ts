@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { PackageCheck } from "lucide-react";
-import { adminOr, navIcon, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const InStockPage = lazy(() => import("./InStockPage"));
+const InStockPage = lazyPage(() => import("./InStockPage"));
 
 /** In Stock, under Inventory. */
 export const route: RouteEntry = {

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Boxes } from "lucide-react";
-import { adminOr, navIcon, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const StockPage = lazy(() => import("./StockPage"));
+const StockPage = lazyPage(() => import("./StockPage"));
 
 /** Stock, under Inventory. */
 export const route: RouteEntry = {

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Plus } from "lucide-react";
-import { can, navIcon, type RouteEntry } from "@/core/routes";
+import { can, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const AddToCartPage = lazy(() => import("./AddToCartPage"));
+const AddToCartPage = lazyPage(() => import("./AddToCartPage"));
 
 /** Add to Cart, under Procurement. */
 export const route: RouteEntry = {

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { ShoppingCart } from "lucide-react";
-import { can, navIcon, type RouteEntry } from "@/core/routes";
+import { can, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const RFQCartPage = lazy(() => import("./RFQCartPage"));
+const RFQCartPage = lazyPage(() => import("./RFQCartPage"));
 
 /** The RFQ cart, under Procurement. */
 export const route: RouteEntry = {

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { FileText } from "lucide-react";
-import { can, navIcon, type RouteEntry } from "@/core/routes";
+import { can, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const ProcurementEnquiriesPage = lazy(() => import("./ProcurementEnquiriesPage"));
+const ProcurementEnquiriesPage = lazyPage(() => import("./ProcurementEnquiriesPage"));
 
 /** Procurement enquiries, under Procurement. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { can, type RouteEntry } from "@/core/routes";
+import { can, lazyPage, type RouteEntry } from "@/core/routes";
 
-const VendorFollowUpPage = lazy(() => import("./VendorFollowUpPage"));
+const VendorFollowUpPage = lazyPage(() => import("./VendorFollowUpPage"));
 
 /** Vendor follow-up (not listed in the navigation). */
 export const route: RouteEntry = {

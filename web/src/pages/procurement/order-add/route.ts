@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { can, type RouteEntry } from "@/core/routes";
+import { can, lazyPage, type RouteEntry } from "@/core/routes";
 
-const OrderAddToCartPage = lazy(() => import("./OrderAddToCartPage"));
+const OrderAddToCartPage = lazyPage(() => import("./OrderAddToCartPage"));
 
 /** Adds a sales order's items to the cart. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { can, type RouteEntry } from "@/core/routes";
+import { can, lazyPage, type RouteEntry } from "@/core/routes";
 
-const PoFollowUpPage = lazy(() => import("./PoFollowUpPage"));
+const PoFollowUpPage = lazyPage(() => import("./PoFollowUpPage"));
 
 /** Purchase-order follow-up (not listed in the navigation). */
 export const route: RouteEntry = {

@@ -1,8 +1,7 @@
-import { lazy } from "react";
 import { Package } from "lucide-react";
-import { can, navIcon, type RouteEntry } from "@/core/routes";
+import { can, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const PurchaseOrdersPage = lazy(() => import("./PurchaseOrdersPage"));
+const PurchaseOrdersPage = lazyPage(() => import("./PurchaseOrdersPage"));
 
 /** Purchase orders, under Procurement. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const CustomerContactPersonsPage = lazy(() => import("./CustomerContactPersonsPage"));
+const CustomerContactPersonsPage = lazyPage(() => import("./CustomerContactPersonsPage"));
 
 /** A customer's contact persons. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const ProductCodesPage = lazy(() => import("./ProductCodesPage"));
+const ProductCodesPage = lazyPage(() => import("./ProductCodesPage"));
 
 /** A product head's product codes. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const SupplierContactPersonsPage = lazy(() => import("./SupplierContactPersonsPage"));
+const SupplierContactPersonsPage = lazyPage(() => import("./SupplierContactPersonsPage"));
 
 /** A supplier's contact persons. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const RoomManagementPage = lazy(() => import("./RoomManagementPage"));
+const RoomManagementPage = lazyPage(() => import("./RoomManagementPage"));
 
 /** A warehouse's rooms. */
 export const route: RouteEntry = {

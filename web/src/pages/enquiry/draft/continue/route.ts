@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const ContinueDraftPage = lazy(() => import("./ContinueDraftPage"));
+const ContinueDraftPage = lazyPage(() => import("./ContinueDraftPage"));
 
 /** Continues a saved enquiry draft. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const SalesOrderViewPage = lazy(() => import("./SalesOrderViewPage"));
+const SalesOrderViewPage = lazyPage(() => import("./SalesOrderViewPage"));
 
 /** One sales order. */
 export const route: RouteEntry = {

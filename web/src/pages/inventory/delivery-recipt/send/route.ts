@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { adminOr, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, type RouteEntry } from "@/core/routes";
 
-const SendDeliveryReceiptPage = lazy(() => import("./SendDeliveryReceiptPage"));
+const SendDeliveryReceiptPage = lazyPage(() => import("./SendDeliveryReceiptPage"));
 
 /** Sends delivery receipts (not listed in the navigation). */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const AddEntryPage = lazy(() => import("./AddEntryPage"));
+const AddEntryPage = lazyPage(() => import("./AddEntryPage"));
 
 /** Adds a stock entry. */
 export const route: RouteEntry = {

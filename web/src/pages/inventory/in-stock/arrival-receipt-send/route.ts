@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { adminOr, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, type RouteEntry } from "@/core/routes";
 
-const SendArrivalReceiptPage = lazy(() => import("./SendArrivalReceiptPage"));
+const SendArrivalReceiptPage = lazyPage(() => import("./SendArrivalReceiptPage"));
 
 /** Sends arrival receipts (not listed in the navigation). */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const EditEntryPage = lazy(() => import("./EditEntryPage"));
+const EditEntryPage = lazyPage(() => import("./EditEntryPage"));
 
 /** Edits a stock arrival. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { adminOr, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, type RouteEntry } from "@/core/routes";
 
-const DeliveryChallanPage = lazy(() => import("./DeliveryChallanPage"));
+const DeliveryChallanPage = lazyPage(() => import("./DeliveryChallanPage"));
 
 /** Delivery notes (not listed in the navigation). */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { adminOr, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, type RouteEntry } from "@/core/routes";
 
-const PendingTransferPage = lazy(() => import("./PendingTransferPage"));
+const PendingTransferPage = lazyPage(() => import("./PendingTransferPage"));
 
 /** Pending transfers (not listed in the navigation). */
 export const route: RouteEntry = {

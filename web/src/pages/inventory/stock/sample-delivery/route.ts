@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { adminOr, type RouteEntry } from "@/core/routes";
+import { adminOr, lazyPage, type RouteEntry } from "@/core/routes";
 
-const SampleDeliveryPage = lazy(() => import("./SampleDeliveryPage"));
+const SampleDeliveryPage = lazyPage(() => import("./SampleDeliveryPage"));
 
 /** Sample deliveries (not listed in the navigation). */
 export const route: RouteEntry = {

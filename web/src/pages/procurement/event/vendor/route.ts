@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const VendorDetailPage = lazy(() => import("./VendorDetailPage"));
+const VendorDetailPage = lazyPage(() => import("./VendorDetailPage"));
 
 /** One vendor's reply to a procurement enquiry. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const PurchaseOrderAddPage = lazy(() => import("./PurchaseOrderAddPage"));
+const PurchaseOrderAddPage = lazyPage(() => import("./PurchaseOrderAddPage"));
 
 /** Adds a purchase order. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const PurchaseOrderAppendPage = lazy(() => import("./PurchaseOrderAppendPage"));
+const PurchaseOrderAppendPage = lazyPage(() => import("./PurchaseOrderAppendPage"));
 
 /** Appends a vendor's reply to a purchase order. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const PurchaseOrderCopyPage = lazy(() => import("./PurchaseOrderCopyPage"));
+const PurchaseOrderCopyPage = lazyPage(() => import("./PurchaseOrderCopyPage"));
 
 /** Copies a purchase order. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const PurchaseOrderEditPage = lazy(() => import("./PurchaseOrderEditPage"));
+const PurchaseOrderEditPage = lazyPage(() => import("./PurchaseOrderEditPage"));
 
 /** Edits a purchase order. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const PurchaseOrderFromSourcePage = lazy(() => import("./PurchaseOrderFromSourcePage"));
+const PurchaseOrderFromSourcePage = lazyPage(() => import("./PurchaseOrderFromSourcePage"));
 
 /** A purchase order made from a source record, new or from a draft. */
 export const route: RouteEntry = {

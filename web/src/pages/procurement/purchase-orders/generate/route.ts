@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const PurchaseOrderGeneratePage = lazy(() => import("./PurchaseOrderGeneratePage"));
+const PurchaseOrderGeneratePage = lazyPage(() => import("./PurchaseOrderGeneratePage"));
 
 /** Generates a purchase order from a vendor's reply. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const PurchaseOrderViewPage = lazy(() => import("./PurchaseOrderViewPage"));
+const PurchaseOrderViewPage = lazyPage(() => import("./PurchaseOrderViewPage"));
 
 /** One purchase order. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const DeliveryChallanAddPage = lazy(() => import("./DeliveryChallanAddPage"));
+const DeliveryChallanAddPage = lazyPage(() => import("./DeliveryChallanAddPage"));
 
 /** Adds or edits a delivery note. */
 export const route: RouteEntry = {

@@ -1,7 +1,6 @@
-import { lazy } from "react";
-import { type RouteEntry } from "@/core/routes";
+import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const SampleDeliveryAddPage = lazy(() => import("./SampleDeliveryAddPage"));
+const SampleDeliveryAddPage = lazyPage(() => import("./SampleDeliveryAddPage"));
 
 /** Adds or edits a sample delivery. */
 export const route: RouteEntry = {
