@@ -197,6 +197,16 @@ describe("update-conflict protocol", () => {
     expect(shown).toHaveLength(0);
   });
 
+  it.each([
+    ["the make warning is closed", false, [false, 0]],
+    ["both are agreed", true, [true, 1]],
+  ] as const)("asks about a cascade and a make in use together, and saves only when %s", async (_case, proceed, outcome) => {
+    const { saved, resent, shown } = await run(refusal(400, "CASCADE_REQUIRED", { hsn: true, removedSet: ["m1"], breakdown }), { proceed });
+    expect([saved, resent]).toEqual(outcome);
+    expect(shown).toHaveLength(1);
+    expect(shown[0]).toMatchObject({ target: "Make", id: "m1", mode: "warn", initialBreakdown: breakdown });
+  });
+
   it("tells a failed resend with the service's message, else the fixed text, and keeps the form open", async () => {
     const failedRetry = { ok: false, status: 500, code: undefined };
     const withoutMessage = await run(refusal(400, "CASCADE_REQUIRED"), { retry: failedRetry });
