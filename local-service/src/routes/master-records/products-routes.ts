@@ -8,6 +8,7 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { isObjectId } from "../../store/object-id.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
+import { isLive } from "../deleted-records.ts";
 import { breakdownOf, referencing } from "../where-used-routes.ts";
 
 const objectId = z.string().refine(isObjectId, INVALID_OBJECT_ID_MESSAGE).transform((id) => id.toLowerCase());
@@ -62,7 +63,7 @@ const codesOfHead = (ctx: ServiceContext, firmId: string, headId: string) =>
 
 /** Makes whose code lists name one of `codeIds`: the makes those codes are used with. */
 const makesUsing = (ctx: ServiceContext, firmId: string, codeIds: ReadonlySet<string>) =>
-  ctx.store.list("Make", firmId, (make) => ids(make.productCodes).some((id) => codeIds.has(id)));
+  ctx.store.list("Make", firmId, (make) => isLive(make) && ids(make.productCodes).some((id) => codeIds.has(id)));
 
 /**
  * The refusals of a head update, in the order the client resolves them:
