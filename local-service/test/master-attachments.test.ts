@@ -46,6 +46,30 @@ describe("documents of products and makes", () => {
     }
   });
 
+  it("keeps each document with the type its bytes show, never the declared type or the name", async () => {
+    const xhtml = '<html xmlns="http://www.w3.org/1999/xhtml"><script>parent.stolen = localStorage</script></html>';
+    const png = new Uint8Array([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]);
+    const cases: Array<[name: string, content: Uint8Array | string, declared: string, stored: string]> = [
+      ["price-list.pdf", xhtml, "text/xsl", "application/octet-stream"],
+      ["page.html", "<h1>hi</h1>", "text/html", "application/octet-stream"],
+      ["photo.html", png, "text/html", "image/png"],
+      ["scan", "%PDF-1.7 body", "text/xsl", "application/pdf"],
+      ["sheet.xlsx", "PK\u0003\u0004....xl/workbook.xml", "application/pdf", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"],
+    ];
+    for (const [name, content, declared] of cases) assert.equal((await upload("product-head", msPipes, [[name, content, declared]])).status, 200, name);
+    const listed = (await info("product-head", msPipes)).json.data.attachments;
+    assert.deepEqual(
+      listed.map((file: { mimeType: string }) => file.mimeType),
+      cases.map(([, , , stored]) => stored),
+    );
+    const res = await fetch(`${standIn.fx.url}/api/v1/records/product-head/attachments/download`, {
+      method: "POST",
+      headers: { "content-type": "application/json", ...standIn.admin },
+      body: JSON.stringify({ id: msPipes, fileId: listed[0]._id, download: false }),
+    });
+    assert.equal(res.headers.get("content-type"), "application/octet-stream");
+  });
+
   it("refuses a file over 50 MB and keeps nothing of that upload", async () => {
     const big = new Uint8Array(50 * MB + 1);
     const reply = await upload("make", tataSteel, [["small.txt", "x", "text/plain"], ["huge.bin", big, "application/octet-stream"]]);

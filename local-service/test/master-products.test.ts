@@ -76,6 +76,24 @@ describe("product heads", () => {
     assert.deepEqual((await view("product-head", msPipes)).allowedMakes, [tataSteel]);
   });
 
+  it("names both risks when a cascade and a make in use meet, and saves nothing until the resend agrees to both", async () => {
+    const reply = await updateHead({ defaultHSNcode: 7304, allowedMakes: [tataSteel] });
+    assert.equal(reply.status, 400);
+    assert.equal(reply.json.code, "CASCADE_REQUIRED");
+    assert.equal(reply.json.data.hsn, true);
+    assert.deepEqual(reply.json.data.removedSet, [jindal], "the make in use travels with the cascade question");
+    assert.ok(reply.json.data.breakdown.buckets.some((bucket: { sourceKey: string; total: number }) => bucket.sourceKey === "Supplier" && bucket.total === 1));
+    const head = await view("product-head", msPipes);
+    assert.deepEqual([head.defaultHSNcode, head.allowedMakes], [7306, [tataSteel, jindal]]);
+    assert.equal((await view("product-code", msp25)).hsnCode, 7306);
+
+    const agreed = await updateHead({ defaultHSNcode: 7304, allowedMakes: [tataSteel], allowCascade: true });
+    assert.equal(agreed.status, 200);
+    assert.deepEqual((await view("product-head", msPipes)).allowedMakes, [tataSteel]);
+    assert.equal((await view("product-code", msp25)).hsnCode, 7304);
+    await standIn.reset();
+  });
+
   it("asks for a cascade before a fixed HSN or tax rate overrides its codes, then hands it down", async () => {
     const cases: Array<[patch: object, field: string, value: number]> = [
       [{ defaultHSNcode: 7304 }, "hsnCode", 7304],

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { aarav, coastal, kirloskar, metre, msPipes, set, tataSteel } from "./support/seed-ids.ts";
+import { aarav, coastal, deccan, kirloskar, metre, msPipes, set, tataSteel } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 // Seed records: the make "Tata Steel" is allowed by the head "MS Pipes" and supplied by "Deccan Steel Traders".
@@ -26,6 +26,24 @@ describe("where-used", () => {
     assert.equal(details.json.data.total, 1);
     assert.equal(details.json.data.rows[0].name, "Deccan Steel Traders");
     assert.match(details.json.data.rows[0]._id, /^[0-9a-f]{24}$/);
+  });
+
+  it("counts but never lists rows of a kind the reader may not read", async () => {
+    const { token } = await standIn.fx.session("clerk"); // reads customers, nothing else
+    const asClerk = (path: string, body: object) => standIn.fx.post(path, body, { sessiontoken: token });
+    const cases: Array<[target: string, id: string, sourceKey: string, leaked: string]> = [
+      ["Customer", aarav, "ContactPerson", "email"],
+      ["Make", tataSteel, "Supplier", "name"],
+    ];
+    for (const [target, id, sourceKey, leaked] of cases) {
+      const asAdminSees = await asAdmin("/api/v1/common/where-used-details", { target, id, sourceKey, limit: 5, offset: 0 });
+      assert.ok(asAdminSees.json.data.rows[0][leaked], `${sourceKey} rows carry ${leaked} for a reader with the right`);
+      const reply = await asClerk("/api/v1/common/where-used-details", { target, id, sourceKey, limit: 5, offset: 0 });
+      assert.equal(reply.status, 200, sourceKey);
+      assert.deepEqual(reply.json.data.rows, [], sourceKey);
+      assert.equal(reply.json.data.total, 1, sourceKey);
+      assert.equal(reply.json.data.restricted, true, sourceKey);
+    }
   });
 
   it("refuses unknown targets, bad ids and users who may not read the target", async () => {
@@ -59,15 +77,28 @@ describe("deletes of referenced master records", () => {
     assert.equal(stillThere.json.data.name, "Tata Steel");
   });
 
-  it("deletes with allowCascade where the refusal allows it, and takes the id out of the lists that named it", async () => {
+  it("deletes a make with allowCascade but leaves the references, which still read its name marked deleted", async () => {
     const blocked = await asAdmin("/api/v1/records/product-unit/delete", { unitId: metre, allowCascade: true });
     assert.equal(blocked.status, 409);
 
     const cascaded = await asAdmin("/api/v1/records/make/delete", { makeId: tataSteel, allowCascade: true });
     assert.equal(cascaded.status, 200);
-    assert.equal((await asAdmin("/api/v1/records/make/view", { type: "id", value: tataSteel })).status, 404);
     const head = await asAdmin("/api/v1/records/product-head/view", { type: "id", value: msPipes });
-    assert.ok(!head.json.data.allowedMakes.includes(tataSteel));
+    assert.ok(head.json.data.allowedMakes.includes(tataSteel), "the head keeps its reference");
+    const supplier = await asAdmin("/api/v1/records/supplier/view", { type: "id", value: deccan });
+    assert.ok(supplier.json.data.makes.includes(tataSteel), "the supplier keeps its reference");
+    const byId = await asAdmin("/api/v1/records/make/view", { type: "id", value: tataSteel });
+    assert.deepEqual([byId.status, byId.json.data.name, byId.json.data.deleted], [200, "Tata Steel", true]);
+
+    const listed = await asAdmin("/api/v1/records/make/view", { type: "index", index: { start: 0, end: 100 }, neededFields: "name" });
+    assert.ok(!listed.json.data.some((make: { _id: string }) => make._id === tataSteel), "no longer offered");
+    const found = await asAdmin("/api/v1/records/make/search", { query: "Tata", neededFields: "name" });
+    assert.deepEqual(found.json.data, []);
+    assert.equal((await asAdmin("/api/v1/records/make/delete", { makeId: tataSteel, allowCascade: true })).status, 404);
+    assert.equal((await asAdmin("/api/v1/records/make/update", { _id: tataSteel, name: "Back" })).status, 404);
+    // The head that still names it saves as it is.
+    const saved = await asAdmin("/api/v1/records/product-head/update", { ...head.json.data, _id: msPipes });
+    assert.equal(saved.status, 200);
   });
 
   it("deletes unreferenced records at once and checks the right to delete", async () => {

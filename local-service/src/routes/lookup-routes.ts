@@ -6,6 +6,7 @@ import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import type { StoredRecord } from "../store/record-store.ts";
 import { escapeRegex } from "../util/escape-regex.ts";
+import { isLive } from "./deleted-records.ts";
 import { recordKinds, type RecordKindRules } from "./record-kinds.ts";
 import { maxQueryLength, maxSearchLimit, project, projection, requireObjectId } from "./records-routes.ts";
 
@@ -52,7 +53,7 @@ function recordsOfSupplier(
   const listed = scope.idsOf(supplier);
   const ids = new Set(Array.isArray(listed) ? listed.map(String) : []);
   const head = scope.kind === "make" && request.productHead?.trim() ? makesOfHead(ctx, firmId, requireObjectId(request.productHead)) : () => true;
-  return ctx.store.list(rules.type, firmId, (record) => ids.has(record._id) && head(record));
+  return ctx.store.list(rules.type, firmId, (record) => isLive(record) && ids.has(record._id) && head(record));
 }
 
 function supplierRoutes(ctx: ServiceContext, scope: SupplierScope): Route[] {

@@ -8,6 +8,7 @@ import { INVALID_OBJECT_ID_MESSAGE } from "@vornhal/model/objectId";
 import { isObjectId } from "../store/object-id.ts";
 import type { StoredRecord } from "../store/record-store.ts";
 import { escapeRegex } from "../util/escape-regex.ts";
+import { isDeleted, isLive } from "./deleted-records.ts";
 import { recordKinds, type RecordKindRules } from "./record-kinds.ts";
 
 const maxPage = 10_000;
@@ -61,6 +62,10 @@ export function project(record: StoredRecord, fields: readonly string[]): Record
   return out;
 }
 
+/** A record read by id: a deleted one still answers, marked, so references to it keep their name. */
+const projectById = (record: StoredRecord, fields: readonly string[]) =>
+  isDeleted(record) ? { ...project(record, fields), deleted: true } : project(record, fields);
+
 function inScope(rules: RecordKindRules, request: ScopeKeys) {
   const parent = rules.scope ? request[rules.scope.key] : undefined;
   if (parent === undefined || !rules.scope) return () => true;
@@ -98,17 +103,18 @@ function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): R
         if (request.ids) {
           const wanted = new Set(request.ids.map(requireObjectId));
           const records = ctx.store.list(rules.type, firmId, (record) => wanted.has(record._id));
-          return ok(records.map((record) => project(record, fields)));
+          return ok(records.map((record) => projectById(record, fields)));
         }
         const record = ctx.store.get(rules.type, requireObjectId(request.value));
         if (!record || record.firmId !== firmId) throw notFound();
-        return ok(project(record, fields));
+        return ok(projectById(record, fields));
       }
       if (request.type === "index") {
         if (!request.index) throw new ApiError(400, "INVALID_REQUEST", "index is required");
         const { start } = request.index;
         const end = Math.min(Math.max(request.index.end, start), start + maxPage);
-        const all = sorted(ctx.store.list(rules.type, firmId, inScope(rules, scopeKeysOf(body))), request.sort, request.sortBy);
+        const scope = inScope(rules, scopeKeysOf(body));
+        const all = sorted(ctx.store.list(rules.type, firmId, (record) => isLive(record) && scope(record)), request.sort, request.sortBy);
         return ok(all.slice(start, end).map((record) => project(record, fields)), "", { totalCount: all.length });
       }
       throw new ApiError(400, "UNSUPPORTED_SELECTION", `Records of this kind cannot be selected by ${request.type}`);
@@ -132,7 +138,7 @@ function searchRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules):
       const matches = ctx.store.list(
         rules.type,
         session.firmId,
-        (record) => scope(record) && rules.searchFields.some((field) => pattern.test(String(record[field] ?? ""))),
+        (record) => isLive(record) && scope(record) && rules.searchFields.some((field) => pattern.test(String(record[field] ?? ""))),
       );
       const page = matches.slice(start, start + limit);
       return ok(page.map((record) => project(record, fields)), "", { totalCount: matches.length });

@@ -9,6 +9,7 @@ import type { ServiceContext } from "../service-context.ts";
 import { isObjectId } from "../store/object-id.ts";
 import type { StoredRecord } from "../store/record-store.ts";
 import { permissionsOf } from "../users/user-records.ts";
+import { deletedMark, isDeleted, isLive } from "./deleted-records.ts";
 import { recordKinds } from "./record-kinds.ts";
 
 /** A field of `source` records that names a `target` record (one id or a list of ids). */
@@ -55,7 +56,7 @@ const refersTo = (record: StoredRecord, field: string, ids: ReadonlySet<string>)
 export function referencing(ctx: ServiceContext, firmId: string, target: string, ids: ReadonlySet<string>) {
   return references
     .filter((reference) => reference.target === target)
-    .map((reference) => ({ reference, records: ctx.store.list(reference.source, firmId, (record) => refersTo(record, reference.field, ids)) }));
+    .map((reference) => ({ reference, records: ctx.store.list(reference.source, firmId, (record) => isLive(record) && refersTo(record, reference.field, ids)) }));
 }
 
 /** The fields the client's where-used columns read for each source. */
@@ -115,6 +116,8 @@ function whereUsedRoutes(ctx: ServiceContext): Route[] {
           ({ reference }) => reference.source === request.sourceKey,
         );
         const records = found?.records ?? [];
+        // Rows of a kind the user may not read are counted, never shown.
+        if (!mayRead(request.sourceKey, user)) return ok({ rows: [], total: records.length, restricted: true });
         const offset = request.offset ?? 0;
         const rows = records.slice(offset, offset + (request.limit ?? 5)).map((record) => detailRow(request.sourceKey, record));
         return ok({ rows, total: records.length });
@@ -123,8 +126,14 @@ function whereUsedRoutes(ctx: ServiceContext): Route[] {
   ];
 }
 
+/** A kind without read rules of its own (a unit, a make) is readable by every signed-in user. */
+function mayRead(kind: string, user: StoredRecord | undefined): boolean {
+  const rights = readPermissionsOf(kind);
+  return rights !== undefined && grantsAny(permissionsOf(user), rights);
+}
+
 function requireRead(target: string, user: StoredRecord | undefined): void {
-  if (!grantsAny(permissionsOf(user), readPermissionsOf(target) ?? [])) throw notPermitted();
+  if (!mayRead(target, user)) throw notPermitted();
 }
 
 /** How a delete of one kind is refused while others reference the record. */
@@ -188,16 +197,6 @@ const deletableKinds: Readonly<Record<string, DeletableKind>> = {
   make: { type: "Make", idKey: "makeId", permissions: ["database.editProductHead"] },
 };
 
-/** Takes a deleted record's id out of the lists that named it, so no list points at nothing. */
-function pullReferences(ctx: ServiceContext, refs: ReturnType<typeof referencing>, id: string): void {
-  for (const { reference, records } of refs) {
-    for (const record of records) {
-      const value = record[reference.field];
-      if (Array.isArray(value)) ctx.store.update(reference.source, record._id, { [reference.field]: value.filter((item) => item !== id) });
-    }
-  }
-}
-
 function deleteRoute(ctx: ServiceContext, kind: string, rules: DeletableKind): Route {
   const request = z.object({ [rules.idKey]: objectId }).passthrough();
   return signedInRoute({
@@ -208,7 +207,7 @@ function deleteRoute(ctx: ServiceContext, kind: string, rules: DeletableKind): R
       const { allowCascade } = parseBody(cascadeFlag, body);
       const firmId = session.firmId;
       const record = ctx.store.get(rules.type, id);
-      if (!record || record.firmId !== firmId) throw notFound();
+      if (!record || record.firmId !== firmId || isDeleted(record)) throw notFound();
       const refs = referencing(ctx, firmId, rules.type, new Set([id]));
       const refusal = refusals[rules.type]?.(refs) ?? null;
       if (refusal instanceof ApiError) throw refusal;
@@ -216,7 +215,10 @@ function deleteRoute(ctx: ServiceContext, kind: string, rules: DeletableKind): R
         if (allowCascade !== true) {
           throw new ApiError(409, "HAS_REFERENCES", "This record is still referenced.", { breakdown: breakdownOf(refs), mode: "informational" });
         }
-        pullReferences(ctx, refs, id);
+        // The records that name it keep their reference, as the user was told; the record stays
+        // behind, marked deleted, so they can still show its name.
+        ctx.store.update(rules.type, id, deletedMark());
+        return ok(null, "Deleted");
       }
       ctx.store.remove(rules.type, id);
       return ok(null, "Deleted");

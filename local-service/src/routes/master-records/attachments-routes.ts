@@ -8,6 +8,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { recordKinds } from "../record-kinds.ts";
 import { requireObjectId } from "../records-routes.ts";
+import { documentTypeOf } from "./document-type.ts";
 import { requireOwnRecord } from "./party-writes.ts";
 
 export const fileUploadKind = "FileUpload";
@@ -57,8 +58,6 @@ export function cleanFilename(raw: string): string {
   return (base || "file").slice(0, 200);
 }
 
-const mimePattern = /^[a-z0-9][\w.+-]*\/[\w.+-]+$/i;
-const cleanMimeType = (raw: string) => (mimePattern.test(raw) ? raw.toLowerCase() : "application/octet-stream");
 
 function listed(ctx: ServiceContext, record: StoredRecord) {
   return ids(record.attachments)
@@ -147,7 +146,8 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
           const stored = ctx.store.insert(fileUploadKind, {
             firmId: session.firmId,
             filename: cleanFilename(file.filename),
-            mimeType: cleanMimeType(file.mimeType),
+            // Decided from the bytes, never from what the uploader declared.
+            mimeType: documentTypeOf(file.bytes),
             size: file.bytes.length,
             uploadedBy: session.userId,
             uploadedByName: String(user?.name ?? user?.username ?? ""),

@@ -1,12 +1,13 @@
 import { ApiError, notFound } from "../../http/api-error.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
+import { isDeleted } from "../deleted-records.ts";
 import { requireObjectId } from "../records-routes.ts";
 
 /** The firm's record of `kind` with that id, or 404: ids from another firm are treated as unknown. */
 export function requireOwnRecord(ctx: ServiceContext, kind: string, firmId: string, id: unknown, what: string): StoredRecord {
   const record = ctx.store.get(kind, requireObjectId(id));
-  if (!record || record.firmId !== firmId) throw notFound(what);
+  if (!record || record.firmId !== firmId || isDeleted(record)) throw notFound(what);
   return record;
 }
 

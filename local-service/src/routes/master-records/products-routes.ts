@@ -8,6 +8,7 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { isObjectId } from "../../store/object-id.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
+import { isLive } from "../deleted-records.ts";
 import { breakdownOf, referencing } from "../where-used-routes.ts";
 
 const objectId = z.string().refine(isObjectId, INVALID_OBJECT_ID_MESSAGE).transform((id) => id.toLowerCase());
@@ -62,14 +63,16 @@ const codesOfHead = (ctx: ServiceContext, firmId: string, headId: string) =>
 
 /** Makes whose code lists name one of `codeIds`: the makes those codes are used with. */
 const makesUsing = (ctx: ServiceContext, firmId: string, codeIds: ReadonlySet<string>) =>
-  ctx.store.list("Make", firmId, (make) => ids(make.productCodes).some((id) => codeIds.has(id)));
+  ctx.store.list("Make", firmId, (make) => isLive(make) && ids(make.productCodes).some((id) => codeIds.has(id)));
 
 /**
  * The refusals of a head update, in the order the client resolves them:
  * - units removed while a code of the head uses them: 409 UNIT_IN_USE, never overridden;
  * - a fixed HSN or tax rate that some codes do not follow: 400 CASCADE_REQUIRED;
  * - makes removed while a make lists a code of the head: 409 MEMBER_IN_USE.
- * The last two give way to `allowCascade`.
+ * The last two give way to `allowCascade`. One `allowCascade` answers every risk of the
+ * refusal it follows, so a refusal names all of them: a cascade refusal also carries the
+ * makes in use (`removedSet`, `breakdown`), and the client has the user agree to both.
  */
 function checkHeadUpdate(ctx: ServiceContext, firmId: string, old: StoredRecord, next: HeadRules, allowCascade: boolean) {
   const codes = codesOfHead(ctx, firmId, old._id);
@@ -86,22 +89,24 @@ function checkHeadUpdate(ctx: ServiceContext, firmId: string, old: StoredRecord,
 
   const hsnDiffers = next.isHSNcodeSameForAllCodes && codes.some((code) => code.hsnCode !== next.defaultHSNcode);
   const taxDiffers = next.isTaxRateSameForAllCodes && codes.some((code) => code.defaultTaxRate !== next.defaultTaxRate);
-  if ((hsnDiffers || taxDiffers) && !allowCascade) {
-    throw new ApiError(400, "CASCADE_REQUIRED", "Product codes of this head would take the new HSN code / tax rate. Confirm to update them.", {
-      hsn: hsnDiffers,
-      tax: taxDiffers,
-    });
-  }
 
   const removedMakes = without(ids(old.allowedMakes), new Set(next.allowedMakes));
   const codeIds = new Set(codes.map((code) => code._id));
   const usingMakes = new Set(makesUsing(ctx, firmId, codeIds).map((make) => make._id));
   const makesInUse = removedMakes.filter((make) => usingMakes.has(make));
-  if (makesInUse.length > 0 && !allowCascade) {
-    throw new ApiError(409, "MEMBER_IN_USE", "Product codes of this head are still used with the removed make(s).", {
-      removedSet: makesInUse,
-      breakdown: breakdownOf(referencing(ctx, firmId, "Make", new Set(makesInUse))),
+  const makeConflict =
+    makesInUse.length > 0 ? { removedSet: makesInUse, breakdown: breakdownOf(referencing(ctx, firmId, "Make", new Set(makesInUse))) } : {};
+
+  if (allowCascade) return { codes, hsnDiffers, taxDiffers };
+  if (hsnDiffers || taxDiffers) {
+    throw new ApiError(400, "CASCADE_REQUIRED", "Product codes of this head would take the new HSN code / tax rate. Confirm to update them.", {
+      hsn: hsnDiffers,
+      tax: taxDiffers,
+      ...makeConflict,
     });
+  }
+  if (makesInUse.length > 0) {
+    throw new ApiError(409, "MEMBER_IN_USE", "Product codes of this head are still used with the removed make(s).", makeConflict);
   }
   return { codes, hsnDiffers, taxDiffers };
 }

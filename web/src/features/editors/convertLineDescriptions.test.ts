@@ -7,7 +7,7 @@ afterEach(() => vi.restoreAllMocks());
 describe("convertLineDescriptions", () => {
   it("converts each description to HTML, empty ones to the empty string without the headless editor", async () => {
     const state = converters.htmlToLexicalState("<p><b>Steel</b> pipe</p>");
-    const spy = vi.spyOn(converters, "lexicalStateToHtml");
+    const spy = vi.spyOn(converters, "lexicalStateToHtmlChecked");
     const lines = [
       { id: 1, description: state },
       { id: 2, description: "" },

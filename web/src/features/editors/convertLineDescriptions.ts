@@ -1,4 +1,4 @@
-import { lexicalStateToHtml } from "./converters";
+import { ConversionError, lexicalStateToHtmlChecked } from "./converters";
 import type { LineWithDescription } from "./types";
 
 /** A line whose description could not be turned into HTML; the caller keeps the text and refuses the save. */
@@ -29,9 +29,12 @@ export async function convertLineDescriptions<T extends LineWithDescription>(lin
       converted.push({ ...line, description: "" });
       continue;
     }
-    const html = lexicalStateToHtml(description);
-    if (!html) throw new LineDescriptionError(index + 1);
-    converted.push({ ...line, description: html });
+    try {
+      converted.push({ ...line, description: lexicalStateToHtmlChecked(description) });
+    } catch (error) {
+      if (error instanceof ConversionError) throw new LineDescriptionError(index + 1);
+      throw error;
+    }
   }
   return converted;
 }

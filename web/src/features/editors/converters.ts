@@ -44,7 +44,15 @@ function headless(setup: ConverterSetup) {
   return { editor, check };
 }
 
-function stateToHtml(setup: ConverterSetup, json: string): string {
+/** A text that could not be converted; the caller keeps the stored text and refuses the save. */
+export class ConversionError extends Error {
+  constructor(message: string, options?: { cause?: unknown }) {
+    super(message, options);
+    this.name = "ConversionError";
+  }
+}
+
+function stateToHtmlOrThrow(setup: ConverterSetup, json: string): string {
   if (!json || !json.trim()) return "";
   try {
     const { editor, check } = headless(setup);
@@ -53,11 +61,11 @@ function stateToHtml(setup: ConverterSetup, json: string): string {
     return editor.getEditorState().read(() => $generateHtmlFromNodes(editor, null));
   } catch (error) {
     console.error(setup.toHtmlFailure, error);
-    return "";
+    throw new ConversionError("The text could not be converted to HTML.", { cause: error });
   }
 }
 
-function htmlToState(setup: ConverterSetup, html: string): string {
+function htmlToStateOrThrow(setup: ConverterSetup, html: string): string {
   if (!html || !html.trim()) return "";
   try {
     const { editor, check } = headless(setup);
@@ -66,26 +74,42 @@ function htmlToState(setup: ConverterSetup, html: string): string {
     return JSON.stringify(editor.getEditorState().toJSON());
   } catch (error) {
     console.error(setup.fromHtmlFailure, error);
-    return "";
+    throw new ConversionError("The stored text could not be read into the editor.", { cause: error });
   }
 }
 
+const orEmpty = (convert: () => string) => {
+  try {
+    return convert();
+  } catch {
+    return "";
+  }
+};
+
 /** HTML of a compact editor's state JSON ("" for an empty or unreadable state). */
 export function lexicalStateToHtml(json: string): string {
-  return stateToHtml(simple, json);
+  return orEmpty(() => stateToHtmlOrThrow(simple, json));
 }
 
 /** Compact editor state JSON of an HTML text ("" when it cannot be read). */
 export function htmlToLexicalState(html: string): string {
-  return htmlToState(simple, html);
+  return orEmpty(() => htmlToStateOrThrow(simple, html));
 }
 
 /** HTML of a Pro editor's state JSON ("" for an empty or unreadable state). */
 export function rteProStateToHtml(json: string): string {
-  return stateToHtml(pro, json);
+  return orEmpty(() => stateToHtmlOrThrow(pro, json));
 }
 
 /** Pro editor state JSON of an HTML text ("" when it cannot be read). */
 export function htmlToRteProState(html: string): string {
-  return htmlToState(pro, html);
+  return orEmpty(() => htmlToStateOrThrow(pro, html));
 }
+
+/**
+ * The checked forms, for every place a record is saved or loaded for editing: an empty input
+ * gives "", a text that does not convert throws a `ConversionError` instead of becoming "",
+ * so a failure never blanks the stored text.
+ */
+export const lexicalStateToHtmlChecked = (json: string) => stateToHtmlOrThrow(simple, json);
+export const htmlToLexicalStateChecked = (html: string) => htmlToStateOrThrow(simple, html);

@@ -1,6 +1,14 @@
 export { SimpleLexicalEditor } from "./SimpleLexicalEditor";
 export { RichTextEditorPro } from "./RichTextEditorPro";
-export { lexicalStateToHtml, htmlToLexicalState, rteProStateToHtml, htmlToRteProState } from "./converters";
+export {
+  lexicalStateToHtml,
+  htmlToLexicalState,
+  rteProStateToHtml,
+  htmlToRteProState,
+  lexicalStateToHtmlChecked,
+  htmlToLexicalStateChecked,
+  ConversionError,
+} from "./converters";
 export { convertLineDescriptions, LineDescriptionError } from "./convertLineDescriptions";
 export type {
   SimpleLexicalEditorProps,

@@ -20,8 +20,10 @@ export function FileViewerHost() {
       if (fileViewer.getState().source === source) fileViewer.getState().close();
     };
 
-    if (kind === "other" && source.type === "blob") {
-      void saveFile(source.data, filename ?? "download", mimeType);
+    // A type without a safe view of its own is never rendered: it is saved.
+    const otherBlob = kind === "other" ? sourceBlob(source) : undefined;
+    if (otherBlob) {
+      void saveFile(otherBlob, filename ?? "download", mimeType);
       closeIfCurrent();
       return;
     }

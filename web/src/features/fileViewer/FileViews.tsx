@@ -66,7 +66,8 @@ export function FileView({ kind, address, filename, blob, mimeType }: FileViewPr
           <PdfView address={address} title={filename || "Document"} />
         </Suspense>
       ) : (
-        <iframe title={filename || "Document"} src={address} className={frameClass} data-testid="document-frame" />
+        // An address may lead anywhere: its page is shown without scripts and in an origin of its own.
+        <iframe title={filename || "Document"} src={address} sandbox="" referrerPolicy="no-referrer" className={frameClass} data-testid="document-frame" />
       )}
     </div>
   );

@@ -39,7 +39,14 @@ function extensionOfAddress(address: string): string {
   return dot >= 0 && !path.slice(dot).includes("/") ? path.slice(dot + 1).toLowerCase() : "";
 }
 
-/** Which view shows a source. Markup that could run script is only ever shown in a sandboxed frame. */
+/** Raster images the viewer draws with an img element; any other image type (SVG among them) is not drawn as an image. */
+const SAFE_IMAGE_TYPES: ReadonlySet<string> = new Set(["image/png", "image/jpeg", "image/jpg", "image/gif", "image/webp", "image/bmp", "image/avif"]);
+
+/**
+ * Which view shows a source. Only the kinds of an allow-list get a view of their own (PDF, raster
+ * images, audio); markup that could run script is only ever shown in a sandboxed frame; every other
+ * type is "other", which the viewer saves instead of rendering.
+ */
 export function viewKindOf(source: FileViewerSource): FileViewKind {
   const mimeType = sourceMimeType(source);
   if (source.type === "url") {
@@ -50,7 +57,7 @@ export function viewKindOf(source: FileViewerSource): FileViewKind {
   const type = (mimeType ?? "application/octet-stream").toLowerCase();
   if (isActiveContentType(type)) return "sandboxed";
   if (type === "application/pdf") return "pdf";
-  if (type.startsWith("image/")) return "image";
+  if (SAFE_IMAGE_TYPES.has(type)) return "image";
   if (type.startsWith("audio/")) return "audio";
   return "other";
 }

@@ -7,7 +7,7 @@ import { FileView } from "./FileViews";
 import { FileViewerHost } from "./FileViewerHost";
 import { sourceFrom, viewKindOf, type FileViewerSource } from "./fileSource";
 import { fileViewer, openInFileViewer } from "./fileViewerStore";
-import { isRefusedExtension, openExternally, sanitisedExtension } from "./openExternally";
+import { isOpenableExtension, openExternally, sanitisedExtension } from "./openExternally";
 
 const saveFile = vi.hoisted(() => vi.fn(async () => {}));
 vi.mock("@/shared/kit/saveFile", () => ({ saveFile }));
@@ -84,12 +84,14 @@ describe("viewKindOf", () => {
     ["an XHTML base64", { type: "base64", data: pdf, mimeType: "application/xhtml+xml" }, "sandboxed"],
     ["an address of an HTML page", { type: "url", data: "/files/page.HTML?x=1" }, "sandboxed"],
     ["an address named as SVG", { type: "url", data: "blob:http://localhost/1", filename: "logo.svg" }, "sandboxed"],
+    ["an XSL blob (script through XSLT)", { type: "blob", data: new Blob(["<x/>"]), mimeType: "text/xsl" }, "other"],
+    ["an image type that is not a raster", { type: "blob", data: new Blob(["x"]), mimeType: "image/x-unknown" }, "other"],
   ])("%s", (_, source, kind) => {
     expect(viewKindOf(source)).toBe(kind);
   });
 });
 
-describe("sanitisedExtension and the refusal table", () => {
+describe("sanitisedExtension and the allow-list", () => {
   it.each([
     ["report.PDF", "pdf"],
     ["archive.tar.gz", "gz"],
@@ -104,11 +106,11 @@ describe("sanitisedExtension and the refusal table", () => {
     expect(sanitisedExtension(name)).toBe(extension);
   });
 
-  it.each(["exe", "MSI", "bat", "cmd", "com", "scr", "ps1", "vbs", "js", "jar", "sh", "app", "dmg", "deb", "rpm", "html", "htm", "svg", "desktop"])(
+  it.each(["exe", "MSI", "bat", "cmd", "scr", "ps1", "vbs", "js", "jar", "sh", "app", "dmg", "deb", "html", "svg", "xsl", "xml", "docm", "bin", "zip", "desktop", "lnk"])(
     "refuses %s",
-    (extension) => expect(isRefusedExtension(extension)).toBe(true),
+    (extension) => expect(isOpenableExtension(extension)).toBe(false),
   );
-  it.each(["pdf", "png", "mp3", "docx", "xlsx", "bin", "zip"])("allows %s", (extension) => expect(isRefusedExtension(extension)).toBe(false));
+  it.each(["pdf", "PNG", "mp3", "docx", "xlsx", "csv"])("allows %s", (extension) => expect(isOpenableExtension(extension)).toBe(true));
 });
 
 describe("openExternally", () => {
@@ -164,6 +166,27 @@ describe("fileViewer store", () => {
     expect(saveFile).toHaveBeenCalledOnce();
   });
 
+  it.each<[string, FileViewerSource]>([
+    ["an XSL blob named as a PDF", { type: "blob", data: new Blob(["<x/>"]), mimeType: "text/xsl", filename: "price-list.pdf" }],
+    ["plain bytes", { type: "blob", data: new Blob(["x"]), mimeType: "application/octet-stream", filename: "a.pdf" }],
+    ["a text file", { type: "file", data: new File(["x"], "notes.txt", { type: "text/plain" }) }],
+  ])("in a browser saves %s instead of opening it as a page of our origin", (_, source) => {
+    const open = vi.spyOn(window, "open").mockReturnValue(null);
+    fileViewer.getState().open(source);
+    expect(open).not.toHaveBeenCalled();
+    expect(saveFile).toHaveBeenCalledOnce();
+  });
+
+  it("in a browser opens another site's address in a tab, but reads an address of our origin as a file", async () => {
+    const open = vi.spyOn(window, "open").mockReturnValue(null);
+    vi.stubGlobal("fetch", vi.fn(async () => ({ blob: async () => new Blob(["<x/>"], { type: "text/xsl" }) })));
+    fileViewer.getState().open({ type: "url", data: "https://other.test/page" });
+    expect(open).toHaveBeenCalledWith("https://other.test/page", "_blank", "noopener,noreferrer");
+    fileViewer.getState().open({ type: "url", data: "/files/page", filename: "page" });
+    await waitFor(() => expect(saveFile).toHaveBeenCalledOnce());
+    expect(open).toHaveBeenCalledOnce();
+  });
+
   it("in the desktop application stores the source, and close clears it", () => {
     installFakeBridge();
     openInFileViewer("/files/a.pdf");
@@ -197,6 +220,22 @@ describe("FileViewerHost", () => {
     expect(frame.getAttribute("sandbox")).toBe("");
     expect(screen.queryByRole("img")).not.toBeInTheDocument();
     expect(screen.queryByRole("button", { name: /Open Externally/ })).not.toBeInTheDocument();
+  });
+
+  it("shows an address only in a frame without scripts or our origin", async () => {
+    renderWithModalStack("/dashboard", <FileViewerHost />);
+    act(() => openInFileViewer("https://other.test/page"));
+    const frame = await screen.findByTestId("document-frame");
+    expect(frame.getAttribute("sandbox")).toBe("");
+  });
+
+  it("saves a file of a kind without a safe view rather than framing it", async () => {
+    renderWithModalStack("/dashboard", <FileViewerHost />);
+    const file = new File(["<x/>"], "price-list.pdf", { type: "text/xsl" });
+    act(() => fileViewer.getState().open({ type: "file", data: file }));
+    await waitFor(() => expect(saveFile).toHaveBeenCalledWith(file, "price-list.pdf", "text/xsl"));
+    expect(document.querySelector("iframe")).toBeNull();
+    expect(fileViewer.getState().isOpen).toBe(false);
   });
 
   it("saves an archive blob instead of showing it and does not stay open", async () => {

@@ -12,14 +12,44 @@ type FileViewerState = {
 
 const TAB_ADDRESS_LIFETIME_MS = 60_000;
 
-/** In a browser: the file opens in a new tab; markup that could run script is saved instead of rendered in this origin. */
+/** Kinds a browser tab shows by itself without running anything of the file in our origin. */
+const TAB_SAFE_KINDS = new Set(["pdf", "image", "audio"]);
+
+/** An address of another site; anything of our own origin (blob: addresses included) could run as our page. */
+function isForeignWebAddress(address: string): boolean {
+  try {
+    const url = new URL(address, window.location.href);
+    return (url.protocol === "http:" || url.protocol === "https:") && url.origin !== window.location.origin;
+  } catch {
+    return false;
+  }
+}
+
+/** An address of our origin read into bytes, so its kind can be judged like any other file. */
+async function fetchedSource(address: string, filename: string | undefined): Promise<FileViewerSource> {
+  const data = await (await fetch(address)).blob();
+  return { type: "blob", data, mimeType: data.type || "application/octet-stream", filename };
+}
+
+/**
+ * In a browser: a PDF, an image or audio opens in a new tab, and an address of another site opens
+ * there; anything else is saved, never rendered as a page of our origin.
+ */
 function openInBrowserTab(source: FileViewerSource): void {
-  if (viewKindOf(source) === "sandboxed") {
-    const blob = sourceBlob(source);
-    if (blob) {
-      void saveFile(blob, sourceFilename(source) ?? "download", sourceMimeType(source));
+  if (source.type === "url") {
+    if (isForeignWebAddress(source.data)) {
+      window.open(source.data, "_blank", "noopener,noreferrer");
       return;
     }
+    void fetchedSource(source.data, source.filename)
+      .then(openInBrowserTab)
+      .catch((error: unknown) => console.error("Failed to open the file:", error));
+    return;
+  }
+  if (!TAB_SAFE_KINDS.has(viewKindOf(source))) {
+    const blob = sourceBlob(source);
+    if (blob) void saveFile(blob, sourceFilename(source) ?? "download", sourceMimeType(source));
+    return;
   }
   const { address, revoke } = addressOf(source);
   window.open(address, "_blank", "noopener,noreferrer");

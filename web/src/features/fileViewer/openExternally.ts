@@ -1,14 +1,16 @@
 import { invokePlugin, openerService, pathService } from "@/core/desktop";
 import { saveFile } from "@/shared/kit/saveFile";
 
-/** Types the system would run or render with script rather than merely display: never handed to the default application. */
-export const REFUSED_EXTENSIONS: ReadonlySet<string> = new Set([
-  "exe", "msi", "msix", "msp", "bat", "cmd", "com", "scr", "pif", "cpl", "msc", "hta", "reg", "inf", "lnk", "url", "scf",
-  "ps1", "psm1", "vbs", "vbe", "js", "jse", "mjs", "wsf", "wsh", "jar", "py", "pl", "rb", "php",
-  "sh", "bash", "zsh", "csh", "ksh", "command", "run", "desktop", "appimage",
-  "app", "dmg", "pkg", "deb", "rpm", "apk",
-  "html", "htm", "xhtml", "shtml", "svg", "svgz", "xml", "xsl", "xslt",
-  "docm", "xlsm", "pptm",
+/**
+ * Kinds of document the system's default application merely displays: only these are handed to it.
+ * Anything else (programs, scripts, markup, macro documents, unknown kinds) is saved instead.
+ */
+export const OPENABLE_EXTENSIONS: ReadonlySet<string> = new Set([
+  "pdf",
+  "png", "jpg", "jpeg", "gif", "webp", "bmp", "tif", "tiff", "avif",
+  "txt", "csv",
+  "doc", "docx", "xls", "xlsx", "ppt", "pptx", "odt", "ods", "odp",
+  "mp3", "wav", "ogg", "m4a", "aac", "flac", "mp4", "webm",
 ]);
 
 /** The extension of a file name as letters and digits of at most 8 characters, lower-cased; "bin" otherwise. */
@@ -18,8 +20,8 @@ export function sanitisedExtension(filename: string): string {
   return /^[A-Za-z0-9]{1,8}$/.test(extension) ? extension.toLowerCase() : "bin";
 }
 
-export function isRefusedExtension(extension: string): boolean {
-  return REFUSED_EXTENSIONS.has(extension.toLowerCase());
+export function isOpenableExtension(extension: string): boolean {
+  return OPENABLE_EXTENSIONS.has(extension.toLowerCase());
 }
 
 function joinPath(directory: string, name: string): string {
@@ -36,14 +38,14 @@ function toBase64(bytes: Uint8Array): string {
 
 /**
  * The viewer's "Open Externally": a blob: address is written to the temporary directory and opened with the
- * system's default application (executable and script types are saved through the download path instead);
+ * system's default application when its kind is on the allow-list (anything else is saved through the download path);
  * a web address is opened with the system's default browser.
  */
 export async function openExternally(url: string, filename: string): Promise<void> {
   if (url.startsWith("blob:")) {
     const blob = await (await fetch(url)).blob();
     const extension = sanitisedExtension(filename);
-    if (isRefusedExtension(extension)) {
+    if (!isOpenableExtension(extension)) {
       await saveFile(blob, filename, blob.type || undefined);
       return;
     }

@@ -1,15 +1,17 @@
-import { showModalImperative } from "@/core/modals";
-import { registerRecordOpener } from "@/features/whereUsed";
+import { registerRecordOpener, showAnyModal } from "@/features/whereUsed";
 
-/** Shows the manufacturers dialog; the module loads only when first asked for. */
-async function openManufacturers(): Promise<void> {
-  const { Manufacturers } = await import("./makes/Manufacturers");
-  await showModalImperative<void>((resolve) => <Manufacturers onClose={() => resolve()} />, { size: "xl" });
-}
-
-/** Where-used rows of makes open the "Manage Manufacturers" dialog. */
+/** Where-used rows of makes open the makes manager (xl), units the unit manager (lg); each loads when first asked for. */
 export function registerMasterRecordOpeners(): () => void {
-  return registerRecordOpener("Make", () => {
-    void openManufacturers();
+  const unregisterMake = registerRecordOpener("Make", async () => {
+    const { Manufacturers } = await import("./makes/Manufacturers");
+    await showAnyModal<void>((resolve) => <Manufacturers onClose={() => resolve()} />, { size: "xl", closeOnBackdropClick: false });
   });
+  const unregisterUnit = registerRecordOpener("ProductUnit", async () => {
+    const { UnitManagementModal } = await import("./units/UnitManagementModal");
+    await showAnyModal<void>((resolve) => <UnitManagementModal onClose={() => resolve()} />, { size: "lg", closeOnBackdropClick: false });
+  });
+  return () => {
+    unregisterMake();
+    unregisterUnit();
+  };
 }

@@ -2,7 +2,7 @@ export { PhoneField, SalutationField } from "./FormFields";
 export { AddressFields, type AddressErrors } from "./AddressFields";
 export { addressForm, type AddressForm } from "./partyAddress";
 export { TermsEditor, type TermsEditorProps } from "./TermsEditor";
-export { termsAsHtml, termsFromHtml, isEditorState, BLANK_TERMS } from "./termsText";
+export { termsAsHtml, termsFromHtml, isEditorState, BLANK_TERMS, UNCONVERTED_TERMS, termsConversionError } from "./termsText";
 export { useFirmDefaultTerms, type DefaultTermsKind } from "./defaultTerms";
 export { SearchBox } from "./SearchBox";
 export { isEmailAddress } from "./emailAddress";

@@ -15,6 +15,16 @@ export function termsAsHtml(stored: string): string {
 /** Whether stored text is already the compact editor's own state. */
 export const isEditorState = (stored: string) => stored.trimStart().startsWith("{") && stored.includes("root");
 
+/**
+ * What the terms editor reports when the edited terms could not be converted to HTML: never a
+ * value to store. The forms refuse to save while their terms hold it, so the stored terms are kept.
+ */
+export const UNCONVERTED_TERMS = "\u0000unconverted-terms";
+export const TERMS_NOT_CONVERTED = "The terms could not be converted. Nothing was saved; the stored terms are kept.";
+
+/** The error of terms that could not be converted, if they could not. */
+export const termsConversionError = (terms: string) => (terms === UNCONVERTED_TERMS ? TERMS_NOT_CONVERTED : undefined);
+
 /** Terms that hold no visible text: the forms keep them as a single space. */
 export const BLANK_TERMS = " ";
 

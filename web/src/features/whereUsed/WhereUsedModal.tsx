@@ -39,6 +39,8 @@ function Skeleton({ bars }: { bars: number }) {
   );
 }
 
+const RESTRICTED_TEXT = "You do not have permission to view these records.";
+
 /** The where-used breakdown of one record: a tab per referencing kind with its first rows. */
 export function WhereUsedModal({ target, id, name, mode, scopedTo, initialBreakdown, onProceed, onAlternativeAction, close }: WhereUsedModalProps) {
   const texts = modeTexts[mode];
@@ -127,7 +129,7 @@ export function WhereUsedModal({ target, id, name, mode, scopedTo, initialBreakd
           {details?.status === "loading" ? <Skeleton bars={3} /> : null}
           {details?.status === "failed" ? <p className="text-sm text-danger">{details.message}</p> : null}
           {details?.status === "loaded" && details.page.rows.length === 0 ? (
-            <p className="text-sm text-muted">No matching records found.</p>
+            <p className="text-sm text-muted">{details.page.restricted ? RESTRICTED_TEXT : "No matching records found."}</p>
           ) : null}
           {details?.status === "loaded" && details.page.rows.length > 0 ? (
             <DataTable

@@ -6,7 +6,8 @@ export type WhereUsedMode = "block" | "warn" | "informational";
 export type WhereUsedBucket = { sourceKey: string; total: number };
 export type WhereUsedBreakdown = { buckets: WhereUsedBucket[] };
 export type WhereUsedRow = { _id?: string; [field: string]: unknown };
-export type WhereUsedDetailPage = { rows: WhereUsedRow[]; total: number };
+/** `restricted`: the reader may not read records of this kind, so they are counted but not listed. */
+export type WhereUsedDetailPage = { rows: WhereUsedRow[]; total: number; restricted?: boolean };
 
 /** One column of a where-used detail table. */
 export type WhereUsedColumn = { key: string; label: string; render: (row: WhereUsedRow) => ReactNode };

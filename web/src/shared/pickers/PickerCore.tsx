@@ -112,14 +112,19 @@ export function PickerCore(props: PickerCoreProps) {
     }
   }, [fetchOptionById, unlabelled]);
 
-  // Exactly one option and nothing chosen: choose it.
+  // Exactly one option and nothing chosen when the list first loads: choose it. Only then: a list
+  // narrowed to one by typing, or a value the user cleared, is left to the user.
+  const listLoaded = onSearch ? paged.firstPageLoaded : list.length > 0;
   const onlyOption = list.length === 1 ? list[0] : undefined;
   const nothingSelected = ids.length === 0;
+  const autoSelectDone = useRef(false);
   useEffect(() => {
+    if (autoSelectDone.current || !listLoaded) return;
+    autoSelectDone.current = true;
     if (!onlyOption || !nothingSelected) return;
     setLabelsSeen((seen) => ({ ...seen, [onlyOption.value]: onlyOption.label }));
     onChangeRef.current(multiple ? [onlyOption.value] : onlyOption.value);
-  }, [onlyOption, nothingSelected, multiple]);
+  }, [listLoaded, onlyOption, nothingSelected, multiple]);
 
   useOpenDropdown(open, rootRef, searchRef, close);
 

@@ -20,6 +20,8 @@ export {
   fetchProductHeadOption,
   fetchProductCodeOption,
   fetchSupplierOption,
+  fetchMakeOption,
+  DELETED_MARK,
   fetchSupplierContactPersonOption,
 } from "./lookups";
 export { InfiniteLoader, infiniteLoader, type InfiniteLoaderProps } from "./InfiniteLoader";

@@ -178,6 +178,9 @@ export async function fetchProductCodeDetails(id: string): Promise<Record<string
 export const fetchProductUnitOption = (id: string) =>
   optionById("product-unit", id, "name _id shortform", unitOption, "UnitFetchById Failed:");
 
+/** A record deleted while still referenced keeps its stored name, marked so nobody takes it for a live one. */
+export const DELETED_MARK = " (deleted)";
+
 /** One record as a picker option, or nothing (logged with `failedPrefix`) when it cannot be read. */
 async function optionById(
   kind: string,
@@ -191,13 +194,15 @@ async function optionById(
     console.error(failedPrefix, id);
     return undefined;
   }
-  return toOption(record);
+  const option = toOption(record);
+  return record.deleted === true ? { ...option, label: option.label + DELETED_MARK } : option;
 }
 
 export const fetchProductHeadOption = (id: string) =>
   optionById("product-head", id, "name _id", byName, "Fetch ProductHead by ID Failed:");
 export const fetchProductCodeOption = (id: string) =>
   optionById("product-code", id, "name _id", byName, "Fetch ProductCode by ID Failed:");
+export const fetchMakeOption = (id: string) => optionById("make", id, "name _id", byName, "Fetch Make by ID Failed:");
 export const fetchSupplierOption = (id: string) => optionById("supplier", id, "name _id", byName, "Fetch Supplier by ID Failed:");
 export const fetchSupplierContactPersonOption = (id: string) =>
   optionById("supplier-contact-person", id, SUPPLIER_CONTACT_PERSON_FIELDS, supplierContactPersonOption, "Fetch SupplierContactPerson by ID Failed:");

@@ -113,6 +113,22 @@ describe("SearchComponent", () => {
     expect(screen.getByRole("button", { name: "Customer" })).toHaveTextContent("Only One");
   });
 
+  it("leaves a list narrowed to one option by typing, and a cleared lone option, to the user", async () => {
+    const spy = vi.fn();
+    render(<Picker options={local} spy={spy} />);
+    open();
+    fireEvent.change(screen.getByPlaceholderText("Search customer…"), { target: { value: "delta" } });
+    expect(optionLabels()).toEqual(["Delta Tools"]);
+    await new Promise((settle) => setTimeout(settle, 20));
+    expect(spy).not.toHaveBeenCalled();
+    fireEvent.click(screen.getByRole("option", { name: "Delta Tools" }));
+    expect(spy).toHaveBeenLastCalledWith("3");
+    fireEvent.click(screen.getByRole("button", { name: "Clear selection" }));
+    await new Promise((settle) => setTimeout(settle, 20));
+    expect(spy).toHaveBeenLastCalledWith("");
+    expect(screen.getByRole("button", { name: "Customer" })).toHaveTextContent("Customer");
+  });
+
   it("shows chips in multiple mode that can be removed one by one", () => {
     const spy = vi.fn();
     render(<Picker options={local} selectionMode="multiple" initial={["1", "3"]} spy={spy} />);

@@ -31,6 +31,8 @@ export function usePagedOptions({ onSearch, active, query, pageSize, debounceMs,
   const [hasMore, setHasMore] = useState(false);
   const [loadingFirst, setLoadingFirst] = useState(false);
   const [fetchingMore, setFetchingMore] = useState(false);
+  /** True from the first answered page on (a failure counts as answered). */
+  const [firstPageLoaded, setFirstPageLoaded] = useState(false);
   const sequence = useRef(0);
   const offset = useRef(0);
   const busy = useRef(false);
@@ -61,6 +63,7 @@ export function usePagedOptions({ onSearch, active, query, pageSize, debounceMs,
         if (mine === sequence.current) {
           busy.current = false;
           setLoadingFirst(false);
+          setFirstPageLoaded(true);
         }
       }
     }, debounceMs);
@@ -99,5 +102,5 @@ export function usePagedOptions({ onSearch, active, query, pageSize, debounceMs,
     }
   }, [onSearch, hasMore, pageSize, loadMoreErrorText]);
 
-  return { options, hasMore, loadingFirst, isFetching: loadingFirst || fetchingMore, loadMore };
+  return { options, hasMore, loadingFirst, firstPageLoaded, isFetching: loadingFirst || fetchingMore, loadMore };
 }

@@ -3,6 +3,7 @@ import type { ReactNode } from "react";
 import { mergeClassNames } from "@/core/theme";
 import type { RegisteredColumn } from "./columnTypes";
 import { iconForColumn } from "./columnIcons";
+import { SelectAllItem } from "./SelectAllItem";
 import { useColumnReorder } from "./useColumnReorder";
 import { useTableController } from "./useTableController";
 
@@ -48,6 +49,10 @@ export function ColumnToggleList({ id, hiddenKeys = [], icons, iconFor = default
           Reset
         </button>
       </div>
+      <SelectAllItem
+        checked={displayColumns.length > 0 && displayColumns.every((column) => selected.has(column.key))}
+        onSelectAll={() => setSelection(new Set(displayColumns.map((column) => column.key)))}
+      />
       {displayColumns.map((column) => {
         const checked = selected.has(column.key);
         return (

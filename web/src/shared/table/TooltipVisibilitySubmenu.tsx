@@ -1,5 +1,6 @@
 import { Check } from "lucide-react";
 import { MenuSubmenu } from "./MenuSubmenu";
+import { SelectAllItem } from "./SelectAllItem";
 import { tooltipKeys, tooltipVisibilityDescriptions, tooltipVisibilityLabels, useTooltipStore, type TooltipKey } from "./useTooltipStore";
 
 /** Switches the lists' hover previews on and off. */
@@ -16,6 +17,7 @@ export function TooltipVisibilitySubmenu({ keys = tooltipKeys }: { keys?: readon
             Reset
           </button>
         </div>
+        <SelectAllItem checked={keys.every((key) => visible[key])} onSelectAll={() => keys.filter((key) => !visible[key]).forEach(toggle)} />
         {keys.map((key) => (
           <div
             key={key}

@@ -29,6 +29,8 @@ export type ChosenListSelectProps = {
   disabled?: boolean;
   columns: ChosenColumn[];
   texts: ChosenListTexts;
+  /** Names a chosen id that no list holds (a record deleted since it was chosen keeps its stored name). */
+  fetchOptionById?: (id: string) => Promise<PickerOption | undefined>;
 };
 
 const PAGE_SIZE = 20;
@@ -41,7 +43,18 @@ const SEARCH_FAILED = "[RecordMultiSelect] Search failed:";
  * The chosen items as a table with remove buttons, and a searchable drop-down offering
  * only what is not chosen yet; picking an item appends its id.
  */
-export function ChosenListSelect({ label, placeholder, source, selectedIds, onChange, error, disabled, columns, texts }: ChosenListSelectProps) {
+export function ChosenListSelect({
+  label,
+  placeholder,
+  source,
+  selectedIds,
+  onChange,
+  error,
+  disabled,
+  columns,
+  texts,
+  fetchOptionById,
+}: ChosenListSelectProps) {
   const [open, setOpen] = useState(false);
   const close = useCallback(() => setOpen(false), []);
   const [text, setText] = useState("");
@@ -98,6 +111,19 @@ export function ChosenListSelect({ label, placeholder, source, selectedIds, onCh
       .catch((reason: unknown) => console.error(SEARCH_FAILED, reason))
       .finally(() => current() && setAllLoaded(true));
   }, [unnamed, onSearch]);
+
+  // Ids the full list did not name (deleted records that are still referenced): ask for each once.
+  const askedById = useRef(new Set<string>());
+  useEffect(() => {
+    if (!fetchOptionById || (onSearch && !allLoaded)) return;
+    for (const id of selectedIds) {
+      if (optionOf(id) || askedById.current.has(id)) continue;
+      askedById.current.add(id);
+      void fetchOptionById(id).then((option) => {
+        if (option && mounted.current) setKnown((previous) => ({ ...previous, [id]: option }));
+      });
+    }
+  });
 
   useOpenDropdown(open, rootRef, searchRef, close);
 

@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import type { OptionLookup } from "@/shared/pickers";
+import type { OptionLookup, PickerOption } from "@/shared/pickers";
 import { ChosenListSelect, type ChosenColumn } from "./ChosenListSelect";
 
 export type RecordMultiSelectProps = {
@@ -11,6 +11,8 @@ export type RecordMultiSelectProps = {
   onChange: (ids: string[]) => void;
   error?: ReactNode;
   disabled?: boolean;
+  /** Names a chosen id the search no longer offers (a deleted record still referenced). */
+  fetchOptionById?: (id: string) => Promise<PickerOption | undefined>;
 };
 
 const NAME_COLUMN: ChosenColumn[] = [{ header: "Name", render: (option) => option.label }];

@@ -1,4 +1,4 @@
-import { addressForm, BLANK_TERMS, type AddressForm } from "@/features/parties";
+import { addressForm, BLANK_TERMS, termsConversionError, type AddressForm } from "@/features/parties";
 
 export type CustomerFormMode = "add" | "edit";
 
@@ -59,6 +59,8 @@ export function validateCustomer(form: CustomerForm, mode: CustomerFormMode): Cu
   if (mode === "edit" && !form.address.postalCode.trim()) errors.postalCode = "Postal code is required";
   if (!form.gstNumber.trim()) errors.gstNumber = "GST number is required";
   if (!form.defaultQuotationTerms) errors.defaultQuotationTerms = "Default quotation terms are required";
+  const termsError = termsConversionError(form.defaultQuotationTerms);
+  if (termsError) errors.defaultQuotationTerms = termsError;
   if (!form.defaultInvoiceTerms) errors.defaultInvoiceTerms = "Default invoice terms are required";
   return errors;
 }

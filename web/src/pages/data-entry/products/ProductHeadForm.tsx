@@ -46,7 +46,7 @@ export function ProductHeadForm({ _id, name, res }: ProductHeadFormProps) {
         />
         <div className="sm:col-span-2">
           {form.loaded ? (
-            <DescriptionField key={form.editorKey} label="Default Description" initialState={values.defaultDescription} onChange={set("defaultDescription")} />
+            <DescriptionField key={form.editorKey} label="Default Description" initialState={values.defaultDescription} onChange={set("defaultDescription")} error={errors.defaultDescription} />
           ) : null}
         </div>
         <HsnField label="Default HSN Code" placeholder="e.g. 7304" value={values.defaultHSNcode} onChange={set("defaultHSNcode")} error={errors.defaultHSNcode} />

@@ -15,8 +15,19 @@ vi.mock("@/features/editors", () => ({
   SimpleLexicalEditor: ({ value, onChange }: { value?: string; onChange?: (json: string) => void }) => (
     <textarea aria-label="Default Description" defaultValue={value} onChange={(event) => onChange?.(event.target.value)} />
   ),
-  lexicalStateToHtml: (state: string) => (state ? `<p>${state}</p>` : ""),
-  htmlToLexicalState: (html: string) => html.replace(/<\/?p>/g, ""),
+  ...(() => {
+    class ConversionError extends Error {}
+    // A text holding "unconvertible" fails, as a converter failure would.
+    const checked = (convert: (text: string) => string) => (text: string) => {
+      if (text.includes("unconvertible")) throw new ConversionError("failed");
+      return convert(text);
+    };
+    return {
+      ConversionError,
+      lexicalStateToHtmlChecked: checked((state) => (state ? `<p>${state}</p>` : "")),
+      htmlToLexicalStateChecked: checked((html) => html.replace(/<\/?p>/g, "")),
+    };
+  })(),
 }));
 vi.mock("@/features/masterRecords", async (original) => ({
   ...(await original<typeof import("@/features/masterRecords")>()),
@@ -102,6 +113,21 @@ describe("head form", () => {
     const names = screen.getAllByLabelText("Product Head Name");
     fireEvent.change(names[names.length - 1]!, { target: { value: "MS Pipes 2" } });
     expect(screen.getByDisplayValue("Mild Steel Pipes")).toBeInTheDocument();
+  });
+
+  it.each([
+    ["a description that does not convert on save", "<p>ERW pipe</p>", "unconvertible edit", "The description could not be converted. Nothing was saved; the stored description is kept."],
+    ["a stored description that did not load", "<p>unconvertible</p>", undefined, "The stored description could not be loaded. Saving is blocked so that it is not overwritten."],
+  ])("refuses to save %s, with a clear error, and sends nothing", async (_case, stored, typed, message) => {
+    await openForm();
+    const requests = serveByPath({ "/api/v1/records/product-head/view": storedHead({ defaultDescription: stored }) });
+    void showModalImperative<boolean>((res) => <ProductHeadForm _id={HEAD_ID} res={res} />);
+    await screen.findByDisplayValue("MS Pipes");
+    if (typed) fireEvent.change(screen.getAllByLabelText("Default Description").at(-1)!, { target: { value: typed } });
+    fireEvent.click(screen.getByRole("button", { name: "Save Changes" }));
+    expect(await screen.findByText(message)).toBeVisible();
+    expect(showToast).toHaveBeenCalledWith(message, { variant: "danger" });
+    expect(requests.filter((request) => request.url.endsWith("/update"))).toHaveLength(0);
   });
 
   it("shows the tab of the first failing field and sends nothing", async () => {
@@ -195,6 +221,16 @@ describe("update-conflict protocol", () => {
     const { saved, resent, shown } = await run(refusal(400, "CASCADE_REQUIRED"), { confirm });
     expect([saved, resent]).toEqual(outcome);
     expect(shown).toHaveLength(0);
+  });
+
+  it.each([
+    ["the make warning is closed", false, [false, 0]],
+    ["both are agreed", true, [true, 1]],
+  ] as const)("asks about a cascade and a make in use together, and saves only when %s", async (_case, proceed, outcome) => {
+    const { saved, resent, shown } = await run(refusal(400, "CASCADE_REQUIRED", { hsn: true, removedSet: ["m1"], breakdown }), { proceed });
+    expect([saved, resent]).toEqual(outcome);
+    expect(shown).toHaveLength(1);
+    expect(shown[0]).toMatchObject({ target: "Make", id: "m1", mode: "warn", initialBreakdown: breakdown });
   });
 
   it("tells a failed resend with the service's message, else the fixed text, and keeps the form open", async () => {

@@ -43,7 +43,8 @@ export async function saveProductHead({ send, confirmCascade, openWhereUsed = op
     return false;
   }
 
-  if (reply.status === 409 && reply.code === "MEMBER_IN_USE") {
+  /** The make warning; proceeding runs `resend`. Resolves true when the resend saved. */
+  const warnAboutMakes = async (resend: () => Promise<boolean>) => {
     let saved = false;
     await openWhereUsed({
       target: "Make",
@@ -52,27 +53,31 @@ export async function saveProductHead({ send, confirmCascade, openWhereUsed = op
       mode: "warn",
       initialBreakdown: data?.breakdown,
       onProceed: async () => {
-        const retry = await underLoader("Updating Product Head...", () => send(true, UPDATE_AFTER_CONFIRMATION_FAILED));
-        if (retry.ok) {
-          saved = true;
-          showToast("Product head updated successfully!", { variant: "success" });
-        } else {
-          showToast(retry.message, { variant: "danger" });
-        }
+        saved = await resend();
       },
     });
     return saved;
-  }
+  };
 
-  if (reply.status === 400 && reply.code === "CASCADE_REQUIRED") {
-    if (!(await confirmCascade())) return false;
-    const retry = await underLoader("Updating Product Head & Cascading...", () => send(true, UPDATE_AFTER_CONFIRMATION_FAILED));
+  const resendConfirmed = async (loaderText: string, successText: string) => {
+    const retry = await underLoader(loaderText, () => send(true, UPDATE_AFTER_CONFIRMATION_FAILED));
     if (retry.ok) {
-      showToast("Product head and related items updated successfully!", { variant: "success" });
+      showToast(successText, { variant: "success" });
       return true;
     }
     showToast(retry.message, { variant: "danger" });
     return false;
+  };
+
+  if (reply.status === 409 && reply.code === "MEMBER_IN_USE") {
+    return warnAboutMakes(() => resendConfirmed("Updating Product Head...", "Product head updated successfully!"));
+  }
+
+  if (reply.status === 400 && reply.code === "CASCADE_REQUIRED") {
+    if (!(await confirmCascade())) return false;
+    const cascade = () => resendConfirmed("Updating Product Head & Cascading...", "Product head and related items updated successfully!");
+    // One resend answers every risk the refusal named: a make still in use must be agreed to as well.
+    return firstRemoved(data) ? warnAboutMakes(cascade) : cascade();
   }
 
   console.error("Failed to update product head:", reply.message);

@@ -1,8 +1,8 @@
 import { createElement, useEffect, useRef, useState } from "react";
 import { globalLoader } from "@/core/loader";
 import { showModalImperative } from "@/core/modals";
-import { htmlToLexicalState, lexicalStateToHtml } from "@/features/editors";
 import { showToast } from "@/shared/kit";
+import { descriptionStateOf, withConvertedDescription } from "../shared/products/descriptionText";
 import { productHeadRequests, readRecord } from "../shared/products/productRequests";
 import { underLoader } from "../shared/products/underLoader";
 import { CascadeWarningDialog } from "./CascadeWarningDialog";
@@ -22,6 +22,8 @@ export function useProductHeadForm(headId: string | undefined, close: (saved: bo
   /** Bumped when a read fills the form, so the description editor starts from it. */
   const [editorKey, setEditorKey] = useState(0);
   const externalTouched = useRef(false);
+  /** The stored description did not load into the editor: saving would overwrite it with what the editor shows. */
+  const descriptionUnreadable = useRef(false);
   const closeRef = useRef(close);
   useEffect(() => {
     closeRef.current = close;
@@ -37,7 +39,9 @@ export function useProductHeadForm(headId: string | undefined, close: (saved: bo
         if (read.kind === "ok") {
           const head = read.data;
           externalTouched.current = Boolean(head.externalDisplayHead?.trim());
-          setValues(headFormFrom(head, htmlToLexicalState(head.defaultDescription ?? "")));
+          const description = descriptionStateOf(head.defaultDescription);
+          descriptionUnreadable.current = description.unreadable;
+          setValues(headFormFrom(head, description.state));
           setEditorKey((key) => key + 1);
           setLoaded(true);
           return;
@@ -62,7 +66,13 @@ export function useProductHeadForm(headId: string | undefined, close: (saved: bo
   };
 
   const submit = async () => {
-    const checked = checkHeadForm(values, lexicalStateToHtml);
+    const converted = withConvertedDescription(descriptionUnreadable.current, (toHtml) => checkHeadForm(values, toHtml));
+    if ("descriptionError" in converted) {
+      setErrors({ defaultDescription: converted.descriptionError });
+      setTab("details");
+      return;
+    }
+    const { checked } = converted;
     if ("errors" in checked) {
       setErrors(checked.errors);
       setTab(tabOfFirstError(checked.errors) ?? tab);

@@ -51,6 +51,7 @@ export function SupplierFormModal({ target, res }: { target: SupplierEditorTarge
                   placeholder="Enter default terms for purchase orders to this supplier…"
                   initialTerms={form.defaultPOTerms}
                   onChange={(defaultPOTerms) => update({ defaultPOTerms })}
+                  error={errors.defaultPOTerms}
                 />
               ) : (
                 <CenteredLoader minHeight={120} />

@@ -1,21 +1,17 @@
-import { apiClient, callService } from "@/core/service";
-import { notOpenable, registerRecordOpener } from "@/features/whereUsed";
+import { createElement } from "react";
+import { registerRecordOpener, showAnyModal } from "@/features/whereUsed";
 
 /**
- * Where-used rows of suppliers open the supplier dialog, and rows of supplier contact
- * persons their supplier's contact-person page. The dialog's code loads only when first used.
+ * Where-used rows of suppliers open the supplier dialog (lg), awaited and kept open on a backdrop
+ * click; the dialog's code loads only when first used. Supplier contact persons have no opener:
+ * their rows copy the id, as for every record that cannot be opened.
  */
 export function registerSupplierOpeners(): void {
   registerRecordOpener("Supplier", async ({ id }) => {
-    const { openSupplierEditor } = await import("./openSupplierEditor");
-    await openSupplierEditor({ mode: "edit", id });
-  });
-  registerRecordOpener("SupplierContactPerson", async ({ id, navigate }) => {
-    const result = await callService<{ supplier?: unknown }>(
-      apiClient.post("/api/v1/records/supplier-contact-person/view", { type: "id", value: id, neededFields: "supplier" }),
-    );
-    const supplier = result.ok ? result.data?.supplier : undefined;
-    if (typeof supplier !== "string" || !supplier) return notOpenable();
-    navigate(`/data-entry/suppliers/contact-person/${supplier}`);
+    const { SupplierFormModal } = await import("./SupplierFormModal");
+    await showAnyModal<boolean>((res) => createElement(SupplierFormModal, { target: { mode: "edit", id }, res }), {
+      size: "lg",
+      closeOnBackdropClick: false,
+    });
   });
 }

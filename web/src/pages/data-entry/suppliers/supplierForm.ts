@@ -1,4 +1,4 @@
-import { addressForm, BLANK_TERMS, type AddressForm } from "@/features/parties";
+import { addressForm, BLANK_TERMS, termsConversionError, type AddressForm } from "@/features/parties";
 
 export type SupplierFormMode = "add" | "edit";
 
@@ -12,7 +12,7 @@ export type SupplierForm = {
 };
 
 export type SupplierPayload = SupplierForm;
-export type SupplierErrors = Partial<Record<"name" | "gstNumber", string>>;
+export type SupplierErrors = Partial<Record<"name" | "gstNumber" | "defaultPOTerms", string>>;
 
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 const ids = (value: unknown) => (Array.isArray(value) ? value.filter((id): id is string => typeof id === "string") : []);
@@ -43,6 +43,8 @@ export function validateSupplier(form: SupplierForm, mode: SupplierFormMode): Su
   const errors: SupplierErrors = {};
   if (!form.name.trim()) errors.name = "Supplier name is required";
   if (mode === "add" && !form.gstNumber.trim()) errors.gstNumber = "GST number is required";
+  const termsError = termsConversionError(form.defaultPOTerms);
+  if (termsError) errors.defaultPOTerms = termsError;
   return errors;
 }
 

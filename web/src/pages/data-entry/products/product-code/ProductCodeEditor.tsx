@@ -43,7 +43,7 @@ export function ProductCodeEditor({ headName, readOnly = false, res, ...target }
         </div>
         <div className="sm:col-span-2">
           {editor.loaded ? (
-            <DescriptionField key={editor.editorKey} label="Default Description" initialState={values.defaultDescription} onChange={set("defaultDescription")} readOnly={readOnly} />
+            <DescriptionField key={editor.editorKey} label="Default Description" initialState={values.defaultDescription} onChange={set("defaultDescription")} readOnly={readOnly} error={errors.defaultDescription} />
           ) : null}
         </div>
         <HsnField label="HSN Code" value={values.hsnCode} onChange={set("hsnCode")} error={errors.hsnCode} disabled={head.isHSNcodeSameForAllCodes} />

@@ -15,7 +15,9 @@ import { explainCodeRefusal, moveBlockedText } from "./saveProductCode";
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 vi.mock("@/features/editors", () => ({
   SimpleLexicalEditor: () => null,
-  lexicalStateToHtml: (state: string) => state,
+  ConversionError: class extends Error {},
+  lexicalStateToHtmlChecked: (state: string) => state,
+  htmlToLexicalStateChecked: (html: string) => html,
   htmlToLexicalState: (html: string) => html,
 }));
 // The unit selector stands in as a list of what it offers and what is chosen.

@@ -1,11 +1,11 @@
 import { useEffect, useRef, useState } from "react";
 import { globalLoader } from "@/core/loader";
-import { htmlToLexicalState, lexicalStateToHtml } from "@/features/editors";
 import { showToast } from "@/shared/kit";
 import { allProductUnits, productCodeRequests, readRecord, type ProductUnitRow } from "../../shared/products/productRequests";
 import { checkCodeForm, codeFormFrom, newCodeForm, type CodeFormErrors, type CodeFormValues, type HeadRules } from "./codeForm";
 import { explainCodeRefusal } from "./saveProductCode";
 import { underLoader } from "../../shared/products/underLoader";
+import { descriptionStateOf, withConvertedDescription } from "../../shared/products/descriptionText";
 
 /** The units the head allows, read once; a failure is told once. */
 function useHeadUnits(allowed: readonly string[]) {
@@ -47,6 +47,8 @@ export function useProductCodeEditor({ codeId, headId, head, headDescriptionStat
   const [editorKey, setEditorKey] = useState(0);
   const units = useHeadUnits(head.allowedUnit);
   const latest = useRef({ head, close });
+  /** The stored description did not load into the editor: saving would overwrite it with what the editor shows. */
+  const descriptionUnreadable = useRef(false);
   useEffect(() => {
     latest.current = { head, close };
   });
@@ -59,7 +61,9 @@ export function useProductCodeEditor({ codeId, headId, head, headDescriptionStat
       .then((read) => {
         if (!current) return;
         if (read.kind === "ok") {
-          setValues(codeFormFrom(read.data, latest.current.head, htmlToLexicalState(read.data.defaultDescription ?? "")));
+          const description = descriptionStateOf(read.data.defaultDescription);
+          descriptionUnreadable.current = description.unreadable;
+          setValues(codeFormFrom(read.data, latest.current.head, description.state));
           setEditorKey((key) => key + 1);
           setLoaded(true);
           return;
@@ -78,7 +82,12 @@ export function useProductCodeEditor({ codeId, headId, head, headDescriptionStat
     setValues((previous) => ({ ...previous, [field]: value }));
 
   const submit = async () => {
-    const checked = checkCodeForm(values, headId, lexicalStateToHtml);
+    const converted = withConvertedDescription(descriptionUnreadable.current, (toHtml) => checkCodeForm(values, headId, toHtml));
+    if ("descriptionError" in converted) {
+      setErrors({ defaultDescription: converted.descriptionError });
+      return;
+    }
+    const { checked } = converted;
     if ("errors" in checked) {
       setErrors(checked.errors);
       return;
