@@ -33,6 +33,11 @@ export default tseslint.config(
     },
   },
   {
+    // The client logs through error, warn and info only; debug output does not stay in the code.
+    files: ["src/**/*.{ts,tsx}"],
+    rules: { "no-console": ["error", { allow: ["error", "warn", "info"] }] },
+  },
+  {
     files: ["**/*.test.{ts,tsx,js}", "src/test-setup.ts"],
     languageOptions: { globals: { ...globals.vitest } },
   },

@@ -9,7 +9,6 @@ import { AppRoutes } from "@/core/routes";
 import { SingleSessionGuard } from "@/core/session";
 import { SessionGate } from "@/features/auth/SessionGate";
 import { FileViewerHost } from "@/features/fileViewer";
-import { WhereUsedModalBridge } from "@/features/whereUsed/WhereUsedModalBridge";
 
 /** The staff application: providers, the session gate and, once signed in, the layout and pages. */
 export function StaffApplication() {
@@ -26,7 +25,6 @@ export function StaffApplication() {
       <I18nProvider locale="en-GB">
         <AppContextMenuScope>
           <GlobalModalProvider lowDeviceMode={lowDeviceMode} reserveTitleBarSpace={isDesktopShell && (windowMaximized || !autoHideTitleBar)}>
-            <WhereUsedModalBridge />
             <UpdateChecker />
             <CalculatorHotkey />
             <SingleSessionGuard>

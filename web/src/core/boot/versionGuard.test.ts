@@ -7,7 +7,7 @@ describe("versionGuard", () => {
   it("on first start drops the table layouts, stores the version and logs nothing", () => {
     localStorage.setItem(TABLE_LAYOUTS_KEY, "{}");
     localStorage.setItem("user-preferences", "{}");
-    const log = vi.spyOn(console, "log").mockImplementation(() => {});
+    const log = vi.spyOn(console, "info").mockImplementation(() => {});
     versionGuard();
     expect(localStorage.getItem(TABLE_LAYOUTS_KEY)).toBeNull();
     expect(localStorage.getItem(ROOT_VERSION_KEY)).toBe("1.1.77");
@@ -26,7 +26,7 @@ describe("versionGuard", () => {
     localStorage.setItem(ROOT_VERSION_KEY, "1.1.70");
     localStorage.setItem(TABLE_LAYOUTS_KEY, "{}");
     localStorage.setItem("heroui-theme", "dark");
-    const log = vi.spyOn(console, "log").mockImplementation(() => {});
+    const log = vi.spyOn(console, "info").mockImplementation(() => {});
     versionGuard();
     expect(log).toHaveBeenCalledWith("[versionGuard] root version changed: 1.1.70 -> 1.1.77. localStorage cleared.");
     expect(localStorage.getItem(TABLE_LAYOUTS_KEY)).toBeNull();

@@ -16,7 +16,7 @@ export function versionGuard(storage: Storage | undefined = globalThis.localStor
     storage.removeItem(TABLE_LAYOUTS_KEY);
     storage.setItem(ROOT_VERSION_KEY, CLIENT_VERSION);
     if (previous !== null) {
-      console.log(`[versionGuard] root version changed: ${previous} -> ${CLIENT_VERSION}. localStorage cleared.`);
+      console.info(`[versionGuard] root version changed: ${previous} -> ${CLIENT_VERSION}. localStorage cleared.`);
     }
   } catch {
     // storage unavailable (private mode, quota): start without the guard

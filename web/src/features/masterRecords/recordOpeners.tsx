@@ -1,14 +1,15 @@
-import { registerRecordOpener, showAnyModal } from "@/features/whereUsed";
+import { showModalImperative } from "@/core/modals";
+import { registerRecordOpener } from "@/features/whereUsed";
 
 /** Where-used rows of makes open the makes manager (xl), units the unit manager (lg); each loads when first asked for. */
 export function registerMasterRecordOpeners(): () => void {
   const unregisterMake = registerRecordOpener("Make", async () => {
     const { Manufacturers } = await import("./makes/Manufacturers");
-    await showAnyModal<void>((resolve) => <Manufacturers onClose={() => resolve()} />, { size: "xl", closeOnBackdropClick: false });
+    await showModalImperative<void>((resolve) => <Manufacturers onClose={() => resolve()} />, { size: "xl", closeOnBackdropClick: false });
   });
   const unregisterUnit = registerRecordOpener("ProductUnit", async () => {
     const { UnitManagementModal } = await import("./units/UnitManagementModal");
-    await showAnyModal<void>((resolve) => <UnitManagementModal onClose={() => resolve()} />, { size: "lg", closeOnBackdropClick: false });
+    await showModalImperative<void>((resolve) => <UnitManagementModal onClose={() => resolve()} />, { size: "lg", closeOnBackdropClick: false });
   });
   return () => {
     unregisterMake();

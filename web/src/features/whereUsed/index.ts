@@ -1,8 +1,6 @@
 export { tryDeleteWithCheck, CHILD_RECORDS_FALLBACK, type TryDeleteOptions } from "./tryDeleteWithCheck";
 export { openWhereUsedModal, type OpenWhereUsedOptions } from "./openWhereUsedModal";
 export { WhereUsedModal, type WhereUsedModalProps } from "./WhereUsedModal";
-export { WhereUsedModalBridge } from "./WhereUsedModalBridge";
-export { showAnyModal } from "./modalBridge";
 export {
   openRecordByType,
   registerRecordOpener,

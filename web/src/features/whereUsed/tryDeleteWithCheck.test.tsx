@@ -2,9 +2,9 @@ import { cleanup, fireEvent, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { apiClient } from "@/core/service";
 import { scriptedAdapter } from "@/core/service/testAdapter";
-import { showAnyModal } from "./modalBridge";
+import { openWhereUsedModal } from "./openWhereUsedModal";
 import { tryDeleteWithCheck } from "./tryDeleteWithCheck";
-import { refusal, renderWithBridge } from "./whereUsedTestHarness";
+import { refusal, renderWithModalsAndToasts } from "./whereUsedTestHarness";
 
 const breakdown = (...buckets: Array<[string, number]>) => ({ buckets: buckets.map(([sourceKey, total]) => ({ sourceKey, total })) });
 const rowsOf = (count: number) => Array.from({ length: count }, (_, i) => ({ _id: `id${i}`, name: `Head ${i + 1}` }));
@@ -15,7 +15,7 @@ beforeEach(() => {
   const { adapter } = scriptedAdapter(() => ({ status: 200, data: { success: true, data: { rows: rowsOf(12), total: 12 } } }));
   apiClient.defaults.adapter = adapter;
   restoreAdapter = () => (apiClient.defaults.adapter = original);
-  renderWithBridge();
+  renderWithModalsAndToasts();
 });
 afterEach(() => restoreAdapter());
 
@@ -133,12 +133,12 @@ describe("the where-used breakdown", () => {
   });
 });
 
-describe("without a bridge", () => {
-  it("waits for one, then logs and gives nothing", async () => {
+describe("without a modal stack", () => {
+  it("logs and gives nothing rather than waiting", async () => {
     cleanup();
     const errors = vi.spyOn(console, "error").mockImplementation(() => {});
-    await expect(showAnyModal(() => null)).resolves.toBeUndefined();
-    expect(errors).toHaveBeenCalledWith("[showAnyModal] No <WhereUsedModalBridge /> mounted — cannot open modal.");
+    await expect(openWhereUsedModal({ target: "Make", id: "m1", name: "Tata", mode: "block" })).resolves.toBeUndefined();
+    expect(errors).toHaveBeenCalledWith("[showModalImperative] GlobalModalProvider is not mounted.");
     errors.mockRestore();
   });
 });

@@ -4,7 +4,7 @@ import { isRecordTypeName, USER_SUBORDINATES_SOURCE } from "@vornhal/model/recor
 import { openRecordByType, registerRecordOpener } from "./openRecordByType";
 import { fallbackAdapter, registeredPairs, whereUsedAdapter } from "./referenceRegistry";
 import { sourceLabel } from "./sourceLabel";
-import { renderWithBridge } from "./whereUsedTestHarness";
+import { renderWithModalsAndToasts } from "./whereUsedTestHarness";
 
 describe("reference registry", () => {
   it("holds 179 pairs over 24 targets, every name a record type", () => {
@@ -47,7 +47,7 @@ describe("openRecordByType", () => {
   afterEach(() => vi.restoreAllMocks());
 
   it("copies the id of a record type without an opener and says so", async () => {
-    renderWithBridge();
+    renderWithModalsAndToasts();
     const writeText = vi.fn().mockResolvedValue(undefined);
     Object.defineProperty(navigator, "clipboard", { value: { writeText }, configurable: true });
     const navigate = vi.fn();
@@ -58,7 +58,7 @@ describe("openRecordByType", () => {
   });
 
   it("navigates by address, uses a registered opener, and refuses a row without id", async () => {
-    renderWithBridge();
+    renderWithModalsAndToasts();
     const navigate = vi.fn();
     await openRecordByType("Enquiry", { _id: "e7" }, navigate);
     expect(navigate).toHaveBeenCalledWith("/enquiry/view/e7");

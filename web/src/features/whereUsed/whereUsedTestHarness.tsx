@@ -1,7 +1,6 @@
 import { Toast } from "@heroui/react";
 import { AxiosError, AxiosHeaders } from "axios";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
-import { WhereUsedModalBridge } from "./WhereUsedModalBridge";
 
 // jsdom has no ResizeObserver; the toast region measures its toasts with one.
 globalThis.ResizeObserver ??= class {
@@ -10,15 +9,9 @@ globalThis.ResizeObserver ??= class {
   disconnect() {}
 };
 
-/** The modal stack with the bridge and a toast region, as the application mounts them. */
-export function renderWithBridge() {
-  return renderWithModalStack(
-    "/",
-    <>
-      <WhereUsedModalBridge />
-      <Toast.Provider />
-    </>,
-  );
+/** The modal stack with a toast region, as the application mounts them. */
+export function renderWithModalsAndToasts() {
+  return renderWithModalStack("/", <Toast.Provider />);
 }
 
 /** A request error as axios throws it for a refusal of the service. */

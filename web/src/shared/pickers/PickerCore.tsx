@@ -1,8 +1,8 @@
 import { useCallback, useEffect, useId, useMemo, useRef, useState, type ReactNode } from "react";
-import { Check, ChevronDown, X } from "lucide-react";
+import { ChevronDown, X } from "lucide-react";
 import { mergeClassNames } from "@/core/theme";
-import { InfiniteLoader } from "./InfiniteLoader";
 import { filterLocally, selectedIds, type PickerValue, type SelectionMode } from "./pickerValue";
+import { PickerListbox } from "./PickerListbox";
 import type { OptionLookup, PickerOption } from "./pickerTypes";
 import { usePagedOptions } from "./usePagedOptions";
 import { useOpenDropdown } from "./useOpenDropdown";
@@ -224,41 +224,18 @@ export function PickerCore(props: PickerCoreProps) {
               </button>
             ) : null}
           </div>
-          <ul id={listId} role="listbox" aria-multiselectable={multiple || undefined} className="max-h-64 overflow-y-auto">
-            {firstLoading ? (
-              <li role="option" aria-disabled="true" aria-selected="false" className="px-2 py-1.5 text-sm text-muted">
-                {texts.loading}
-              </li>
-            ) : list.length === 0 ? (
-              <li className="px-2 py-1.5 text-sm text-muted">No results found</li>
-            ) : (
-              list.map((option) => {
-                const selected = ids.includes(option.value);
-                return (
-                  <li
-                    key={option.value}
-                    role="option"
-                    aria-selected={selected}
-                    tabIndex={-1}
-                    className={mergeClassNames(
-                      "flex cursor-pointer items-center gap-2 rounded-lg px-2 py-1.5 text-sm hover:bg-default",
-                      selected && "font-medium",
-                    )}
-                    onClick={() => choose(option)}
-                    onKeyDown={(event) => event.key === "Enter" && choose(option)}
-                  >
-                    {multiple ? <Check className={mergeClassNames("size-4", !selected && "invisible")} aria-hidden="true" /> : null}
-                    <span className="truncate">{option.label}</span>
-                  </li>
-                );
-              })
-            )}
-            {onSearch && !firstLoading && paged.hasMore ? (
-              <li aria-hidden="true">
-                <InfiniteLoader loadMore={paged.loadMore} hasMore={paged.hasMore} isFetching={paged.isFetching} />
-              </li>
-            ) : null}
-          </ul>
+          <PickerListbox
+            id={listId}
+            options={list}
+            loading={firstLoading}
+            loadingText={texts.loading}
+            empty={list.length === 0}
+            emptyText="No results found"
+            multiple={multiple}
+            isSelected={(option) => ids.includes(option.value)}
+            onChoose={choose}
+            more={onSearch ? paged : undefined}
+          />
         </div>
       ) : null}
     </div>

@@ -19,7 +19,7 @@ export function initOsNotifications(): Promise<void> {
 async function setUp(): Promise<void> {
   try {
     await listenToHostEvent("notification-clicked", () => {
-      console.log("Notification clicked - bringing window to front");
+      console.info("Notification clicked - bringing window to front");
       void bringWindowToFront();
     });
     const settings = await openNotificationSettings();

@@ -34,7 +34,7 @@ export async function isWindowInView(): Promise<boolean> {
     ]);
     if (!monitor?.size) return true;
     const share = visibleShare(position, size, monitor.size);
-    console.log(`Window visibility: ${share.toFixed(1)}%`);
+    console.info(`Window visibility: ${share.toFixed(1)}%`);
     return share >= 60;
   } catch (error) {
     console.error("Error checking screen position:", error);

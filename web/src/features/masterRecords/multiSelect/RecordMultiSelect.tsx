@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import type { OptionLookup, PickerOption } from "@/shared/pickers";
-import { ChosenListSelect, type ChosenColumn } from "./ChosenListSelect";
+import { ChosenListSelect, type ChosenColumn } from "@/shared/pickers/ChosenListSelect";
 
 export type RecordMultiSelectProps = {
   label?: ReactNode;

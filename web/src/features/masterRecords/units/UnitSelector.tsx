@@ -1,6 +1,6 @@
 import { useMemo, type ReactNode } from "react";
 import type { OptionLookup, PickerOption } from "@/shared/pickers";
-import { ChosenListSelect, type ChosenColumn } from "../multiSelect/ChosenListSelect";
+import { ChosenListSelect, type ChosenColumn } from "@/shared/pickers/ChosenListSelect";
 import { splitUnitLabel } from "../unitLabel";
 
 /** A unit the selector can show: an option "Name (short)" or a unit record. */

@@ -1,5 +1,6 @@
 import { createElement } from "react";
-import { registerRecordOpener, showAnyModal } from "@/features/whereUsed";
+import { showModalImperative } from "@/core/modals";
+import { registerRecordOpener } from "@/features/whereUsed";
 
 /**
  * Where-used rows of customers open the customer dialog (lg), awaited and kept open on a backdrop
@@ -9,7 +10,7 @@ import { registerRecordOpener, showAnyModal } from "@/features/whereUsed";
 export function registerCustomerOpeners(): void {
   registerRecordOpener("Customer", async ({ id }) => {
     const { CustomerFormModal } = await import("./CustomerFormModal");
-    await showAnyModal<boolean>((res) => createElement(CustomerFormModal, { target: { mode: "edit", id }, res }), {
+    await showModalImperative<boolean>((res) => createElement(CustomerFormModal, { target: { mode: "edit", id }, res }), {
       size: "lg",
       closeOnBackdropClick: false,
     });

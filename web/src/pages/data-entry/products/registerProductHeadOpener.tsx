@@ -1,9 +1,10 @@
-import { registerRecordOpener, showAnyModal } from "@/features/whereUsed";
+import { showModalImperative } from "@/core/modals";
+import { registerRecordOpener } from "@/features/whereUsed";
 
 /** Where-used rows of type `ProductHead` open the head's edit form. The form loads with the page's chunk. */
 export function registerProductHeadOpener(): () => void {
   return registerRecordOpener("ProductHead", async ({ id }) => {
     const { ProductHeadForm } = await import("./ProductHeadForm");
-    await showAnyModal<boolean>((res) => <ProductHeadForm _id={id} res={res} />, { size: "lg", closeOnBackdropClick: false });
+    await showModalImperative<boolean>((res) => <ProductHeadForm _id={id} res={res} />, { size: "lg", closeOnBackdropClick: false });
   });
 }

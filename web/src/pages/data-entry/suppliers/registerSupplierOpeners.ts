@@ -1,5 +1,6 @@
 import { createElement } from "react";
-import { registerRecordOpener, showAnyModal } from "@/features/whereUsed";
+import { showModalImperative } from "@/core/modals";
+import { registerRecordOpener } from "@/features/whereUsed";
 
 /**
  * Where-used rows of suppliers open the supplier dialog (lg), awaited and kept open on a backdrop
@@ -9,7 +10,7 @@ import { registerRecordOpener, showAnyModal } from "@/features/whereUsed";
 export function registerSupplierOpeners(): void {
   registerRecordOpener("Supplier", async ({ id }) => {
     const { SupplierFormModal } = await import("./SupplierFormModal");
-    await showAnyModal<boolean>((res) => createElement(SupplierFormModal, { target: { mode: "edit", id }, res }), {
+    await showModalImperative<boolean>((res) => createElement(SupplierFormModal, { target: { mode: "edit", id }, res }), {
       size: "lg",
       closeOnBackdropClick: false,
     });

@@ -1,4 +1,5 @@
-import { registerRecordOpener, showAnyModal } from "@/features/whereUsed";
+import { showModalImperative } from "@/core/modals";
+import { registerRecordOpener } from "@/features/whereUsed";
 
 const HEADS_PAGE = "/data-entry/products";
 
@@ -20,7 +21,7 @@ export function registerProductCodeOpener(): () => void {
     const head = await productHeadRequests.byId(headId, HEAD_RULE_FIELDS);
     if (!head.ok || !head.data) return navigate(HEADS_PAGE);
     const rules = headRulesOf(head.data);
-    await showAnyModal<boolean>((res) => <ProductCodeEditor codeId={id} headId={headId} head={rules} headName={head.data.name} res={res} />, {
+    await showModalImperative<boolean>((res) => <ProductCodeEditor codeId={id} headId={headId} head={rules} headName={head.data.name} res={res} />, {
       size: "lg",
       closeOnBackdropClick: false,
     });

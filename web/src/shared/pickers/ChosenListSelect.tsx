@@ -1,10 +1,11 @@
 import { ChevronDown, X } from "lucide-react";
 import { useCallback, useEffect, useId, useMemo, useRef, useState, type ReactNode } from "react";
 import { mergeClassNames } from "@/core/theme";
-import { InfiniteLoader, type OptionLookup, type PickerOption } from "@/shared/pickers";
-import { filterLocally } from "@/shared/pickers/pickerValue";
-import { usePagedOptions } from "@/shared/pickers/usePagedOptions";
-import { useOpenDropdown } from "@/shared/pickers/useOpenDropdown";
+import { PickerListbox } from "./PickerListbox";
+import { filterLocally } from "./pickerValue";
+import type { OptionLookup, PickerOption } from "./pickerTypes";
+import { usePagedOptions } from "./usePagedOptions";
+import { useOpenDropdown } from "./useOpenDropdown";
 
 /** Where the offer comes from: a list held here, or the service searched page by page. */
 export type ChoiceSource = { kind: "local"; options: PickerOption[] } | { kind: "server"; onSearch: OptionLookup };
@@ -41,7 +42,8 @@ const SEARCH_FAILED = "[RecordMultiSelect] Search failed:";
 
 /**
  * The chosen items as a table with remove buttons, and a searchable drop-down offering
- * only what is not chosen yet; picking an item appends its id.
+ * only what is not chosen yet; picking an item appends its id. Built on the picker core:
+ * its paged search, its open-dropdown handling and its option list.
  */
 export function ChosenListSelect({
   label,
@@ -235,34 +237,16 @@ export function ChosenListSelect({
                 value={text}
                 onChange={(event) => setText(event.target.value)}
               />
-              <ul id={listId} role="listbox" className="max-h-64 overflow-y-auto">
-                {loading ? (
-                  <li role="option" aria-disabled="true" aria-selected="false" className="px-2 py-1.5 text-sm text-muted">
-                    Loading...
-                  </li>
-                ) : offered.length === 0 && !(onSearch && paged.hasMore) ? (
-                  <li className="px-2 py-1.5 text-sm text-muted">{emptyText}</li>
-                ) : (
-                  offered.map((option) => (
-                    <li
-                      key={option.value}
-                      role="option"
-                      aria-selected="false"
-                      tabIndex={-1}
-                      className="cursor-pointer truncate rounded-lg px-2 py-1.5 text-sm hover:bg-default"
-                      onClick={() => pick(option)}
-                      onKeyDown={(event) => event.key === "Enter" && pick(option)}
-                    >
-                      {option.label}
-                    </li>
-                  ))
-                )}
-                {onSearch && !loading && paged.hasMore ? (
-                  <li aria-hidden="true">
-                    <InfiniteLoader loadMore={paged.loadMore} hasMore={paged.hasMore} isFetching={paged.isFetching} />
-                  </li>
-                ) : null}
-              </ul>
+              <PickerListbox
+                id={listId}
+                options={offered}
+                loading={loading}
+                loadingText="Loading..."
+                empty={offered.length === 0 && !(onSearch && paged.hasMore)}
+                emptyText={emptyText}
+                onChoose={pick}
+                more={onSearch ? paged : undefined}
+              />
             </div>
           ) : null}
         </div>
