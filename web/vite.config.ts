@@ -7,6 +7,11 @@ import { installedPackageDir } from "./build-config/installedPackageDir.ts";
 import { pwaBuildFiles } from "./build-config/pwaBuildFiles.ts";
 import { WEB_BUILD_VERSION } from "./src/core/service/clientVersion.ts";
 
+// Unit tests run in the firms' time zone, east of UTC, so a date helper that takes the UTC day for
+// the local day fails. Set before any test worker starts (workers inherit it) and again inside them.
+const TEST_TIME_ZONE = "Asia/Kolkata";
+process.env.TZ = TEST_TIME_ZONE;
+
 const outDir = path.resolve(import.meta.dirname, "../dist");
 // The Hunspell files of the spell-check worker (the packages export only their Node loader).
 const dictionaryAliases = {
@@ -40,6 +45,7 @@ export default defineConfig({
     globals: true,
     include: ["src/**/*.test.{ts,tsx}", "eslint-rules/**/*.test.{js,ts}", "build-config/**/*.test.ts"],
     setupFiles: ["src/test-setup.ts"],
+    env: { TZ: TEST_TIME_ZONE },
     testTimeout: 30000,
   },
 });

@@ -10,7 +10,8 @@ describe("the served host page", () => {
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await page.goto(fx.url + "/");
-    await page.waitForFunction(() => (document.querySelector("#root")?.children.length ?? 0) > 0);
+    // The client's own sign-in form, not the host page's static #root.
+    await page.getByLabel("Company ID").waitFor();
     assert.match(await page.title(), /Vornhal/);
     assert.ok((await page.locator("#root").innerText()).trim().length > 0, "the app rendered some text");
     assert.deepEqual(errors, []);
@@ -21,7 +22,7 @@ describe("the served host page", () => {
     const page = await fx.browser.newPage();
     const response = await page.goto(fx.url + "/procurement/purchase-orders");
     assert.equal(response.status(), 200);
-    await page.waitForSelector("#root");
+    await page.getByLabel("Company ID").waitFor();
     const version = await page.evaluate(async () => (await fetch("/version.json", { cache: "no-store" })).json());
     assert.equal(version.version, "0.0.106");
     await page.close();

@@ -1,9 +1,11 @@
+import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { masterPiecesPerFile } from "./masterPiecesPage.mjs";
 
 const fx = standInAndBrowserPerFile();
 const openMasterPieces = masterPiecesPerFile(fx);
+const PIECE = "65a1c0de0000000000000003";
 
 describe("units and manufacturers", () => {
   it("adds a unit, and keeps a unit a product head still uses when it is deleted", async () => {
@@ -19,12 +21,27 @@ describe("units and manufacturers", () => {
     await page.getByText("Unit added successfully!").waitFor();
     await units.getByRole("cell", { name: "Square metre", exact: true }).waitFor();
 
+    const session = { token: "" };
+    page.on("request", (request) => {
+      const token = request.headers().sessiontoken;
+      if (token) session.token = token;
+    });
     await page.getByRole("button", { name: "Delete Piece" }).click();
     await page.getByRole("dialog").getByRole("button", { name: "Delete" }).click();
-    await page.getByTestId("where-used-modal").waitFor();
+    const modal = page.getByTestId("where-used-modal");
+    await modal.getByText("Unable to delete — references found").waitFor();
+    // Block mode: there is no way to proceed.
+    assert.equal(await modal.getByRole("button", { name: /Proceed anyway|Delete anyway/ }).count(), 0);
+    assert.equal(await modal.getByRole("button", { name: "Close" }).count(), 1);
     await page.keyboard.press("Escape");
-    await page.getByTestId("where-used-modal").waitFor({ state: "detached" });
+    await modal.waitFor({ state: "detached" });
     await units.getByRole("cell", { name: "Piece", exact: true }).waitFor();
+    // And the stand-in still holds it.
+    const res = await context.request.post(`${fx.url}/api/v1/records/product-unit/view`, {
+      data: { type: "id", value: PIECE },
+      headers: { sessiontoken: session.token, origin: fx.url },
+    });
+    assert.equal((await res.json()).data?.name, "Piece");
     await context.close();
   });
 

@@ -15,7 +15,8 @@ type StackedModalProps = {
   reserveTitleBarSpace: boolean;
 };
 
-const heroSize: Record<ModalSize, "md" | "lg" | "cover" | "full"> = {
+const heroSize: Record<ModalSize, "sm" | "md" | "lg" | "cover" | "full"> = {
+  sm: "sm",
   md: "md",
   lg: "lg",
   xl: "lg",

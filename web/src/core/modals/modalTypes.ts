@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 
-export type ModalSize = "md" | "lg" | "xl" | "2xl" | "cover" | "full";
+export type ModalSize = "sm" | "md" | "lg" | "xl" | "2xl" | "cover" | "full";
 
 export type ModalOptions = {
   size?: ModalSize;

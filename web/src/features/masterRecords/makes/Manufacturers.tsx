@@ -1,6 +1,7 @@
 import { FileText, Plus, Search } from "lucide-react";
 import { useModal } from "@/core/modals";
 import { Button, ConfirmDialog } from "@/shared/kit";
+import { loadedCountLabel } from "@/shared/pageUtils";
 import { InfiniteLoader } from "@/shared/pickers";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
 import { confirmThenDelete, deleteColumn, editColumn, saveUnderLoader } from "../rowActions";
@@ -14,7 +15,9 @@ export type ManufacturersProps = {
   onClose?: () => void;
 };
 
-const DIALOG_OPTIONS = { size: "md", closeOnBackdropClick: false } as const;
+/** The add and edit dialogs are small; the rename confirmation is medium. Neither closes on a backdrop click. */
+const NAME_DIALOG_OPTIONS = { size: "sm", closeOnBackdropClick: false } as const;
+const CONFIRM_OPTIONS = { size: "md", closeOnBackdropClick: false } as const;
 
 /** The text of the rename confirmation, with both names in curly quotes. */
 export const renameWarning = (oldName: string, newName: string) =>
@@ -46,7 +49,7 @@ export function Manufacturers({ onClose }: ManufacturersProps) {
           }}
         />
       ),
-      DIALOG_OPTIONS,
+      NAME_DIALOG_OPTIONS,
     );
 
   const openEdit = (make: MakeRow) =>
@@ -60,7 +63,7 @@ export function Manufacturers({ onClose }: ManufacturersProps) {
           busyLabel="Updating..."
           res={res}
           onSubmit={async (name) => {
-            const confirmed = await showModal<boolean>((confirm) => <RenameConfirm oldName={make.name} newName={name} res={confirm} />, DIALOG_OPTIONS);
+            const confirmed = await showModal<boolean>((confirm) => <RenameConfirm oldName={make.name} newName={name} res={confirm} />, CONFIRM_OPTIONS);
             // "Go Back" leaves the edit dialog open with the typed name.
             if (!confirmed) return false;
             const updated = await saveUnderLoader("Updating...", "Manufacturer updated.", () => updateMake(make._id, name));
@@ -70,7 +73,7 @@ export function Manufacturers({ onClose }: ManufacturersProps) {
           }}
         />
       ),
-      { ...DIALOG_OPTIONS, closeOnBackdropClick: true },
+      NAME_DIALOG_OPTIONS,
     );
 
   const remove = async (make: MakeRow) => {
@@ -119,8 +122,7 @@ export function Manufacturers({ onClose }: ManufacturersProps) {
           <h2 className="flex items-center gap-2 text-xl font-semibold">
             Manage Manufacturers
             <span className="rounded-full bg-default px-2 py-0.5 text-xs font-medium" aria-label="Manufacturer count">
-              {list.rows.length}
-              {list.hasMore ? "+" : ""}
+              {loadedCountLabel(list.rows.length, list.hasMore)}
             </span>
           </h2>
           <p className="text-sm text-muted">Add and edit manufacturer/brand names used across your suppliers.</p>

@@ -12,7 +12,7 @@ export type UnitManagementModalProps = {
   onClose?: () => void;
 };
 
-const FORM_OPTIONS = { size: "md", closeOnBackdropClick: false } as const;
+const FORM_OPTIONS = { size: "sm", closeOnBackdropClick: false } as const;
 
 /** "Manage Product Units": every unit of the firm, with add, edit and delete. */
 export function UnitManagementModal({ onClose }: UnitManagementModalProps) {

@@ -3,6 +3,7 @@ import { useModal } from "@/core/modals";
 import { Button, PageShell } from "@/shared/kit";
 import { openAttachmentsModal } from "@/features/masterRecords";
 import { hasPermission } from "@vornhal/model/permissions";
+import { loadedCountLabel } from "@/shared/pageUtils";
 import { usePerm } from "@/shared/permissions";
 import { InfiniteLoader } from "@/shared/pickers";
 import { DataTable, TableUIDropdown, type ColumnDescriptor } from "@/shared/table";
@@ -76,7 +77,8 @@ export default function ProductHeadsPage() {
   }
   if (canDeleteHead) columns.push({ key: "delete", label: "Delete", render: (row) => <RowButton label="Delete" danger onPress={() => void remove(row)} /> });
 
-  const countText = `${list.loadedCount}${list.hasMore ? "+" : ""}`;
+  // "0" while the first page loads, never "0+".
+  const countText = loadedCountLabel(list.loadedCount, list.hasMore);
 
   return (
     <PageShell

@@ -47,8 +47,10 @@ describe("supplier dialog", () => {
   });
 
   it("warns on the removed make's own record type and resends with allowCascade when the user proceeds", async () => {
+    const tata = { _id: TATA, name: "Tata Steel" };
     const requests = serveByPath({
       "/api/v1/records/supplier/view": [ok(stored)],
+      "/api/v1/records/make/view": (body) => ok(body.type === "index" ? [tata] : tata),
       "/api/v1/records/supplier/update": [
         { status: 409, data: { success: false, code: "SUPPLIER_MEMBER_IN_USE", message: "In use", data: { removedSet: [TATA], breakdown } } },
         ok(null, "Supplier updated successfully"),
@@ -59,6 +61,9 @@ describe("supplier dialog", () => {
     });
     const res = vi.fn();
     render(<SupplierFormModal target={{ mode: "edit", id: DECCAN }} res={res} />);
+    fireEvent.click(await screen.findByRole("tab", { name: "Makes & Categories" }));
+    fireEvent.click(await screen.findByRole("button", { name: "Remove Tata Steel" }));
+    expect(screen.queryByRole("button", { name: "Remove Tata Steel" })).not.toBeInTheDocument();
     await submit("Update Supplier");
     await waitFor(() => expect(res).toHaveBeenCalledWith(true));
     expect(openWhereUsedModal).toHaveBeenCalledWith(
@@ -66,7 +71,8 @@ describe("supplier dialog", () => {
     );
     const updates = requests.filter((request) => request.url.endsWith("/supplier/update")).map((request) => request.body);
     expect(updates.map((body) => body.allowCascade)).toEqual([undefined, true]);
-    expect(updates[1]).toMatchObject({ _id: DECCAN, data: { name: "Deccan Steel Traders", makes: [TATA] } });
+    // The make is really gone from both sends; the second only adds the confirmation.
+    for (const body of updates) expect(body).toMatchObject({ _id: DECCAN, data: { name: "Deccan Steel Traders", makes: [], productCategory: [MS_PIPES] } });
     expect(showToast).toHaveBeenCalledWith("Supplier updated successfully", { variant: "success" });
   });
 
