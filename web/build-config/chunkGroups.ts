@@ -16,7 +16,7 @@ const chunkRules: ReadonlyArray<readonly [name: string, pattern: RegExp]> = [
   ["forms", /[\\/]node_modules[\\/](react-hook-form|@hookform)[\\/]/],
   ["dates", /[\\/]node_modules[\\/]date-fns[\\/]/],
   ["objectid", /[\\/]node_modules[\\/](mongoose|bson|mongodb)[\\/]/],
-  ["spelling", /[\\/]node_modules[\\/](typo-js|dictionary-en[^\\/]*)[\\/]/],
+  ["spelling", /[\\/]node_modules[\\/](nspell|is-buffer|dictionary-en[^\\/]*)[\\/]/],
   ["icons", /[\\/]node_modules[\\/](lucide-react|@tabler[\\/]icons-react|@hugeicons)[\\/]/],
   ["streams", /[\\/]node_modules[\\/]streamsaver[\\/]/],
   ["zod", /[\\/]node_modules[\\/]zod[\\/]/],

@@ -1,6 +1,6 @@
 import { answerSpellRequest, type WordChecker } from "./spellCheck/answerSpellRequest";
 import { chooseDictionary } from "./spellCheck/chooseDictionary";
-import { loadTypoDictionary } from "./spellCheck/loadTypoDictionary";
+import { loadSpellDictionary } from "./spellCheck/loadSpellDictionary";
 import type { SpellCheckRequest } from "./spellCheck/spellCheckProtocol";
 
 /** The parts of the worker's global scope this file uses (the app's types are the DOM's). */
@@ -16,7 +16,7 @@ let checker: Promise<WordChecker> | undefined;
 function loadChecker(): Promise<WordChecker> {
   if (!checker) {
     const languages = scope.navigator.languages?.length ? scope.navigator.languages : [scope.navigator.language ?? ""];
-    checker = loadTypoDictionary(chooseDictionary(languages));
+    checker = loadSpellDictionary(chooseDictionary(languages));
     // a failed load is retried on the next request instead of failing for good
     checker.catch(() => (checker = undefined));
   }

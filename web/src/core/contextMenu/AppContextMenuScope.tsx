@@ -17,6 +17,7 @@ import { addPortalLayer, installSelectionStyle, MENU_OPEN_BODY_CLASS } from "./p
 import { warmUpSpellChecker } from "./spellCheckClient";
 import { useMenuContainer } from "./useMenuContainer";
 import { useSpelling } from "./useSpelling";
+import { whenFirstScreenIdle } from "./whenFirstScreenIdle";
 
 type OpenMenu = {
   at: { x: number; y: number };
@@ -43,8 +44,12 @@ export function AppContextMenuScope({ children, enabled = true }: { children?: R
     if (!enabled) return;
     installSelectionStyle();
     const removeLayer = addPortalLayer();
-    warmUpSpellChecker();
-    return removeLayer;
+    // the dictionary loads once the first screen is up, never on the start path
+    const cancelWarmUp = whenFirstScreenIdle(warmUpSpellChecker);
+    return () => {
+      cancelWarmUp();
+      removeLayer();
+    };
   }, [enabled]);
 
   const close = useCallback(() => setMenu(null), []);

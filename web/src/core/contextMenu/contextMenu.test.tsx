@@ -138,7 +138,8 @@ describe("AppContextMenuScope", () => {
     fireEvent.contextMenu(input, { clientX: 10, clientY: 10 });
 
     const word = await screen.findByRole("menuitem", { name: /recieve/ });
-    expect(asked).toEqual(["warmup", "recieve"]);
+    // the warm-up waits for an idle page after the first screen; the right-click came first
+    expect(asked).toEqual(["recieve"]);
     fireEvent.mouseEnter(word.parentElement!);
     const suggestions = screen.getAllByRole("menuitem").filter((item) => /^re/.test(item.textContent ?? "") && item !== word);
     expect(suggestions).toHaveLength(5);

@@ -54,9 +54,12 @@ function ask(word: string, id: string = crypto.randomUUID()): Promise<SpellReply
   });
 }
 
+/** A word both dictionaries accept, so warming up builds the dictionary without a suggestion search. */
+const WARM_UP_WORD = "the";
+
 /** Loads the dictionary early so the first right-click answers quickly. */
 export function warmUpSpellChecker(): void {
-  void ask("warmup", "__warmup__");
+  void ask(WARM_UP_WORD, "__warmup__");
 }
 
 /** Checks one word: too long words are misspelled at once; a failed check is "unchecked". */

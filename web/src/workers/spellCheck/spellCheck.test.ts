@@ -1,6 +1,6 @@
 import { answerSpellRequest, type WordChecker } from "./answerSpellRequest";
 import { chooseDictionary } from "./chooseDictionary";
-import { loadTypoDictionary } from "./loadTypoDictionary";
+import { loadSpellDictionary } from "./loadSpellDictionary";
 
 describe("chooseDictionary", () => {
   it.each([
@@ -45,16 +45,26 @@ describe("answerSpellRequest", () => {
   });
 });
 
-describe("Hunspell dictionaries through Typo", () => {
-  it.each(["en_US", "en_GB"] as const)("%s accepts receive and suggests it for recieve", async (name) => {
-    const typo = await loadTypoDictionary(name);
-    expect(typo.check("receive")).toBe(true);
-    expect(typo.check("recieve")).toBe(false);
-    expect(typo.suggest("recieve", 5)).toContain("receive");
+describe("Hunspell dictionaries", () => {
+  it.each(["en_US", "en_GB"] as const)("%s accepts receive and suggests the intended word for common misspellings", async (name) => {
+    const dictionary = await loadSpellDictionary(name);
+    expect(dictionary.check("receive")).toBe(true);
+    const cases: Array<[wrong: string, right: string]> = [
+      ["recieve", "receive"],
+      ["seperate", "separate"],
+      ["definately", "definitely"],
+      ["occured", "occurred"],
+      ["adress", "address"],
+    ];
+    for (const [wrong, right] of cases) {
+      expect(dictionary.check(wrong)).toBe(false);
+      expect(dictionary.suggest(wrong).slice(0, 5)).toContain(right);
+    }
   });
 
   it("tells the spellings apart", async () => {
-    const [us, gb] = await Promise.all([loadTypoDictionary("en_US"), loadTypoDictionary("en_GB")]);
+    const [us, gb] = await Promise.all([loadSpellDictionary("en_US"), loadSpellDictionary("en_GB")]);
     expect([us.check("colour"), gb.check("colour")]).toEqual([false, true]);
+    expect([us.check("color"), gb.check("color")]).toEqual([true, false]);
   });
 });
