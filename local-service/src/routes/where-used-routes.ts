@@ -9,6 +9,7 @@ import type { ServiceContext } from "../service-context.ts";
 import { isObjectId } from "../store/object-id.ts";
 import type { StoredRecord } from "../store/record-store.ts";
 import { permissionsOf } from "../users/user-records.ts";
+import { removeDocumentsOf } from "./master-records/attachments-routes.ts";
 import { recordKinds } from "./record-kinds.ts";
 
 /** A field of `source` records that names a `target` record (one id or a list of ids). */
@@ -218,6 +219,7 @@ function deleteRoute(ctx: ServiceContext, kind: string, rules: DeletableKind): R
         }
         pullReferences(ctx, refs, id);
       }
+      removeDocumentsOf(ctx, record);
       ctx.store.remove(rules.type, id);
       return ok(null, "Deleted");
     },
