@@ -1,5 +1,6 @@
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { defaultSignInThrottle, type SignInThrottleSettings } from "./auth/sign-in-throttle.ts";
 
 const serviceRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 
@@ -28,6 +29,8 @@ export interface ServiceConfig {
   /** Share of the quota at which the client warns, and at which it locks non-administrators out. */
   readonly storageWarnAt: number;
   readonly storageBlockAt: number;
+  /** When failed sign-ins slow down and lock further tries. */
+  readonly signInThrottle: SignInThrottleSettings;
 }
 
 export const defaultConfig: ServiceConfig = {
@@ -44,6 +47,7 @@ export const defaultConfig: ServiceConfig = {
   sessionIdleMs: 12 * 60 * 60 * 1000,
   storageWarnAt: 0.9,
   storageBlockAt: 0.99,
+  signInThrottle: defaultSignInThrottle,
 };
 
 /** Reads the settings from the environment and the command line. */

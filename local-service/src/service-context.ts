@@ -6,6 +6,7 @@ import type { SocketHub } from "./socket/socket-hub.ts";
 import type { MailOutbox } from "./mail/mail-outbox.ts";
 import type { RecoveryCodes } from "./auth/recovery-codes.ts";
 import type { FaultInjector } from "./test-controls/fault-injector.ts";
+import type { SignInThrottle } from "./auth/sign-in-throttle.ts";
 
 /** Everything the route groups share: one store, the sessions, the sockets. */
 export interface ServiceContext {
@@ -17,6 +18,7 @@ export interface ServiceContext {
   readonly outbox: MailOutbox;
   readonly recoveryCodes: RecoveryCodes;
   readonly faults: FaultInjector;
+  readonly signInThrottle: SignInThrottle;
   /** Empties the store and loads the seed again (start-up and the test control). */
   readonly reseed: () => Promise<void>;
 }

@@ -1,12 +1,11 @@
-import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import type { ServiceConfig } from "./config.ts";
 import { RecoveryCodes } from "./auth/recovery-codes.ts";
 import { SessionRegistry } from "./auth/session-registry.ts";
-import { handleApiRequest } from "./http/api-handler.ts";
+import { SignInThrottle } from "./auth/sign-in-throttle.ts";
+import { buildHttpServer } from "./http/http-server.ts";
 import { OriginPolicy } from "./http/origin-policy.ts";
-import { Router } from "./http/router.ts";
-import { StaticFiles } from "./http/static-files.ts";
+import type { Route } from "./http/router.ts";
 import { MailOutbox } from "./mail/mail-outbox.ts";
 import { authRoutes } from "./routes/auth-routes.ts";
 import { aiRoutes } from "./routes/ai-routes.ts";
@@ -18,7 +17,6 @@ import { onboardingRoutes } from "./routes/onboarding-routes.ts";
 import { recordsRoutes } from "./routes/records-routes.ts";
 import { recoveryRoutes } from "./routes/recovery-routes.ts";
 import { restoreRoutes } from "./routes/restore-routes.ts";
-import { handleUpdateDownload, updateDownloadsPrefix } from "./routes/update-routes.ts";
 import { versionRoutes } from "./routes/version-routes.ts";
 import { whereUsedAndDeleteRoutes } from "./routes/where-used-routes.ts";
 import { productsRoutes } from "./routes/master-records/products-routes.ts";
@@ -31,7 +29,6 @@ import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
 import { loadSeed, prepareSeed, type PreparedSeed } from "./store/seed-loader.ts";
 import { FaultInjector } from "./test-controls/fault-injector.ts";
-import { handleTestControl, testControlPrefix } from "./test-controls/test-control-routes.ts";
 
 export interface RunningService {
   /** "http://127.0.0.1:<port>" */
@@ -51,6 +48,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
   const outbox = new MailOutbox(config.testControls);
   const recoveryCodes = new RecoveryCodes();
   const faults = new FaultInjector();
+  const signInThrottle = new SignInThrottle(config.signInThrottle);
   const context: ServiceContext = {
     config,
     store,
@@ -60,19 +58,20 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     outbox,
     recoveryCodes,
     faults,
+    signInThrottle,
     reseed: async () => {
       for (const connection of sessions.clearAndList()) sockets.closeSession(connection, 4002, "Signed out");
       loadSeed(store, seed);
       outbox.clear();
       recoveryCodes.clear();
       faults.clear();
+      signInThrottle.clear();
     },
   };
   sockets.bind(context);
   loadSeed(store, seed);
 
-  const router = new Router();
-  router.add(
+  const routes: Route[] = [
     ...versionRoutes(context),
     ...authRoutes(context),
     ...recoveryRoutes(context),
@@ -90,29 +89,12 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...productsRoutes(context),
     ...unitsMakesRoutes(context),
     ...attachmentsRoutes(context),
-  );
-  const staticFiles = new StaticFiles(config.distDir, config.webBuildVersion);
-
-  const server: Server = createServer((req, res) => {
-    const path = new URL(req.url ?? "/", "http://service.invalid").pathname;
-    const answer = path.startsWith("/api/")
-      ? handleApiRequest(context, router, req, res, path)
-      : path.startsWith(testControlPrefix)
-        ? handleTestControl(context, req, res, path)
-        : path.startsWith(updateDownloadsPrefix) ? handleUpdateDownload(context, req, res, path)
-        : staticFiles.serve(req, res, path);
-    answer.catch((error: unknown) => {
-      console.error(`[local-service] ${req.method} ${path} failed:`, error);
-      if (!res.headersSent) res.writeHead(500);
-      res.end();
-    });
-  });
+  ];
+  const app = await buildHttpServer(context, routes);
+  const server = app.server;
   server.on("upgrade", (req, socket, head) => sockets.handleUpgrade(req, socket, head));
 
-  await new Promise<void>((resolve, reject) => {
-    server.once("error", reject);
-    server.listen(config.port, config.host, () => resolve());
-  });
+  await app.listen({ port: config.port, host: config.host });
   const port = (server.address() as AddressInfo).port;
   context.origins.setListeningPort(port);
 
@@ -123,8 +105,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     seed,
     close: async () => {
       sockets.closeAll();
-      server.closeAllConnections();
-      await new Promise<void>((resolve) => server.close(() => resolve()));
+      await app.close();
     },
   };
 }

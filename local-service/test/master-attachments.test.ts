@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { msp25, msPipes, tataSteel } from "./support/seed-ids.ts";
+import { metre, msp25, msPipes, tataSteel } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const MB = 1024 * 1024;
@@ -103,4 +103,34 @@ describe("documents of products and makes", () => {
     assert.equal(unknown.status, 404);
     assert.equal((await upload("make", tataSteel, [])).status, 400);
   });
+
+  it("deletes a record's documents with it, and the storage use drops with them", async () => {
+    const usedBytes = async () => {
+      // The firm's storage use as a new window of another user receives it.
+      const { init, socket } = await standIn.fx.session("sales");
+      socket.ws.close();
+      return init.payload.storage.usedBytes as number;
+    };
+    const head = {
+      name: "Valves",
+      externalDisplayHead: "Valves",
+      allowedUnit: [metre],
+      allowedMakes: [],
+      defaultDescription: "",
+      defaultHSNcode: 8481,
+      isHSNcodeSameForAllCodes: false,
+      defaultTaxRate: 18,
+      isTaxRateSameForAllCodes: false,
+    };
+    const headId = (await asAdmin("/api/v1/records/product-head/add", head)).json.data._id;
+    const before = await usedBytes();
+    assert.equal((await upload("product-head", headId, [["drawing.pdf", new Uint8Array(3 * MB), "application/pdf"]])).status, 200);
+    const fileId = (await info("product-head", headId)).json.data.attachments[0]._id;
+    assert.equal(await usedBytes(), before + 3 * MB);
+
+    assert.equal((await asAdmin("/api/v1/records/product-head/delete", { headId })).status, 200);
+    assert.equal(await usedBytes(), before);
+    assert.equal(standIn.fx.service.context.store.get("FileUpload", fileId), undefined);
+  });
 });
+

@@ -1,43 +1,45 @@
-import type { IncomingMessage, ServerResponse } from "node:http";
 import { failureEnvelope } from "@vornhal/model/serviceReply";
+import { isVersionOlder as isOlderVersion } from "@vornhal/model/versionCompare";
+import type { FastifyInstance, FastifyReply, FastifyRequest } from "fastify";
 import type { ServiceContext } from "../service-context.ts";
 import { grantsAny } from "../auth/permissions.ts";
 import { permissionsOf, userKind } from "../users/user-records.ts";
-import { isVersionOlder as isOlderVersion } from "@vornhal/model/versionCompare";
 import { ApiError, notPermitted, notSignedIn, sessionEnded } from "./api-error.ts";
 import { readCookie, sessionCookieName } from "./cookies.ts";
-import { readJsonBody, readMultipartBody } from "./request-body.ts";
+import { jsonBodyLimitBytes } from "./json-body.ts";
+import { multipartBodyLimitBytes, readMultipartForm } from "./multipart-form.ts";
 import type { Reply } from "./reply.ts";
-import type { PublicRequest, PublicRoute, Route, Router, SignedInAccess, SignedInRequest, SignedInRoute } from "./router.ts";
+import { isPublicRoute, type RequestHead, type Route, type SignedInAccess, type SignedInRequest } from "./router.ts";
 
-function writeJson(res: ServerResponse, status: number, body: unknown, headers: Record<string, string> = {}): void {
-  const text = JSON.stringify(body);
-  res.writeHead(status, { "Content-Type": "application/json; charset=utf-8", "Cache-Control": "no-store", ...headers });
-  res.end(text);
-}
+export const apiPrefix = "/api/";
 
-export function writeReply(res: ServerResponse, reply: Reply): void {
-  if (reply.kind === "json") return writeJson(res, reply.status, reply.body, reply.headers);
+export function sendReply(reply: FastifyReply, result: Reply): FastifyReply {
+  if (result.kind === "json") {
+    return reply
+      .code(result.status)
+      .headers({ "Content-Type": "application/json; charset=utf-8", "Cache-Control": "no-store", ...result.headers })
+      .send(JSON.stringify(result.body));
+  }
   const headers: Record<string, string> = {
-    "Content-Type": reply.contentType,
-    "Content-Length": String(reply.bytes.length),
+    "Content-Type": result.contentType,
     "Cache-Control": "no-store",
     "X-Content-Type-Options": "nosniff",
   };
-  if (reply.filename) headers["Content-Disposition"] = `attachment; filename="${reply.filename.replace(/[^\w.-]/g, "_")}"`;
-  res.writeHead(200, headers);
-  res.end(reply.bytes);
+  if (result.filename) headers["Content-Disposition"] = `attachment; filename="${result.filename.replace(/[^\w.-]/g, "_")}"`;
+  return reply.code(200).headers(headers).send(Buffer.from(result.bytes.buffer, result.bytes.byteOffset, result.bytes.byteLength));
 }
 
-export function writeError(res: ServerResponse, error: ApiError): void {
-  writeJson(res, error.status, failureEnvelope(error.message, error.code, error.data));
+export function sendError(reply: FastifyReply, error: ApiError): FastifyReply {
+  return sendReply(reply, { kind: "json", status: error.status, body: failureEnvelope(error.message, error.code, error.data) });
 }
 
-/** Finds the session a route accepts and checks the user may call it. */
-function authorise(ctx: ServiceContext, req: IncomingMessage, access: SignedInAccess): Pick<SignedInRequest, "session" | "user"> {
-  const token = req.headers.sessiontoken;
+type Caller = Pick<SignedInRequest, "session" | "user">;
+
+/** Finds the session a signed-in route accepts and checks the user may call it. */
+function authorise(ctx: ServiceContext, request: FastifyRequest, access: SignedInAccess): Caller {
+  const token = request.headers.sessiontoken;
   const headerToken = typeof token === "string" && token !== "" ? token : undefined;
-  const cookie = access.kind === "session-or-cookie" ? readCookie(req, sessionCookieName) : undefined;
+  const cookie = access.kind === "session-or-cookie" ? readCookie(request.raw, sessionCookieName) : undefined;
   if (!headerToken && !cookie) throw notSignedIn();
   const session = headerToken ? ctx.sessions.byHeaderToken(headerToken) : ctx.sessions.byCookie(cookie);
   if (!session) throw sessionEnded();
@@ -53,53 +55,78 @@ function authorise(ctx: ServiceContext, req: IncomingMessage, access: SignedInAc
   return { session, user };
 }
 
-function isPublicRoute(route: Route): route is PublicRoute {
-  return route.access.kind === "public";
+const pathOf = (request: FastifyRequest) => request.url.split("?")[0]!;
+
+/** What every service request passes before its route is looked at: method, origin, client version, injected faults. */
+function checkServiceRequest(ctx: ServiceContext, request: FastifyRequest, reply: FastifyReply): void {
+  reply.headers(ctx.origins.corsHeaders(request.headers.origin));
+  reply.header("x-app-version", ctx.config.currentClientVersion);
+  if (request.method !== "POST") throw new ApiError(405, "METHOD_NOT_ALLOWED", "Use POST for service requests.");
+  const origin = request.headers.origin;
+  if (origin !== undefined && !ctx.origins.isAllowed(origin)) {
+    throw new ApiError(403, "ORIGIN_NOT_ALLOWED", "Requests from this page are not accepted.");
+  }
+  const clientVersion = request.headers["x-app-version"];
+  if (typeof clientVersion === "string" && isOlderVersion(clientVersion, ctx.config.minimumClientVersion)) {
+    throw new ApiError(426, "CLIENT_TOO_OLD", "Please update Vornhal to continue.");
+  }
+  const fault = ctx.faults.take(pathOf(request));
+  if (fault) throw new ApiError(fault.status, fault.code, fault.message, fault.data);
 }
 
-/** A signed-in route's handler with the authorised caller bound in. */
-function withCaller(route: SignedInRoute, caller: Pick<SignedInRequest, "session" | "user">) {
-  return (request: PublicRequest) => route.handle({ ...request, ...caller });
+/** A multipart route refuses a body of the wrong type or a declared size over its limit before reading it. */
+function checkDeclaredForm(request: FastifyRequest, limitBytes: number): void {
+  const type = (request.headers["content-type"] ?? "").split(";")[0]!.trim().toLowerCase();
+  if (type !== "multipart/form-data") throw new ApiError(415, "UNSUPPORTED_MEDIA_TYPE", "Send the file as multipart form data.");
+  if (Number(request.headers["content-length"] ?? "0") > limitBytes) {
+    throw new ApiError(413, "PAYLOAD_TOO_LARGE", "The request is too large.");
+  }
 }
 
-/** Answers one request under "/api/". */
-export async function handleApiRequest(
-  ctx: ServiceContext,
-  router: Router,
-  req: IncomingMessage,
-  res: ServerResponse,
-  path: string,
-): Promise<void> {
-  ctx.origins.applyCors(req, res);
-  if (req.method === "OPTIONS") {
-    ctx.origins.applyPreflight(req, res);
-    res.writeHead(204).end();
-    return;
-  }
-  res.setHeader("x-app-version", ctx.config.currentClientVersion);
-  try {
-    if (req.method !== "POST") throw new ApiError(405, "METHOD_NOT_ALLOWED", "Use POST for service requests.");
-    const origin = req.headers.origin;
-    if (origin !== undefined && !ctx.origins.isAllowed(origin)) {
-      throw new ApiError(403, "ORIGIN_NOT_ALLOWED", "Requests from this page are not accepted.");
-    }
-    const clientVersion = req.headers["x-app-version"];
-    if (typeof clientVersion === "string" && isOlderVersion(clientVersion, ctx.config.minimumClientVersion)) {
-      throw new ApiError(426, "CLIENT_TOO_OLD", "Please update Vornhal to continue.");
-    }
-    const fault = ctx.faults.take(path);
-    if (fault) throw new ApiError(fault.status, fault.code, fault.message, fault.data);
+const headOf = (request: FastifyRequest): RequestHead => ({
+  req: request.raw,
+  query: request.query as RequestHead["query"],
+});
 
-    const matched = router.match(path);
-    if (!matched) throw new ApiError(404, "NOT_FOUND", "No such request.");
-    const { route, params } = matched;
-    const run = isPublicRoute(route) ? route.handle : withCaller(route, authorise(ctx, req, route.access));
-    const form = route.body === "multipart" ? await readMultipartBody(req, route.multipartLimitBytes) : undefined;
-    const body = route.body === "multipart" ? {} : await readJsonBody(req);
-    writeReply(res, await run({ req, params, body, form }));
-  } catch (error) {
-    if (error instanceof ApiError) return writeError(res, error);
-    console.error(`[local-service] ${path} failed:`, error);
-    writeError(res, new ApiError(500, "INTERNAL", "Something went wrong. Please try again."));
+/**
+ * Puts the routes under "/api/" on the framework: every check that needs no body (session,
+ * rights, size, type, a route's own `beforeBody`) runs before a byte of the body is read.
+ */
+export function registerServiceRoutes(app: FastifyInstance, ctx: ServiceContext, routes: readonly Route[]): void {
+  const callers = new WeakMap<FastifyRequest, Caller>();
+  for (const route of routes) {
+    app.route({
+      method: "POST",
+      url: route.path,
+      bodyLimit: jsonBodyLimitBytes,
+      onRequest: async (request, reply) => {
+        checkServiceRequest(ctx, request, reply);
+        if (!isPublicRoute(route)) callers.set(request, authorise(ctx, request, route.access));
+        if (route.body === "multipart") checkDeclaredForm(request, route.multipartLimitBytes ?? multipartBodyLimitBytes);
+        route.beforeBody?.(headOf(request));
+      },
+      handler: async (request, reply) => {
+        const form = route.body === "multipart" ? await readMultipartForm(request) : undefined;
+        const body = route.body === "multipart" ? {} : (request.body ?? {});
+        const parts = { ...headOf(request), body, form };
+        if (isPublicRoute(route)) return sendReply(reply, await route.handle(parts));
+        const caller = callers.get(request);
+        if (!caller) throw notSignedIn();
+        return sendReply(reply, await route.handle({ ...parts, ...caller }));
+      },
+    });
   }
+  // Everything else under "/api/": the desktop origin's preflight, then 405 or 404.
+  app.all(`${apiPrefix}*`, {
+    onRequest: async (request, reply) => {
+      if (request.method === "OPTIONS") {
+        return reply.code(204).headers(ctx.origins.preflightHeaders(request.headers.origin)).send();
+      }
+      checkServiceRequest(ctx, request, reply);
+      throw new ApiError(404, "NOT_FOUND", "No such request.");
+    },
+    handler: async () => {
+      throw new ApiError(404, "NOT_FOUND", "No such request.");
+    },
+  });
 }

@@ -1,22 +1,17 @@
+import fastifyCookie from "@fastify/cookie";
 import type { IncomingMessage } from "node:http";
 
 export const sessionCookieName = "vornhal_session";
 
+/** A cookie of a request (the socket upgrade has no framework request, so this reads the header). */
 export function readCookie(req: IncomingMessage, name: string): string | undefined {
   const header = req.headers.cookie;
   if (!header) return undefined;
-  for (const part of header.split(";")) {
-    const eq = part.indexOf("=");
-    if (eq < 0) continue;
-    if (part.slice(0, eq).trim() === name) {
-      try {
-        return decodeURIComponent(part.slice(eq + 1).trim());
-      } catch {
-        return undefined;
-      }
-    }
+  try {
+    return fastifyCookie.parse(header)[name];
+  } catch {
+    return undefined;
   }
-  return undefined;
 }
 
 /**
@@ -25,10 +20,12 @@ export function readCookie(req: IncomingMessage, name: string): string | undefin
  * HTTPS it is `SameSite=None; Secure`. It is always HttpOnly: page scripts never see it.
  */
 export function sessionCookie(value: string, httpsCookies: boolean, maxAgeSeconds?: number): string {
-  const attributes = [`${sessionCookieName}=${encodeURIComponent(value)}`, "Path=/", "HttpOnly"];
-  if (maxAgeSeconds !== undefined) attributes.push(`Max-Age=${maxAgeSeconds}`);
-  if (httpsCookies) attributes.push("SameSite=None", "Secure");
-  return attributes.join("; ");
+  return fastifyCookie.serialize(sessionCookieName, value, {
+    path: "/",
+    httpOnly: true,
+    maxAge: maxAgeSeconds,
+    ...(httpsCookies ? { sameSite: "none" as const, secure: true } : {}),
+  });
 }
 
 export function clearedSessionCookie(httpsCookies: boolean): string {

@@ -1,5 +1,3 @@
-import type { IncomingMessage, ServerResponse } from "node:http";
-
 /**
  * Which page origins may talk to the service: its own address (a browser on the served
  * client) and the desktop host's local origin. Nothing else gets CORS or a socket.
@@ -25,20 +23,24 @@ export class OriginPolicy {
     return this.isOwnOrigin(origin) || origin === this.desktopOrigin;
   }
 
-  /** Adds credentialed CORS headers for the desktop origin only; other origins get none. */
-  applyCors(req: IncomingMessage, res: ServerResponse): void {
-    res.setHeader("Vary", "Origin");
-    if (req.headers.origin !== this.desktopOrigin) return;
-    res.setHeader("Access-Control-Allow-Origin", this.desktopOrigin);
-    res.setHeader("Access-Control-Allow-Credentials", "true");
-    res.setHeader("Access-Control-Expose-Headers", "x-app-version");
+  /** Credentialed CORS headers for the desktop origin only; other origins get none. */
+  corsHeaders(origin: string | undefined): Record<string, string> {
+    if (origin !== this.desktopOrigin) return { Vary: "Origin" };
+    return {
+      Vary: "Origin",
+      "Access-Control-Allow-Origin": this.desktopOrigin,
+      "Access-Control-Allow-Credentials": "true",
+      "Access-Control-Expose-Headers": "x-app-version",
+    };
   }
 
-  applyPreflight(req: IncomingMessage, res: ServerResponse): void {
-    this.applyCors(req, res);
-    if (req.headers.origin !== this.desktopOrigin) return;
-    res.setHeader("Access-Control-Allow-Methods", "GET, POST, OPTIONS");
-    res.setHeader("Access-Control-Allow-Headers", "content-type, sessiontoken, x-app-version");
-    res.setHeader("Access-Control-Max-Age", "600");
+  preflightHeaders(origin: string | undefined): Record<string, string> {
+    if (origin !== this.desktopOrigin) return this.corsHeaders(origin);
+    return {
+      ...this.corsHeaders(origin),
+      "Access-Control-Allow-Methods": "GET, POST, OPTIONS",
+      "Access-Control-Allow-Headers": "content-type, sessiontoken, x-app-version",
+      "Access-Control-Max-Age": "600",
+    };
   }
 }

@@ -2,7 +2,7 @@ import type { IncomingMessage } from "node:http";
 import type { PermissionPath } from "../auth/permissions.ts";
 import type { Session } from "../auth/session-registry.ts";
 import type { StoredRecord } from "../store/record-store.ts";
-import type { MultipartBody } from "./request-body.ts";
+import type { MultipartBody } from "./multipart-form.ts";
 import type { Reply } from "./reply.ts";
 
 /** Anyone may call a public route (sign-in, recovery, version). */
@@ -25,9 +25,14 @@ export interface SignedInAccess {
 
 export type Access = PublicAccess | SignedInAccess;
 
-export interface PublicRequest {
+/** What is known of a request before its body is read. */
+export interface RequestHead {
   readonly req: IncomingMessage;
-  readonly params: Readonly<Record<string, string>>;
+  /** The query string's parameters. */
+  readonly query: Readonly<Record<string, string | string[] | undefined>>;
+}
+
+export interface PublicRequest extends RequestHead {
   /** The JSON body, or {} for multipart routes. */
   readonly body: unknown;
   readonly form?: MultipartBody;
@@ -40,11 +45,14 @@ export interface SignedInRequest extends PublicRequest {
 }
 
 interface RouteShape<A extends Access, R extends PublicRequest> {
+  /** The exact path under "/api/"; every route is a POST. */
   readonly path: string;
   readonly access: A;
   readonly body?: "json" | "multipart";
   /** Largest multipart body the route takes; by default one 50 MB file and its form. */
   readonly multipartLimitBytes?: number;
+  /** Checks what the head of a request can tell (a token in the query) before the body is read. */
+  readonly beforeBody?: (head: RequestHead) => void;
   readonly handle: (request: R) => Promise<Reply> | Reply;
 }
 
@@ -57,38 +65,6 @@ export const publicRoute = (route: PublicRoute): Route => route;
 /** Declares a route of signed-in users; its handler always gets their session and user. */
 export const signedInRoute = (route: SignedInRoute): Route => route;
 
-type CompiledRoute = Route & {
-  readonly pattern: RegExp;
-  readonly paramNames: string[];
-};
-
-/** POST routes by path; ":name" matches one path segment of letters, digits and dashes. */
-export class Router {
-  private readonly routes: CompiledRoute[] = [];
-
-  add(...routes: Route[]): void {
-    for (const route of routes) {
-      const paramNames: string[] = [];
-      const source = route.path
-        .split("/")
-        .map((segment) => {
-          if (!segment.startsWith(":")) return segment.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
-          paramNames.push(segment.slice(1));
-          return "([a-z0-9-]+)";
-        })
-        .join("/");
-      this.routes.push({ ...route, pattern: new RegExp(`^${source}$`), paramNames });
-    }
-  }
-
-  match(path: string): { route: Route; params: Record<string, string> } | undefined {
-    for (const route of this.routes) {
-      const found = route.pattern.exec(path);
-      if (!found) continue;
-      const params: Record<string, string> = {};
-      route.paramNames.forEach((name, i) => (params[name] = found[i + 1]!));
-      return { route, params };
-    }
-    return undefined;
-  }
+export function isPublicRoute(route: Route): route is PublicRoute {
+  return route.access.kind === "public";
 }

@@ -1,24 +1,7 @@
-import { createReadStream } from "node:fs";
 import { stat } from "node:fs/promises";
-import type { IncomingMessage, ServerResponse } from "node:http";
 import path from "node:path";
-
-const contentTypes: Record<string, string> = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".mjs": "text/javascript; charset=utf-8",
-  ".css": "text/css; charset=utf-8",
-  ".json": "application/json; charset=utf-8",
-  ".webmanifest": "application/manifest+json",
-  ".png": "image/png",
-  ".jpg": "image/jpeg",
-  ".svg": "image/svg+xml",
-  ".ico": "image/x-icon",
-  ".woff": "font/woff",
-  ".woff2": "font/woff2",
-  ".wasm": "application/wasm",
-  ".txt": "text/plain; charset=utf-8",
-};
+import fastifyStatic from "@fastify/static";
+import type { FastifyInstance, FastifyReply } from "fastify";
 
 async function isFile(file: string): Promise<boolean> {
   try {
@@ -28,60 +11,48 @@ async function isFile(file: string): Promise<boolean> {
   }
 }
 
+/** The build file a URL path names, or undefined; "..", encoded or not, never leaves the folder. */
+function fileInside(distDir: string, urlPath: string): string | undefined {
+  let decoded: string;
+  try {
+    decoded = decodeURIComponent(urlPath);
+  } catch {
+    return undefined;
+  }
+  if (decoded.includes("\0")) return undefined;
+  const candidate = path.resolve(distDir, "." + path.posix.normalize("/" + decoded));
+  return candidate.startsWith(distDir + path.sep) ? path.relative(distDir, candidate) : undefined;
+}
+
 /**
  * Serves the built web client: a file of the build when the path names one, the host page
  * for every other path (the client's router takes it from there), and "/version.json"
  * from the build or, when the build has none, from the configured web build version.
  */
-export class StaticFiles {
-  constructor(
-    private readonly distDir: string,
-    private readonly webBuildVersion: string,
-  ) {}
+export async function serveWebClient(app: FastifyInstance, distDir: string, webBuildVersion: string): Promise<void> {
+  await app.register(fastifyStatic, {
+    root: distDir,
+    serve: false,
+    cacheControl: false,
+    setHeaders: (reply, file) => {
+      const immutable = file.includes(`${path.sep}assets${path.sep}`);
+      reply.header("Cache-Control", immutable ? "public, max-age=31536000, immutable" : "no-cache");
+      reply.header("X-Content-Type-Options", "nosniff");
+    },
+  });
 
-  async serve(req: IncomingMessage, res: ServerResponse, urlPath: string): Promise<void> {
-    if (req.method !== "GET" && req.method !== "HEAD") {
-      res.writeHead(405, { Allow: "GET, HEAD" }).end();
-      return;
-    }
-    let decoded: string;
-    try {
-      decoded = decodeURIComponent(urlPath);
-    } catch {
-      res.writeHead(400).end();
-      return;
-    }
-    // Resolve inside the build folder only: "..", encoded or not, never leaves it.
-    const candidate = path.resolve(this.distDir, "." + path.posix.normalize("/" + decoded));
-    const inside = candidate === this.distDir || candidate.startsWith(this.distDir + path.sep);
-    if (inside && !decoded.includes("\0") && (await isFile(candidate))) {
-      return this.sendFile(req, res, candidate);
-    }
+  const serve = async (urlPath: string, reply: FastifyReply) => {
+    const file = fileInside(distDir, urlPath);
+    if (file && (await isFile(path.join(distDir, file)))) return reply.sendFile(file);
     if (urlPath === "/version.json") {
-      const body = JSON.stringify({ version: this.webBuildVersion, builtAt: new Date(0).toISOString() });
-      res.writeHead(200, { "Content-Type": contentTypes[".json"]!, "Cache-Control": "no-store" });
-      res.end(req.method === "HEAD" ? undefined : body);
-      return;
+      return reply
+        .header("Cache-Control", "no-store")
+        .type("application/json; charset=utf-8")
+        .send(JSON.stringify({ version: webBuildVersion, builtAt: new Date(0).toISOString() }));
     }
-    const hostPage = path.join(this.distDir, "index.html");
-    if (await isFile(hostPage)) return this.sendFile(req, res, hostPage);
-    res.writeHead(503, { "Content-Type": "text/plain; charset=utf-8" });
-    res.end("The web client is not built yet: run `npm run build` in web/.\n");
-  }
+    if (await isFile(path.join(distDir, "index.html"))) return reply.sendFile("index.html");
+    return reply.code(503).type("text/plain; charset=utf-8").send("The web client is not built yet: run `npm run build` in web/.\n");
+  };
 
-  private async sendFile(req: IncomingMessage, res: ServerResponse, file: string): Promise<void> {
-    const ext = path.extname(file).toLowerCase();
-    const immutable = file.includes(`${path.sep}assets${path.sep}`);
-    res.writeHead(200, {
-      "Content-Type": contentTypes[ext] ?? "application/octet-stream",
-      "Content-Length": String((await stat(file)).size),
-      "Cache-Control": immutable ? "public, max-age=31536000, immutable" : "no-cache",
-      "X-Content-Type-Options": "nosniff",
-    });
-    if (req.method === "HEAD") {
-      res.end();
-      return;
-    }
-    createReadStream(file).pipe(res);
-  }
+  app.get("/*", (request, reply) => serve(request.url.split("?")[0]!, reply));
 }

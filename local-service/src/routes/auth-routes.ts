@@ -14,16 +14,27 @@ interface Credentials {
   password: string;
 }
 
-/** Signing in ends the user's other sessions; their windows learn they signed in elsewhere (4001). */
-async function signIn(ctx: ServiceContext, credentials: Credentials, deviceClass: "pc" | "mobile"): Promise<Reply> {
+/** The throttle's name for an account: what was typed, so unknown accounts count the same way. */
+const accountKey = (credentials: Credentials) =>
+  `${credentials.firmUsername.trim().toLowerCase()}/${credentials.username.trim().toLowerCase()}`;
+
+/**
+ * Signing in ends the user's other sessions; their windows learn they signed in elsewhere (4001).
+ * Repeated failures for an account or from an address are refused for a while before any hashing.
+ */
+async function signIn(ctx: ServiceContext, credentials: Credentials, deviceClass: "pc" | "mobile", address: string): Promise<Reply> {
+  const account = accountKey(credentials);
+  ctx.signInThrottle.check(account, address);
   const firm = findFirmByUsername(ctx.store, credentials.firmUsername);
   const user = firm ? findUser(ctx.store, firm._id, credentials.username) : undefined;
   // Unknown users cost a hash comparison too, so timing does not tell which part was wrong.
   const stored = typeof user?.passwordHash === "string" ? user.passwordHash : await decoyHash;
   const passwordMatches = await verifyPassword(credentials.password, stored);
   if (!firm || !user || !passwordMatches || firm.suspended === true) {
+    ctx.signInThrottle.recordFailure(account, address);
     return refused("Invalid Company ID, username or password", "INVALID_CREDENTIALS");
   }
+  ctx.signInThrottle.recordSuccess(account);
   for (const earlier of ctx.sessions.ofUser(user._id)) {
     ctx.sessions.end(earlier);
     ctx.sockets.closeSession(earlier, socketCloseCodes.signedInElsewhere, "Logged in from another location");
@@ -39,15 +50,15 @@ export function authRoutes(ctx: ServiceContext): Route[] {
     publicRoute({
       path: "/api/auth/login",
       access: { kind: "public" },
-      handle: ({ body }) => {
+      handle: ({ req, body }) => {
         const request = parseBody(browserLoginRequestSchema, body);
-        return signIn(ctx, request, request.deviceClass);
+        return signIn(ctx, request, request.deviceClass, req.socket.remoteAddress ?? "");
       },
     }),
     publicRoute({
       path: "/api/auth/app-login",
       access: { kind: "public" },
-      handle: ({ body }) => signIn(ctx, parseBody(desktopLoginRequestSchema, body), "pc"),
+      handle: ({ req, body }) => signIn(ctx, parseBody(desktopLoginRequestSchema, body), "pc", req.socket.remoteAddress ?? ""),
     }),
     publicRoute({
       // Sign-out always succeeds and always clears the cookie, so a stale window can leave cleanly.

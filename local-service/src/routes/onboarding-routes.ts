@@ -21,11 +21,12 @@ function identityUpload(ctx: ServiceContext, path: string, userField: "aadharDoc
     path,
     access: duringFirstLogin,
     body: "multipart",
-    handle: ({ form, session, user }: SignedInRequest) => {
+    handle: async ({ form, session, user }: SignedInRequest) => {
       const file = form?.files[0];
       if (!file || form.files.length !== 1) throw new ApiError(400, "FILE_REQUIRED", "Choose one file to upload.");
       // The declared type is the browser's guess; the content decides.
-      const type = sniffFileType(file.bytes);
+      const bytes = await file.read();
+      const type = sniffFileType(bytes);
       if (!type || !(identityDocumentTypes as readonly string[]).includes(type)) {
         throw new ApiError(400, "INVALID_FILE_TYPE", "Upload a JPEG, PNG, WebP or PDF file.");
       }
@@ -33,8 +34,8 @@ function identityUpload(ctx: ServiceContext, path: string, userField: "aadharDoc
         firmId: session.firmId,
         filename: file.filename,
         mimeType: type,
-        size: file.bytes.length,
-        bytes: file.bytes,
+        size: bytes.length,
+        bytes,
         uploadedBy: user._id,
         category: userField,
       });

@@ -1,9 +1,8 @@
 import { randomBytes } from "node:crypto";
-import type { IncomingMessage } from "node:http";
 import { z } from "zod";
 import { ApiError } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
-import { publicRoute, type Route } from "../http/router.ts";
+import { publicRoute, type RequestHead, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { firmKind, userKind } from "../users/user-records.ts";
@@ -44,7 +43,7 @@ function checkToken(ctx: ServiceContext, token: string | null | undefined) {
   return { entry, firm };
 }
 
-const tokenQuery = (req: IncomingMessage) => new URL(req.url ?? "/", "http://service.invalid").searchParams.get("token");
+const tokenQuery = (query: RequestHead["query"]) => (typeof query.token === "string" ? query.token : undefined);
 
 const isGzip = (bytes: Uint8Array) => bytes.length >= 2 && bytes[0] === 0x1f && bytes[1] === 0x8b;
 
@@ -68,11 +67,13 @@ export function restoreRoutes(ctx: ServiceContext): Route[] {
       path: "/api/firm-backup/restore",
       access: { kind: "public" },
       body: "multipart",
-      handle: ({ req, form }) => {
-        const { entry, firm } = checkToken(ctx, tokenQuery(req));
+      // The link's token decides before a byte of the archive is read.
+      beforeBody: ({ query }) => void checkToken(ctx, tokenQuery(query)),
+      handle: async ({ query, form }) => {
+        const { entry, firm } = checkToken(ctx, tokenQuery(query));
         const archive = form?.files.find((file) => file.field === "archive");
         if (!archive) throw new ApiError(400, "NO_ARCHIVE", "Attach the backup archive in the field `archive`.");
-        if (!isGzip(archive.bytes)) throw new ApiError(400, "INVALID_BACKUP_FORMAT", "The archive is malformed or unreadable.");
+        if (!isGzip(await archive.readHead(2))) throw new ApiError(400, "INVALID_BACKUP_FORMAT", "The archive is malformed or unreadable.");
         entry.consumed = true;
         for (const user of ctx.store.list(userKind, firm._id)) {
           for (const session of ctx.sessions.ofUser(user._id)) {
@@ -80,7 +81,7 @@ export function restoreRoutes(ctx: ServiceContext): Route[] {
             ctx.sockets.closeSession(session, 4002, "Firm restored");
           }
         }
-        return ok({ firmUsername: firm.username, bytes: archive.bytes.length }, "Restore complete");
+        return ok({ firmUsername: firm.username, bytes: archive.size }, "Restore complete");
       },
     }),
   ];

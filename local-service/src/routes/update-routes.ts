@@ -1,5 +1,5 @@
 import { readFile } from "node:fs/promises";
-import type { IncomingMessage, ServerResponse } from "node:http";
+import type { FastifyInstance } from "fastify";
 import path from "node:path";
 import type { ServiceContext } from "../service-context.ts";
 
@@ -15,13 +15,17 @@ const safeName = /^[A-Za-z0-9_-][A-Za-z0-9._-]*$/;
  * the manifest lists the current client version (nothing to update) and there are
  * no installers.
  */
-export async function handleUpdateDownload(ctx: ServiceContext, req: IncomingMessage, res: ServerResponse, urlPath: string) {
-  const send = (status: number, type: string, body: string | Buffer) => {
-    res.writeHead(status, { "content-type": type, "cache-control": "no-store", "content-length": Buffer.byteLength(body) });
-    res.end(req.method === "HEAD" ? undefined : body);
-  };
-  if (req.method !== "GET" && req.method !== "HEAD") return send(405, "text/plain; charset=utf-8", "Method Not Allowed");
-  const name = urlPath.slice(updateDownloadsPrefix.length);
+export function registerUpdateDownloads(app: FastifyInstance, ctx: ServiceContext): void {
+  app.get(`${updateDownloadsPrefix}*`, (request, reply) =>
+    answerDownload(ctx, request.url.split("?")[0]!.slice(updateDownloadsPrefix.length), (status, type, body) =>
+      reply.code(status).headers({ "content-type": type, "cache-control": "no-store" }).send(body),
+    ),
+  );
+}
+
+type Send = (status: number, type: string, body: string | Buffer) => unknown;
+
+async function answerDownload(ctx: ServiceContext, name: string, send: Send) {
   const folder = ctx.config.testControls ? process.env.VORNHAL_UPDATES_DIR : undefined;
   if (!safeName.test(name)) return send(404, "text/plain; charset=utf-8", "Not Found");
   if (!folder) {

@@ -10,6 +10,7 @@ import { isObjectId } from "../store/object-id.ts";
 import type { StoredRecord } from "../store/record-store.ts";
 import { permissionsOf } from "../users/user-records.ts";
 import { deletedMark, isDeleted, isLive } from "./deleted-records.ts";
+import { removeDocumentsOf } from "./master-records/attachments-routes.ts";
 import { recordKinds } from "./record-kinds.ts";
 
 /** A field of `source` records that names a `target` record (one id or a list of ids). */
@@ -220,6 +221,7 @@ function deleteRoute(ctx: ServiceContext, kind: string, rules: DeletableKind): R
         ctx.store.update(rules.type, id, deletedMark());
         return ok(null, "Deleted");
       }
+      removeDocumentsOf(ctx, record);
       ctx.store.remove(rules.type, id);
       return ok(null, "Deleted");
     },

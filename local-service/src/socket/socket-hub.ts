@@ -67,11 +67,26 @@ export class SocketHub {
 
   /** The HTTP upgrade: only "/ws", only from the service's own origin or the desktop host. */
   handleUpgrade(req: IncomingMessage, socket: Duplex, head: Buffer): void {
-    const url = new URL(req.url ?? "/", "http://service.invalid");
+    socket.on("error", () => socket.destroy());
+    const url = URL.parse(req.url ?? "", "http://service.invalid");
+    // Only a plain path is a target here: an absolute or unparsable one is a bad request.
+    if (!url || !(req.url ?? "").startsWith("/")) return refuseUpgrade(socket, 400, "Bad Request");
     const origin = req.headers.origin ?? "";
     if (url.pathname !== socketPath) return refuseUpgrade(socket, 404, "Not Found");
     if (!this.ctx.origins.isAllowed(origin)) return refuseUpgrade(socket, 403, "Forbidden");
-    this.server.handleUpgrade(req, socket, head, (ws) => this.accept(ws, req, url));
+    try {
+      this.server.handleUpgrade(req, socket, head, (ws) => {
+        try {
+          this.accept(ws, req, url);
+        } catch (error) {
+          console.error("[local-service] socket start failed:", error);
+          ws.close(1011, "Internal error");
+        }
+      });
+    } catch (error) {
+      console.error("[local-service] socket upgrade failed:", error);
+      refuseUpgrade(socket, 500, "Internal Server Error");
+    }
   }
 
   private accept(ws: WebSocket, req: IncomingMessage, url: URL): void {

@@ -1,8 +1,7 @@
-import type { IncomingMessage, ServerResponse } from "node:http";
+import type { FastifyInstance } from "fastify";
 import { z } from "zod";
 import { ApiError } from "../http/api-error.ts";
-import { writeError, writeReply } from "../http/api-handler.ts";
-import { readJsonBody } from "../http/request-body.ts";
+import { sendReply } from "../http/api-handler.ts";
 import { ok, type Reply } from "../http/reply.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
@@ -105,16 +104,19 @@ function isLoopback(address: string | undefined): boolean {
 }
 
 /** Test controls: on only when the service was started for tests, and only for loopback callers. */
-export async function handleTestControl(ctx: ServiceContext, req: IncomingMessage, res: ServerResponse, path: string) {
-  try {
-    const origin = req.headers.origin;
-    if (!ctx.config.testControls || !isLoopback(req.socket.remoteAddress) || (origin !== undefined && !ctx.origins.isOwnOrigin(origin))) {
-      throw new ApiError(404, "NOT_FOUND", "No such request.");
-    }
-    const control = controls[path.slice(testControlPrefix.length)];
-    if (!control || req.method !== "POST") throw new ApiError(404, "NOT_FOUND", "No such test control.");
-    writeReply(res, await control(ctx, await readJsonBody(req)));
-  } catch (error) {
-    writeError(res, error instanceof ApiError ? error : new ApiError(500, "INTERNAL", String(error)));
-  }
+export function registerTestControls(app: FastifyInstance, ctx: ServiceContext): void {
+  app.all(`${testControlPrefix}*`, {
+    onRequest: async (request) => {
+      const origin = request.headers.origin;
+      if (!ctx.config.testControls || !isLoopback(request.socket.remoteAddress) || (origin !== undefined && !ctx.origins.isOwnOrigin(origin))) {
+        throw new ApiError(404, "NOT_FOUND", "No such request.");
+      }
+      const name = request.url.split("?")[0]!.slice(testControlPrefix.length);
+      if (!Object.hasOwn(controls, name) || request.method !== "POST") throw new ApiError(404, "NOT_FOUND", "No such test control.");
+    },
+    handler: async (request, reply) => {
+      const control = controls[request.url.split("?")[0]!.slice(testControlPrefix.length)]!;
+      return sendReply(reply, await control(ctx, request.body ?? {}));
+    },
+  });
 }

@@ -51,6 +51,14 @@ function dropOrphanedBytes(ctx: ServiceContext): void {
 
 const ids = (value: unknown): string[] => (Array.isArray(value) ? value.map(String) : []);
 
+/** Deletes a record's documents with it: their entries and their bytes, so the storage use drops. */
+export function removeDocumentsOf(ctx: ServiceContext, record: StoredRecord): void {
+  for (const fileId of ids(record.attachments)) {
+    ctx.store.remove(fileUploadKind, fileId);
+    fileBytes(ctx).delete(fileId);
+  }
+}
+
 /** A file name as the client may show it: no folders, no control characters, at most 200 characters. */
 export function cleanFilename(raw: string): string {
   // eslint-disable-next-line no-control-regex
@@ -116,8 +124,7 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
         const record = recordOf(session.firmId, request.id);
         const fileId = attachedFile(record, request.fileId);
         ctx.store.update(owner.type, record._id, { attachments: ids(record.attachments).filter((id) => id !== fileId) });
-        ctx.store.remove(fileUploadKind, fileId);
-        fileBytes(ctx).delete(fileId);
+        removeDocumentsOf(ctx, { ...record, attachments: [fileId] });
         return ok(null, "Attachment removed");
       },
     }),
@@ -127,7 +134,7 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
       body: "multipart",
       // Several files may travel together, up to what one record may hold.
       multipartLimitBytes: recordAttachmentLimitBytes + 1024 * 1024,
-      handle: ({ form, session, user }) => {
+      handle: async ({ form, session, user }) => {
         const record = recordOf(session.firmId, form?.fields.id);
         const files = (form?.files ?? []).filter((file) => file.field === "files");
         if (files.length === 0) throw new ApiError(400, "NO_FILES", "Attach at least one file in the field `files`.");
@@ -138,21 +145,22 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
           throw new ApiError(413, "TOO_MANY_FILES", `A record can hold at most ${maxAttachmentsPerRecord} documents.`);
         }
         const usedBytes = present.reduce((sum, file) => sum + Number(file.size ?? 0), 0);
-        const newBytes = files.reduce((sum, file) => sum + file.bytes.length, 0);
+        const newBytes = files.reduce((sum, file) => sum + file.size, 0);
         if (usedBytes + newBytes > recordAttachmentLimitBytes) {
           throw new ApiError(413, "RECORD_LIMIT", "These files would take the record's documents over 200 MB. Remove some first.");
         }
-        const added = files.map((file) => {
+        const contents = await Promise.all(files.map((file) => file.read()));
+        const added = files.map((file, i) => {
           const stored = ctx.store.insert(fileUploadKind, {
             firmId: session.firmId,
             filename: cleanFilename(file.filename),
             // Decided from the bytes, never from what the uploader declared.
-            mimeType: documentTypeOf(file.bytes),
-            size: file.bytes.length,
+            mimeType: documentTypeOf(contents[i]!),
+            size: contents[i]!.length,
             uploadedBy: session.userId,
             uploadedByName: String(user?.name ?? user?.username ?? ""),
           });
-          fileBytes(ctx).set(stored._id, file.bytes);
+          fileBytes(ctx).set(stored._id, contents[i]!);
           return stored._id;
         });
         const updated = ctx.store.update(owner.type, record._id, { attachments: [...ids(record.attachments), ...added] });

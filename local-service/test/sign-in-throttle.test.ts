@@ -1,0 +1,86 @@
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { defaultSignInThrottle } from "../src/auth/sign-in-throttle.ts";
+import { demoPassword, startFixture } from "./support/service-fixture.ts";
+import { startServiceProcess } from "./support/service-process.ts";
+
+const never = { accountDelayAfter: 1e9, accountLockAfter: 1e9, addressDelayAfter: 1e9, addressLockAfter: 1e9 };
+const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+describe("failed sign-ins", () => {
+  it("slow down, then lock an account, known or not, until the window has passed", async () => {
+    const lockMs = 1500;
+    const fx = await startFixture({
+      signInThrottle: { ...defaultSignInThrottle, lockMs, firstDelayMs: 1, maxDelayMs: 5, accountDelayAfter: 3, accountLockAfter: 5 },
+    });
+    try {
+      const login = (firmUsername: string, username: string, password: string) =>
+        fx.post("/api/auth/login", { firmUsername, username, password, deviceClass: "pc" });
+      for (const [firm, user] of [["demo", "admin"], ["nowhere", "nobody"]] as const) {
+        for (let i = 0; i < 5; i++) {
+          await sleep(10); // past the short growing delay
+          assert.equal((await login(firm, user, "wrong")).json.code, "INVALID_CREDENTIALS", `${firm}/${user} try ${i + 1}`);
+        }
+        // Locked: the right password is refused too, with the same words whether the account exists or not.
+        const locked = await login(firm, user, firm === "demo" ? demoPassword("admin") : "x");
+        assert.equal(locked.status, 429);
+        assert.equal(locked.json.code, "TOO_MANY_ATTEMPTS");
+        assert.match(locked.json.message, /^Too many failed sign-in attempts\. Sign-in is locked for [12] seconds?\.$/);
+      }
+      // Another account is not affected; the locked one opens again once the window has passed.
+      assert.equal((await login("demo", "sales", demoPassword("sales"))).json.success, true);
+      await sleep(lockMs + 100);
+      assert.equal((await login("demo", "admin", demoPassword("admin"))).json.success, true);
+    } finally {
+      await fx.close();
+    }
+  });
+
+  it("lock an address that tries many accounts", async () => {
+    const fx = await startFixture({
+      signInThrottle: { ...defaultSignInThrottle, ...never, firstDelayMs: 1, maxDelayMs: 5, addressDelayAfter: 4, addressLockAfter: 6 },
+    });
+    try {
+      for (let i = 0; i < 6; i++) {
+        await sleep(10);
+        await fx.post("/api/auth/login", { firmUsername: "demo", username: `guess${i}`, password: "x", deviceClass: "pc" });
+      }
+      const reply = await fx.post("/api/auth/login", { firmUsername: "demo", username: "admin", password: demoPassword("admin"), deviceClass: "pc" });
+      assert.equal(reply.status, 429);
+      assert.match(reply.json.message, /locked for 15 minutes/);
+    } finally {
+      await fx.close();
+    }
+  });
+});
+
+describe("a sign-in flood", () => {
+  it("leaves the service answering other requests, refusing what it cannot hash soon with 429", async () => {
+    // The service in its own process, so the flood's client does not share its event loop.
+    const service = await startServiceProcess();
+    const post = async (path: string, body: unknown = {}) => {
+      const res = await fetch(service.url + path, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(body) });
+      return { status: res.status, json: await res.json() };
+    };
+    try {
+      const flood = Array.from({ length: 600 }, (_, i) =>
+        post("/api/auth/login", { firmUsername: "no-such-firm", username: `user${i}`, password: "wrong", deviceClass: "pc" }),
+      );
+      await sleep(50);
+      const started = Date.now();
+      const [page, version] = await Promise.all([fetch(service.url + "/"), post("/api/version")]);
+      const elapsed = Date.now() - started;
+      assert.equal(page.status, 200);
+      assert.equal(version.status, 200);
+      // Generous, for a busy machine: without the gate the host page waited behind all 600 hashes.
+      assert.ok(elapsed < 10_000, `other requests took ${elapsed} ms during the flood`);
+      const replies = await Promise.all(flood);
+      for (const reply of replies) {
+        assert.ok(reply.json.code === "INVALID_CREDENTIALS" || reply.status === 429, JSON.stringify(reply));
+      }
+      assert.ok(replies.some((reply) => reply.json.code === "BUSY"));
+    } finally {
+      await service.stop();
+    }
+  });
+});
