@@ -24,3 +24,4 @@ export {
   type ServiceResult,
   type ServiceSuccess,
 } from "./serviceReply";
+export { parseServiceData } from "./parseServiceData";

@@ -1,4 +1,7 @@
+import { z } from "zod";
 import { addressForm, BLANK_TERMS, termsConversionError, type AddressForm } from "@/features/parties";
+import { partyAddress, requiredText } from "@vornhal/model/common";
+import { customerSchema } from "@vornhal/model/records/masterRecords";
 
 export type CustomerFormMode = "add" | "edit";
 
@@ -48,19 +51,38 @@ export function customerFormFrom(record: Record<string, unknown>): CustomerForm 
   };
 }
 
+const requiredTerms = (message: string) => z.string().min(1, { error: message });
+
 /**
- * The required checks. Terms count as given while they hold anything, a single
- * space included; state and postal code are required only when editing.
+ * The customer the service stores, with the dialog's required checks. Terms count
+ * as given while they hold anything, a single space included.
  */
+const customerFormSchema = customerSchema.extend({
+  customerName: requiredText("Customer name is required"),
+  gstNumber: requiredText("GST number is required"),
+  defaultQuotationTerms: requiredTerms("Default quotation terms are required"),
+  defaultInvoiceTerms: requiredTerms("Default invoice terms are required"),
+});
+
+/** When editing, state and postal code are required too. */
+const editedCustomerFormSchema = customerFormSchema.extend({
+  address: partyAddress.extend({
+    state: requiredText("Selection of State is required"),
+    postalCode: requiredText("Postal code is required"),
+  }),
+});
+
+/** The form's errors, one per field, as the customer schema finds them. */
 export function validateCustomer(form: CustomerForm, mode: CustomerFormMode): CustomerErrors {
+  const parsed = (mode === "edit" ? editedCustomerFormSchema : customerFormSchema).safeParse(form);
   const errors: CustomerErrors = {};
-  if (!form.customerName.trim()) errors.customerName = "Customer name is required";
-  if (mode === "edit" && !form.address.state.trim()) errors.state = "Selection of State is required";
-  if (mode === "edit" && !form.address.postalCode.trim()) errors.postalCode = "Postal code is required";
-  if (!form.gstNumber.trim()) errors.gstNumber = "GST number is required";
-  if (!form.defaultQuotationTerms) errors.defaultQuotationTerms = "Default quotation terms are required";
+  // A terms text that does not convert would be stored blank: refuse the save instead.
   const termsError = termsConversionError(form.defaultQuotationTerms);
   if (termsError) errors.defaultQuotationTerms = termsError;
-  if (!form.defaultInvoiceTerms) errors.defaultInvoiceTerms = "Default invoice terms are required";
+  if (parsed.success) return errors;
+  for (const issue of parsed.error.issues) {
+    const field = String(issue.path.at(-1)) as keyof CustomerErrors;
+    if (field in TAB_OF_FIELD && !errors[field]) errors[field] = issue.message;
+  }
   return errors;
 }

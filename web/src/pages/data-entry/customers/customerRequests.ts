@@ -1,4 +1,5 @@
-import { apiClient, callService, requireServiceData } from "@/core/service";
+import { apiClient, callService, parseServiceData, requireServiceData } from "@/core/service";
+import { customerRead } from "@vornhal/model/records/masterRecords";
 import type { CustomerPayload } from "./customerForm";
 
 export type CustomerRow = { _id: string; customerName: string };
@@ -14,7 +15,9 @@ export async function searchCustomers(query: string): Promise<CustomerRow[]> {
   return result.ok && Array.isArray(result.data) ? result.data : [];
 }
 
-export const fetchCustomer = (id: string) => callService<Record<string, unknown>>(apiClient.post(`${records}/customer/view`, { type: "id", value: id }));
+/** One customer as its read schema gives it; a reply that does not fit is a failure. */
+export const fetchCustomer = async (id: string) =>
+  parseServiceData(await callService<unknown>(apiClient.post(`${records}/customer/view`, { type: "id", value: id })), customerRead, "Malformed customer record");
 
 export const addCustomer = (customer: CustomerPayload) => callService<unknown>(apiClient.post(`${records}/customer/add`, customer));
 

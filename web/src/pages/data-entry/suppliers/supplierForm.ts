@@ -1,4 +1,6 @@
+import { z } from "zod";
 import { addressForm, BLANK_TERMS, termsConversionError, type AddressForm } from "@/features/parties";
+import { supplierSchema } from "@vornhal/model/records/masterRecords";
 
 export type SupplierFormMode = "add" | "edit";
 
@@ -38,13 +40,21 @@ export function supplierFormFrom(record: Record<string, unknown>): SupplierForm 
   };
 }
 
-/** The required checks; the GST number is required only for a new supplier. */
+/** An edited supplier may keep an empty GST number, as the service accepts on update. */
+const editedSupplierSchema = supplierSchema.extend({ gstNumber: z.string() });
+
+/** The form's errors, one per field, as the supplier schema finds them; the GST number is required only for a new supplier. */
 export function validateSupplier(form: SupplierForm, mode: SupplierFormMode): SupplierErrors {
+  const parsed = (mode === "add" ? supplierSchema : editedSupplierSchema).safeParse(form);
   const errors: SupplierErrors = {};
-  if (!form.name.trim()) errors.name = "Supplier name is required";
-  if (mode === "add" && !form.gstNumber.trim()) errors.gstNumber = "GST number is required";
+  // A terms text that does not convert would be stored blank: refuse the save instead.
   const termsError = termsConversionError(form.defaultPOTerms);
   if (termsError) errors.defaultPOTerms = termsError;
+  if (parsed.success) return errors;
+  for (const issue of parsed.error.issues) {
+    const field = String(issue.path[0]);
+    if ((field === "name" || field === "gstNumber") && !errors[field]) errors[field] = issue.message;
+  }
   return errors;
 }
 
