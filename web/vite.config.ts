@@ -25,6 +25,9 @@ export default defineConfig({
   worker: { format: "es" },
   build: {
     outDir,
+    // Fonts stay files of their own: inlined into the style sheet, every face and subset would
+    // travel on the start path, where the browser otherwise fetches only the faces it draws.
+    assetsInlineLimit: (file: string) => (/\.(woff2?|ttf|otf)$/.test(file) ? false : undefined),
     emptyOutDir: true,
     rolldownOptions: {
       output: {

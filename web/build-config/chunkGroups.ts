@@ -6,8 +6,6 @@
  */
 const chunkRules: ReadonlyArray<readonly [name: string, pattern: RegExp]> = [
   ["vendor", /[\\/]node_modules[\\/](react|react-dom|scheduler|react-router|react-router-dom|zustand|axios|use-sync-external-store)[\\/]/],
-  ["ui", /[\\/]node_modules[\\/](@heroui|react-aria|react-aria-components|react-stately|@react-aria|@react-stately|@react-types|@internationalized|@swc[\\/]helpers|tailwind-variants|tailwind-merge|clsx|input-otp|@radix-ui)[\\/]/],
-  ["motion", /[\\/]node_modules[\\/](framer-motion|motion-dom|motion-utils)[\\/]/],
   ["charts", /[\\/]node_modules[\\/](recharts|d3-[^\\/]+|victory-vendor|internmap)[\\/]/],
   ["editor", /[\\/]node_modules[\\/](lexical|@lexical|prismjs)[\\/]/],
   ["drawing", /[\\/]node_modules[\\/](@excalidraw|mermaid|katex|cytoscape[^\\/]*|dagre-d3-es|pica|image-blob-reduce|browser-fs-access)[\\/]/],
@@ -17,9 +15,7 @@ const chunkRules: ReadonlyArray<readonly [name: string, pattern: RegExp]> = [
   ["dates", /[\\/]node_modules[\\/]date-fns[\\/]/],
   ["objectid", /[\\/]node_modules[\\/](mongoose|bson|mongodb)[\\/]/],
   ["spelling", /[\\/]node_modules[\\/](nspell|is-buffer|dictionary-en[^\\/]*)[\\/]/],
-  ["icons", /[\\/]node_modules[\\/](lucide-react|@tabler[\\/]icons-react|@hugeicons)[\\/]/],
   ["streams", /[\\/]node_modules[\\/]streamsaver[\\/]/],
-  ["zod", /[\\/]node_modules[\\/]zod[\\/]/],
 ];
 
 export function chunkNameForModule(moduleId: string): string | null {

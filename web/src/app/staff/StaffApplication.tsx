@@ -1,14 +1,16 @@
-import { useEffect } from "react";
+import { lazy, Suspense, useEffect } from "react";
 import { I18nProvider } from "react-aria-components";
 import { AppContextMenuScope } from "@/core/contextMenu";
 import { UpdateChecker, isDesktopShell, windowStateStore } from "@/core/desktop";
-import { AppLayout, preferencesStore } from "@/core/layout";
+import { preferencesStore } from "@/core/layout";
 import { globalLoader } from "@/core/loader";
 import { CalculatorHotkey, GlobalModalProvider } from "@/core/modals";
-import { AppRoutes } from "@/core/routes";
 import { SingleSessionGuard } from "@/core/session";
 import { SessionGate } from "@/features/auth/SessionGate";
-import { FileViewerHost } from "@/features/fileViewer";
+import { OnDemandFallback } from "../dispatch/OnDemandFallback";
+
+// Layout, pages and file viewer load once signed in, never on the way to the sign-in form.
+const SignedInShell = lazy(() => import("./SignedInShell"));
 
 /** The staff application: providers, the session gate and, once signed in, the layout and pages. */
 export function StaffApplication() {
@@ -29,11 +31,9 @@ export function StaffApplication() {
             <CalculatorHotkey />
             <SingleSessionGuard>
               <SessionGate>
-                <div className="fixed inset-0 -z-10 bg-neutral-100 dark:bg-neutral-950" aria-hidden />
-                <FileViewerHost />
-                <AppLayout>
-                  <AppRoutes />
-                </AppLayout>
+                <Suspense fallback={<OnDemandFallback />}>
+                  <SignedInShell />
+                </Suspense>
               </SessionGate>
             </SingleSessionGuard>
           </GlobalModalProvider>

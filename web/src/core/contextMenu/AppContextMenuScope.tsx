@@ -1,25 +1,18 @@
-import { useCallback, useEffect, useMemo, useState, type ReactNode } from "react";
+import { lazy, Suspense, useCallback, useEffect, useState, type ReactNode } from "react";
 import { itemsForTarget } from "./contextMenuRegistry";
 import { startMenuState, type ContextMenuItem, type MenuState } from "./contextMenuTypes";
-import { ContextMenuView } from "./ContextMenuView";
-import {
-  copySelection,
-  cutSelection,
-  pasteClipboard,
-  readFieldSelection,
-  replaceClickedWord,
-  selectAll,
-  type FieldSelection,
-} from "./editActions";
+import { readFieldSelection, type FieldSelection } from "./editActions";
 import { findClickedWord, isSecretField, menuKindOf } from "./findClickedWord";
-import { buildMenuGroups, type MenuActions } from "./menuEntries";
 import { addPortalLayer, installSelectionStyle, MENU_OPEN_BODY_CLASS } from "./pageSetup";
 import { warmUpSpellChecker } from "./spellCheckClient";
 import { useMenuContainer } from "./useMenuContainer";
 import { useSpelling } from "./useSpelling";
 import { whenFirstScreenIdle } from "./whenFirstScreenIdle";
 
-type OpenMenu = {
+// The popup, its icons and their animation library load with the first right-click, not at start.
+const ContextMenuPopup = lazy(() => import("./ContextMenuPopup"));
+
+export type OpenMenu = {
   at: { x: number; y: number };
   registered: ContextMenuItem[];
   pageSelection: string;
@@ -36,6 +29,7 @@ type OpenMenu = {
  */
 export function AppContextMenuScope({ children, enabled = true }: { children?: ReactNode; enabled?: boolean }) {
   const [menu, setMenu] = useState<OpenMenu | null>(null);
+  const [menuUsed, setMenuUsed] = useState(false);
   const [state, setState] = useState<MenuState>(startMenuState);
   const container = useMenuContainer();
   const checkWord = useSpelling(setState);
@@ -67,6 +61,7 @@ export function AppContextMenuScope({ children, enabled = true }: { children?: R
       const { kind, field, editable } = menuKindOf(target);
       const clicked = findClickedWord(field, { x: event.clientX, y: event.clientY });
       setState({ ...startMenuState, kind, clicked });
+      setMenuUsed(true);
       setMenu({
         at: { x: event.clientX, y: event.clientY },
         registered: itemsForTarget(target),
@@ -104,40 +99,13 @@ export function AppContextMenuScope({ children, enabled = true }: { children?: R
     };
   }, [menu, close]);
 
-  const groups = useMemo(() => {
-    if (!menu) return [];
-    const actions: MenuActions = {
-      replaceWord: (suggestion) => state.clicked && replaceClickedWord(state.clicked, suggestion),
-      copy: () => void copySelection(menu.fieldSelection, menu.pageSelection),
-      cut: () => void cutSelection(menu.fieldSelection, menu.pageRange),
-      paste: () => void pasteClipboard(menu.fieldSelection, menu.pageRange),
-      selectAll: () => selectAll(menu.fieldSelection?.field ?? null, menu.editable),
-      back: () => window.history.back(),
-      forward: () => window.history.forward(),
-      reload: () => window.location.reload(),
-    };
-    return buildMenuGroups({
-      state,
-      registered: menu.registered,
-      pageSelection: menu.pageSelection.trim(),
-      historyLength: window.history.length,
-      actions,
-      secret: menu.secret,
-    });
-  }, [menu, state]);
-
   return (
     <>
       {children}
-      {enabled ? (
-        <ContextMenuView
-          open={menu !== null}
-          at={menu?.at ?? { x: 0, y: 0 }}
-          groups={groups}
-          wide={(menu?.registered.length ?? 0) > 0}
-          container={container}
-          onClose={close}
-        />
+      {enabled && menuUsed ? (
+        <Suspense fallback={null}>
+          <ContextMenuPopup menu={menu} state={state} container={container} onClose={close} />
+        </Suspense>
       ) : null}
     </>
   );

@@ -137,9 +137,10 @@ describe("AppContextMenuScope", () => {
     input.setSelectionRange(5, 5);
     fireEvent.contextMenu(input, { clientX: 10, clientY: 10 });
 
-    const word = await screen.findByRole("menuitem", { name: /recieve/ });
-    // the warm-up waits for an idle page after the first screen; the right-click came first
-    expect(asked).toEqual(["recieve"]);
+    // the popup's module loads with the first right-click
+    const word = await screen.findByRole("menuitem", { name: /recieve/ }, { timeout: 10_000 });
+    // the warm-up (its own word, on an idle page) may or may not have come by now
+    expect(asked.filter((entry) => entry !== "the")).toEqual(["recieve"]);
     fireEvent.mouseEnter(word.parentElement!);
     const suggestions = screen.getAllByRole("menuitem").filter((item) => /^re/.test(item.textContent ?? "") && item !== word);
     expect(suggestions).toHaveLength(5);

@@ -1,0 +1,14 @@
+import { registerMasterRecordOpeners } from "@/features/masterRecords/recordOpeners";
+import { registerCustomerOpeners } from "@/pages/data-entry/customers/registerCustomerOpeners";
+import { registerSupplierOpeners } from "@/pages/data-entry/suppliers/registerSupplierOpeners";
+import { registerProductHeadOpener } from "@/pages/data-entry/products/registerProductHeadOpener";
+import { registerProductCodeOpener } from "@/pages/data-entry/products/product-code/registerProductCodeOpener";
+
+/** The openers of other subsystems' records, used by where-used rows and record links of signed-in pages. */
+export function registerRecordOpeners(): void {
+  registerMasterRecordOpeners();
+  registerCustomerOpeners();
+  registerSupplierOpeners();
+  registerProductHeadOpener();
+  registerProductCodeOpener();
+}
