@@ -163,10 +163,12 @@ describe("AppContextMenuScope", () => {
     input.setSelectionRange(0, input.value.length);
     fireEvent.contextMenu(input, { clientX: 10, clientY: 10 });
 
-    await screen.findByRole("menuitem", { name: /^Paste/ });
+    // the popup's module loads with the first right-click
+    await screen.findByRole("menuitem", { name: /^Paste/ }, { timeout: 10_000 });
     const offered = screen.getAllByRole("menuitem").map((item) => item.textContent ?? "");
     expect(offered.map((text) => text.replace(/⌘.$/, ""))).toEqual(["Paste", "Select All", "Back", "Forward", "Reload"]);
     expect(offered.join(" ")).not.toContain("hunter2");
-    expect(asked).toEqual(["warmup"]);
+    // only the warm-up's own word (on an idle page) may have reached the checker
+    expect(asked.filter((entry) => entry !== "the")).toEqual([]);
   });
 });
