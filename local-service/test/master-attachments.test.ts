@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { metre, msp25, msPipes, tataSteel } from "./support/seed-ids.ts";
+import { newHeadForm } from "./support/record-forms.ts";
+import { msp25, msPipes, tataSteel } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const MB = 1024 * 1024;
@@ -111,18 +112,7 @@ describe("documents of products and makes", () => {
       socket.ws.close();
       return init.payload.storage.usedBytes as number;
     };
-    const head = {
-      name: "Valves",
-      externalDisplayHead: "Valves",
-      allowedUnit: [metre],
-      allowedMakes: [],
-      defaultDescription: "",
-      defaultHSNcode: 8481,
-      isHSNcodeSameForAllCodes: false,
-      defaultTaxRate: 18,
-      isTaxRateSameForAllCodes: false,
-    };
-    const headId = (await asAdmin("/api/v1/records/product-head/add", head)).json.data._id;
+    const headId = (await asAdmin("/api/v1/records/product-head/add", newHeadForm)).json.data._id;
     const before = await usedBytes();
     assert.equal((await upload("product-head", headId, [["drawing.pdf", new Uint8Array(3 * MB), "application/pdf"]])).status, 200);
     const fileId = (await info("product-head", headId)).json.data.attachments[0]._id;

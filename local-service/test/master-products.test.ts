@@ -114,7 +114,7 @@ describe("product heads", () => {
     const turnOn = await asAdmin("/api/v1/records/product-head/update", { ...pvc, isHSNcodeSameForAllCodes: true });
     assert.equal(turnOn.json.code, "CASCADE_REQUIRED");
     const added = await asAdmin("/api/v1/records/product-head/add", { ...msPipesForm, _id: undefined, name: "Empty" });
-    assert.equal((await asAdmin("/api/v1/records/product-head/update", { ...msPipesForm, _id: added.json.data._id, defaultHSNcode: 1 })).status, 200);
+    assert.equal((await asAdmin("/api/v1/records/product-head/update", { ...msPipesForm, _id: added.json.data._id, name: "Empty", defaultHSNcode: 1 })).status, 200);
   });
 });
 

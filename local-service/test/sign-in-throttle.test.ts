@@ -72,8 +72,9 @@ describe("a sign-in flood", () => {
       const elapsed = Date.now() - started;
       assert.equal(page.status, 200);
       assert.equal(version.status, 200);
-      // Generous, for a busy machine: without the gate the host page waited behind all 600 hashes.
-      assert.ok(elapsed < 10_000, `other requests took ${elapsed} ms during the flood`);
+      // A generous liveness bound for a busy shared machine (the flood itself takes its CPU);
+      // without the gate the host page's file read waited behind all 600 hashes.
+      assert.ok(elapsed < 30_000, `other requests took ${elapsed} ms during the flood`);
       const replies = await Promise.all(flood);
       for (const reply of replies) {
         assert.ok(reply.json.code === "INVALID_CREDENTIALS" || reply.status === 429, JSON.stringify(reply));

@@ -96,6 +96,8 @@ describe("deletes of referenced master records", () => {
     assert.deepEqual(found.json.data, []);
     assert.equal((await asAdmin("/api/v1/records/make/delete", { makeId: tataSteel, allowCascade: true })).status, 404);
     assert.equal((await asAdmin("/api/v1/records/make/update", { _id: tataSteel, name: "Back" })).status, 404);
+    // Its name is free for a new make.
+    assert.equal((await asAdmin("/api/v1/records/make/add", { name: "tata steel" })).status, 200);
     // The head that still names it saves as it is.
     const saved = await asAdmin("/api/v1/records/product-head/update", { ...head.json.data, _id: msPipes });
     assert.equal(saved.status, 200);

@@ -13,6 +13,12 @@ import { isPublicRoute, type RequestHead, type Route, type SignedInAccess, type 
 
 export const apiPrefix = "/api/";
 
+/**
+ * Public routes (sign-in, recovery, the restore link) answer one address this many times a
+ * minute: a ceiling far above what a person or a test run needs, below what a script sends.
+ */
+const publicRequestsPerMinute = 300;
+
 export function sendReply(reply: FastifyReply, result: Reply): FastifyReply {
   if (result.kind === "json") {
     return reply
@@ -99,6 +105,7 @@ export function registerServiceRoutes(app: FastifyInstance, ctx: ServiceContext,
       method: "POST",
       url: route.path,
       bodyLimit: jsonBodyLimitBytes,
+      config: isPublicRoute(route) ? { rateLimit: { max: publicRequestsPerMinute, timeWindow: 60_000 } } : {},
       onRequest: async (request, reply) => {
         checkServiceRequest(ctx, request, reply);
         if (!isPublicRoute(route)) callers.set(request, authorise(ctx, request, route.access));

@@ -1,5 +1,6 @@
 import fastifyCookie from "@fastify/cookie";
 import fastifyMultipart from "@fastify/multipart";
+import fastifyRateLimit from "@fastify/rate-limit";
 import Fastify, { type FastifyInstance, type FastifyRequest } from "fastify";
 import type { ServiceContext } from "../service-context.ts";
 import { registerUpdateDownloads, updateDownloadsPrefix } from "../routes/update-routes.ts";
@@ -22,6 +23,7 @@ function asApiError(error: unknown, request: FastifyRequest): ApiError {
   const status = (error as { statusCode?: unknown }).statusCode;
   if (status === 413) return new ApiError(413, "PAYLOAD_TOO_LARGE", "The request is too large.");
   if (status === 415) return new ApiError(415, "UNSUPPORTED_MEDIA_TYPE", "Send the request as JSON.");
+  if (status === 429) return new ApiError(429, "TOO_MANY_REQUESTS", "Too many requests. Please wait a minute and try again.");
   if (typeof status === "number" && status >= 400 && status < 500) {
     return new ApiError(status, "BAD_REQUEST", "The request could not be read.");
   }
@@ -45,6 +47,8 @@ export async function buildHttpServer(ctx: ServiceContext, routes: readonly Rout
   useJsonBodies(app);
   await app.register(fastifyCookie);
   await app.register(fastifyMultipart, { throwFileSizeLimit: false });
+  // Limits only the routes that ask for it (the public ones), per address.
+  await app.register(fastifyRateLimit, { global: false });
   app.addHook("onResponse", async (request) => releaseUploads(request));
   app.addHook("onRequestAbort", async (request) => releaseUploads(request));
 

@@ -18,14 +18,33 @@ export const dateText = z.union([z.string(), z.date()]);
 
 export const salutation = z.enum(["", "Mr.", "Mrs.", "Ms.", "Dr."]).default("");
 
-/** Blank-trimmed text that must not be empty. */
-export function requiredText(message?: string) {
-  return z.string().trim().min(1, message === undefined ? undefined : { error: message });
+/** The longest text a field takes: names, short values (numbers, codes), descriptions, terms and rich text. */
+export const textLimits = { name: 200, short: 100, long: 50_000 } as const;
+
+const atMost = (max: number) => ({ error: `Must be at most ${max} characters` });
+
+/** A name or title. */
+export const nameText = () => z.string().max(textLimits.name, atMost(textLimits.name));
+/** A short value: a phone number, a tax number, a postal code. */
+export const shortText = () => z.string().max(textLimits.short, atMost(textLimits.short));
+/** A description, terms or rich text. */
+export const longText = () => z.string().max(textLimits.long, atMost(textLimits.long));
+
+/** Blank-trimmed text that must not be empty; a name by default. */
+export function requiredText(message?: string, max: number = textLimits.name) {
+  return z
+    .string()
+    .trim()
+    .min(1, message === undefined ? undefined : { error: message })
+    .max(max, atMost(max));
 }
 
 export const percentage = z.number().min(0).max(100);
 
-export const emailOrEmpty = z.union([z.literal(""), z.email()]);
+/** The longest address mail systems carry. */
+export const maxEmailLength = 254;
+export const email = (message?: string) => z.email(message === undefined ? undefined : { error: message }).max(maxEmailLength, atMost(maxEmailLength));
+export const emailOrEmpty = z.union([z.literal(""), email()]);
 
 export const idList = z.array(objectId);
 
@@ -47,11 +66,11 @@ export type AttachmentEntry = z.infer<typeof attachmentEntry>;
 
 /** Address of a customer or supplier. */
 export const partyAddress = z.object({
-  plotNo: z.string().optional(),
-  street: z.string().optional(),
-  city: z.string().optional(),
-  state: z.string().optional(),
-  country: z.string().optional(),
-  postalCode: z.string().optional(),
+  plotNo: nameText().optional(),
+  street: nameText().optional(),
+  city: nameText().optional(),
+  state: nameText().optional(),
+  country: nameText().optional(),
+  postalCode: shortText().optional(),
 });
 export type PartyAddress = z.infer<typeof partyAddress>;

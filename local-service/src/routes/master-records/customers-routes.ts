@@ -4,6 +4,7 @@ import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
+import { nameRules, requireUniqueName } from "./unique-names.ts";
 import { firmDefaultTerms, requireOwnRecord, updateTarget } from "./party-writes.ts";
 
 const customerKind = "Customer";
@@ -24,6 +25,7 @@ export function customersRoutes(ctx: ServiceContext): Route[] {
       access: { kind: "session", permissions: ["database.addCustomer"] },
       handle: ({ body, session }) => {
         const customer = parseBody(customerBody, body);
+        requireUniqueName(ctx, nameRules.customer, session.firmId, customer.customerName);
         const stored = ctx.store.insert(customerKind, { ...customer, firmId: session.firmId });
         return ok({ _id: stored._id }, "Customer added successfully");
       },
@@ -34,7 +36,9 @@ export function customersRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session }) => {
         const { id, data } = updateTarget(body);
         const existing = requireOwnRecord(ctx, customerKind, session.firmId, id, "Customer");
-        ctx.store.update(customerKind, existing._id, parseBody(customerBody, data));
+        const changes = parseBody(customerBody, data);
+        requireUniqueName(ctx, nameRules.customer, session.firmId, changes.customerName, { exceptId: existing._id });
+        ctx.store.update(customerKind, existing._id, changes);
         return ok({ _id: existing._id }, "Customer updated successfully");
       },
     }),

@@ -9,6 +9,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import { isObjectId } from "../../store/object-id.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
+import { nameRules, requireUniqueName } from "./unique-names.ts";
 import { breakdownOf, referencing } from "../where-used-routes.ts";
 
 const objectId = z.string().refine(isObjectId, INVALID_OBJECT_ID_MESSAGE).transform((id) => id.toLowerCase());
@@ -162,6 +163,7 @@ export function productsRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session }) => {
         const firmId = session.firmId;
         const fields = headFieldsOf(ctx, parseBody(productHeadForm, body), firmId);
+        requireUniqueName(ctx, nameRules.productHead, firmId, fields.name);
         const head = ctx.store.insert("ProductHead", { firmId, ...fields, attachments: [] });
         return ok(head, "Product head added");
       },
@@ -175,6 +177,7 @@ export function productsRoutes(ctx: ServiceContext): Route[] {
         const old = recordOfFirm(ctx, "ProductHead", request._id, firmId, "Product head");
         const next = headFieldsOf(ctx, request, firmId);
         const { codes, hsnDiffers, taxDiffers } = checkHeadUpdate(ctx, firmId, old, next, request.allowCascade === true);
+        requireUniqueName(ctx, nameRules.productHead, firmId, next.name, { exceptId: old._id });
         for (const code of codes) {
           const patch: Record<string, unknown> = {};
           if (hsnDiffers) Object.assign(patch, { hsnCode: next.defaultHSNcode, isHsnSameAlways: true });
@@ -191,7 +194,9 @@ export function productsRoutes(ctx: ServiceContext): Route[] {
         const firmId = session.firmId;
         const fields = parseBody(productCodeForm, body);
         const head = recordOfFirm(ctx, "ProductHead", fields.head.toLowerCase(), firmId, "Product head");
-        const code = ctx.store.insert("ProductCode", { firmId, ...codeFieldsUnder(ctx, fields, head, firmId), attachments: [] });
+        const checked = codeFieldsUnder(ctx, fields, head, firmId);
+        requireUniqueName(ctx, nameRules.productCode, firmId, fields.name, { sameValues: { head: head._id } });
+        const code = ctx.store.insert("ProductCode", { firmId, ...checked, attachments: [] });
         return ok(code, "Product code added");
       },
     }),
@@ -206,7 +211,9 @@ export function productsRoutes(ctx: ServiceContext): Route[] {
         if (head._id !== old.head) {
           reparentChecks(ctx, firmId, old._id, { ...request, allowedUnit: lower(request.allowedUnit) }, head);
         }
-        return ok(ctx.store.update("ProductCode", old._id, codeFieldsUnder(ctx, request, head, firmId)), "Product code updated");
+        const checked = codeFieldsUnder(ctx, request, head, firmId);
+        requireUniqueName(ctx, nameRules.productCode, firmId, request.name, { exceptId: old._id, sameValues: { head: head._id } });
+        return ok(ctx.store.update("ProductCode", old._id, checked), "Product code updated");
       },
     }),
     signedInRoute({
@@ -221,6 +228,7 @@ export function productsRoutes(ctx: ServiceContext): Route[] {
         const destination = recordOfFirm(ctx, "ProductHead", toHeadId, firmId, "Product head");
         if (code.head !== fromHeadId) throw new ApiError(400, "HEAD_MISMATCH", "The product code is not under the source head.");
         reparentChecks(ctx, firmId, codeId, { allowedUnit: ids(code.allowedUnit), hsnCode: code.hsnCode, defaultTaxRate: code.defaultTaxRate }, destination);
+        requireUniqueName(ctx, nameRules.productCode, firmId, String(code.name ?? ""), { exceptId: codeId, sameValues: { head: toHeadId } });
         return ok(ctx.store.update("ProductCode", codeId, { head: toHeadId }), "Product code transferred");
       },
     }),

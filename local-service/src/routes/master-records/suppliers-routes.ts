@@ -7,6 +7,7 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { breakdownOf, referencing } from "../where-used-routes.ts";
+import { nameRules, requireUniqueName } from "./unique-names.ts";
 import { firmDefaultTerms, requireOwnIds, requireOwnRecord, updateTarget } from "./party-writes.ts";
 
 const supplierKind = "Supplier";
@@ -57,6 +58,7 @@ export function suppliersRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session }) => {
         const supplier = parseBody(supplierSchema, body);
         const firmId = session.firmId;
+        requireUniqueName(ctx, nameRules.supplier, firmId, supplier.name);
         const stored = ctx.store.insert(supplierKind, { ...supplier, ...checkedMembers(ctx, firmId, supplier), firmId });
         return ok({ _id: stored._id }, "Supplier added successfully");
       },
@@ -70,6 +72,7 @@ export function suppliersRoutes(ctx: ServiceContext): Route[] {
         const { allowCascade } = parseBody(cascadeFlag, body);
         const existing = requireOwnRecord(ctx, supplierKind, firmId, id, "Supplier");
         const changes = parseBody(supplierChanges, data);
+        requireUniqueName(ctx, nameRules.supplier, firmId, changes.name, { exceptId: existing._id });
         const members = checkedMembers(ctx, firmId, changes);
         const removedSet = removedInUse(ctx, existing, members);
         if (removedSet.length > 0 && allowCascade !== true) {

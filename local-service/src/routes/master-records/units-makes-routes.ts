@@ -1,10 +1,10 @@
 import { z } from "zod";
 import type { PermissionPath } from "../../auth/permissions.ts";
-import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
+import { nameRules, requireUniqueName } from "./unique-names.ts";
 import { requireOwnRecord } from "./party-writes.ts";
 
 const unitKind = "ProductUnit";
@@ -27,12 +27,6 @@ const withId = { _id: z.unknown() };
 const unitWriters: PermissionPath[] = ["database.addProductHead", "database.editProductHead"];
 const makeWriters: PermissionPath[] = [...unitWriters, "database.addSupplier", "database.editSupplier"];
 
-/** Two units of one firm never share a display name (compared without case). */
-function requireUniqueUnitName(ctx: ServiceContext, firmId: string, unitName: string, exceptId?: string): void {
-  const wanted = unitName.toLowerCase();
-  const clash = ctx.store.list(unitKind, firmId, (unit) => unit._id !== exceptId && String(unit.name ?? "").trim().toLowerCase() === wanted);
-  if (clash.length > 0) throw new ApiError(409, "DUPLICATE_NAME", `A unit named "${unitName}" already exists.`);
-}
 
 /** Adding and renaming product units and makes; their deletes go through the where-used check. */
 export function unitsMakesRoutes(ctx: ServiceContext): Route[] {
@@ -42,7 +36,7 @@ export function unitsMakesRoutes(ctx: ServiceContext): Route[] {
       access: { kind: "session", permissions: unitWriters },
       handle: ({ body, session }) => {
         const unit = parseBody(unitFields, body);
-        requireUniqueUnitName(ctx, session.firmId, unit.name);
+        requireUniqueName(ctx, nameRules.unit, session.firmId, unit.name);
         const stored = ctx.store.insert(unitKind, { ...unit, firmId: session.firmId });
         return ok({ _id: stored._id }, "Unit added successfully");
       },
@@ -53,7 +47,7 @@ export function unitsMakesRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session }) => {
         const request = parseBody(unitFields.extend(withId), body);
         const existing = requireOwnRecord(ctx, unitKind, session.firmId, request._id, "Unit");
-        requireUniqueUnitName(ctx, session.firmId, request.name, existing._id);
+        requireUniqueName(ctx, nameRules.unit, session.firmId, request.name, { exceptId: existing._id });
         ctx.store.update(unitKind, existing._id, { name: request.name, shortform: request.shortform });
         return ok({ _id: existing._id }, "Unit updated successfully");
       },
@@ -63,6 +57,7 @@ export function unitsMakesRoutes(ctx: ServiceContext): Route[] {
       access: { kind: "session", permissions: makeWriters },
       handle: ({ body, session }) => {
         const make = parseBody(makeFields, body);
+        requireUniqueName(ctx, nameRules.make, session.firmId, make.name);
         const stored = ctx.store.insert(makeKind, { name: make.name, productCodes: [], attachments: [], firmId: session.firmId });
         return ok({ _id: stored._id }, "Manufacturer added successfully");
       },
@@ -73,6 +68,7 @@ export function unitsMakesRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session }) => {
         const request = parseBody(makeFields.extend(withId), body);
         const existing = requireOwnRecord(ctx, makeKind, session.firmId, request._id, "Manufacturer");
+        requireUniqueName(ctx, nameRules.make, session.firmId, request.name, { exceptId: existing._id });
         // Everything else refers to a make by its id, so the new name shows everywhere at once.
         const updated = ctx.store.update(makeKind, existing._id, { name: request.name });
         return ok({ _id: existing._id, name: updated?.name }, "Manufacturer updated");

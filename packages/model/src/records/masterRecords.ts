@@ -1,13 +1,25 @@
 import { z } from "zod";
-import { dateText, emailOrEmpty, idListDefaultEmpty, partyAddress, requiredText, salutation } from "../common";
+import {
+  dateText,
+  email,
+  emailOrEmpty,
+  idListDefaultEmpty,
+  longText,
+  nameText,
+  partyAddress,
+  requiredText,
+  salutation,
+  shortText,
+  textLimits,
+} from "../common";
 import { objectId } from "../objectId";
 
 export const customerSchema = z.object({
-  customerName: z.string(),
+  customerName: nameText(),
   address: partyAddress.optional(),
-  gstNumber: z.string(),
-  defaultQuotationTerms: z.string(),
-  defaultInvoiceTerms: z.string(),
+  gstNumber: shortText(),
+  defaultQuotationTerms: longText(),
+  defaultInvoiceTerms: longText(),
 });
 export type Customer = z.infer<typeof customerSchema>;
 
@@ -26,14 +38,14 @@ export type CustomerRead = z.infer<typeof customerRead>;
 
 export const contactPersonSchema = z.object({
   salutation,
-  firstName: z.string(),
-  lastName: z.string(),
-  email: z.email(),
-  phoneNumber: z.string().optional(),
+  firstName: nameText(),
+  lastName: nameText(),
+  email: email(),
+  phoneNumber: shortText().optional(),
   secondaryEmail: emailOrEmpty.default(""),
-  secondaryPhoneNumber: z.string().default(""),
+  secondaryPhoneNumber: shortText().default(""),
   company: objectId,
-  post: z.string(),
+  post: nameText(),
 });
 export type ContactPerson = z.infer<typeof contactPersonSchema>;
 
@@ -56,30 +68,30 @@ export const supplierSchema = z.object({
   makes: z.array(z.string()),
   productCategory: z.array(z.string()),
   address: partyAddress.optional(),
-  gstNumber: requiredText("GST number is required"),
-  defaultPOTerms: z.string().optional(),
+  gstNumber: requiredText("GST number is required", textLimits.short),
+  defaultPOTerms: longText().optional(),
 });
 export type Supplier = z.infer<typeof supplierSchema>;
 
 export const supplierContactPersonSchema = z.object({
   salutation,
   name: requiredText("Name is required"),
-  email: z.email({ error: "Invalid email address" }),
-  phoneNumber: z.string().default(""),
+  email: email("Invalid email address"),
+  phoneNumber: shortText().default(""),
   secondaryEmail: emailOrEmpty.default(""),
-  secondaryPhoneNumber: z.string().default(""),
-  post: z.string().default(""),
+  secondaryPhoneNumber: shortText().default(""),
+  post: nameText().default(""),
   supplier: objectId,
 });
 export type SupplierContactPerson = z.infer<typeof supplierContactPersonSchema>;
 
 /** Product head record; the master-records forms extend it. */
 export const productHeadSchema = z.object({
-  name: z.string(),
-  externalDisplayHead: z.string().default(""),
+  name: nameText(),
+  externalDisplayHead: nameText().default(""),
   allowedUnit: z.array(z.string()),
   allowedMakes: z.array(z.string()).default(() => []),
-  defaultDescription: z.string(),
+  defaultDescription: longText(),
   defaultHSNcode: z.number(),
   isHSNcodeSameForAllCodes: z.boolean(),
   defaultTaxRate: z.number(),
@@ -90,10 +102,10 @@ export type ProductHead = z.infer<typeof productHeadSchema>;
 
 /** Product code record; the master-records forms extend it. */
 export const productCodeSchema = z.object({
-  name: z.string(),
+  name: nameText(),
   allowedUnit: z.array(objectId),
   attachments: z.array(objectId),
-  defaultDescription: z.string(),
+  defaultDescription: longText(),
   hsnCode: z.number(),
   defaultTaxRate: z.number(),
   isTaxRateSameAlways: z.boolean(),
@@ -110,15 +122,15 @@ export const makeSchema = z.object({
 export type Make = z.infer<typeof makeSchema>;
 
 export const productUnitSchema = z.object({
-  name: z.string(),
-  shortform: z.string(),
+  name: nameText(),
+  shortform: shortText(),
 });
 export type ProductUnit = z.infer<typeof productUnitSchema>;
 
 export const enquiryFolderSchema = z.object({
-  name: z.string(),
-  description: z.string(),
-  color: z.string(),
+  name: nameText(),
+  description: longText(),
+  color: shortText(),
   createdBy: objectId,
 });
 export type EnquiryFolder = z.infer<typeof enquiryFolderSchema>;

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { requiredText } from "../common";
+import { longText, nameText, requiredText } from "../common";
 import { objectId } from "../objectId";
 import { isGstSlab } from "./gstSlabs";
 import { productCodeSchema, productHeadSchema } from "./masterRecords";
@@ -16,10 +16,10 @@ const units = z.array(objectId).min(1, "At least one unit is required");
  */
 export const productHeadForm = productHeadSchema.omit({ attachments: true }).extend({
   name: requiredText("Name is required"),
-  externalDisplayHead: z.string().trim().default(""),
+  externalDisplayHead: nameText().trim().default(""),
   allowedUnit: units,
   allowedMakes: z.array(objectId).default(() => []),
-  defaultDescription: z.string().default(""),
+  defaultDescription: longText().default(""),
   defaultHSNcode: hsnCode,
   defaultTaxRate: taxSlab,
 });
@@ -29,7 +29,7 @@ export type ProductHeadForm = z.input<typeof productHeadForm>;
 export const productCodeForm = productCodeSchema.omit({ attachments: true }).extend({
   name: requiredText("Name is required"),
   allowedUnit: units,
-  defaultDescription: z.string().default(""),
+  defaultDescription: longText().default(""),
   hsnCode,
   defaultTaxRate: taxSlab,
 });
