@@ -122,6 +122,18 @@ describe("the where-used breakdown", () => {
     expect(screen.queryByText("Head 6")).not.toBeInTheDocument();
   });
 
+  it("counts a kind the reader may not read, and says why no rows are listed", async () => {
+    apiClient.defaults.adapter = scriptedAdapter(() => ({ status: 200, data: { success: true, data: { rows: [], total: 3, restricted: true } } })).adapter;
+    void tryDeleteWithCheck({
+      target: "Customer",
+      id: "c1",
+      name: "Aarav",
+      callDelete: failWith(409, { code: "HAS_REFERENCES", data: { breakdown: breakdown(["ContactPerson", 3]) } }),
+    });
+    expect(await screen.findByRole("tab", { name: "Contact Persons (3)" })).toBeInTheDocument();
+    expect(await screen.findByText("You do not have permission to view these records.")).toBeInTheDocument();
+  });
+
   it("says so when every bucket is empty", async () => {
     void tryDeleteWithCheck({
       target: "Make",
