@@ -8,7 +8,7 @@ port="${1:-8787}"
 build_dir="${2:-build}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 case "$build_dir" in /*) ;; *) build_dir="$root/$build_dir" ;; esac
-host="$build_dir/src/main/vornhal"
+host="$build_dir/src/host/vornhal"
 address="http://127.0.0.1:${port}/"
 
 service_pid=""

@@ -1,11 +1,13 @@
-#include "app.h"
+#include "framework/app.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 
-#include "core/app_service.h"
-#include "core/event_service.h"
-#include "core/path_service.h"
+#include "framework/builtin_services/app_service.h"
+#include "framework/builtin_services/event_service.h"
+#include "framework/builtin_services/path_service.h"
 
 namespace vornhal::framework {
 namespace {
@@ -38,9 +40,9 @@ std::unique_ptr<App> Builder::build(ApplicationContext context, Backend& backend
   std::unique_ptr<App> app(new App(std::move(context), backend));
 
   std::vector<std::unique_ptr<Service>> all;
-  all.push_back(std::make_unique<core::AppService>());
-  all.push_back(std::make_unique<core::EventService>());
-  all.push_back(std::make_unique<core::PathService>());
+  all.push_back(std::make_unique<builtin_services::AppService>());
+  all.push_back(std::make_unique<builtin_services::EventService>());
+  all.push_back(std::make_unique<builtin_services::PathService>());
   for (auto& s : services_) all.push_back(std::move(s));
   services_.clear();
   std::set<std::string> names;
@@ -96,13 +98,26 @@ App::App(ApplicationContext context, Backend& backend)
       });
 }
 
-App::~App() { tasks_.shutdown(); }
+App::~App() { stop_tasks(kTaskShutdownBound); }
 
 int App::run() {
   loop_thread_ = std::this_thread::get_id();
   const int code = backend_.run();
-  tasks_.shutdown();
+  for (const auto& hook : shutdown_hooks_) hook();
+  if (!stop_tasks(kTaskShutdownBound)) {
+    // A task ignores the shutdown (a blocking call that cannot be cancelled): the
+    // windows are gone, so the process ends rather than waiting on it.
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
   return code;
+}
+
+bool App::stop_tasks(std::chrono::milliseconds bound) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  const bool network_stopped = network_tasks_.shutdown_until(deadline);
+  const bool general_stopped = tasks_.shutdown_until(deadline);
+  return network_stopped && general_stopped;
 }
 
 void App::exit(int code) { backend_.exit(code); }
@@ -135,8 +150,9 @@ void App::run_on_loop(std::function<void()> fn) {
     backend_.post(std::move(fn));
 }
 
-void App::spawn_answer(Responder responder, std::function<nlohmann::json()> work) {
-  const bool queued = tasks_.spawn([responder, work = std::move(work)] {
+void App::spawn_answer(Responder responder, std::function<nlohmann::json()> work, TaskLane lane) {
+  TaskRuntime& runtime = lane == TaskLane::Network ? network_tasks_ : tasks_;
+  const bool queued = runtime.spawn([responder, work = std::move(work)] {
     try {
       responder.resolve(work());
     } catch (const std::exception& e) {
@@ -169,6 +185,11 @@ void App::handle_window_event(const std::string& label, Window& window, const Wi
       break;
     case WindowEventKind::CloseRequested:
       events_->emit_to(label, std::string(kEventCloseRequested), nullptr);
+      break;
+    case WindowEventKind::PageLoaded:
+      // The listeners of the page before die with it (a page that registered a
+      // close listener and then failed to boot must not keep the window open).
+      events_->forget_window(label);
       break;
     case WindowEventKind::Destroyed:
       events_->emit_to(label, std::string(kEventDestroyed), nullptr);

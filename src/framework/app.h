@@ -8,6 +8,7 @@
 //   return app->run();
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,17 +18,17 @@
 #include <thread>
 #include <vector>
 
-#include "application_context.h"
-#include "asset_server.h"
-#include "backend.h"
-#include "capability.h"
-#include "command_args.h"
-#include "event_bus.h"
-#include "responder.h"
-#include "scope.h"
-#include "service.h"
-#include "state.h"
-#include "task_runtime.h"
+#include "framework/application_context.h"
+#include "framework/assets/asset_server.h"
+#include "framework/backend.h"
+#include "framework/security/capability.h"
+#include "framework/dispatch/command_args.h"
+#include "framework/dispatch/event_bus.h"
+#include "framework/dispatch/responder.h"
+#include "framework/security/scope.h"
+#include "framework/service.h"
+#include "framework/state.h"
+#include "framework/task_runtime.h"
 
 namespace vornhal::framework {
 
@@ -40,6 +41,13 @@ inline constexpr std::string_view kEventFocus = "vornhal://focus";
 inline constexpr std::string_view kEventBlur = "vornhal://blur";
 inline constexpr std::string_view kEventCloseRequested = "vornhal://close-requested";
 inline constexpr std::string_view kEventDestroyed = "vornhal://destroyed";
+
+// Where spawned work runs: network work has its own workers, so a stalled
+// transfer never keeps file work waiting.
+enum class TaskLane { General, Network };
+
+// How long exit waits for running tasks before it ends the process regardless.
+inline constexpr std::chrono::seconds kTaskShutdownBound{3};
 
 // A command that is not a "plugin:" operation, as the command handler receives it.
 struct CommandRequest {
@@ -97,6 +105,7 @@ class App {
   StateRegistry& state() { return state_; }
   EventBus& events() { return *events_; }
   TaskRuntime& tasks() { return tasks_; }
+  TaskRuntime& network_tasks() { return network_tasks_; }
   ScopeEnvironment& scope_environment() { return scope_env_; }
   PickedPaths& picked_paths() { return scope_env_.picked; }
   const PermissionAuthority& authority() const { return authority_; }
@@ -116,9 +125,13 @@ class App {
   // Runs fn on the event-loop thread: at once when already there, else posted.
   void run_on_loop(std::function<void()> fn);
 
-  // Runs work on the task runtime and answers the responder with its result, or
-  // with the text of the exception it throws.
-  void spawn_answer(Responder responder, std::function<nlohmann::json()> work);
+  // Runs work on the task runtime of lane and answers the responder with its
+  // result, or with the text of the exception it throws.
+  void spawn_answer(Responder responder, std::function<nlohmann::json()> work, TaskLane lane = TaskLane::General);
+
+  // Runs when the event loop has ended, before the tasks are stopped: the place to
+  // cancel work that could otherwise keep the process waiting (network transfers).
+  void on_shutdown(std::function<void()> hook) { shutdown_hooks_.push_back(std::move(hook)); }
 
  private:
   friend class Builder;
@@ -126,6 +139,8 @@ class App {
   void handle_window_event(const std::string& label, Window& window, const WindowEvent& event);
   void dispatch_plugin(IpcRequest& request, Responder& responder);
   void dispatch_command(IpcRequest& request, Responder& responder);
+  // Stops both lanes; false when a task was still running after the bound.
+  bool stop_tasks(std::chrono::milliseconds bound);
 
   ApplicationContext context_;
   Backend& backend_;
@@ -139,7 +154,10 @@ class App {
   CommandHandler command_handler_;
   std::map<std::string, Window*, std::less<>> windows_;
   std::map<std::string, std::vector<WindowEventHandler>> window_handlers_;
-  TaskRuntime tasks_;  // last: its workers stop first on destruction
+  std::vector<std::function<void()>> shutdown_hooks_;
+  // Last: their workers stop first on destruction.
+  TaskRuntime network_tasks_{2};
+  TaskRuntime tasks_;
 };
 
 }  // namespace vornhal::framework

@@ -1,4 +1,4 @@
-#include "app_config.h"
+#include "framework/app_config.h"
 
 #include <regex>
 #include <stdexcept>

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend.h"
+#include "framework/backend.h"
 
 namespace vornhal::framework {
 

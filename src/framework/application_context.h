@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app_config.h"
-#include "asset_table.h"
-#include "backend.h"
-#include "capability.h"
+#include "framework/app_config.h"
+#include "framework/assets/asset_table.h"
+#include "framework/backend.h"
+#include "framework/security/capability.h"
 
 namespace vornhal::framework {
 

@@ -9,6 +9,10 @@
 //   page -> host: the page posts one JSON text per call to the native message
 //                 channel named "vornhal_ipc":
 //                   {"id": <number>, "cmd": "<command name>", "args": {...}}
+//                 Only the top-level document is heard: the backend places the
+//                 bridge in the top frame only and drops messages of subframes.
+//                 A reply goes to the page that asked: once the window has loaded
+//                 another page, replies to calls of the page before are dropped.
 //   host -> page: the backend evaluates in the page
 //                   window.__VORNHAL_INTERNALS__.onReply(id, ok, payload)
 //                 where payload is the JSON result (ok = true) or the error text
@@ -21,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -93,13 +98,79 @@ struct IpcReply {
 using ReplyFn = std::function<void(IpcReply)>;
 
 // Window events the core and the host react to.
-enum class WindowEventKind { Resized, ScaleFactorChanged, Focused, Blurred, CloseRequested, Destroyed };
+// PageLoaded: a new page was committed to the window (the first load and every
+// reload or navigation); what the page before it registered is gone with it.
+enum class WindowEventKind { Resized, ScaleFactorChanged, Focused, Blurred, CloseRequested, Destroyed, PageLoaded };
 
 struct WindowEvent {
   WindowEventKind kind;
   std::uint32_t physical_width = 0;   // Resized
   std::uint32_t physical_height = 0;  // Resized
   double scale_factor = 1.0;          // ScaleFactorChanged
+};
+
+// Screen geometry in physical pixels.
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+};
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
+struct MonitorInfo {
+  std::optional<std::string> name;
+  ScreenPoint position;
+  ScreenSize size;
+  int scale_factor = 1;
+};
+
+// What only the toolkit knows about a native window (read on the event-loop thread).
+struct NativeWindowState {
+  bool focused = false;
+  bool visible = false;
+  bool minimized = false;
+  bool fullscreen = false;
+  ScreenPoint outer_position;
+  ScreenSize outer_size;
+  ScreenPoint inner_position;
+  std::optional<MonitorInfo> current_monitor;
+};
+
+struct FileDialogFilter {
+  std::string name;
+  std::vector<std::string> extensions;  // without the dot; "*" matches every file
+};
+
+// The desktop's open and save dialogs.
+struct FileDialogRequest {
+  enum class Kind { Open, OpenFolder, Save };
+  Kind kind = Kind::Open;
+  std::string title;
+  bool multiple = false;
+  std::vector<FileDialogFilter> filters;
+  std::string default_path;  // a folder to start in, or (saving) a file name, possibly with its folder
+};
+
+struct MessageDialogRequest {
+  enum class Kind { Info, Warning, Error };
+  Kind kind = Kind::Info;
+  std::string title;
+  std::string message;
+  std::string ok_label = "OK";
+};
+
+// The system clipboard; every member runs on the event-loop thread.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual void write_text(const std::string& text) = 0;
+  // Calls done with the clipboard's text (empty when it holds none).
+  virtual void read_text(std::function<void(std::string)> done) = 0;
+  // Offers html as text/html and alt_text as plain text; throws std::runtime_error when refused.
+  virtual void write_html(const std::string& html, const std::string& alt_text) = 0;
+  virtual void clear() = 0;
 };
 
 class Window {
@@ -122,6 +193,10 @@ class Window {
   virtual void close() = 0;
   // Closes without asking.
   virtual void destroy() { close(); }
+  // Whether native_state() answers: false for a window without a toolkit.
+  virtual bool has_native_state() const { return false; }
+  // On the event-loop thread; throws std::runtime_error once the window is closed.
+  virtual NativeWindowState native_state() const { throw std::runtime_error("this window has no native state"); }
 };
 
 struct WindowCallbacks {
@@ -143,6 +218,26 @@ class Backend {
   // Runs fn on the event-loop thread (safe to call from any thread).
   virtual void post(std::function<void()> fn) = 0;
   virtual void exit(int code) = 0;
+
+  // Toolkit services. Each runs on the event-loop thread; the defaults are for
+  // backends without a desktop (they throw std::runtime_error).
+  virtual Clipboard& clipboard() { throw std::runtime_error("this backend has no clipboard"); }
+  // parent may be null or closed. done receives the picked paths (empty: cancelled).
+  virtual void show_file_dialog(Window* parent, const FileDialogRequest& request,
+                                std::function<void(std::vector<std::string>)> done) {
+    (void)parent, (void)request, (void)done;
+    throw std::runtime_error("this backend has no file dialogs");
+  }
+  // done receives whether the user confirmed.
+  virtual void show_message_dialog(Window* parent, const MessageDialogRequest& request,
+                                   std::function<void(bool confirmed)> done) {
+    (void)parent, (void)request, (void)done;
+    throw std::runtime_error("this backend has no message dialogs");
+  }
+  virtual std::vector<MonitorInfo> monitors() { return {}; }
+  virtual std::optional<MonitorInfo> primary_monitor() { return std::nullopt; }
+  virtual ScreenPoint cursor_position() { return {}; }
+  virtual bool prefers_dark_theme() { return false; }
 };
 
 }  // namespace vornhal::framework

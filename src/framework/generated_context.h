@@ -4,7 +4,7 @@
 //   auto context = vornhal::generated::create_app_context(vornhal::generated::embedded_asset_table());
 #pragma once
 
-#include "application_context.h"
+#include "framework/application_context.h"
 
 namespace vornhal::generated {
 

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend.h"
-#include "command_args.h"
-#include "responder.h"
-#include "scope.h"
+#include "framework/backend.h"
+#include "framework/dispatch/command_args.h"
+#include "framework/dispatch/responder.h"
+#include "framework/security/scope.h"
 
 namespace vornhal::framework {
 

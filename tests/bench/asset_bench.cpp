@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "framework/asset_server.h"
+#include "framework/assets/asset_server.h"
 #include "framework/generated_context.h"
 
 namespace vf = vornhal::framework;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <thread>
 
-#include "fake_backend.h"
+#include "support/fake_backend.h"
 #include "framework/app.h"
 #include "framework/generated_context.h"
 

@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "framework/asset_server.h"
-#include "framework/asset_table.h"
-#include "framework/brotli_codec.h"
+#include "framework/assets/asset_server.h"
+#include "framework/assets/asset_table.h"
+#include "framework/assets/brotli_codec.h"
 #include "framework/generated_context.h"
-#include "framework/siphash.h"
+#include "framework/assets/siphash.h"
 
 namespace vf = vornhal::framework;
 

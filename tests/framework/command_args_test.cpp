@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/command_args.h"
+#include "framework/dispatch/command_args.h"
 
 namespace vf = vornhal::framework;
 

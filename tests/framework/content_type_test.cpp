@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/content_type.h"
+#include "framework/assets/content_type.h"
 
 namespace vf = vornhal::framework;
 

@@ -92,9 +92,10 @@ TEST(AppBuild, ServicesInitialiseInRegistrationOrderBeforeTheWindowAndSetupAfter
   EXPECT_FALSE(w.config.zoom_hotkeys_enabled);
   ASSERT_TRUE(w.config.icon);
   EXPECT_EQ(w.config.icon->pixels.size(), 4096u);
-  ASSERT_EQ(w.scripts.size(), 11u);
+  // The core bridge script only: each platform service brings its own page script.
+  ASSERT_EQ(w.scripts.size(), 1u);
   EXPECT_NE(w.scripts[0].find("__VORNHAL_INTERNALS__"), std::string::npos);
-  EXPECT_NE(w.scripts[10].find("plugin:updater|"), std::string::npos);
+  EXPECT_NE(w.scripts[0].find("operation: operation"), std::string::npos);
   // The host page is served through the window's callback.
   EXPECT_EQ(w.callbacks.serve_asset("/human-resources/attendance").content_type, "text/html");
 }
@@ -255,6 +256,27 @@ TEST(CoreServices, WindowEventsReachHostHandlersAndListeningPages) {
   EXPECT_EQ(w.emitted[0].second["width"], 1920);
 }
 
+// A page that listens for close requests decides the close itself; once another
+// page has loaded (a reload that then fails to boot), its listeners are gone and
+// the window manager's close closes the window again.
+TEST(CoreServices, APageLoadDropsTheListenersOfThePageBefore) {
+  vt::AppFixture f(builder_with_services());
+  auto& w = f.main_window();
+  f.call("plugin:event|listen", {{"event", std::string(vf::kEventCloseRequested)}, {"handler", 1}});
+  f.call("plugin:event|listen", {{"event", std::string(vf::kEventResized)}, {"handler", 2}});
+  EXPECT_TRUE(w.callbacks.keep_open_on_close_request(w));
+
+  w.raise({vf::WindowEventKind::PageLoaded});
+  EXPECT_FALSE(w.callbacks.keep_open_on_close_request(w));
+  w.raise({vf::WindowEventKind::Resized, 1024, 768, 1.0});
+  f.backend.drain();
+  EXPECT_TRUE(w.emitted.empty());
+
+  // The new page's own listeners count again.
+  f.call("plugin:event|listen", {{"event", std::string(vf::kEventCloseRequested)}, {"handler", 1}});
+  EXPECT_TRUE(w.callbacks.keep_open_on_close_request(w));
+}
+
 TEST(Configuration, CarriesIdentityBuildAndUpdaterSettings) {
   const auto c = vt::real_context();
   EXPECT_EQ(c.config.identity.product_name, "Vornhal");
@@ -273,5 +295,5 @@ TEST(Configuration, CarriesIdentityBuildAndUpdaterSettings) {
   EXPECT_EQ(c.config.services.size(), 1u);
   EXPECT_EQ(c.default_window_icon.width, 32u);
   EXPECT_EQ(c.default_window_icon.pixels.size(), 4096u);
-  EXPECT_EQ(c.bridge_scripts.size(), 11u);
+  EXPECT_EQ(c.bridge_scripts.size(), 1u);  // the core bridge script; services bring their own
 }

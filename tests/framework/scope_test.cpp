@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "framework/scope.h"
+#include "framework/security/scope.h"
 
 namespace vf = vornhal::framework;
 namespace fs = std::filesystem;

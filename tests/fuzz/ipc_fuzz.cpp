@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "../framework/fake_backend.h"
+#include "support/fake_backend.h"
 #include "framework/app.h"
-#include "framework/asset_server.h"
+#include "framework/assets/asset_server.h"
 #include "framework/generated_context.h"
-#include "framework/scope.h"
+#include "framework/security/scope.h"
 
 namespace vf = vornhal::framework;
 

@@ -9,6 +9,7 @@
 #include <webkit2/webkit2.h>
 
 #include "framework/gtk/gtk_backend.h"
+#include "pump_until.h"
 #include "framework/gtk/gtk_web_window.h"
 
 namespace vornhal::framework::gtk {
@@ -49,16 +50,6 @@ AssetResponse serve(std::string_view path) {
   if (path == "/") return {200, "text/html", kTestPage, {}};
   if (path == "/data.json") return {200, "application/json", R"({"a":[1,2]})", {{"Cache-Control", "no-cache"}}};
   return {404, "text/plain", "not found", {}};
-}
-
-bool pump_until(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    g_main_context_iteration(nullptr, FALSE);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
 }
 
 class GtkBackendTest : public ::testing::Test {

@@ -2,7 +2,7 @@
 // backend without a toolkit.
 #include <gtest/gtest.h>
 
-#include "fake_backend.h"
+#include "support/fake_backend.h"
 #include "host_commands.h"
 #include "main_window.h"
 
@@ -27,7 +27,7 @@ class HostCommandsTest : public ::testing::Test {
                .build(std::move(context), backend_);
   }
 
-  FakeWindow& window() { return *backend_.windows.at("main"); }
+  FakeWindow& window() { return backend_.window("main"); }
 
   framework::IpcReply call(const std::string& command, nlohmann::json args) {
     std::optional<framework::IpcReply> answer;

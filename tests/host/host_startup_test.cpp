@@ -114,7 +114,7 @@ TEST_F(HostStartup, ThePageComesFromTheEmbeddedTableAndReachesTheHost) {
   EXPECT_EQ(in_view["size"]["value"], nlohmann::json({{"width", 800}, {"height", 600}}));
   EXPECT_EQ(in_view["monitor"]["value"]["size"], nlohmann::json({{"width", 1920}, {"height", 1080}}));
 
-  // The framework's window and menu areas, then the nine platform services in order.
+  // The framework's window and menu areas, then the other platform services in order.
   std::vector<std::string> services = report["services"];
   const std::vector<std::string> platform = {"window", "menu",  "clipboard-manager", "opener", "fs",     "dialog",
                                              "shell",  "store", "notification",      "updater", "process"};

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <optional>
 
-#include "../host/fake_backend.h"
+#include "support/fake_backend.h"
 #include "framework/app.h"
 
 namespace vornhal::testing {

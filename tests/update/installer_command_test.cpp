@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "framework/command_args.h"
+#include "framework/dispatch/command_args.h"
 #include "minisign.h"
 #include "test_support.h"
 #include "update_commands.h"
@@ -40,6 +40,7 @@ class InstallerCommandTest : public ::testing::Test {
     server_.start();
     settings_.updater_pubkey = release_key_.public_key_base64();
     settings_.temp_dir = install_dir_.path();
+    settings_.update_hosts = update::UpdateHosts({server_.url("/")});
   }
 
   std::string run(const nlohmann::json& args) {

@@ -22,11 +22,11 @@
 
 #include "blob.h"
 #include "framework/app_config.h"
-#include "framework/asset_table.h"
-#include "framework/brotli_codec.h"
-#include "framework/capability.h"
-#include "framework/perfect_hash.h"
-#include "framework/siphash.h"
+#include "framework/assets/asset_table.h"
+#include "framework/assets/brotli_codec.h"
+#include "framework/security/capability.h"
+#include "framework/assets/perfect_hash.h"
+#include "framework/assets/siphash.h"
 #include "inputs.h"
 
 namespace fs = std::filesystem;
@@ -143,7 +143,8 @@ int main(int argc, char** argv) try {
   if (icon.size() != 32 * 32 * 4) throw std::runtime_error(icon_file.string() + " must hold 4096 bytes (32 x 32 RGBA)");
 
   const auto scripts = tools::bridge_script_files(opt.bridge_dir);
-  if (scripts.size() != 11) throw std::runtime_error("expected 11 bridge scripts in " + opt.bridge_dir.string());
+  // The core bridge script; each service brings its own page script.
+  if (scripts.empty()) throw std::runtime_error("no bridge script in " + opt.bridge_dir.string());
   inputs.insert(inputs.end(), scripts.begin(), scripts.end());
 
   // The web build.

@@ -6,6 +6,9 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include "gtk_clipboard.h"
+#include "gtk_dialogs.h"
+#include "gtk_screen.h"
 #include "gtk_web_window.h"
 #include "main_thread.h"
 #include "web_context.h"
@@ -65,7 +68,35 @@ class GtkBackend final : public Backend {
     });
   }
 
+ Clipboard& clipboard() override { return clipboard_; }
+
+  void show_file_dialog(Window* parent, const FileDialogRequest& request,
+                        std::function<void(std::vector<std::string>)> done) override {
+    show_gtk_file_dialog(native_parent(parent), request, std::move(done));
+  }
+
+  void show_message_dialog(Window* parent, const MessageDialogRequest& request,
+                           std::function<void(bool)> done) override {
+    show_gtk_message_dialog(native_parent(parent), request, std::move(done));
+  }
+
+  std::vector<MonitorInfo> monitors() override { return all_monitors(); }
+  std::optional<MonitorInfo> primary_monitor() override {
+    GdkDisplay* display = gdk_display_get_default();
+    return display ? describe_monitor(primary_gdk_monitor(display)) : std::nullopt;
+  }
+  ScreenPoint cursor_position() override { return pointer_position(); }
+  bool prefers_dark_theme() override { return theme_prefers_dark(); }
+
  private:
+  // The toolkit window of one of this backend's open windows, else null.
+  GtkWindow* native_parent(Window* window) const {
+    for (const auto& [label, own] : windows_) {
+      if (own.get() == window && own->alive()) return own->native_window();
+    }
+    return nullptr;
+  }
+
   WebKitWebContext* context_for(bool ephemeral) {
     WebKitWebContext*& context = ephemeral ? ephemeral_context_ : persistent_context_;
     if (!context) context = create_web_context(options_.app_identifier, ephemeral, &scheme_handler_);
@@ -104,6 +135,7 @@ class GtkBackend final : public Backend {
   }
 
   GtkBackendOptions options_;
+  GtkSystemClipboard clipboard_;
   SchemeRequestHandler scheme_handler_;
   WebKitWebContext* persistent_context_ = nullptr;
   WebKitWebContext* ephemeral_context_ = nullptr;

@@ -1,11 +1,13 @@
 #include "gtk_web_window.h"
 
 #include <cmath>
+#include <random>
 #include <stdexcept>
 
 #include "bridge_message.h"
 #include "bridge_script_text.h"
 #include "downloads.h"
+#include "gtk_screen.h"
 #include "main_thread.h"
 #include "window_edges.h"
 
@@ -34,6 +36,31 @@ std::string start_address(const std::string& url) {
   while (!path.empty() && path.front() == '/') path.erase(0, 1);
   if (path == "index.html") path.clear();
   return std::string(kLocalOrigin) + "/" + path;
+}
+
+std::string random_frame_key() {
+  std::random_device random;
+  std::string key = "vk";
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (int i = 0; i < 32; ++i) key.push_back(kHex[random() % 16]);
+  return key + ":";
+}
+
+// Placed first in the top frame: every message this frame's scripts post carries
+// the key. Subframes get neither this script nor the bridge, and a cross-origin
+// frame cannot reach the top frame's channel object.
+std::string frame_key_script(const std::string& key) {
+  return "(function () {\n"
+         "  const handlers = window.webkit && window.webkit.messageHandlers;\n"
+         "  const channel = handlers && handlers." + std::string(kIpcChannel) + ";\n"
+         "  if (!channel || window.top !== window) return;\n"
+         "  const post = channel.postMessage.bind(channel);\n"
+         "  Object.defineProperty(channel, 'postMessage', {\n"
+         "    value: function (text) { return post('" + key + "' + String(text)); },\n"
+         "  });\n"
+         // Held by the window: a collected wrapper would come back without the key.
+         "  Object.defineProperty(window, '__VORNHAL_IPC_CHANNEL__', { value: channel });\n"
+         "})();\n";
 }
 
 }  // namespace
@@ -99,9 +126,13 @@ void GtkWebWindow::build_native_window(const WindowConfig& config) {
 void GtkWebWindow::build_web_view(const WindowConfig& config, const std::vector<std::string>& init_scripts,
                                   WebKitWebContext* context, bool allow_devtools) {
   content_manager_ = webkit_user_content_manager_new();
-  for (const std::string& source : init_scripts) {
+  frame_key_ = random_frame_key();
+  std::vector<std::string> scripts = {frame_key_script(frame_key_)};
+  scripts.insert(scripts.end(), init_scripts.begin(), init_scripts.end());
+  // The bridge exists in the top frame only: no frame inside the page reaches the host.
+  for (const std::string& source : scripts) {
     WebKitUserScript* script =
-        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(content_manager_, script);
     webkit_user_script_unref(script);
@@ -131,6 +162,7 @@ void GtkWebWindow::build_web_view(const WindowConfig& config, const std::vector<
   g_signal_connect(web_view_, "motion-notify-event", G_CALLBACK(on_motion_cb), this);
   g_signal_connect(web_view_, "notify::zoom-level", G_CALLBACK(on_zoom_notify), this);
   g_signal_connect(web_view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(web_view_, "load-changed", G_CALLBACK(on_load_changed), this);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(web_view_));
 }
 
@@ -242,6 +274,11 @@ void GtkWebWindow::on_native_destroyed() {
     auto done = std::move(on_destroyed_);
     done(*this);
   }
+}
+
+NativeWindowState GtkWebWindow::native_state() const {
+  if (!alive()) throw std::runtime_error("window not found: " + label_);
+  return native_window_state(window_);
 }
 
 void GtkWebWindow::close() {
@@ -397,8 +434,22 @@ void GtkWebWindow::emit(std::string_view event, const nlohmann::json& payload) {
   evaluate_script(event_script(event, payload));
 }
 
-void GtkWebWindow::reply(std::int64_t id, IpcReply reply) {
-  evaluate_script(reply_script(id, reply.ok, reply.payload));
+void GtkWebWindow::reply(std::int64_t id, IpcReply reply, std::uint64_t page) {
+  auto alive = alive_;
+  run_on_main_thread([this, alive, page, code = reply_script(id, reply.ok, reply.payload)] {
+    if (!alive->load() || page != page_generation_) return;  // that page is gone
+    webkit_web_view_evaluate_javascript(web_view_, code.c_str(), static_cast<gssize>(code.size()), nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+  });
+}
+
+void GtkWebWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+  if (event == WEBKIT_LOAD_COMMITTED) static_cast<GtkWebWindow*>(self)->on_load_committed();
+}
+
+void GtkWebWindow::on_load_committed() {
+  ++page_generation_;
+  deliver(WindowEvent{WindowEventKind::PageLoaded});
 }
 
 void GtkWebWindow::on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer self) {
@@ -410,26 +461,28 @@ void GtkWebWindow::on_script_message(WebKitUserContentManager*, WebKitJavascript
   static_cast<GtkWebWindow*>(self)->on_ipc_message(message);
 }
 
-void GtkWebWindow::on_ipc_message(const std::string& text) {
-  auto message = parse_bridge_message(text);
+void GtkWebWindow::on_ipc_message(const std::string& keyed_text) {
+  if (!keyed_text.starts_with(frame_key_)) return;  // not the top frame's bridge: nobody to answer
+  auto message = parse_bridge_message(std::string_view(keyed_text).substr(frame_key_.size()));
   if (!message) return;  // nothing to answer without an id
   const char* uri = webkit_web_view_get_uri(web_view_);
   IpcRequest request{label_, origin_of_uri(uri ? uri : ""), std::move(message->command), std::move(message->args)};
   const std::int64_t id = message->id;
   if (!callbacks_.on_ipc) {
-    reply(id, IpcReply{false, "Command " + request.command + " not found"});
+    reply(id, IpcReply{false, "Command " + request.command + " not found"}, page_generation_);
     return;
   }
   // The reply may come from any thread (asynchronous commands); evaluate_script
   // carries it to the main thread and drops it once the window is gone.
+  // The reply goes to this page only: a reload in between drops it.
   auto alive = alive_;
-  ReplyFn reply_fn = [this, alive, id](IpcReply answer) {
-    if (alive->load()) reply(id, std::move(answer));
+  ReplyFn reply_fn = [this, alive, id, page = page_generation_](IpcReply answer) {
+    if (alive->load()) reply(id, std::move(answer), page);
   };
   try {
     callbacks_.on_ipc(std::move(request), std::move(reply_fn));
   } catch (const std::exception& error) {
-    reply(id, IpcReply{false, std::string(error.what())});
+    reply(id, IpcReply{false, std::string(error.what())}, page_generation_);
   }
 }
 

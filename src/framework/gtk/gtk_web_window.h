@@ -36,6 +36,8 @@ class GtkWebWindow final : public Window {
   void start_dragging() override;
   void close() override;
   void destroy() override;
+  bool has_native_state() const override { return true; }
+  NativeWindowState native_state() const override;
 
   bool alive() const { return alive_->load(); }
   WebKitWebView* web_view() const { return web_view_; }
@@ -50,7 +52,9 @@ class GtkWebWindow final : public Window {
   void load_start_page(const std::string& url);
   void deliver(const WindowEvent& event);
   void on_ipc_message(const std::string& text);
-  void reply(std::int64_t id, IpcReply reply);
+  // Answers call id of the page of generation page; dropped once another page loaded.
+  void reply(std::int64_t id, IpcReply reply, std::uint64_t page);
+  void on_load_committed();
   void track_size();
   bool on_button_press(GdkEventButton* event);
   void on_pointer_motion(GdkEventMotion* event);
@@ -68,6 +72,7 @@ class GtkWebWindow final : public Window {
   static gboolean on_motion_cb(GtkWidget*, GdkEventMotion*, gpointer self);
   static void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer self);
   static void on_zoom_notify(GObject*, GParamSpec*, gpointer self);
+  static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType, gpointer self);
 
   std::string label_;
@@ -78,6 +83,11 @@ class GtkWebWindow final : public Window {
   WebKitUserContentManager* content_manager_ = nullptr;
   bool resizable_ = true;
   double zoom_ = 1.0;
+  // Prefixed by the top frame's bridge to every message it posts; a message
+  // without it comes from a subframe and is dropped.
+  std::string frame_key_;
+  // Counts the pages committed to the web view; read on the main thread only.
+  std::uint64_t page_generation_ = 0;
   std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
   // Kept up to date on the main thread so that any thread may read them.
   std::atomic<std::uint32_t> physical_width_{0};

@@ -5,7 +5,7 @@
 
 #include <gio/gio.h>
 
-#include "framework/command_args.h"
+#include "framework/dispatch/command_args.h"
 
 namespace vornhal::services {
 

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "framework/service.h"
+#include "services/common/page_scripts.h"
 
 namespace vornhal::services {
 
 class DialogService final : public framework::Service {
  public:
   std::string name() const override { return "dialog"; }
+  std::vector<std::string> page_scripts() const override { return {std::string(page_scripts::dialog)}; }
   void init(framework::App& app) override { app_ = &app; }
   void handle(framework::ServiceCall& call, framework::Responder responder) override;
 

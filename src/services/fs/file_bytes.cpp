@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-#include "framework/command_args.h"
+#include "framework/dispatch/command_args.h"
 
 namespace vornhal::services {
 

@@ -8,12 +8,14 @@
 #include <mutex>
 
 #include "framework/service.h"
+#include "services/common/page_scripts.h"
 
 namespace vornhal::services {
 
 class FsService final : public framework::Service {
  public:
   std::string name() const override { return "fs"; }
+  std::vector<std::string> page_scripts() const override { return {std::string(page_scripts::fs)}; }
   void init(framework::App& app) override { app_ = &app; }
   void handle(framework::ServiceCall& call, framework::Responder responder) override;
 

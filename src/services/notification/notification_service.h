@@ -9,6 +9,7 @@
 #include <set>
 
 #include "framework/service.h"
+#include "services/common/page_scripts.h"
 
 namespace vornhal::services {
 
@@ -19,6 +20,7 @@ class NotificationService final : public framework::Service {
  public:
   ~NotificationService() override;
   std::string name() const override { return "notification"; }
+  std::vector<std::string> page_scripts() const override { return {std::string(page_scripts::notification)}; }
   void init(framework::App& app) override { app_ = &app; }
   void handle(framework::ServiceCall& call, framework::Responder responder) override;
 

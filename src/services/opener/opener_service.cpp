@@ -1,5 +1,7 @@
 #include "opener_service.h"
 
+#include "services/common/page_scripts.h"
+
 #include <gio/gio.h>
 
 #include "link_interception_script.h"
@@ -40,7 +42,9 @@ void show_items(const std::vector<std::filesystem::path>& items, OpenerService::
 
 OpenerService::OpenerService(Launcher launcher) : launch_(launcher ? launcher : &open_with_default_handler) {}
 
-std::vector<std::string> OpenerService::page_scripts() const { return {link_interception_script()}; }
+std::vector<std::string> OpenerService::page_scripts() const {
+  return {std::string(page_scripts::opener), link_interception_script()};
+}
 
 void OpenerService::handle(framework::ServiceCall& call, framework::Responder responder) {
   const auto args = call.arguments();

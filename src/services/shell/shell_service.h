@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/service.h"
+#include "services/common/page_scripts.h"
 
 namespace vornhal::services {
 
@@ -11,6 +12,7 @@ class ShellService final : public framework::Service {
   explicit ShellService(Launcher launcher = nullptr);
 
   std::string name() const override { return "shell"; }
+  std::vector<std::string> page_scripts() const override { return {std::string(page_scripts::shell)}; }
   void handle(framework::ServiceCall& call, framework::Responder responder) override;
 
  private:

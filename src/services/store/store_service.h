@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "framework/service.h"
+#include "services/common/page_scripts.h"
 
 namespace vornhal::services {
 
@@ -17,6 +18,7 @@ class StoreService final : public framework::Service {
   explicit StoreService(std::filesystem::path folder = {}) : folder_(std::move(folder)) {}
 
   std::string name() const override { return "store"; }
+  std::vector<std::string> page_scripts() const override { return {std::string(page_scripts::store)}; }
   void init(framework::App& app) override;
   void handle(framework::ServiceCall& call, framework::Responder responder) override;
 

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -14,6 +15,11 @@ void ensure_curl() {
   std::call_once(once, [] { init_result = curl_global_init(CURL_GLOBAL_DEFAULT); });
   if (init_result != CURLE_OK) throw HttpClientError(curl_easy_strerror(init_result));
 }
+
+std::atomic<bool> g_cancelled{false};
+
+// Called by the client about once a second even while nothing arrives.
+int on_progress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return g_cancelled.load() ? 1 : 0; }
 
 struct Transfer {
   CURL* curl = nullptr;
@@ -57,6 +63,8 @@ std::string client_error_text(CURLcode code, const char* detail) {
 }
 
 }  // namespace
+
+void cancel_all_transfers() { g_cancelled.store(true); }
 
 bool is_success_status(long status) { return status >= 200 && status <= 299; }
 
@@ -165,12 +173,19 @@ HttpGetResult http_get(const std::string& url, const HttpGetOptions& options) {
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, kStallTimeoutSeconds);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &on_progress);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error_detail);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &on_body);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
   if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 
+  if (g_cancelled.load()) throw HttpClientError("the application is closing");
   CURLcode code = curl_easy_perform(c);
+  if (code == CURLE_ABORTED_BY_CALLBACK) throw HttpClientError("the application is closing");
   if (transfer.refused_status) {
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &transfer.result.status);
     transfer.result.body.clear();

@@ -32,7 +32,17 @@ struct HttpGetResult {
   std::string body;  // empty unless status is 2xx: other bodies are not read
 };
 
+// Besides the connect time-out, a transfer ends with an error when it takes longer
+// than kTransferTimeout in all, when it moves less than a byte a second for
+// kStallTimeout, and at once after cancel_all_transfers().
+inline constexpr long kTransferTimeoutSeconds = 15 * 60;
+inline constexpr long kStallTimeoutSeconds = 30;
+
 HttpGetResult http_get(const std::string& url, const HttpGetOptions& options = {});
+
+// Ends every running and later transfer of this process with an error (the
+// application is closing; nothing may keep it waiting on the network).
+void cancel_all_transfers();
 
 bool is_success_status(long status);
 

@@ -1,42 +1,16 @@
 #include "updater_core.h"
 
-#include <span>
 #include <utility>
 
-#include "http_get.h"
+#include "framework/dispatch/command_args.h"
 #include "installer_file.h"
-#include "minisign.h"
 #include "release_version.h"
 #include "utf8_lossy.h"
 
 namespace vornhal::update {
 namespace {
 
-std::string string_field(const nlohmann::json& object, const char* key) {
-  auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-void verify_installer(const std::string& pubkey, const std::string& signature, const std::string& installer) {
-  minisign::PublicKey key;
-  try {
-    key = minisign::parse_public_key_base64(pubkey);
-  } catch (const minisign::MinisignError& e) {
-    throw UpdaterError(std::string("bad updater pubkey: ") + e.what());
-  }
-  minisign::Signature parsed;
-  try {
-    parsed = minisign::parse_signature_base64(signature);
-  } catch (const minisign::MinisignError& e) {
-    throw UpdaterError(std::string("bad signature blob: ") + e.what());
-  }
-  try {
-    minisign::verify(key, parsed,
-                     std::span(reinterpret_cast<const std::uint8_t*>(installer.data()), installer.size()));
-  } catch (const minisign::MinisignError& e) {
-    throw UpdaterError(std::string("signature verification failed: ") + e.what());
-  }
-}
+using framework::text_option;
 
 }  // namespace
 
@@ -55,7 +29,7 @@ UpdaterSettings UpdaterSettings::from_json(const nlohmann::json& settings) {
   if (pubkey == settings.end() || !pubkey->is_string()) throw UpdaterError("updater settings: `pubkey` must be a text");
   out.pubkey = pubkey->get<std::string>();
   if (auto windows = settings.find("windows"); windows != settings.end() && windows->is_object()) {
-    out.install_mode = string_field(*windows, "installMode");
+    out.install_mode = text_option(*windows, "installMode");
   }
   return out;
 }
@@ -77,18 +51,13 @@ nlohmann::json UpdaterCore::fetch_manifest() {
   options.headers = {{"accept", "application/json"}, {"cache-control", "no-cache"}, {"pragma", "no-cache"}};
   for (const auto& endpoint : settings_.endpoints) {
     try {
-      auto result = http_get(endpoint, options);
-      if (!is_success_status(result.status)) {
-        last_error = http_status_error_text(result.status);
-        continue;
-      }
-      auto manifest = nlohmann::json::parse(utf8_lossy(result.body));
+      auto manifest = nlohmann::json::parse(utf8_lossy(fetch_body(endpoint, options)));
       if (!manifest.is_object()) {
         last_error = "the update manifest is not a JSON object";
         continue;
       }
       return manifest;
-    } catch (const HttpClientError& e) {
+    } catch (const UpdaterError& e) {
       last_error = e.what();
     } catch (const nlohmann::json::exception& e) {
       last_error = std::string("the update manifest is not valid JSON: ") + e.what();
@@ -102,7 +71,7 @@ nlohmann::json UpdaterCore::check() {
   if (!current) throw UpdaterError("invalid current version " + environment_.current_version);
 
   nlohmann::json manifest = fetch_manifest();
-  const std::string version_text = string_field(manifest, "version");
+  const std::string version_text = text_option(manifest, "version");
   auto version = parse_release_version(version_text);
   if (!version) throw UpdaterError("the update manifest has no valid `version`");
   if (compare_release_versions(*version, *current) <= 0) return nullptr;
@@ -114,8 +83,8 @@ nlohmann::json UpdaterCore::check() {
   const auto& entry = (*platforms)[environment_.target];
   PendingUpdate update;
   update.version = version_text;
-  update.url = entry.is_object() ? string_field(entry, "url") : std::string();
-  update.signature = entry.is_object() ? string_field(entry, "signature") : std::string();
+  update.url = entry.is_object() ? text_option(entry, "url") : std::string();
+  update.signature = entry.is_object() ? text_option(entry, "signature") : std::string();
   if (update.url.empty()) throw UpdaterError("the platform entry has no `url`");
   if (update.signature.empty()) throw UpdaterError("the platform entry has no `signature`");
 
@@ -151,18 +120,12 @@ void UpdaterCore::download(std::uint32_t rid, const UpdateEventSink& on_event) {
   };
   options.on_chunk = [&](std::size_t chunk) { emit({{"event", "Progress"}, {"data", {{"chunkLength", chunk}}}}); };
 
-  HttpGetResult result;
-  try {
-    result = http_get(update.url, options);
-  } catch (const HttpClientError& e) {
-    throw UpdaterError(e.what());
-  }
-  if (!is_success_status(result.status)) throw UpdaterError(http_status_error_text(result.status));
+  std::string installer = fetch_body(update.url, options);
   emit({{"event", "Finished"}});
 
-  verify_installer(settings_.pubkey, update.signature, result.body);
+  verify_installer(settings_.pubkey, update.signature, installer);
   std::lock_guard lock(mutex_);
-  updates_[rid].verified_installer = std::move(result.body);
+  updates_[rid].verified_installer = std::move(installer);
 }
 
 std::vector<std::string> UpdaterCore::installer_arguments() const {
@@ -184,15 +147,14 @@ std::filesystem::path UpdaterCore::install(std::uint32_t rid) {
   }
   const auto target = environment_.temp_dir / name;
   try {
-    write_installer_file(target, installer);
-    start_detached(target, installer_arguments());
-  } catch (const InstallerIoError& e) {
+    write_and_start_installer(target, installer, installer_arguments());
+  } catch (const UpdaterError&) {
     // Keep the verified bytes so that install can be asked again.
     std::lock_guard lock(mutex_);
     if (auto it = updates_.find(rid); it != updates_.end() && !it->second.verified_installer) {
       it->second.verified_installer = std::move(installer);
     }
-    throw UpdaterError(e.what());
+    throw;
   }
   return target;
 }

@@ -1,7 +1,6 @@
 // The built-in updater's work, without the framework around it: check the update
 // manifest of the configured endpoints, download the installer with progress
-// events, verify its minisign signature, write it to the temporary directory and
-// start it.
+// events, then verify, write and start it through the update pipeline.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace vornhal::update {
+#include "update_pipeline.h"
 
-class UpdaterError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace vornhal::update {
 
 // The updater's entry of the service settings.
 struct UpdaterSettings {
@@ -35,7 +31,7 @@ struct UpdaterSettings {
 
 struct UpdaterEnvironment {
   std::string current_version;
-  std::string target = "windows-x86_64";  // key of the manifest's platforms
+  std::string target = std::string(kPlatformKey);  // key of the manifest's platforms
   std::filesystem::path temp_dir;
 };
 

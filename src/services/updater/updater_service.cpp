@@ -1,6 +1,7 @@
 #include "updater_service.h"
 
 #include "framework/app.h"
+#include "http_get.h"
 
 namespace vornhal::services {
 
@@ -8,6 +9,7 @@ using framework::CommandError;
 
 void UpdaterService::init(framework::App& app) {
   app_ = &app;
+  app.on_shutdown(update::cancel_all_transfers);  // a stalled download never holds the exit
   update::UpdaterEnvironment environment;
   environment.current_version = app.config().identity.version;
   environment.temp_dir = temp_dir_override_ ? *temp_dir_override_ : framework::ScopeEnvironment::system_temp_dir();
@@ -33,7 +35,7 @@ void UpdaterService::handle(framework::ServiceCall& call, framework::Responder r
   auto& updater = core();
   auto args = call.arguments();
   if (op == "check") {
-    return app_->spawn_answer(responder, [&updater] { return updater.check(); });
+    return app_->spawn_answer(responder, [&updater] { return updater.check(); }, framework::TaskLane::Network);
   }
 
   const auto rid_value = args.integer("rid");
@@ -59,11 +61,14 @@ void UpdaterService::handle(framework::ServiceCall& call, framework::Responder r
     };
   }
   const bool and_install = op == "download_and_install";
-  app_->spawn_answer(responder, [&updater, rid, sink = std::move(sink), and_install] {
-    updater.download(rid, sink);
-    if (and_install) updater.install(rid);
-    return nlohmann::json(nullptr);
-  });
+  app_->spawn_answer(
+      responder,
+      [&updater, rid, sink = std::move(sink), and_install] {
+        updater.download(rid, sink);
+        if (and_install) updater.install(rid);
+        return nlohmann::json(nullptr);
+      },
+      framework::TaskLane::Network);
 }
 
 }  // namespace vornhal::services

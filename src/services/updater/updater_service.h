@@ -18,6 +18,7 @@
 #include <string>
 
 #include "framework/service.h"
+#include "services/common/page_scripts.h"
 #include "updater_core.h"
 
 namespace vornhal::services {
@@ -29,6 +30,7 @@ class UpdaterService : public framework::Service {
   explicit UpdaterService(std::filesystem::path temp_dir) : temp_dir_override_(std::move(temp_dir)) {}
 
   std::string name() const override { return "updater"; }
+  std::vector<std::string> page_scripts() const override { return {std::string(page_scripts::updater)}; }
   void init(framework::App& app) override;
   void handle(framework::ServiceCall& call, framework::Responder responder) override;
 

@@ -3,83 +3,45 @@
 #include <optional>
 #include <set>
 
-#include <gtk/gtk.h>
-
 #include "framework/app.h"
-#include "framework/gtk/gtk_web_window.h"
 
 namespace vornhal::services {
 namespace {
 
-nlohmann::json point(int x, int y, int scale) { return {{"x", x * scale}, {"y", y * scale}}; }
-nlohmann::json size(int width, int height, int scale) { return {{"width", width * scale}, {"height", height * scale}}; }
+nlohmann::json point(const framework::ScreenPoint& p) { return {{"x", p.x}, {"y", p.y}}; }
+nlohmann::json size(const framework::ScreenSize& s) { return {{"width", s.width}, {"height", s.height}}; }
 
 // A monitor as the page reads it, in physical pixels.
-nlohmann::json describe_monitor(GdkMonitor* monitor) {
+nlohmann::json describe_monitor(const std::optional<framework::MonitorInfo>& monitor) {
   if (!monitor) return nullptr;
-  GdkRectangle area{};
-  gdk_monitor_get_geometry(monitor, &area);
-  const int scale = gdk_monitor_get_scale_factor(monitor);
-  const char* model = gdk_monitor_get_model(monitor);
-  return {{"name", model ? nlohmann::json(model) : nlohmann::json(nullptr)},
-          {"position", point(area.x, area.y, scale)},
-          {"size", size(area.width, area.height, scale)},
-          {"scaleFactor", scale}};
+  return {{"name", monitor->name ? nlohmann::json(*monitor->name) : nlohmann::json(nullptr)},
+          {"position", point(monitor->position)},
+          {"size", size(monitor->size)},
+          {"scaleFactor", monitor->scale_factor}};
 }
 
-GdkMonitor* primary_monitor(GdkDisplay* display) {
-  GdkMonitor* primary = gdk_display_get_primary_monitor(display);
-  return primary ? primary : gdk_display_get_monitor(display, 0);
-}
-
-// The state queries only the toolkit's window can answer (the page's "is the
-// window in view" test before an OS notification reads them). Runs on the
-// event-loop thread; nullopt for an operation it does not answer.
-std::optional<nlohmann::json> toolkit_query(const std::string& op, framework::gtk::GtkWebWindow& window) {
-  GtkWindow* native = window.native_window();
-  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(native));
-  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(native));
-  const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(native));
-  const GdkWindowState state = gdk_window ? gdk_window_get_state(gdk_window) : GdkWindowState(0);
-  if (op == "is_focused") return nlohmann::json(gtk_window_is_active(native) == TRUE);
-  if (op == "is_visible") return nlohmann::json(gtk_widget_get_visible(GTK_WIDGET(native)) == TRUE);
-  if (op == "is_minimized") return nlohmann::json((state & GDK_WINDOW_STATE_ICONIFIED) != 0);
-  if (op == "is_fullscreen") return nlohmann::json((state & GDK_WINDOW_STATE_FULLSCREEN) != 0);
-  if (op == "outer_position" || op == "outer_size") {
-    GdkRectangle frame{};
-    if (gdk_window) {
-      gdk_window_get_frame_extents(gdk_window, &frame);
-    } else {
-      gtk_window_get_position(native, &frame.x, &frame.y);
-      gtk_window_get_size(native, &frame.width, &frame.height);
-    }
-    return op == "outer_position" ? point(frame.x, frame.y, scale) : size(frame.width, frame.height, scale);
-  }
-  if (op == "inner_position") {
-    int x = 0, y = 0;
-    if (gdk_window) gdk_window_get_origin(gdk_window, &x, &y);
-    return point(x, y, scale);
-  }
-  if (op == "current_monitor") {
-    return describe_monitor(gdk_window ? gdk_display_get_monitor_at_window(display, gdk_window)
-                                       : primary_monitor(display));
-  }
-  if (op == "primary_monitor") return describe_monitor(primary_monitor(display));
+// The state queries only the toolkit can answer (the page's "is the window in
+// view" test before an OS notification reads them). Runs on the event-loop
+// thread; nullopt for an operation it does not answer.
+std::optional<nlohmann::json> toolkit_query(const std::string& op, const framework::Window& window,
+                                            framework::Backend& backend) {
+  const framework::NativeWindowState state = window.native_state();  // throws once the window is closed
+  if (op == "cursor_position") return point(backend.cursor_position());
+  if (op == "theme") return nlohmann::json(backend.prefers_dark_theme() ? "dark" : "light");
+  if (op == "primary_monitor") return describe_monitor(backend.primary_monitor());
   if (op == "available_monitors") {
     nlohmann::json list = nlohmann::json::array();
-    for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) list.push_back(describe_monitor(gdk_display_get_monitor(display, i)));
+    for (const auto& monitor : backend.monitors()) list.push_back(describe_monitor(monitor));
     return list;
   }
-  if (op == "cursor_position") {
-    int x = 0, y = 0;
-    gdk_device_get_position(gdk_seat_get_pointer(gdk_display_get_default_seat(display)), nullptr, &x, &y);
-    return point(x, y, scale);
-  }
-  if (op == "theme") {
-    gboolean dark = FALSE;
-    g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &dark, nullptr);
-    return nlohmann::json(dark ? "dark" : "light");
-  }
+  if (op == "is_focused") return nlohmann::json(state.focused);
+  if (op == "is_visible") return nlohmann::json(state.visible);
+  if (op == "is_minimized") return nlohmann::json(state.minimized);
+  if (op == "is_fullscreen") return nlohmann::json(state.fullscreen);
+  if (op == "outer_position") return point(state.outer_position);
+  if (op == "outer_size") return size(state.outer_size);
+  if (op == "inner_position") return point(state.inner_position);
+  if (op == "current_monitor") return describe_monitor(state.current_monitor);
   return std::nullopt;
 }
 
@@ -101,12 +63,10 @@ void WindowService::handle(framework::ServiceCall& call, framework::Responder re
       "is_focused",     "is_visible",      "is_minimized",    "is_fullscreen",      "outer_position",
       "outer_size",     "inner_position",  "current_monitor", "primary_monitor",    "available_monitors",
       "cursor_position", "theme"};
-  auto* toolkit_window = dynamic_cast<framework::gtk::GtkWebWindow*>(&window);
-  if (toolkit_window && kToolkitQueries.count(op)) {
-    app_->run_on_loop([toolkit_window, op, responder] {
-      if (!toolkit_window->alive()) return responder.reject("window not found: " + toolkit_window->label());
+  if (window.has_native_state() && kToolkitQueries.count(op)) {
+    app_->run_on_loop([&window, &backend = app_->backend(), op, responder] {
       try {
-        responder.resolve(toolkit_query(op, *toolkit_window).value_or(nullptr));
+        responder.resolve(toolkit_query(op, window, backend).value_or(nullptr));
       } catch (const std::exception& error) {
         responder.reject(error.what());
       }
