@@ -4,7 +4,7 @@ import { TermsEditor } from "./TermsEditor";
 import { termsConversionError, UNCONVERTED_TERMS } from "./termsText";
 
 // The editor stands in as a text area whose text is the editor state; "unconvertible" fails both ways.
-vi.mock("@/shared/editors", () => {
+vi.mock("@/features/editors", () => {
   class ConversionError extends Error {}
   const checked = (text: string) => {
     if (text.includes("unconvertible")) throw new ConversionError("failed");
