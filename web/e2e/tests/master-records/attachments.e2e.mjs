@@ -63,7 +63,7 @@ describe("the documents of a make", () => {
     await context.close();
   });
 
-  it("shows an HTML attachment in a sandboxed frame whose script cannot reach the page", async () => {
+  it("keeps an HTML attachment as plain bytes: viewing saves it, and its script never reaches the page", async () => {
     await fx.control("reset");
     const { context, page } = await openMasterPieces();
     const modal = await openDocumentsOfTata(page);
@@ -78,12 +78,18 @@ describe("the documents of a make", () => {
     const titleBefore = await page.title();
 
     await actAsDesktopHost(page);
+    // The save picker stands in for the user's choice; it records what it was asked to save.
+    await page.evaluate(() => {
+      window.showSaveFilePicker = async ({ suggestedName }) => {
+        window.__savedName = suggestedName;
+        throw new DOMException("The user aborted a request.", "AbortError");
+      };
+    });
     await modal.getByRole("button", { name: "View page.html" }).click();
-    const frame = page.getByTestId("sandboxed-frame");
-    await frame.waitFor();
-    assert.equal(await frame.getAttribute("sandbox"), "");
+    await page.waitForFunction(() => window.__savedName === "page.html");
     // Give a script every chance to run before looking for its traces.
     await page.waitForTimeout(500);
+    assert.equal(await page.locator("iframe").count(), 0, "nothing of it is rendered");
     assert.equal(await page.title(), titleBefore);
     assert.equal(await page.evaluate(() => localStorage.getItem("taken")), null);
     await context.close();
