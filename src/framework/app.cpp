@@ -66,7 +66,9 @@ std::unique_ptr<App> Builder::build(ApplicationContext context, Backend& backend
       config.icon = app->context_.default_window_icon;
     WindowCallbacks callbacks;
     callbacks.serve_asset = [raw](std::string_view path) { return raw->serve_asset(path); };
-    callbacks.on_ipc = [raw](IpcRequest request, ReplyFn reply) { raw->dispatch(std::move(request), std::move(reply)); };
+    callbacks.on_ipc = [raw](IpcRequest request, ReplyFn reply) {
+      raw->dispatch(std::move(request), std::move(reply));
+    };
     const std::string label = config.label;
     callbacks.on_event = [raw, label](Window& window, const WindowEvent& event) {
       raw->handle_window_event(label, window, event);

@@ -15,7 +15,7 @@ namespace vornhal::framework {
 struct ApplicationContext {
   AppConfig config;
   std::vector<ResolvedCapability> capabilities;  // those named by security.capabilities
-  const EmbeddedAssetTable* assets = nullptr;     // outlives the context (static data)
+  const EmbeddedAssetTable* assets = nullptr;    // outlives the context (static data)
   RgbaImage default_window_icon;
   std::vector<std::string> bridge_scripts;  // injected in this order into every page
 };

@@ -24,7 +24,8 @@ void spawn_update_command(framework::CommandRequest& request,
                           nlohmann::json (*command)(const nlohmann::json&, const UpdateCommandSettings&)) {
   auto settings = default_update_command_settings(request.app.config().service_settings("updater"));
   request.app.spawn_answer(
-      request.responder, [command, args = request.args, settings = std::move(settings)] { return command(args, settings); },
+      request.responder,
+      [command, args = request.args, settings = std::move(settings)] { return command(args, settings); },
       framework::TaskLane::Network);
 }
 

@@ -6,10 +6,10 @@
 #include <exception>
 
 #include "context_thread.h"
+#include "fatal_messages.h"
 #include "framework/app.h"
 #include "framework/generated_context.h"
 #include "framework/gtk/gtk_backend.h"
-#include "fatal_messages.h"
 #include "host_commands.h"
 #include "http_get.h"
 #include "main_window.h"

@@ -72,7 +72,8 @@ double dark_share(cairo_surface_t* surface, double fx, double fy, double fw, dou
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int x0 = std::max(0, static_cast<int>(fx * width)), x1 = std::min(width, static_cast<int>((fx + fw) * width));
-  const int y0 = std::max(0, static_cast<int>(fy * height)), y1 = std::min(height, static_cast<int>((fy + fh) * height));
+  const int y0 = std::max(0, static_cast<int>(fy * height)),
+            y1 = std::min(height, static_cast<int>((fy + fh) * height));
   long dark = 0, all = 0;
   for (int y = y0; y < y1; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
@@ -99,7 +100,8 @@ void snapshot(framework::gtk::GtkWebWindow& window, const nlohmann::json& args, 
     nlohmann::json region;
     framework::Responder responder;
   };
-  auto* job = new Job{std::string(dir) + "/" + name + ".png", args.value("region", nlohmann::json::object()), responder};
+  auto* job =
+      new Job{std::string(dir) + "/" + name + ".png", args.value("region", nlohmann::json::object()), responder};
   webkit_web_view_get_snapshot(
       window.web_view(), WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
       [](GObject* view, GAsyncResult* result, gpointer data) {
@@ -118,7 +120,8 @@ void snapshot(framework::gtk::GtkWebWindow& window, const nlohmann::json& args, 
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         cairo_clip_extents(probe, &x1, &y1, &x2, &y2);
         cairo_destroy(probe);
-        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(x2 - x1), static_cast<int>(y2 - y1));
+        cairo_surface_t* image =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(x2 - x1), static_cast<int>(y2 - y1));
         cairo_t* painter = cairo_create(image);
         cairo_set_source_surface(painter, drawn, -x1, -y1);
         cairo_paint(painter);
@@ -126,11 +129,14 @@ void snapshot(framework::gtk::GtkWebWindow& window, const nlohmann::json& args, 
         cairo_surface_flush(image);
         cairo_surface_destroy(drawn);
         const auto& r = job->region;
-        const double share = dark_share(image, r.value("fx", 0.0), r.value("fy", 0.0), r.value("fw", 1.0), r.value("fh", 1.0));
+        const double share =
+            dark_share(image, r.value("fx", 0.0), r.value("fy", 0.0), r.value("fw", 1.0), r.value("fh", 1.0));
         const bool written = cairo_surface_write_to_png(image, job->path.c_str()) == CAIRO_STATUS_SUCCESS;
         cairo_surface_destroy(image);
-        if (written) job->responder.resolve({{"path", job->path}, {"darkShare", share}});
-        else job->responder.reject("could not write " + job->path);
+        if (written)
+          job->responder.resolve({{"path", job->path}, {"darkShare", share}});
+        else
+          job->responder.reject("could not write " + job->path);
       },
       job);
 }
@@ -176,23 +182,26 @@ void drag(framework::gtk::GtkWebWindow& window, double fx, double fy, int dx, in
   auto* state = new Drag{window.native_window(), x, y, dx, dy, 0, window_position(window.native_window()), responder};
   fake_motion(x, y);
   // 0: press; 1..5: wait for the page to ask for the drag; 6..15: move; 16: release; 20: answer.
-  g_timeout_add(100, [](gpointer data) -> gboolean {
-    auto* d = static_cast<Drag*>(data);
-    const int step = d->step++;
-    if (step == 0) {
-      fake_button(true);
-    } else if (step >= 6 && step <= 15) {
-      const int k = step - 5;
-      fake_motion(d->x + d->dx * k / 10, d->y + d->dy * k / 10);
-    } else if (step == 16) {
-      fake_button(false);
-    } else if (step == 20) {
-      d->responder.resolve({{"before", d->before}, {"after", window_position(d->native)}});
-      delete d;
-      return G_SOURCE_REMOVE;
-    }
-    return G_SOURCE_CONTINUE;
-  }, state);
+  g_timeout_add(
+      100,
+      [](gpointer data) -> gboolean {
+        auto* d = static_cast<Drag*>(data);
+        const int step = d->step++;
+        if (step == 0) {
+          fake_button(true);
+        } else if (step >= 6 && step <= 15) {
+          const int k = step - 5;
+          fake_motion(d->x + d->dx * k / 10, d->y + d->dy * k / 10);
+        } else if (step == 16) {
+          fake_button(false);
+        } else if (step == 20) {
+          d->responder.resolve({{"before", d->before}, {"after", window_position(d->native)}});
+          delete d;
+          return G_SOURCE_REMOVE;
+        }
+        return G_SOURCE_CONTINUE;
+      },
+      state);
 }
 
 bool handle_test_command(framework::CommandRequest& request) {
@@ -215,8 +224,10 @@ bool handle_test_command(framework::CommandRequest& request) {
   if (command == "e2e_request_close" || command == "e2e_finish") {
     request.responder.resolve(nullptr);
     if (window) {
-      if (command == "e2e_finish") window->destroy();
-      else window->close();  // as the window manager's close button does
+      if (command == "e2e_finish")
+        window->destroy();
+      else
+        window->close();  // as the window manager's close button does
     }
     return true;
   }

@@ -6,9 +6,9 @@
 #include <optional>
 #include <thread>
 
-#include "support/fake_backend.h"
 #include "framework/app.h"
 #include "framework/generated_context.h"
+#include "support/fake_backend.h"
 
 namespace vornhal::testing {
 

@@ -5,8 +5,8 @@
 #include "framework/assets/asset_server.h"
 #include "framework/assets/asset_table.h"
 #include "framework/assets/brotli_codec.h"
-#include "framework/generated_context.h"
 #include "framework/assets/siphash.h"
+#include "framework/generated_context.h"
 
 namespace vf = vornhal::framework;
 
@@ -119,9 +119,9 @@ TEST(AssetServer, RoutesAndFallbacksGiveTheRightFile) {
       {"/favicon.ico", "", "image/vnd.microsoft.icon"},
       {"/docs/img/.gitkeep", "", "text/html"},
       {"/icon.svg", "<svg", "image/svg+xml"},
-      {"/help", "<!DOCTYPE html><html><body>help", "text/html"},   // path + "/index.html"
-      {"/about", "<html><body>about", "text/html"},                // path + ".html"
-      {"/assets/index-abc.js/", "console.log", "text/javascript"}, // one trailing "/" dropped
+      {"/help", "<!DOCTYPE html><html><body>help", "text/html"},    // path + "/index.html"
+      {"/about", "<html><body>about", "text/html"},                 // path + ".html"
+      {"/assets/index-abc.js/", "console.log", "text/javascript"},  // one trailing "/" dropped
       {"/assets/index%2Dabc.js", "console.log", "text/javascript"},
       {"\\assets\\index-abc.js", "console.log", "text/javascript"},
       {"//assets///index-abc.js", "console.log", "text/javascript"},
@@ -140,9 +140,20 @@ TEST(AssetServer, MalformedPathsGetTheHostPageAndNeverTheFileSystem) {
   OwnedTable t(web_build());
   vf::AssetServer server(t.table);
   const std::string malformed[] = {
-      "%",       "%2",        "/%zz",         "/%00",          std::string("/a\0b", 4), "/../../etc/passwd",
-      "/..",     "/assets/..", "/..%2f..%2fetc%2fpasswd", "\\..\\..\\windows", "/%ff%fe", std::string(5000, '/'),
-      "/%E0%A4", "?#",
+      "%",
+      "%2",
+      "/%zz",
+      "/%00",
+      std::string("/a\0b", 4),
+      "/../../etc/passwd",
+      "/..",
+      "/assets/..",
+      "/..%2f..%2fetc%2fpasswd",
+      "\\..\\..\\windows",
+      "/%ff%fe",
+      std::string(5000, '/'),
+      "/%E0%A4",
+      "?#",
   };
   for (const auto& path : malformed) {
     const auto r = server.serve(path);

@@ -27,8 +27,9 @@ TEST(CommandArgs, ReadsTypedValuesAndNamesKeyAndCommandInErrors) {
 
   EXPECT_EQ(error_of([&] { a.number("missing"); }),
             "invalid args `missing` for command `set_user_zoom`: command set_user_zoom missing required key missing");
-  EXPECT_EQ(error_of([&] { a.string("factor"); }),
-            "invalid args `factor` for command `set_user_zoom`: invalid type: floating point number, expected a string");
+  EXPECT_EQ(
+      error_of([&] { a.string("factor"); }),
+      "invalid args `factor` for command `set_user_zoom`: invalid type: floating point number, expected a string");
   EXPECT_EQ(error_of([&] { a.number("url"); }),
             "invalid args `url` for command `set_user_zoom`: invalid type: string, expected a number");
   EXPECT_EQ(error_of([&] { a.optional_string("factor"); }).rfind("invalid args `factor`", 0), 0u);

@@ -35,8 +35,8 @@ class EchoService : public vf::Service {
   std::vector<std::string>* init_log_;
 };
 
-const char* kPlatformServices[] = {"clipboard-manager", "opener", "fs",           "dialog", "shell",
-                                   "store",             "notification", "updater", "process"};
+const char* kPlatformServices[] = {"clipboard-manager", "opener",  "fs",     "dialog", "shell", "store",
+                                   "notification",      "updater", "process"};
 
 vf::Builder builder_with_services(std::vector<std::string>* init_log = nullptr) {
   auto b = vf::default_builder();
@@ -77,11 +77,12 @@ TEST(AppBuild, ServicesInitialiseInRegistrationOrderBeforeTheWindowAndSetupAfter
   });
   vt::AppFixture f(std::move(b));
   EXPECT_TRUE(window_existed_at_setup);
-  const std::vector<std::string> expected = {"clipboard-manager", "opener", "fs",      "dialog",  "shell", "store",
+  const std::vector<std::string> expected = {"clipboard-manager", "opener",  "fs",      "dialog", "shell", "store",
                                              "notification",      "updater", "process", "window", "setup"};
   EXPECT_EQ(order, expected);
   const auto names = f.app->service_names();
-  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3), (std::vector<std::string>{"app", "event", "path"}));
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3),
+            (std::vector<std::string>{"app", "event", "path"}));
 
   const auto& w = f.main_window();
   EXPECT_EQ(w.config.label, "main");
@@ -174,8 +175,8 @@ TEST(Permissions, WindowOperationsPassOrAreRefusedNamingTheKey) {
 TEST(Permissions, NonLocalPagesAreRefusedEverythingIncludingHostCommands) {
   vt::AppFixture f(builder_with_services());
   for (const char* origin : {"https://evil.example", "http://127.0.0.1:8787", "vornhal://localhost.evil", ""}) {
-    for (const char* cmd : {"plugin:window|minimize", "plugin:app|name", "plugin:fs|write_text_file",
-                            "set_user_zoom", "get_platform_key", "get_device_identity"})
+    for (const char* cmd : {"plugin:window|minimize", "plugin:app|name", "plugin:fs|write_text_file", "set_user_zoom",
+                            "get_platform_key", "get_device_identity"})
       EXPECT_EQ(vt::error_text(f.call(cmd, {{"factor", 1.0}}, origin)),
                 std::string("Command ") + cmd + " not allowed by ACL")
           << origin;
@@ -195,8 +196,8 @@ TEST(Permissions, FileSystemAndOpenerScopes) {
   };
   EXPECT_TRUE(allowed("plugin:fs|write_text_file", {{"path", (temp / "mail.eml").string()}}, "pathAllowed"));
   EXPECT_FALSE(allowed("plugin:fs|write_text_file", {{"path", (sub / "mail.eml").string()}}, "pathAllowed"));
-  EXPECT_FALSE(allowed("plugin:fs|write_text_file", {{"path", (sub / ".." / ".." / "etc" / "x").string()}},
-                       "pathAllowed"));
+  EXPECT_FALSE(
+      allowed("plugin:fs|write_text_file", {{"path", (sub / ".." / ".." / "etc" / "x").string()}}, "pathAllowed"));
   // write_file carries the narrowed scope 3: the temporary tree, and paths picked in a dialog.
   EXPECT_TRUE(allowed("plugin:fs|write_file", {{"path", (sub / "preview-1.pdf").string()}}, "pathAllowed"));
   const fs::path home_file = fs::path(std::getenv("HOME") ? std::getenv("HOME") : "/root") / "vornhal-backup.tgz";

@@ -78,7 +78,7 @@ TEST_F(ScopeFixture, TempAndDirectChildrenPassButNotDeeperOrEscapes) {
   EXPECT_FALSE(s.allows_path(temp / "sub" / ".." / ".." / "outside" / "x"));
   EXPECT_FALSE(s.allows_path(temp / "link-to-secret"));           // symlink to a file outside
   EXPECT_FALSE(s.allows_path(temp / "link-to-outside" / "new"));  // symlinked folder
-  EXPECT_FALSE(s.allows_path(temp / "missing-dir" / "x"));       // parent does not exist
+  EXPECT_FALSE(s.allows_path(temp / "missing-dir" / "x"));        // parent does not exist
   EXPECT_FALSE(s.allows_path(temp / ".."));
   EXPECT_FALSE(s.allows_path("relative/file.txt"));
   EXPECT_FALSE(s.allows_path(""));

@@ -35,10 +35,11 @@ TEST(TaskRuntime, ShutdownLeavesATaskThatWillNotStopBehindAfterTheBound) {
 TEST(TaskRuntime, ShutdownWaitsForTasksThatEndInTime) {
   std::atomic<int> done{0};
   vf::TaskRuntime runtime(2);
-  for (int i = 0; i < 2; ++i) runtime.spawn([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ++done;
-  });
+  for (int i = 0; i < 2; ++i)
+    runtime.spawn([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ++done;
+    });
   std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(runtime.shutdown_until(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
   EXPECT_EQ(done.load(), 2);
@@ -49,7 +50,8 @@ TEST(TaskRuntime, FileWorkRunsWhileEveryNetworkWorkerIsStalled) {
   vt::AppFixture f;
   auto release = std::make_shared<std::promise<void>>();
   auto gate = release->get_future().share();
-  for (unsigned i = 0; i < f.app->network_tasks().thread_count() + 2; ++i) f.app->network_tasks().spawn([gate] { gate.wait(); });
+  for (unsigned i = 0; i < f.app->network_tasks().thread_count() + 2; ++i)
+    f.app->network_tasks().spawn([gate] { gate.wait(); });
   std::promise<void> saved;
   f.app->tasks().spawn([&] { saved.set_value(); });
   EXPECT_EQ(saved.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);

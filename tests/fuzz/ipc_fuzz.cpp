@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "support/fake_backend.h"
 #include "framework/app.h"
 #include "framework/assets/asset_server.h"
 #include "framework/generated_context.h"
 #include "framework/security/scope.h"
+#include "support/fake_backend.h"
 
 namespace vf = vornhal::framework;
 
@@ -57,11 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (args.is_discarded()) args = nlohmann::json::object();
       const std::string origin = (data[0] & 0x10) ? "https://elsewhere" : std::string(vf::kLocalOrigin);
       bool answered = false;
-      h.app->dispatch({"main", origin, std::string(first), std::move(args)},
-                      [&](vf::IpcReply r) {
-                        answered = true;
-                        if (!r.ok && !r.payload.is_string()) __builtin_trap();
-                      });
+      h.app->dispatch({"main", origin, std::string(first), std::move(args)}, [&](vf::IpcReply r) {
+        answered = true;
+        if (!r.ok && !r.payload.is_string()) __builtin_trap();
+      });
       h.backend.drain();
       h.backend.windows[0]->emitted.clear();
       if (!answered) __builtin_trap();  // every call of this harness is answered at once

@@ -9,8 +9,8 @@
 #include <webkit2/webkit2.h>
 
 #include "framework/gtk/gtk_backend.h"
-#include "pump_until.h"
 #include "framework/gtk/gtk_web_window.h"
+#include "pump_until.h"
 
 namespace vornhal::framework::gtk {
 namespace {

@@ -135,16 +135,15 @@ TEST_F(PageBoundaryTest, AReplyForThePageBeforeAReloadSettlesNoCallOfTheNewPage)
     for (std::size_t i = 1; i < held_.size(); ++i) held_[i].reply({true, "own answer " + held_[i].args["n"].dump()});
   }
   ASSERT_TRUE(pump_until([&] { return report("answers").has_value(); }));
-  EXPECT_EQ(report("answers")->at("value"),
-            nlohmann::json::array({"own answer 1", "own answer 2", "own answer 3"}));
+  EXPECT_EQ(report("answers")->at("value"), nlohmann::json::array({"own answer 1", "own answer 2", "own answer 3"}));
 }
 
 TEST_F(PageBoundaryTest, AFrameOfAnotherOriginInsideThePageGetsNothingDone) {
   open("framed");
   ASSERT_TRUE(pump_until([&] { return report("frame-posted").has_value(); }));
   const auto posted = report("frame-posted")->at("value");
-  EXPECT_FALSE(posted["bridge"]) << posted;          // the bridge lives in the top frame only
-  EXPECT_FALSE(posted["reachedParent"]) << posted;   // and another origin cannot reach it
+  EXPECT_FALSE(posted["bridge"]) << posted;         // the bridge lives in the top frame only
+  EXPECT_FALSE(posted["reachedParent"]) << posted;  // and another origin cannot reach it
   // Whatever the frame could post was dropped: no call of it reached the host.
   const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
   pump_until([&] { return std::chrono::steady_clock::now() > settle; });

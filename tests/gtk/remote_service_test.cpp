@@ -22,7 +22,8 @@ window.__VORNHAL_INTERNALS__ = { report(value) {
 std::string page_for(int port) {
   return R"HTML(<!doctype html><html><body><script>
 (async () => {
-  const base = 'http://127.0.0.1:)HTML" + std::to_string(port) + R"HTML(';
+  const base = 'http://127.0.0.1:)HTML" +
+         std::to_string(port) + R"HTML(';
   try {
     const first = await fetch(base + '/api/v1/auth/login', { method: 'POST', credentials: 'include',
       headers: { 'Content-Type': 'application/json' }, body: '{}' });
@@ -45,7 +46,8 @@ TEST(RemoteService, CredentialedCrossOriginRequestsKeepTheSessionCookie) {
     response.set_header("Access-Control-Allow-Credentials", "true");
     response.set_header("Access-Control-Allow-Headers", "Content-Type");
   };
-  server.Options(R"(.*)", [&](const httplib::Request& request, httplib::Response& response) { cors(request, response); });
+  server.Options(R"(.*)",
+                 [&](const httplib::Request& request, httplib::Response& response) { cors(request, response); });
   server.Post("/api/v1/auth/login", [&](const httplib::Request& request, httplib::Response& response) {
     cors(request, response);
     response.set_header("Set-Cookie", "session=abc123; Path=/; HttpOnly; SameSite=Lax");

@@ -12,7 +12,9 @@ TEST(DownloadName, TheSuggestedNameBecomesAPlainFileName) {
       {"..\\..\\Windows\\evil.exe", "evil.exe"},
       {"/tmp/absolute.txt", "absolute.txt"},
       {"  .hidden name.csv  ", "hidden name.csv"},
-      {"line\nbreak\tand\x7f" "del.txt", "linebreakanddel.txt"},
+      {"line\nbreak\tand\x7f"
+       "del.txt",
+       "linebreakanddel.txt"},
       {"..", "download"},
       {"dir/", "download"},
       {"", "download"},

@@ -2,9 +2,9 @@
 // backend without a toolkit.
 #include <gtest/gtest.h>
 
-#include "support/fake_backend.h"
 #include "host_commands.h"
 #include "main_window.h"
+#include "support/fake_backend.h"
 
 namespace vornhal::host {
 namespace {
@@ -55,9 +55,9 @@ TEST_F(HostCommandsTest, SetupAppliesTheFirstZoomAndSwitchesSwipeOn) {
 }
 
 TEST_F(HostCommandsTest, SetupFailsWhenTheWindowCannotBeReadOrZoomed) {
-  for (auto breaks : std::vector<std::function<void(FakeWindow&)>>{
-           [](FakeWindow& w) { w.size_unreadable = true; }, [](FakeWindow& w) { w.scale_unreadable = true; },
-           [](FakeWindow& w) { w.zoom_fails = true; }}) {
+  for (auto breaks : std::vector<std::function<void(FakeWindow&)>>{[](FakeWindow& w) { w.size_unreadable = true; },
+                                                                   [](FakeWindow& w) { w.scale_unreadable = true; },
+                                                                   [](FakeWindow& w) { w.zoom_fails = true; }}) {
     FakeBackend backend;
     backend.before_setup = breaks;
     framework::ApplicationContext context;
@@ -74,8 +74,8 @@ TEST_F(HostCommandsTest, SetUserZoomStoresTheClampedFactorAndAppliesTheBase) {
   struct Case {
     double factor, stored, zoom;
   };
-  for (const Case& c : {Case{1.2, 1.2, 1.2}, Case{0.3, 0.5, 0.5}, Case{4, 3.0, 3.0}, Case{0, 1.0, 1.0},
-                        Case{-1, 1.0, 1.0}}) {
+  for (const Case& c :
+       {Case{1.2, 1.2, 1.2}, Case{0.3, 0.5, 0.5}, Case{4, 3.0, 3.0}, Case{0, 1.0, 1.0}, Case{-1, 1.0, 1.0}}) {
     auto reply = call("set_user_zoom", {{"factor", c.factor}});
     EXPECT_TRUE(reply.ok) << reply.payload;
     EXPECT_EQ(reply.payload, nullptr);
@@ -116,8 +116,9 @@ TEST_F(HostCommandsTest, PlatformKeyAndUnknownNames) {
     EXPECT_EQ(reply.payload, std::string("Command ") + name + " not found");
   }
   auto missing_url = call("fetch_update_manifest", {});
-  EXPECT_EQ(missing_url.payload,
-            "invalid args `url` for command `fetch_update_manifest`: command fetch_update_manifest missing required key url");
+  EXPECT_EQ(
+      missing_url.payload,
+      "invalid args `url` for command `fetch_update_manifest`: command fetch_update_manifest missing required key url");
   auto missing_signature = call("download_and_run_installer", {{"url", "https://x/y"}, {"filename", "y"}});
   EXPECT_NE(missing_signature.payload.get<std::string>().find("missing required key signature"), std::string::npos);
 }

@@ -40,7 +40,8 @@ class HostStartup : public ::testing::Test {
   static RunResult run(const std::string& command, bool with_stderr) {
     const std::string line = "HOME='" + home_.string() + "' XDG_DATA_HOME='" + data_home().string() +
                              "' XDG_CACHE_HOME='" + home_.string() + "/cache' VORNHAL_PROBE_DOWNLOAD_DIR='" +
-                             downloads().string() + "' timeout 90 " + command + (with_stderr ? " 2>&1" : " 2>/dev/null");
+                             downloads().string() + "' timeout 90 " + command +
+                             (with_stderr ? " 2>&1" : " 2>/dev/null");
     RunResult result;
     FILE* pipe = ::popen(line.c_str(), "r");
     if (!pipe) return result;
@@ -116,7 +117,7 @@ TEST_F(HostStartup, ThePageComesFromTheEmbeddedTableAndReachesTheHost) {
 
   // The framework's window and menu areas, then the other platform services in order.
   std::vector<std::string> services = report["services"];
-  const std::vector<std::string> platform = {"window", "menu",  "clipboard-manager", "opener", "fs",     "dialog",
+  const std::vector<std::string> platform = {"window", "menu",  "clipboard-manager", "opener",  "fs",     "dialog",
                                              "shell",  "store", "notification",      "updater", "process"};
   auto first = std::find(services.begin(), services.end(), "window");
   ASSERT_NE(first, services.end());

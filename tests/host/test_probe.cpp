@@ -206,9 +206,8 @@ bool handle_probe_command(framework::CommandRequest& request) {
 void install_test_probe(framework::Builder& builder) {
   framework::gtk::set_destination_chooser_for_tests(answer_download);
   builder.service(std::make_unique<ProbeService>());
-  builder.command_handler([](framework::CommandRequest& request) {
-    return handle_probe_command(request) || handle_command(request);
-  });
+  builder.command_handler(
+      [](framework::CommandRequest& request) { return handle_probe_command(request) || handle_command(request); });
 }
 
 }  // namespace vornhal::host

@@ -10,8 +10,16 @@ namespace {
 
 TEST(ZoomPolicy, UserFactorIsClampedOrReset) {
   const std::pair<double, double> cases[] = {
-      {1.2, 1.2}, {0.3, 0.5}, {4, 3.0}, {0, 1.0}, {-1, 1.0}, {1e-9, 0.5}, {0.5, 0.5}, {3.0, 3.0},
-      {std::numeric_limits<double>::infinity(), 1.0}, {std::nan(""), 1.0},
+      {1.2, 1.2},
+      {0.3, 0.5},
+      {4, 3.0},
+      {0, 1.0},
+      {-1, 1.0},
+      {1e-9, 0.5},
+      {0.5, 0.5},
+      {3.0, 3.0},
+      {std::numeric_limits<double>::infinity(), 1.0},
+      {std::nan(""), 1.0},
   };
   for (const auto& [factor, stored] : cases) EXPECT_DOUBLE_EQ(clamp_user_zoom(factor), stored) << factor;
 }
@@ -23,7 +31,7 @@ TEST(ZoomPolicy, BaseNeedsAWideWindowAndAScaleAboveOne) {
     double base;
   };
   const Case cases[] = {
-      {1920, 1.25, 1.0}, {1919, 1.25, 0.9}, {2560, 1.0, 0.9}, {2000, 1.5, 1.0},
+      {1920, 1.25, 1.0},        {1919, 1.25, 0.9},         {2560, 1.0, 0.9}, {2000, 1.5, 1.0},
       {std::nullopt, 2.0, 0.9}, {2560, std::nullopt, 0.9}, {800, 0.75, 0.9},
   };
   for (const auto& c : cases) {

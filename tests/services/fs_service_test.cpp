@@ -50,9 +50,9 @@ TEST_F(FsServiceTest, BinaryFilesAsByteListsOrBase64AndBack) {
   ASSERT_TRUE(app_.call("plugin:fs|write_file", {{"path", file.string()}, {"data", typed}}).ok);
   EXPECT_EQ(read_file(file), twelve);
   ASSERT_TRUE(app_.call("plugin:fs|write_file", {{"path", file.string()}, {"data", "JVBERg=="}}).ok);
-  for (const nlohmann::json& bad : {nlohmann::json({1, 256}), nlohmann::json({-1}), nlohmann::json("not base64!"),
-                                    nlohmann::json({{"a", 1}}), nlohmann::json({{"0", 1}, {"2", 2}}),
-                                    nlohmann::json::object()}) {
+  for (const nlohmann::json& bad :
+       {nlohmann::json({1, 256}), nlohmann::json({-1}), nlohmann::json("not base64!"), nlohmann::json({{"a", 1}}),
+        nlohmann::json({{"0", 1}, {"2", 2}}), nlohmann::json::object()}) {
     auto reply = app_.call("plugin:fs|write_file", {{"path", file.string()}, {"data", bad}});
     EXPECT_FALSE(reply.ok) << bad;
   }

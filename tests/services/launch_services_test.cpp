@@ -27,7 +27,8 @@ class LaunchServicesTest : public ::testing::Test {
 };
 
 TEST_F(LaunchServicesTest, OpenUrlTakesWebMailAndPhoneAddressesOnly) {
-  for (const char* url : {"https://example.com/app/download", "http://127.0.0.1:8787/", "mailto:a@b.c", "tel:+911234"}) {
+  for (const char* url :
+       {"https://example.com/app/download", "http://127.0.0.1:8787/", "mailto:a@b.c", "tel:+911234"}) {
     auto reply = app_.call("plugin:opener|open_url", {{"url", url}});
     EXPECT_TRUE(reply.ok) << url << reply.payload;
   }

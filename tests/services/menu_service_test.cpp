@@ -41,10 +41,11 @@ TEST_F(MenuServiceTest, AMenuIsBuiltAndQueriedFromTheModel) {
   ok("append", {{"rid", rid}, {"kind", "Menu"}, {"items", json::array({json::array({save[0], "MenuItem"})})}});
   ok("prepend", {{"rid", rid}, {"kind", "Menu"}, {"items", json::array({wrap[0], "Check"})}});  // one bare reference
   // An inline submenu with an inline item, inserted between the two.
-  ok("insert", {{"rid", rid},
-                {"kind", "Menu"},
-                {"position", 1},
-                {"items", json::array({{{"id", "more"}, {"text", "More"}, {"items", json::array({{{"id", "deep"}}})}}})}});
+  ok("insert",
+     {{"rid", rid},
+      {"kind", "Menu"},
+      {"position", 1},
+      {"items", json::array({{{"id", "more"}, {"text", "More"}, {"items", json::array({{{"id", "deep"}}})}}})}});
 
   const json items = ok("items", {{"rid", rid}, {"kind", "Menu"}});
   ASSERT_EQ(items.size(), 3u) << items;

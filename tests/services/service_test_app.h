@@ -8,8 +8,8 @@
 #include <fstream>
 #include <optional>
 
-#include "support/fake_backend.h"
 #include "framework/app.h"
+#include "support/fake_backend.h"
 
 namespace vornhal::testing {
 
@@ -17,8 +17,7 @@ class ServiceTestApp {
  public:
   explicit ServiceTestApp(std::vector<std::unique_ptr<framework::Service>> services) {
     static const std::filesystem::path base = std::filesystem::temp_directory_path();
-    temp_ = base / ("vornhal-services-" + std::to_string(::getpid()) + "-" +
-                                                      std::to_string(++counter()));
+    temp_ = base / ("vornhal-services-" + std::to_string(::getpid()) + "-" + std::to_string(++counter()));
     std::filesystem::create_directories(temp_);
     ::setenv("TMPDIR", temp_.c_str(), 1);
     temp_ = std::filesystem::canonical(temp_);

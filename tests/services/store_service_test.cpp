@@ -22,7 +22,8 @@ TEST(StoreService, ValuesAreSavedAndSurviveARestart) {
     ASSERT_TRUE(rid.is_number()) << rid;
     EXPECT_EQ(app.call("plugin:store|get", {{"rid", rid}, {"key", "notification_permission_asked"}}).payload,
               nlohmann::json({nullptr, false}));
-    ASSERT_TRUE(app.call("plugin:store|set", {{"rid", rid}, {"key", "notification_permission_asked"}, {"value", true}}).ok);
+    ASSERT_TRUE(
+        app.call("plugin:store|set", {{"rid", rid}, {"key", "notification_permission_asked"}, {"value", true}}).ok);
     EXPECT_EQ(app.call("plugin:store|load", {{"path", "notificationSettings.json"}}).payload, rid);
     EXPECT_EQ(app.call("plugin:store|get_store", {{"path", "notificationSettings.json"}}).payload, rid);
     EXPECT_EQ(app.call("plugin:store|keys", {{"rid", rid}}).payload, nlohmann::json({"notification_permission_asked"}));

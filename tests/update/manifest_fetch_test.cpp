@@ -90,7 +90,9 @@ TEST(FetchUpdateManifest, ReportsArgumentAndClientErrors) {
   EXPECT_EQ(command_error([] { host::fetch_update_manifest(nlohmann::json::object(), {}); }),
             "invalid args `url` for command `fetch_update_manifest`: command fetch_update_manifest missing "
             "required key url");
-  EXPECT_EQ(command_error([] { host::fetch_update_manifest({{"url", 5}}, {}); }),
+  EXPECT_EQ(command_error([] {
+              host::fetch_update_manifest({{"url", 5}}, {});
+            }),
             "invalid args `url` for command `fetch_update_manifest`: invalid type: integer, expected a string");
 
   // Nothing listens on a port we have just closed; a file address is no HTTP address.
@@ -121,11 +123,14 @@ TEST(FetchUpdateManifest, RefusesAddressesOutsideTheUpdateHostsWithoutARequest) 
 
   EXPECT_NO_THROW(host::fetch_update_manifest({{"url", server.url("/update.json")}}, settings));
   EXPECT_EQ(server.requests_seen(), 1);
-  for (const std::string url : {"http://localhost:" + port + "/update.json", "http://127.0.0.2:" + port + "/update.json",
-                                "https://127.0.0.1:" + port + "/update.json", "http://127.0.0.1:" + port + "@10.0.0.1/",
-                                std::string("http://10.0.0.1/update.json"), std::string("https://updates.example.com.evil.test/"),
-                                std::string("ftp://updates.example.com/update.json")}) {
-    EXPECT_EQ(command_error([&] { host::fetch_update_manifest({{"url", url}}, settings); }),
+  for (const std::string url :
+       {"http://localhost:" + port + "/update.json", "http://127.0.0.2:" + port + "/update.json",
+        "https://127.0.0.1:" + port + "/update.json", "http://127.0.0.1:" + port + "@10.0.0.1/",
+        std::string("http://10.0.0.1/update.json"), std::string("https://updates.example.com.evil.test/"),
+        std::string("ftp://updates.example.com/update.json")}) {
+    EXPECT_EQ(command_error([&] {
+                host::fetch_update_manifest({{"url", url}}, settings);
+              }),
               "refused: " + url + " is not an address of this application's update hosts");
   }
   EXPECT_EQ(server.requests_seen(), 1);
@@ -133,8 +138,8 @@ TEST(FetchUpdateManifest, RefusesAddressesOutsideTheUpdateHostsWithoutARequest) 
 
 // The built settings allow the configured endpoints and the build's service address, nothing else.
 TEST(FetchUpdateManifest, DefaultSettingsAllowTheConfiguredEndpointsAndTheServiceAddress) {
-  const auto settings = host::default_update_command_settings(
-      {{"endpoints", {"https://updates.example.com/downloads/update.json"}}});
+  const auto settings =
+      host::default_update_command_settings({{"endpoints", {"https://updates.example.com/downloads/update.json"}}});
   EXPECT_TRUE(settings.update_hosts.allows("https://updates.example.com/other.json"));
   EXPECT_TRUE(settings.update_hosts.allows("https://UPDATES.example.com:443/x"));
   EXPECT_TRUE(settings.update_hosts.allows(VORNHAL_SERVICE_URL "/downloads/update.json"));
@@ -158,7 +163,9 @@ TEST(FetchUpdateManifest, ClosingTheApplicationEndsAStalledFetch) {
   const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/update.json";
 
   std::promise<std::string> outcome;
-  std::thread fetch([&] { outcome.set_value(command_error([&] { host::fetch_update_manifest({{"url", url}}, allowing({url})); })); });
+  std::thread fetch([&] {
+    outcome.set_value(command_error([&] { host::fetch_update_manifest({{"url", url}}, allowing({url})); }));
+  });
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const auto cancelled_at = std::chrono::steady_clock::now();
   update::cancel_all_transfers();

@@ -93,16 +93,17 @@ TEST(MinisignParse, RefusesMalformedInput) {
 
   const std::vector<std::string> bad_keys = {
       "",
-      "RWS3XlUxsxcwPaAZ1XOPQhzrVjV7E4jPreCY7a51s84uML19hEQW4zjo\n",            // no comment line
-      "comment: k\nRWS3XlUxsxcwPaAZ1XOPQhzrVjV7E4jPreCY7a51s84uML19hEQW4zjo\n",  // wrong prefix
+      "RWS3XlUxsxcwPaAZ1XOPQhzrVjV7E4jPreCY7a51s84uML19hEQW4zjo\n",                      // no comment line
+      "comment: k\nRWS3XlUxsxcwPaAZ1XOPQhzrVjV7E4jPreCY7a51s84uML19hEQW4zjo\n",          // wrong prefix
       "untrusted comment: k\nRWS3XlUxsxcwPaAZ1XOPQhzrVjV7E4jPreCY7a51s84uML19hEQW4z\n",  // short
       "untrusted comment: k\n!!!!\n",
   };
-  for (const auto& text : bad_keys) EXPECT_THROW(minisign::parse_public_key_file(text), minisign::MinisignError) << text;
+  for (const auto& text : bad_keys)
+    EXPECT_THROW(minisign::parse_public_key_file(text), minisign::MinisignError) << text;
 
   EXPECT_THROW(minisign::parse_signature_file("untrusted comment: s\n"), minisign::MinisignError);
-  EXPECT_THROW(minisign::decode_base64("abc"), minisign::MinisignError);          // no padding
-  EXPECT_THROW(minisign::decode_base64("YWJj\n"), minisign::MinisignError);       // white space
+  EXPECT_THROW(minisign::decode_base64("abc"), minisign::MinisignError);             // no padding
+  EXPECT_THROW(minisign::decode_base64("YWJj\n"), minisign::MinisignError);          // white space
   EXPECT_THROW(minisign::parse_public_key_base64("//79"), minisign::MinisignError);  // not UTF-8 text
 }
 

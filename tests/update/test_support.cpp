@@ -1,7 +1,7 @@
 #include "test_support.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -106,16 +106,16 @@ int run_program(const std::vector<std::string>& argv) {
 
 MinisignKeyPair make_key_pair(const std::filesystem::path& dir, const std::string& name) {
   MinisignKeyPair pair{dir / (name + ".pub"), dir / (name + ".key")};
-  int rc = run_program({MINISIGN_EXECUTABLE, "-G", "-W", "-p", pair.public_key_file.string(), "-s",
-                        pair.secret_key_file.string()});
+  int rc = run_program(
+      {MINISIGN_EXECUTABLE, "-G", "-W", "-p", pair.public_key_file.string(), "-s", pair.secret_key_file.string()});
   if (rc != 0) throw std::runtime_error("minisign -G failed");
   return pair;
 }
 
 std::string sign_file_base64(const MinisignKeyPair& key, const std::filesystem::path& file, bool legacy) {
   const auto signature_file = file.string() + (legacy ? ".legacy.minisig" : ".minisig");
-  std::vector<std::string> argv = {MINISIGN_EXECUTABLE, "-S",           "-s", key.secret_key_file.string(),
-                                   "-m",                file.string(), "-x", signature_file};
+  std::vector<std::string> argv = {MINISIGN_EXECUTABLE, "-S", "-s",          key.secret_key_file.string(), "-m",
+                                   file.string(),       "-x", signature_file};
   if (legacy) argv.push_back("-l");
   if (run_program(argv) != 0) throw std::runtime_error("minisign -S failed");
   return base64(read_file(signature_file));

@@ -41,11 +41,12 @@ class UpdaterCoreTest : public ::testing::Test {
       res.set_content(installer_, "application/octet-stream");
     });
     server_.start();
-    manifest_ = {{"version", "1.1.78"},
-                 {"notes", "Faster stock ledger"},
-                 {"pub_date", "2026-12-01T00:00:00Z"},
-                 {"platforms",
-                  {{"windows-x86_64", {{"url", server_.url("/dl/Vornhal%20Setup.exe?token=1")}, {"signature", signature_}}}}}};
+    manifest_ = {
+        {"version", "1.1.78"},
+        {"notes", "Faster stock ledger"},
+        {"pub_date", "2026-12-01T00:00:00Z"},
+        {"platforms",
+         {{"windows-x86_64", {{"url", server_.url("/dl/Vornhal%20Setup.exe?token=1")}, {"signature", signature_}}}}}};
   }
 
   UpdaterCore make_core(std::vector<std::string> endpoints = {}) {
@@ -131,19 +132,27 @@ TEST_F(UpdaterCoreTest, AForeignSignatureIsRefusedBeforeAnythingIsWritten) {
 }
 
 TEST(UpdaterSettings, ReadsTheConfiguredEntry) {
-  auto settings = update::UpdaterSettings::from_json(
-      {{"endpoints", {"https://suite.example/downloads/update.json"}}, {"pubkey", "cHVi"}, {"windows", {{"installMode", "quiet"}}}});
+  auto settings = update::UpdaterSettings::from_json({{"endpoints", {"https://suite.example/downloads/update.json"}},
+                                                      {"pubkey", "cHVi"},
+                                                      {"windows", {{"installMode", "quiet"}}}});
   EXPECT_EQ(settings.endpoints.size(), 1u);
   EXPECT_EQ(settings.install_mode, "quiet");
   EXPECT_THROW(update::UpdaterSettings::from_json(nlohmann::json::object()), UpdaterError);
-  EXPECT_THROW(update::UpdaterSettings::from_json({{"endpoints", nlohmann::json::array()}, {"pubkey", "x"}}), UpdaterError);
+  EXPECT_THROW(update::UpdaterSettings::from_json({{"endpoints", nlohmann::json::array()}, {"pubkey", "x"}}),
+               UpdaterError);
 }
 
 TEST(ReleaseVersion, OrdersBySemanticVersionPrecedence) {
   const std::vector<std::pair<std::string, std::string>> older_newer = {
-      {"1.1.77", "1.1.78"},      {"1.1.77", "1.2.0"},         {"1.9.9", "2.0.0"},
-      {"1.1.78-beta", "1.1.78"}, {"1.1.78-alpha", "1.1.78-beta"}, {"1.1.78-beta.2", "1.1.78-beta.11"},
-      {"1.1.78-1", "1.1.78-a"},  {"1.1.78-beta", "1.1.78-beta.1"}, {"1.1.9", "1.1.10"},
+      {"1.1.77", "1.1.78"},
+      {"1.1.77", "1.2.0"},
+      {"1.9.9", "2.0.0"},
+      {"1.1.78-beta", "1.1.78"},
+      {"1.1.78-alpha", "1.1.78-beta"},
+      {"1.1.78-beta.2", "1.1.78-beta.11"},
+      {"1.1.78-1", "1.1.78-a"},
+      {"1.1.78-beta", "1.1.78-beta.1"},
+      {"1.1.9", "1.1.10"},
   };
   for (const auto& [a, b] : older_newer) {
     auto va = update::parse_release_version(a), vb = update::parse_release_version(b);

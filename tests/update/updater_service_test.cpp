@@ -41,8 +41,10 @@ class PumpedBackend : public framework::Backend {
           queue_.pop_front();
         }
       }
-      if (fn) fn();
-      else std::this_thread::sleep_for(2ms);
+      if (fn)
+        fn();
+      else
+        std::this_thread::sleep_for(2ms);
     }
     return true;
   }
@@ -138,8 +140,9 @@ TEST_F(UpdaterServiceTest, ChecksThenDownloadsAndInstallsWithProgressEvents) {
 TEST_F(UpdaterServiceTest, AnswersBadCallsWithErrors) {
   auto no_rid = call("download_and_install", nlohmann::json::object());
   EXPECT_FALSE(no_rid.ok);
-  EXPECT_EQ(no_rid.payload, "invalid args `rid` for command `plugin:updater|download_and_install`: command "
-                            "plugin:updater|download_and_install missing required key rid");
+  EXPECT_EQ(no_rid.payload,
+            "invalid args `rid` for command `plugin:updater|download_and_install`: command "
+            "plugin:updater|download_and_install missing required key rid");
   auto unknown = call("install", {{"rid", 42}});
   EXPECT_FALSE(unknown.ok);
   EXPECT_EQ(unknown.payload, "no update with id 42");

@@ -53,7 +53,10 @@ std::optional<std::string_view> sniff_content_type(std::string_view d) {
   if (starts_with_bytes(d, "%PDF-"sv)) return "application/pdf";
   if (starts_with_bytes(d, "PK\x03\x04"sv) || starts_with_bytes(d, "PK\x05\x06"sv)) return "application/zip";
   if (starts_with_bytes(d, "\x1f\x8b\x08"sv)) return "application/gzip";
-  if (starts_with_bytes(d, "\x00" "asm"sv)) return "application/wasm";
+  if (starts_with_bytes(d,
+                        "\x00"
+                        "asm"sv))
+    return "application/wasm";
   if (starts_with_bytes(d, "ftyp"sv, 4)) return "video/mp4";
   if (starts_with_bytes(d, "\x1A\x45\xDF\xA3"sv)) return "video/webm";
   if (starts_with_bytes(d, "OggS"sv)) return "audio/ogg";

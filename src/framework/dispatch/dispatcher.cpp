@@ -56,13 +56,9 @@ void App::dispatch_command(IpcRequest& request, Responder& responder) {
   // The host's own commands answer pages of the local asset origin only.
   if (!is_local(request)) return responder.reject(not_allowed(request.command));
   if (!command_handler_) return responder.reject(not_found(request.command));
-  CommandRequest command{*this,
-                         request.command,
-                         std::move(request.args),
-                         window(request.window_label),
-                         request.window_label,
-                         request.origin,
-                         responder};
+  CommandRequest command{
+      *this,          request.command, std::move(request.args), window(request.window_label), request.window_label,
+      request.origin, responder};
   answer_errors(responder, [&] {
     if (!command_handler_(command)) responder.reject(not_found(command.command));
   });

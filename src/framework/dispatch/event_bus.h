@@ -24,8 +24,8 @@ bool is_valid_event_name(std::string_view name);
 class EventBus {
  public:
   // Delivers an event to one window's page; supplied by the app (runs on the loop thread).
-  using DeliverFn = std::function<void(const std::string& window_label, const std::string& event,
-                                       const nlohmann::json& payload)>;
+  using DeliverFn =
+      std::function<void(const std::string& window_label, const std::string& event, const nlohmann::json& payload)>;
   using HostListener = std::function<void(const nlohmann::json& payload)>;
 
   explicit EventBus(DeliverFn deliver) : deliver_(std::move(deliver)) {}

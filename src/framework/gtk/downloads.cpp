@@ -41,7 +41,8 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpoin
   g_object_ref(download);  // held until the user answers
   const std::string name = plain_file_name(suggested ? suggested : "");
   chooser()(parent_window_of(download), name, [download](std::optional<std::string> path) {
-    gchar* uri = path && g_path_is_absolute(path->c_str()) ? g_filename_to_uri(path->c_str(), nullptr, nullptr) : nullptr;
+    gchar* uri =
+        path && g_path_is_absolute(path->c_str()) ? g_filename_to_uri(path->c_str(), nullptr, nullptr) : nullptr;
     if (uri) {
       // The dialog already asked before replacing an existing file.
       webkit_download_set_allow_overwrite(download, TRUE);
@@ -104,9 +105,8 @@ bool download_unshowable_response(WebKitPolicyDecision* decision) {
   WebKitURIResponse* response = webkit_response_policy_decision_get_response(response_decision);
   SoupMessageHeaders* headers = response ? webkit_uri_response_get_http_headers(response) : nullptr;
   char* disposition = nullptr;
-  const bool attachment =
-      headers && soup_message_headers_get_content_disposition(headers, &disposition, nullptr) && disposition &&
-      g_ascii_strcasecmp(disposition, "attachment") == 0;
+  const bool attachment = headers && soup_message_headers_get_content_disposition(headers, &disposition, nullptr) &&
+                          disposition && g_ascii_strcasecmp(disposition, "attachment") == 0;
   g_free(disposition);
   if (!attachment && webkit_response_policy_decision_is_mime_type_supported(response_decision)) return false;
   webkit_policy_decision_download(decision);

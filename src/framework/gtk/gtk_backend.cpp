@@ -35,9 +35,9 @@ class GtkBackend final : public Backend {
     if (windows_.count(config.label) && windows_.at(config.label)->alive()) {
       throw std::runtime_error("a window labelled \"" + config.label + "\" already exists");
     }
-    auto window = std::make_unique<GtkWebWindow>(config, init_scripts, std::move(callbacks),
-                                                 context_for(config.incognito), options_.allow_devtools,
-                                                 [this](GtkWebWindow&) { on_window_destroyed(); });
+    auto window =
+        std::make_unique<GtkWebWindow>(config, init_scripts, std::move(callbacks), context_for(config.incognito),
+                                       options_.allow_devtools, [this](GtkWebWindow&) { on_window_destroyed(); });
     GtkWebWindow& created = *window;
     // A label reused after its window closed keeps the old object alive until the
     // backend goes, so references handed out earlier never dangle.
@@ -68,7 +68,7 @@ class GtkBackend final : public Backend {
     });
   }
 
- Clipboard& clipboard() override { return clipboard_; }
+  Clipboard& clipboard() override { return clipboard_; }
 
   void show_file_dialog(Window* parent, const FileDialogRequest& request,
                         std::function<void(std::vector<std::string>)> done) override {

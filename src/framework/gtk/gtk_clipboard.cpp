@@ -20,7 +20,8 @@ void provide_html(GtkClipboard*, GtkSelectionData* selection, guint info, gpoint
   auto* content = static_cast<HtmlContent*>(data);
   if (info == kHtmlTarget) {
     gtk_selection_data_set(selection, gdk_atom_intern_static_string("text/html"), 8,
-                           reinterpret_cast<const guchar*>(content->html.data()), static_cast<gint>(content->html.size()));
+                           reinterpret_cast<const guchar*>(content->html.data()),
+                           static_cast<gint>(content->html.size()));
   } else {
     gtk_selection_data_set_text(selection, content->alt_text.c_str(), static_cast<gint>(content->alt_text.size()));
   }

@@ -9,7 +9,8 @@ void add_filters(GtkFileChooser* chooser, const std::vector<FileDialogFilter>& f
   for (const auto& entry : filters) {
     GtkFileFilter* filter = gtk_file_filter_new();
     gtk_file_filter_set_name(filter, entry.name.c_str());
-    for (const auto& ext : entry.extensions) gtk_file_filter_add_pattern(filter, ext == "*" ? "*" : ("*." + ext).c_str());
+    for (const auto& ext : entry.extensions)
+      gtk_file_filter_add_pattern(filter, ext == "*" ? "*" : ("*." + ext).c_str());
     gtk_file_chooser_add_filter(chooser, filter);
   }
 }
@@ -82,8 +83,7 @@ void show_gtk_message_dialog(GtkWindow* parent, const MessageDialogRequest& requ
                              type, GTK_BUTTONS_NONE, "%s", request.message.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), request.title.c_str());
   gtk_dialog_add_button(GTK_DIALOG(dialog), request.ok_label.c_str(), GTK_RESPONSE_OK);
-  g_signal_connect(dialog, "response", G_CALLBACK(on_message_response),
-                   new std::function<void(bool)>(std::move(done)));
+  g_signal_connect(dialog, "response", G_CALLBACK(on_message_response), new std::function<void(bool)>(std::move(done)));
   gtk_widget_show_all(dialog);
 }
 

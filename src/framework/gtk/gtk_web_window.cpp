@@ -52,11 +52,15 @@ std::string random_frame_key() {
 std::string frame_key_script(const std::string& key) {
   return "(function () {\n"
          "  const handlers = window.webkit && window.webkit.messageHandlers;\n"
-         "  const channel = handlers && handlers." + std::string(kIpcChannel) + ";\n"
+         "  const channel = handlers && handlers." +
+         std::string(kIpcChannel) +
+         ";\n"
          "  if (!channel || window.top !== window) return;\n"
          "  const post = channel.postMessage.bind(channel);\n"
          "  Object.defineProperty(channel, 'postMessage', {\n"
-         "    value: function (text) { return post('" + key + "' + String(text)); },\n"
+         "    value: function (text) { return post('" +
+         key +
+         "' + String(text)); },\n"
          "  });\n"
          // Held by the window: a collected wrapper would come back without the key.
          "  Object.defineProperty(window, '__VORNHAL_IPC_CHANNEL__', { value: channel });\n"
@@ -131,9 +135,8 @@ void GtkWebWindow::build_web_view(const WindowConfig& config, const std::vector<
   scripts.insert(scripts.end(), init_scripts.begin(), init_scripts.end());
   // The bridge exists in the top frame only: no frame inside the page reaches the host.
   for (const std::string& source : scripts) {
-    WebKitUserScript* script =
-        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(content_manager_, script);
     webkit_user_script_unref(script);
   }

@@ -19,8 +19,7 @@ std::string join(const char* base, const std::string& a, const char* b) {
 
 }  // namespace
 
-WebKitWebContext* create_web_context(const std::string& app_identifier, bool ephemeral,
-                                     SchemeRequestHandler* handler) {
+WebKitWebContext* create_web_context(const std::string& app_identifier, bool ephemeral, SchemeRequestHandler* handler) {
   WebKitWebsiteDataManager* data_manager = nullptr;
   std::string cookie_file;
   if (ephemeral) {

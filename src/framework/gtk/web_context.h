@@ -15,7 +15,6 @@ using SchemeRequestHandler = std::function<void(WebKitURISchemeRequest*)>;
 // ephemeral one; the local scheme is registered on it as secure and CORS-enabled,
 // and cross-site cookies are accepted so credentialed requests from the local
 // origin to the remote service keep their session.
-WebKitWebContext* create_web_context(const std::string& app_identifier, bool ephemeral,
-                                     SchemeRequestHandler* handler);
+WebKitWebContext* create_web_context(const std::string& app_identifier, bool ephemeral, SchemeRequestHandler* handler);
 
 }  // namespace vornhal::framework::gtk

@@ -46,8 +46,7 @@ bool glob_match(std::string_view pattern, std::string_view text, bool path_mode)
       const bool double_star = (i + 1 < pattern.size() && pattern[i + 1] == '*') || (i > 0 && pattern[i - 1] == '*');
       const bool crosses = !path_mode || double_star;
       row[t_len] = next[t_len];
-      for (std::size_t j = t_len; j-- > 0;)
-        row[j] = next[j] || ((crosses || text[j] != '/') && row[j + 1]);
+      for (std::size_t j = t_len; j-- > 0;) row[j] = next[j] || ((crosses || text[j] != '/') && row[j + 1]);
     } else {
       row[t_len] = 0;
       for (std::size_t j = t_len; j-- > 0;) {

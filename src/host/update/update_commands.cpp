@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "framework/dispatch/command_args.h"
-#include "update_pipeline.h"
 #include "update_build_settings.h"
+#include "update_pipeline.h"
 #include "utf8_lossy.h"
 
 namespace vornhal::host {
@@ -18,10 +18,9 @@ constexpr std::string_view kInstallCommand = "download_and_run_installer";
 // Unicode white space (the White_Space property) at the start of s, in bytes.
 std::size_t white_space_prefix_length(std::string_view s) {
   static constexpr std::string_view kMultiByte[] = {
-      "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
-      "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
-      "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
-      "\xE3\x80\x80"};
+      "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83",
+      "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
+      "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
   if (s.empty()) return 0;
   char c = s.front();
   if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;

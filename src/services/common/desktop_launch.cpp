@@ -48,9 +48,8 @@ std::string uri_scheme(const std::string& uri) {
   if (colon == std::string::npos || colon == 0) return {};
   std::string scheme = uri.substr(0, colon);
   const bool valid = std::isalpha(static_cast<unsigned char>(scheme[0])) &&
-                     std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
-                       return std::isalnum(c) || c == '+' || c == '-' || c == '.';
-                     });
+                     std::all_of(scheme.begin(), scheme.end(),
+                                 [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
   if (!valid) return {};
   std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
   return scheme;

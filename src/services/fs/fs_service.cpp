@@ -94,8 +94,8 @@ nlohmann::json FsService::run(const framework::ServiceCall& call) {
   if (op == "exists") return fs::exists(scoped_path(call, "path"), error);
   if (op == "mkdir") {
     const auto path = scoped_path(call, "path");
-    const bool made = option(call.args, "recursive") ? fs::create_directories(path, error)
-                                                      : fs::create_directory(path, error);
+    const bool made =
+        option(call.args, "recursive") ? fs::create_directories(path, error) : fs::create_directory(path, error);
     if (error || (!made && !option(call.args, "recursive"))) {
       throw CommandError("failed to create directory " + path.string() + ": " +
                          (error ? error.message() : "it already exists"));
@@ -104,7 +104,8 @@ nlohmann::json FsService::run(const framework::ServiceCall& call) {
   }
   if (op == "remove") {
     const auto path = scoped_path(call, "path");
-    if (!fs::exists(fs::symlink_status(path))) throw CommandError("failed to remove " + path.string() + ": no such file");
+    if (!fs::exists(fs::symlink_status(path)))
+      throw CommandError("failed to remove " + path.string() + ": no such file");
     if (option(call.args, "recursive")) {
       fs::remove_all(path, error);
     } else {
@@ -122,7 +123,8 @@ nlohmann::json FsService::run(const framework::ServiceCall& call) {
     } else {
       fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
     }
-    if (error) throw CommandError("failed to " + op + " " + from.string() + " to " + to.string() + ": " + error.message());
+    if (error)
+      throw CommandError("failed to " + op + " " + from.string() + " to " + to.string() + ": " + error.message());
     return nullptr;
   }
   if (op == "read_dir") return dir_entries(scoped_path(call, "path"));
@@ -150,7 +152,8 @@ nlohmann::json FsService::open(const framework::ServiceCall& call, bool create_o
   const bool create_new = option(call.args, "createNew");
   const bool truncate = create_only || option(call.args, "truncate");
   const bool read = option(call.args, "read", !write);
-  if (create_new && fs::exists(path)) throw CommandError("failed to create file " + path.string() + ": it already exists");
+  if (create_new && fs::exists(path))
+    throw CommandError("failed to create file " + path.string() + ": it already exists");
   if (!fs::exists(path)) {
     if (!create) throw CommandError("failed to open file " + path.string() + ": no such file");
     std::ofstream(path, std::ios::binary);

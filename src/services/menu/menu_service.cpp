@@ -10,9 +10,7 @@ using framework::CommandError;
 
 constexpr std::array<const char*, 6> kKinds = {"Menu", "Submenu", "MenuItem", "Check", "Icon", "Predefined"};
 
-bool known_kind(const std::string& kind) {
-  return std::find(kKinds.begin(), kKinds.end(), kind) != kKinds.end();
-}
+bool known_kind(const std::string& kind) { return std::find(kKinds.begin(), kKinds.end(), kind) != kKinds.end(); }
 
 bool holds_items(const std::string& kind) { return kind == "Menu" || kind == "Submenu"; }
 
@@ -41,9 +39,7 @@ std::string predefined_name(const nlohmann::json& item) {
 
 }  // namespace
 
-void MenuService::handle(framework::ServiceCall& call, framework::Responder responder) {
-  responder.resolve(run(call));
-}
+void MenuService::handle(framework::ServiceCall& call, framework::Responder responder) { responder.resolve(run(call)); }
 
 std::uint32_t MenuService::create(const std::string& kind, const nlohmann::json& options, const std::string& command) {
   if (!known_kind(kind)) throw CommandError("unknown menu item kind: " + kind);
@@ -64,7 +60,8 @@ std::uint32_t MenuService::create(const std::string& kind, const nlohmann::json&
   items_.emplace(rid, item);
   if (given.contains("items")) {
     if (!holds_items(kind)) throw CommandError("a " + kind + " holds no items");
-    if (!given["items"].is_array()) throw CommandError("invalid args `items` for command `" + command + "`: expected a sequence");
+    if (!given["items"].is_array())
+      throw CommandError("invalid args `items` for command `" + command + "`: expected a sequence");
     std::vector<std::uint32_t> children;
     for (const auto& reference : given["items"]) children.push_back(resolve_child(reference, command));
     items_.at(rid).items = std::move(children);
@@ -154,7 +151,8 @@ nlohmann::json MenuService::run(const framework::ServiceCall& call) {
 
   if (op == "new" || op == "create_default") {
     const std::string kind = op == "new" ? args.string("kind") : "Menu";
-    const nlohmann::json options = call.args.is_object() && call.args.contains("options") ? call.args["options"] : nlohmann::json();
+    const nlohmann::json options =
+        call.args.is_object() && call.args.contains("options") ? call.args["options"] : nlohmann::json();
     const std::uint32_t rid = create(kind, options, call.key());
     return nlohmann::json::array({rid, items_.at(rid).id});
   }

@@ -28,9 +28,9 @@ GDBusConnection* NotificationService::bus() {
     bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
     if (error) g_error_free(error);
     if (bus_) {
-      action_subscription_ = g_dbus_connection_signal_subscribe(bus_, kBusName, kBusName, "ActionInvoked", kObjectPath,
-                                                                nullptr, G_DBUS_SIGNAL_FLAGS_NONE, on_action, this,
-                                                                nullptr);
+      action_subscription_ =
+          g_dbus_connection_signal_subscribe(bus_, kBusName, kBusName, "ActionInvoked", kObjectPath, nullptr,
+                                             G_DBUS_SIGNAL_FLAGS_NONE, on_action, this, nullptr);
     }
   }
   return bus_;
@@ -61,7 +61,8 @@ void NotificationService::on_action(GDBusConnection*, const gchar*, const gchar*
 
 nlohmann::json NotificationService::notify(const framework::ServiceCall& call) {
   const nlohmann::json options = call.args.contains("options") ? call.args["options"] : call.args;
-  if (!options.is_object()) throw framework::CommandError("invalid args `options` for command `" + call.key() + "`: expected a map");
+  if (!options.is_object())
+    throw framework::CommandError("invalid args `options` for command `" + call.key() + "`: expected a map");
   const std::string title = text_field(options, "title");
   const std::string body = text_field(options, "body");
   const std::string app_name = app_ ? app_->config().identity.product_name : "Vornhal";
@@ -92,9 +93,9 @@ nlohmann::json NotificationService::notify(const framework::ServiceCall& call) {
 
 void NotificationService::close(std::uint32_t id) {
   if (GDBusConnection* connection = bus()) {
-    GVariant* reply = g_dbus_connection_call_sync(connection, kBusName, kObjectPath, kBusName, "CloseNotification",
-                                                  g_variant_new("(u)", id), nullptr, G_DBUS_CALL_FLAGS_NONE, 2000,
-                                                  nullptr, nullptr);
+    GVariant* reply =
+        g_dbus_connection_call_sync(connection, kBusName, kObjectPath, kBusName, "CloseNotification",
+                                    g_variant_new("(u)", id), nullptr, G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
     if (reply) g_variant_unref(reply);
   }
 }
@@ -119,8 +120,8 @@ void NotificationService::handle(framework::ServiceCall& call, framework::Respon
     for (auto id : ids) close(id);
     return responder.resolve(nullptr);
   }
-  if (op == "register_listener" || op == "register_action_types" || op == "create_channel" ||
-      op == "delete_channel" || op == "batch") {
+  if (op == "register_listener" || op == "register_action_types" || op == "create_channel" || op == "delete_channel" ||
+      op == "batch") {
     throw framework::CommandError("plugin:notification|" + op + " is not supported on this desktop");
   }
   throw framework::unknown_operation(call);

@@ -72,7 +72,9 @@ void OpenerService::reveal(const nlohmann::json& args) {
   const nlohmann::json* list = args.is_object() && args.contains("paths") ? &args["paths"] : nullptr;
   if (list && list->is_array()) {
     for (const auto& entry : *list) {
-      if (!entry.is_string()) throw framework::CommandError("invalid args `paths` for command `plugin:opener|reveal_item_in_dir`: expected a list of paths");
+      if (!entry.is_string())
+        throw framework::CommandError(
+            "invalid args `paths` for command `plugin:opener|reveal_item_in_dir`: expected a list of paths");
       items.push_back(path_argument(entry.get<std::string>()));
     }
   } else {

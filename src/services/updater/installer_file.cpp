@@ -70,8 +70,8 @@ int write_all(int fd, const char* data, std::size_t size) {
 std::string sanitize_installer_filename(std::string_view name) {
   std::string kept;
   for (char c : name) {
-    const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                      c == '.' || c == '_';
+    const bool keep =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_';
     if (keep) kept.push_back(c);
   }
   return kept;
@@ -80,7 +80,7 @@ std::string sanitize_installer_filename(std::string_view name) {
 void write_installer_file(const std::filesystem::path& path, std::string_view bytes) {
   FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0700));
   if (fd.get() < 0) throw_os_error(errno);
-  struct stat info{};
+  struct stat info {};
   if (::fstat(fd.get(), &info) != 0) throw_os_error(errno);
   if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) throw_os_error(EPERM);
   if (::fchmod(fd.get(), 0700) != 0) throw_os_error(errno);

@@ -118,8 +118,9 @@ PublicKey parse_public_key_file(std::string_view text) {
 Signature parse_signature_file(std::string_view text) {
   auto lines = split_lines(text);
   if (lines.size() < 4) {
-    throw MinisignError("signature file needs an untrusted comment, a signature, a trusted comment and a "
-                        "global signature");
+    throw MinisignError(
+        "signature file needs an untrusted comment, a signature, a trusted comment and a "
+        "global signature");
   }
   require_prefix(lines[0], kUntrustedPrefix, "untrusted comment");
   auto sig = decode_line(lines[1], 2 + kKeyIdBytes + kSignatureBytes, "signature line");

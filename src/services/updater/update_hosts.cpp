@@ -22,9 +22,8 @@ std::optional<std::string> address_origin(const std::string& url) {
   if (scheme != "http" && scheme != "https") return std::nullopt;
   const auto authority_start = scheme_end + 3;
   const auto authority_end = url.find_first_of("/?#", authority_start);
-  std::string authority = lower(url.substr(authority_start, authority_end == std::string::npos
-                                                               ? std::string::npos
-                                                               : authority_end - authority_start));
+  std::string authority = lower(url.substr(
+      authority_start, authority_end == std::string::npos ? std::string::npos : authority_end - authority_start));
   // A user name could make a reader see one host while the client asks another.
   if (authority.empty() || authority.find_first_of("@\\ ") != std::string::npos) return std::nullopt;
   std::string host = authority;

@@ -33,8 +33,7 @@ void verify_installer(const std::string& pubkey, std::string_view signature, con
     throw UpdaterError(std::string("bad signature blob: ") + e.what());
   }
   try {
-    minisign::verify(key, parsed,
-                     std::span(reinterpret_cast<const std::uint8_t*>(installer.data()), installer.size()));
+    minisign::verify(key, parsed, std::span(reinterpret_cast<const std::uint8_t*>(installer.data()), installer.size()));
   } catch (const minisign::MinisignError& e) {
     throw UpdaterError(std::string("signature verification failed: ") + e.what());
   }

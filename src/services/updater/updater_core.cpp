@@ -38,7 +38,8 @@ std::string installer_file_name(const std::string& url, const std::string& versi
   std::string path = url.substr(0, url.find_first_of("?#"));
   std::string segment = path.substr(path.find_last_of('/') + 1);
   std::string name = sanitize_installer_filename(segment);
-  if (name.empty() || name == "." || name == "..") name = sanitize_installer_filename("vornhal-" + version + "-installer");
+  if (name.empty() || name == "." || name == "..")
+    name = sanitize_installer_filename("vornhal-" + version + "-installer");
   return name;
 }
 
@@ -96,8 +97,12 @@ nlohmann::json UpdaterCore::check() {
   }
   nlohmann::json date = manifest.contains("pub_date") ? manifest["pub_date"] : nlohmann::json(nullptr);
   nlohmann::json body = manifest.contains("notes") ? manifest["notes"] : nlohmann::json(nullptr);
-  return {{"rid", rid},       {"currentVersion", environment_.current_version},
-          {"version", version_text}, {"date", date}, {"body", body}, {"rawJson", manifest}};
+  return {{"rid", rid},
+          {"currentVersion", environment_.current_version},
+          {"version", version_text},
+          {"date", date},
+          {"body", body},
+          {"rawJson", manifest}};
 }
 
 UpdaterCore::PendingUpdate UpdaterCore::pending(std::uint32_t rid) {

@@ -35,7 +35,8 @@ void UpdaterService::handle(framework::ServiceCall& call, framework::Responder r
   auto& updater = core();
   auto args = call.arguments();
   if (op == "check") {
-    return app_->spawn_answer(responder, [&updater] { return updater.check(); }, framework::TaskLane::Network);
+    return app_->spawn_answer(
+        responder, [&updater] { return updater.check(); }, framework::TaskLane::Network);
   }
 
   const auto rid_value = args.integer("rid");

@@ -60,9 +60,8 @@ void WindowService::handle(framework::ServiceCall& call, framework::Responder re
   const std::string& op = call.operation;
   framework::Window& window = target(call);
   static const std::set<std::string, std::less<>> kToolkitQueries = {
-      "is_focused",     "is_visible",      "is_minimized",    "is_fullscreen",      "outer_position",
-      "outer_size",     "inner_position",  "current_monitor", "primary_monitor",    "available_monitors",
-      "cursor_position", "theme"};
+      "is_focused",     "is_visible",      "is_minimized",    "is_fullscreen",      "outer_position",  "outer_size",
+      "inner_position", "current_monitor", "primary_monitor", "available_monitors", "cursor_position", "theme"};
   if (window.has_native_state() && kToolkitQueries.count(op)) {
     app_->run_on_loop([&window, &backend = app_->backend(), op, responder] {
       try {
