@@ -23,6 +23,7 @@ describe("text lengths", () => {
       ["/api/v1/records/supplier-contact-person/add", { name: "N", email: `${long(250)}@x.in`, supplier: deccan }, "email"],
       ["/api/v1/records/product-head/add", { ...head, defaultDescription: long(50_001) }, "defaultDescription"],
       ["/api/v1/records/product-code/add", { ...code, name: long(201) }, "name"],
+      ["/api/auth/login", { firmUsername: "demo", username: "admin", password: long(257), deviceClass: "pc" }, "password"],
     ];
     for (const [path, body, field] of cases) {
       const reply = await asAdmin(path, body);

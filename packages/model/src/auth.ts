@@ -1,4 +1,5 @@
 import { z } from "zod";
+import { atMost, nameText, textLimits } from "./common";
 
 /**
  * Request and reply shapes of sign-in, account recovery and first-login onboarding.
@@ -39,7 +40,11 @@ export const authMessages = {
   temporaryPasswordRequired: "Enter your current temporary password",
 } as const;
 
-const requiredText = (message: string) => z.string({ error: message }).trim().min(1, { error: message });
+const requiredText = (message: string) =>
+  z.string({ error: message }).trim().min(1, { error: message }).max(textLimits.name, atMost(textLimits.name));
+
+/** Long enough for any passphrase; it also bounds what a sign-in hashes. */
+export const maxPasswordLength = 256;
 
 // ---- sign-in -------------------------------------------------------------
 
@@ -49,6 +54,7 @@ const credentialsShape = {
   // Passwords are never trimmed: blanks are part of the secret.
   password: z
     .string({ error: authMessages.passwordRequired })
+    .max(maxPasswordLength, atMost(maxPasswordLength))
     .refine((value) => value.trim().length > 0, { error: authMessages.passwordRequired }),
 };
 
@@ -161,7 +167,8 @@ export const panPattern = /^[A-Z]{5}[0-9]{4}[A-Z]$/;
 export const profileSetupRequestSchema = z.object({
   email: requiredText(authMessages.emailRequired),
   address: z
-    .array(z.string(), { error: authMessages.addressRequired })
+    .array(nameText(), { error: authMessages.addressRequired })
+    .max(10, { error: "Use at most 10 address lines" })
     .transform((lines) => lines.map((line) => line.trim()).filter((line) => line.length > 0))
     .refine((lines) => lines.length > 0, { error: authMessages.addressRequired }),
   username: z
@@ -189,11 +196,13 @@ export const passwordChangeRequestSchema = z
   .object({
     newPassword: z
       .string({ error: authMessages.newPasswordTooShort })
-      .min(8, { error: authMessages.newPasswordTooShort }),
-    confirmPassword: z.string({ error: authMessages.passwordsDoNotMatch }),
+      .min(8, { error: authMessages.newPasswordTooShort })
+      .max(maxPasswordLength, atMost(maxPasswordLength)),
+    confirmPassword: z.string({ error: authMessages.passwordsDoNotMatch }).max(maxPasswordLength, atMost(maxPasswordLength)),
     currentPassword: z
       .string({ error: authMessages.temporaryPasswordRequired })
-      .min(1, { error: authMessages.temporaryPasswordRequired }),
+      .min(1, { error: authMessages.temporaryPasswordRequired })
+      .max(maxPasswordLength, atMost(maxPasswordLength)),
   })
   .refine((body) => body.newPassword === body.confirmPassword, {
     error: authMessages.passwordsDoNotMatch,

@@ -21,7 +21,7 @@ export const salutation = z.enum(["", "Mr.", "Mrs.", "Ms.", "Dr."]).default("");
 /** The longest text a field takes: names, short values (numbers, codes), descriptions, terms and rich text. */
 export const textLimits = { name: 200, short: 100, long: 50_000 } as const;
 
-const atMost = (max: number) => ({ error: `Must be at most ${max} characters` });
+export const atMost = (max: number) => ({ error: `Must be at most ${max} characters` });
 
 /** A name or title. */
 export const nameText = () => z.string().max(textLimits.name, atMost(textLimits.name));
