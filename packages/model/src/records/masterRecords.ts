@@ -73,6 +73,20 @@ export const supplierSchema = z.object({
 });
 export type Supplier = z.infer<typeof supplierSchema>;
 
+/** A supplier as the service reads it back; unknown keys pass through. */
+export const supplierRead = z.looseObject({
+  _id: z.string().optional(),
+  name: z.string().optional(),
+  makes: z.array(z.string()).optional(),
+  productCategory: z.array(z.string()).optional(),
+  address: partyAddress.optional(),
+  gstNumber: z.string().optional(),
+  defaultPOTerms: z.string().optional(),
+  createdAt: dateText.optional(),
+  updatedAt: dateText.optional(),
+});
+export type SupplierRead = z.infer<typeof supplierRead>;
+
 export const supplierContactPersonSchema = z.object({
   salutation,
   name: requiredText("Name is required"),
@@ -84,6 +98,22 @@ export const supplierContactPersonSchema = z.object({
   supplier: objectId,
 });
 export type SupplierContactPerson = z.infer<typeof supplierContactPersonSchema>;
+
+/** A supplier's contact person as the service reads it back; unknown keys pass through. */
+export const supplierContactPersonRead = z.looseObject({
+  _id: z.string().optional(),
+  salutation: z.string().optional(),
+  name: z.string().optional(),
+  email: z.string().optional(),
+  phoneNumber: z.string().optional(),
+  secondaryEmail: z.string().optional(),
+  secondaryPhoneNumber: z.string().optional(),
+  post: z.string().optional(),
+  supplier: z.string().optional(),
+  createdAt: dateText.optional(),
+  updatedAt: dateText.optional(),
+});
+export type SupplierContactPersonRead = z.infer<typeof supplierContactPersonRead>;
 
 /** Product head record; the master-records forms extend it. */
 export const productHeadSchema = z.object({

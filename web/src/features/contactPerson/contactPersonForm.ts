@@ -1,46 +1,53 @@
-export const SALUTATIONS = [
-  { label: "None", value: "" },
-  { label: "Mr.", value: "Mr." },
-  { label: "Mrs.", value: "Mrs." },
-  { label: "Ms.", value: "Ms." },
-  { label: "Dr.", value: "Dr." },
-] as const;
+import type { ContactPersonField, ContactPersonMode, ContactPersonRules } from "./contactPersonKinds";
 
-export const CONTACT_PERSON_FIELDS = [
+export type ContactPersonForm = Record<ContactPersonField, string>;
+/** Messages by the field they concern; the owner's id counts as a field. */
+export type ContactPersonErrors = Partial<Record<string, string>>;
+
+const ALL_FIELDS: readonly ContactPersonField[] = [
   "salutation",
   "firstName",
   "lastName",
+  "name",
   "email",
   "phoneNumber",
   "post",
   "secondaryEmail",
   "secondaryPhoneNumber",
-] as const;
+];
 
-export type ContactPersonField = (typeof CONTACT_PERSON_FIELDS)[number];
-export type ContactPersonForm = Record<ContactPersonField, string>;
-export type ContactPersonErrors = Partial<Record<"firstName" | "lastName" | "email", string>>;
-
-const EMAIL_FORM = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
-
-/** The form's starting values; a missing field starts empty. */
-export function formFrom(defaultData: Partial<Record<ContactPersonField, unknown>> | undefined): ContactPersonForm {
+/** The form from a stored person (or empty): every field a text, a missing one empty. */
+export function contactPersonFormFrom(record?: Record<string, unknown>): ContactPersonForm {
   const form = {} as ContactPersonForm;
-  for (const field of CONTACT_PERSON_FIELDS) {
-    const value = defaultData?.[field];
-    form[field] = typeof value === "string" ? value : value === undefined || value === null ? "" : String(value);
+  for (const field of ALL_FIELDS) {
+    const value = record?.[field];
+    form[field] = typeof value === "string" ? value : typeof value === "number" ? String(value) : "";
   }
   return form;
 }
 
-export function validateContactPerson(form: ContactPersonForm): ContactPersonErrors {
+/** The person as sent: names and mail addresses trimmed, and a new person's blank fields of the kind's list as a single space. */
+export function contactPersonBody(rules: ContactPersonRules, mode: ContactPersonMode, form: ContactPersonForm): Partial<ContactPersonForm> {
+  const body: Partial<ContactPersonForm> = {};
+  for (const field of rules.fields) body[field] = form[field];
+  for (const { key } of rules.names) body[key] = form[key].trim();
+  body.email = form.email.trim();
+  body.secondaryEmail = form.secondaryEmail.trim();
+  if (mode === "add") for (const field of rules.blankAsSpaceOnAdd) body[field] = form[field].trim() || " ";
+  return body;
+}
+
+/** The first message the kind's schema gives for each field of what would be sent. */
+export function validateContactPerson(rules: ContactPersonRules, mode: ContactPersonMode, body: Record<string, unknown>): ContactPersonErrors {
+  const parsed = rules.schemas[mode].safeParse(body);
   const errors: ContactPersonErrors = {};
-  if (!form.firstName.trim()) errors.firstName = "First name is required";
-  if (!form.lastName.trim()) errors.lastName = "Last name is required";
-  if (!form.email.trim()) errors.email = "Email is required";
-  else if (!EMAIL_FORM.test(form.email)) errors.email = "Invalid email address";
+  if (parsed.success) return errors;
+  for (const issue of parsed.error.issues) {
+    const field = String(issue.path[0]);
+    errors[field] ??= issue.message;
+  }
   return errors;
 }
 
-export const hasChanges = (form: ContactPersonForm, original: ContactPersonForm) =>
-  CONTACT_PERSON_FIELDS.some((field) => form[field] !== original[field]);
+export const hasContactPersonChanges = (rules: ContactPersonRules, form: ContactPersonForm, original: ContactPersonForm) =>
+  rules.fields.some((field) => form[field] !== original[field]);

@@ -1,16 +1,13 @@
-export { PhoneField, SalutationField } from "./FormFields";
 export { AddressFields, type AddressErrors } from "./AddressFields";
 export { addressForm, type AddressForm } from "./partyAddress";
 export { TermsEditor, type TermsEditorProps } from "./TermsEditor";
 export { termsAsHtml, termsFromHtml, isEditorState, BLANK_TERMS, UNCONVERTED_TERMS, termsConversionError } from "./termsText";
 export { useFirmDefaultTerms, type DefaultTermsKind } from "./defaultTerms";
 export { SearchBox } from "./SearchBox";
-export { isEmailAddress } from "./emailAddress";
 export { confirmAndDelete, failureOfError, type ConfirmAndDeleteOptions } from "./confirmAndDelete";
 export { ContactsPageShell, joinedName, type ContactsPageShellProps } from "./ContactsPageShell";
 export { TabbedDialogForm, TabPanel, type TabbedDialogFormProps } from "./TabbedDialogForm";
 export { usePartyRecordForm, type PartyRecordFormOptions } from "./usePartyRecordForm";
 export { useContactPersonsList, type ContactPersonsListOptions } from "./useContactPersonsList";
 export { ContactPersonsTable, type ContactPersonsTableProps, type ContactPersonListRow } from "./ContactPersonsTable";
-export { PrimaryContactFields, SecondaryContactFields, type ContactChannels } from "./ContactFields";
 export { usePartyDialogSave, type PartyDialogSaveOptions } from "./usePartyDialogSave";

@@ -1,20 +1,32 @@
-import { apiClient, callService } from "@/core/service";
+import { z } from "zod";
+import { apiClient, callService, parseServiceData } from "@/core/service";
+import { supplierRead } from "@vornhal/model/records/masterRecords";
 import type { SupplierPayload } from "./supplierForm";
 
-export type SupplierRow = { _id: string; name: string };
+/** A listed supplier: the read form with its id and name. */
+const supplierRow = supplierRead.extend({ _id: z.string(), name: z.string() });
+export type SupplierRow = z.infer<typeof supplierRow>;
+const supplierRows = z.array(supplierRow);
 
 const records = "/api/v1/records";
 
-export const fetchSupplierPage = (start: number, end: number) =>
-  callService<SupplierRow[]>(apiClient.post(`${records}/supplier/view`, { type: "index", index: { start, end }, neededFields: "name _id" }));
+export const fetchSupplierPage = async (start: number, end: number) =>
+  parseServiceData(
+    await callService<unknown>(apiClient.post(`${records}/supplier/view`, { type: "index", index: { start, end }, neededFields: "name _id" })),
+    supplierRows,
+    "Malformed supplier list",
+  );
 
 /** Up to 30 matches; a failure answers none. */
 export async function searchSuppliers(query: string): Promise<SupplierRow[]> {
-  const result = await callService<SupplierRow[]>(apiClient.post(`${records}/supplier/search`, { query, neededFields: "name _id", limit: 30 }));
-  return result.ok && Array.isArray(result.data) ? result.data : [];
+  const reply = await callService<unknown>(apiClient.post(`${records}/supplier/search`, { query, neededFields: "name _id", limit: 30 }));
+  const result = parseServiceData(reply, supplierRows, "Malformed supplier list");
+  return result.ok ? result.data : [];
 }
 
-export const fetchSupplier = (id: string) => callService<Record<string, unknown>>(apiClient.post(`${records}/supplier/view`, { type: "id", value: id }));
+/** One supplier as its read schema gives it; a reply that does not fit is a failure. */
+export const fetchSupplier = async (id: string) =>
+  parseServiceData(await callService<unknown>(apiClient.post(`${records}/supplier/view`, { type: "id", value: id })), supplierRead, "Malformed supplier record");
 
 export const addSupplier = (supplier: SupplierPayload) => callService<unknown>(apiClient.post(`${records}/supplier/add`, supplier), "Failed to add supplier");
 

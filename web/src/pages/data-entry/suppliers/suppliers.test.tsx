@@ -89,4 +89,13 @@ describe("supplier dialog", () => {
     expect(res).not.toHaveBeenCalled();
     expect(screen.getByRole("button", { name: "Update Supplier" })).toBeEnabled();
   });
+
+  it("closes with the load failure when the stored supplier does not fit its read schema", async () => {
+    const requests = serveByPath({ "/api/v1/records/supplier/view": [ok({ ...stored, makes: "TATA" })] });
+    const res = vi.fn();
+    render(<SupplierFormModal target={{ mode: "edit", id: DECCAN }} res={res} />);
+    await waitFor(() => expect(res).toHaveBeenCalledWith(false));
+    expect(showToast).toHaveBeenCalledWith("Failed to load supplier", { variant: "danger" });
+    expect(requests.some((request) => request.url.endsWith("/supplier/update"))).toBe(false);
+  });
 });

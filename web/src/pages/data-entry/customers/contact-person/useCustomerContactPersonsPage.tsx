@@ -1,9 +1,7 @@
 import { useCallback } from "react";
-import { showModalImperative } from "@/core/modals";
-import { EditContactPersonModal } from "@/features/contactPerson";
+import { openContactPersonEditor } from "@/features/contactPerson";
 import { joinedName, useContactPersonsList } from "@/features/parties";
 import { hasPermission, usePerm } from "@/shared/permissions";
-import { AddContactPersonModal } from "./AddContactPersonModal";
 import {
   deleteContactPerson,
   fetchContactPerson,
@@ -17,16 +15,12 @@ const CUSTOMERS = "/data-entry/customers";
 
 export const contactPersonName = (row: ContactPersonRow) => joinedName(row.salutation, row.firstName, row.lastName);
 
-const openEditor = (row: ContactPersonRow, record: Record<string, unknown>) =>
-  showModalImperative<boolean>((res) => <EditContactPersonModal _id={row._id} defaultData={record} res={res} />, { size: "lg", closeOnBackdropClick: false });
+const openEditor = (row: ContactPersonRow, record: Record<string, unknown>) => openContactPersonEditor("customer", { mode: "edit", id: row._id, record });
 
 /** One customer's contact persons, twenty a page: the list, its search and the add, edit and delete actions. */
 export function useCustomerContactPersonsPage(customerId: string) {
   const tree = usePerm();
-  const openAdd = useCallback(
-    () => showModalImperative<boolean>((res) => <AddContactPersonModal customerId={customerId} res={res} />, { size: "lg", closeOnBackdropClick: false }),
-    [customerId],
-  );
+  const openAdd = useCallback(() => openContactPersonEditor("customer", { mode: "add", ownerId: customerId }), [customerId]);
   const { ownerName, ...page } = useContactPersonsList<ContactPersonRow>({
     ownerId: customerId,
     backPath: CUSTOMERS,

@@ -1,8 +1,7 @@
 import { useCallback } from "react";
-import { showModalImperative } from "@/core/modals";
+import { openContactPersonEditor } from "@/features/contactPerson";
 import { joinedName, useContactPersonsList } from "@/features/parties";
 import { hasPermission, usePerm } from "@/shared/permissions";
-import { SupplierContactModal, type SupplierContactTarget } from "./SupplierContactModal";
 import {
   deleteSupplierContact,
   fetchSupplierContact,
@@ -14,15 +13,12 @@ import {
 
 export const supplierContactName = (row: SupplierContactRow) => joinedName(row.salutation, row.name);
 
-const showContactModal = (target: SupplierContactTarget) =>
-  showModalImperative<boolean>((res) => <SupplierContactModal target={target} res={res} />, { size: "lg", closeOnBackdropClick: false });
-
-const openEditor = (row: SupplierContactRow, record: Record<string, unknown>) => showContactModal({ mode: "edit", id: row._id, record });
+const openEditor = (row: SupplierContactRow, record: Record<string, unknown>) => openContactPersonEditor("supplier", { mode: "edit", id: row._id, record });
 
 /** One supplier's contact persons, ten a page: the list, its search and the add, edit and delete actions. */
 export function useSupplierContactPersonsPage(supplierId: string) {
   const tree = usePerm();
-  const openAdd = useCallback(() => showContactModal({ mode: "add", supplierId }), [supplierId]);
+  const openAdd = useCallback(() => openContactPersonEditor("supplier", { mode: "add", ownerId: supplierId }), [supplierId]);
   const { ownerName, ...page } = useContactPersonsList<SupplierContactRow>({
     ownerId: supplierId,
     backPath: "/data-entry/suppliers",

@@ -1,8 +1,5 @@
-import { fitPhoneDigits, groupPhoneDigits } from "@/features/contactPerson";
+import { fitPhoneDigits, groupPhoneDigits, PHONE_DISPLAY_MAX } from "./phoneDigits";
 import { fieldBoxClass, Labelled } from "@/shared/forms";
-
-/** Longest phone number as shown: twelve digits in three groups. */
-const PHONE_DISPLAY_MAX = 14;
 
 /** A phone number kept as digits and shown in groups of four, at most 14 characters. */
 export function PhoneField({ label, digits, onChange }: { label: string; digits: string; onChange: (digits: string) => void }) {

@@ -2,7 +2,7 @@ import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { apiClient } from "@/core/service";
 import { scriptedAdapter, type ScriptedReply } from "@/core/service/testAdapter";
 import { showToast } from "@/shared/kit";
-import { AddContactPersonModal } from "./AddContactPersonModal";
+import { ContactPersonEditor } from "./ContactPersonEditor";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
@@ -14,7 +14,7 @@ function setup(reply: ScriptedReply) {
   const scripted = scriptedAdapter(() => reply);
   apiClient.defaults.adapter = scripted.adapter;
   const res = vi.fn();
-  render(<AddContactPersonModal customerId={CUSTOMER} res={res} />);
+  render(<ContactPersonEditor kind="customer" target={{ mode: "add", ownerId: CUSTOMER }} res={res} />);
   type("First Name", "Asha");
   type("Last Name", "Rao");
   type("Email", "asha@firm.example");

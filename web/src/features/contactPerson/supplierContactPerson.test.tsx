@@ -2,7 +2,7 @@ import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { apiClient } from "@/core/service";
 import { scriptedAdapter } from "@/core/service/testAdapter";
 import { showToast } from "@/shared/kit";
-import { SupplierContactModal } from "./SupplierContactModal";
+import { ContactPersonEditor } from "./ContactPersonEditor";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
@@ -26,7 +26,7 @@ beforeEach(() => {
 describe("adding a supplier contact person", () => {
   it("keeps a phone typed as 98765 43210 as digits, shown in groups of four, and names the supplier", async () => {
     const requests = serve();
-    render(<SupplierContactModal target={{ mode: "add", supplierId: SUPPLIER }} res={vi.fn()} />);
+    render(<ContactPersonEditor kind="supplier" target={{ mode: "add", ownerId: SUPPLIER }} res={vi.fn()} />);
     type("Phone Number", "98765 43210");
     expect(field("Phone Number").value).toBe("9876 5432 10");
     type("Full Name", "Asha Rao");
@@ -43,7 +43,7 @@ describe("editing a supplier contact person", () => {
   it("warns and sends nothing when nothing changed", () => {
     const requests = serve();
     const res = vi.fn();
-    render(<SupplierContactModal target={{ mode: "edit", id: record._id, record }} res={res} />);
+    render(<ContactPersonEditor kind="supplier" target={{ mode: "edit", id: record._id, record }} res={res} />);
     fireEvent.click(screen.getByRole("button", { name: "Update Contact Person" }));
     expect(showToast).toHaveBeenCalledWith("No changes detected.", { variant: "warning" });
     expect(requests).toHaveLength(0);
@@ -53,7 +53,7 @@ describe("editing a supplier contact person", () => {
   it("refuses a blank email, then sends every field with the id, keeping the secondary address", async () => {
     const requests = serve();
     const res = vi.fn();
-    render(<SupplierContactModal target={{ mode: "edit", id: record._id, record }} res={res} />);
+    render(<ContactPersonEditor kind="supplier" target={{ mode: "edit", id: record._id, record }} res={res} />);
     type("Email", " ");
     fireEvent.click(screen.getByRole("button", { name: "Update Contact Person" }));
     expect(await screen.findByText("Email is required")).toBeInTheDocument();
