@@ -23,12 +23,14 @@ export const textLimits = { name: 200, short: 100, long: 50_000 } as const;
 
 export const atMost = (max: number) => ({ error: `Must be at most ${max} characters` });
 
+/** Text of at most `max` characters. */
+export const textUpTo = (max: number) => z.string().max(max, atMost(max));
 /** A name or title. */
-export const nameText = () => z.string().max(textLimits.name, atMost(textLimits.name));
+export const nameText = () => textUpTo(textLimits.name);
 /** A short value: a phone number, a tax number, a postal code. */
-export const shortText = () => z.string().max(textLimits.short, atMost(textLimits.short));
+export const shortText = () => textUpTo(textLimits.short);
 /** A description, terms or rich text. */
-export const longText = () => z.string().max(textLimits.long, atMost(textLimits.long));
+export const longText = () => textUpTo(textLimits.long);
 
 /** Blank-trimmed text that must not be empty; a name by default. */
 export function requiredText(message?: string, max: number = textLimits.name) {
@@ -45,13 +47,13 @@ export const percentage = z.number().min(0).max(100);
 export const maxEmailLength = 254;
 export const email = (message?: string) => z.email(message === undefined ? undefined : { error: message }).max(maxEmailLength, atMost(maxEmailLength));
 export const emailOrEmpty = z.union([z.literal(""), email()]);
+/** A mail address as stored lists and profiles carry it: held only to the length mail systems carry. */
+export const mailAddressText = () => textUpTo(maxEmailLength);
 
 export const idList = z.array(objectId);
 
 /** Identifier list that is stored as empty when absent. */
 export const idListDefaultEmpty = z.array(objectId).default(() => []);
-
-export const stringListDefaultEmpty = z.array(z.string()).default(() => []);
 
 /** A file as read forms list it; stored records hold plain lists of `FileUpload` ids. */
 export const attachmentEntry = z.object({

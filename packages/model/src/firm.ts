@@ -1,8 +1,19 @@
 import { z } from "zod";
-import { dateValue, time } from "./common";
+import { dateValue, mailAddressText, nameText, shortText, time } from "./common";
 
 /** The firm's own address (another shape than a customer's or supplier's). */
 export const firmAddress = z.object({
+  house: nameText(),
+  street: nameText(),
+  city: nameText(),
+  state: nameText(),
+  country: nameText(),
+  pincode: shortText(),
+});
+export type FirmAddress = z.infer<typeof firmAddress>;
+
+/** The firm's address as the service sends it; read without limits. */
+export const firmAddressRead = z.object({
   house: z.string(),
   street: z.string(),
   city: z.string(),
@@ -10,16 +21,15 @@ export const firmAddress = z.object({
   country: z.string(),
   pincode: z.string(),
 });
-export type FirmAddress = z.infer<typeof firmAddress>;
 
 export const aiTokenQuotaPeriods = ["hourly", "daily", "monthly", "yearly", "total"] as const;
 
 /** A tenant of the service. */
 export const firmSchema = z.object({
   /** The firm's sign-in name. */
-  username: z.string(),
-  name: z.string().default(""),
-  email: z.string().default(""),
+  username: nameText(),
+  name: nameText().default(""),
+  email: mailAddressText().default(""),
   logo: z.string().nullable().optional(),
   address: firmAddress.optional(),
   isDeleted: z.boolean().default(false),

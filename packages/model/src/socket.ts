@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { firmAddress } from "./firm";
+import { firmAddressRead } from "./firm";
 import { partialPermissionSchema } from "./permissions/permissionSchema";
 
 /**
@@ -61,7 +61,7 @@ export const sessionFirmSchema = z.object({
   name: optionalOrNull(z.string()),
   email: optionalOrNull(z.string()),
   logo: z.string().nullable().optional(),
-  address: firmAddress.partial().nullable().optional(),
+  address: firmAddressRead.partial().nullable().optional(),
   aiFeaturesEnabled: optionalOrNull(z.boolean()),
 });
 export type SessionFirm = z.infer<typeof sessionFirmSchema>;

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { dateValue, idListDefaultEmpty, time } from "../common";
+import { dateValue, idListDefaultEmpty, longText, time } from "../common";
 import { objectId } from "../objectId";
 
 const nullableText = z.string().nullable().optional();
@@ -140,7 +140,7 @@ export const aiStagedDocumentSchema = z.object({
   reviewedBy: nullableId,
   reviewedAt: time.nullable().optional(),
   approvedDocId: nullableId,
-  rejectionReason: nullableText,
+  rejectionReason: longText().nullable().optional(),
   aiMeta: z
     .object({
       provider: nullableText,

@@ -1,11 +1,11 @@
 import { z } from "zod";
-import { dateValue, time } from "../common";
+import { dateValue, nameText, time } from "../common";
 import { objectId } from "../objectId";
 
 export const aiProviders = ["gemini", "openrouter", "anthropic", "openai", "deepseek"] as const;
 const aiProvider = z.enum(aiProviders);
 
-const taskRoute = z.array(z.object({ provider: aiProvider, model: z.string() })).default(() => []);
+const taskRoute = z.array(z.object({ provider: aiProvider, model: nameText() })).default(() => []);
 
 /** The assistant's providers and task routing. Keys are held only in their encrypted form. */
 export const aiProviderConfigSchema = z.object({
@@ -19,7 +19,7 @@ export const aiProviderConfigSchema = z.object({
           .array(
             z.object({
               id: z.string(),
-              label: z.string().default(""),
+              label: nameText().default(""),
               apiKeyEnc: z.string().nullable().default(null),
             }),
           )

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { idListDefaultEmpty, stringListDefaultEmpty, time } from "../common";
+import { idListDefaultEmpty, longText, mailAddressText, nameText, time } from "../common";
 import { objectId } from "../objectId";
 
 export const mailQueueStatuses = ["QUEUED", "PROCESSING", "SUCCESS", "FAILED"] as const;
@@ -7,15 +7,17 @@ export type MailQueueStatus = (typeof mailQueueStatuses)[number];
 
 const nullableText = z.string().nullable().optional();
 const nullableId = objectId.nullable().optional();
+const addressList = z.array(mailAddressText()).default(() => []);
 
 /** Fields every mail queue entry carries. */
 const mailQueueEntryBase = z.object({
   emailAccountId: objectId,
-  to: stringListDefaultEmpty,
-  cc: stringListDefaultEmpty,
-  bcc: stringListDefaultEmpty,
-  subject: z.string(),
-  body: z.string(),
+  to: addressList,
+  cc: addressList,
+  bcc: addressList,
+  subject: nameText(),
+  /** HTML. */
+  body: longText(),
   queuedBy: objectId,
   approvedBy: objectId,
   queuedAt: time,

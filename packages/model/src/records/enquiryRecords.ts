@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { attachmentEntry, dateText, idListDefaultEmpty, time } from "../common";
+import { attachmentEntry, dateText, idListDefaultEmpty, longText, nameText, shortText, time } from "../common";
 import { objectId } from "../objectId";
 import {
   additionalChargeLine,
@@ -30,14 +30,14 @@ export const enquirySchema = z.object({
   offerlogs: z.array(z.object({ offerSendDate: time, by: objectId })).optional(),
   dateOfEnquiry: time,
   currentStatus: z.enum(enquiryStatuses),
-  enquiryNo: z.string().default(""),
-  universalNote: z.string().optional(),
+  enquiryNo: shortText().default(""),
+  universalNote: longText().optional(),
   currentVersion: z.number(),
   commisionList: z.array(commissionEntry).optional(),
   po: z
     .object({
       hasPoArrived: z.boolean(),
-      poNumber: z.string().optional(),
+      poNumber: shortText().optional(),
       poDate: time.optional(),
       poDocuments: z.array(objectId).optional(),
       poUploadedBy: objectId.optional(),
@@ -113,9 +113,9 @@ export const enquiryDraftSchema = z.object({
   idOfEnquiryFolder: objectId.optional(),
   products: z.array(enquiryDraftProductLine).default(() => []),
   dateOfEnquiry: time.optional(),
-  modeOfEnquiry: z.string().optional(),
-  enquiryNo: z.string().optional(),
-  universalNote: z.string().optional(),
+  modeOfEnquiry: shortText().optional(),
+  enquiryNo: shortText().optional(),
+  universalNote: longText().optional(),
   attachments: idListDefaultEmpty,
   createdBy: objectId,
   updatedBy: objectId,
@@ -137,8 +137,8 @@ export type QuotationColumnConfig = z.infer<typeof quotationColumnConfig>;
 
 export const quotationDraftSchema = z.object({
   enquiryId: objectId,
-  terms: z.string().nullable().optional(),
-  subject: z.string().nullable().optional(),
+  terms: longText().nullable().optional(),
+  subject: nameText().nullable().optional(),
   columnConfig: quotationColumnConfig.optional(),
   updatedBy: objectId.optional(),
 });
@@ -156,7 +156,7 @@ export type EnquiryEditLog = z.infer<typeof enquiryEditLogSchema>;
 
 export const enquiryNoteSchema = z.object({
   enquiryId: objectId,
-  html: z.string().default(""),
+  html: longText().default(""),
   fileIds: idListDefaultEmpty,
   updatedBy: objectId.optional(),
 });
@@ -165,9 +165,9 @@ export type EnquiryNote = z.infer<typeof enquiryNoteSchema>;
 /** Universal note of a sales order: the note carried from the enquiry (read-only) and the order's own. */
 export const orderNoteSchema = z.object({
   orderId: objectId,
-  carriedHtml: z.string().default(""),
+  carriedHtml: longText().default(""),
   carriedFileIds: idListDefaultEmpty,
-  html: z.string().default(""),
+  html: longText().default(""),
   fileIds: idListDefaultEmpty,
   updatedBy: objectId.optional(),
 });

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { attachmentEntry, percentage } from "../common";
+import { atMost, attachmentEntry, longText, percentage, textLimits } from "../common";
 import { objectId } from "../objectId";
 
 /** One product line of an enquiry, order or purchase order. */
@@ -12,7 +12,7 @@ export const enquiryProductLine = z.object({
   discountInPercentage: z.number(),
   taxRateInPercentage: z.number(),
   /** HTML. */
-  description: z.string(),
+  description: longText(),
   make: z.array(objectId),
 });
 export type EnquiryProductLine = z.infer<typeof enquiryProductLine>;
@@ -26,7 +26,7 @@ export const enquiryDraftProductLine = z.object({
   unit: objectId.optional(),
   discountInPercentage: z.number().optional(),
   taxRateInPercentage: z.number().optional(),
-  description: z.string().optional(),
+  description: longText().optional(),
   make: z.array(objectId).default(() => []),
 });
 export type EnquiryDraftProductLine = z.infer<typeof enquiryDraftProductLine>;
@@ -60,7 +60,8 @@ export const enquiryProductLineRead = z.object({
 });
 export type EnquiryProductLineRead = z.infer<typeof enquiryProductLineRead>;
 
-const chargeTitle = z.string().trim().min(1).max(200);
+const chargeTitle = z.string().trim().min(1).max(textLimits.name, atMost(textLimits.name));
+const maxChargeRemark = 300;
 
 /** A charge type (master record). */
 export const additionalChargeSchema = z.object({
@@ -77,7 +78,7 @@ export const additionalChargeLine = z.object({
   amount: z.number(),
   taxRateInPercentage: percentage.default(0),
   allowNegative: z.boolean().default(false),
-  remark: z.string().trim().max(300).default(""),
+  remark: z.string().trim().max(maxChargeRemark, atMost(maxChargeRemark)).default(""),
 });
 export type AdditionalChargeLine = z.infer<typeof additionalChargeLine>;
 
@@ -97,7 +98,7 @@ export const commissionEntry = z.object({
   amount: z.number(),
   isPercentage: z.boolean(),
   percentageAmount: z.number(),
-  remarks: z.string(),
+  remarks: longText(),
 });
 export type CommissionEntry = z.infer<typeof commissionEntry>;
 

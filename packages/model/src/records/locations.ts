@@ -1,8 +1,9 @@
 import { z } from "zod";
+import { atMost, requiredText, textLimits } from "../common";
 
 export const godownSchema = z.object({
-  name: z.string().trim().min(1, { error: "Godown name is required" }),
-  description: z.string().trim().default(""),
+  name: requiredText("Godown name is required"),
+  description: z.string().trim().max(textLimits.long, atMost(textLimits.long)).default(""),
 });
 export type Godown = z.infer<typeof godownSchema>;
 

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { dateValue, idListDefaultEmpty, time } from "../common";
+import { dateValue, idListDefaultEmpty, longText, nameText, time } from "../common";
 import { objectId } from "../objectId";
 import { quotationColumnConfig } from "./enquiryRecords";
 
@@ -10,8 +10,8 @@ export type PurchaseOrderColumnConfig = z.infer<typeof purchaseOrderColumnConfig
 
 export const purchaseOrderDraftSchema = z.object({
   purchaseOrderId: objectId,
-  terms: z.string().nullable().optional(),
-  subject: z.string().nullable().optional(),
+  terms: longText().nullable().optional(),
+  subject: nameText().nullable().optional(),
   updatedBy: objectId.optional(),
   columnConfig: purchaseOrderColumnConfig.optional(),
 });
@@ -30,9 +30,9 @@ export type PurchaseOrderEditLog = z.infer<typeof purchaseOrderEditLogSchema>;
 /** Universal note of a purchase order; the frozen part is what the supplier was sent. */
 export const purchaseOrderNoteSchema = z.object({
   purchaseOrderId: objectId,
-  html: z.string().default(""),
+  html: longText().default(""),
   fileIds: idListDefaultEmpty,
-  frozenHtml: z.string().default(""),
+  frozenHtml: longText().default(""),
   frozenFileIds: idListDefaultEmpty,
   frozenAt: dateValue.nullable().default(null),
   frozenBy: objectId.nullable().default(null),

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { idListDefaultEmpty, time } from "../common";
+import { idListDefaultEmpty, longText, shortText, time } from "../common";
 import { objectId } from "../objectId";
 
 export const sourcingEventStatuses = ["draft", "released", "quoted", "awarded", "closed"] as const;
@@ -34,7 +34,7 @@ export const sourcingLineItem = z.object({
   unit: objectId,
   quantity: z.number().positive(),
   hsnCode: z.number().optional(),
-  description: z.string().default(""),
+  description: longText().default(""),
   customerTargetRate: z.number().min(0).optional(),
 });
 export type SourcingLineItem = z.infer<typeof sourcingLineItem>;
@@ -50,7 +50,7 @@ export const sourcingAward = z.object({
   awardedAt: time,
   revertedAt: time.nullable().optional(),
   revertedBy: objectId.nullable().optional(),
-  revertReason: z.string().nullable().optional(),
+  revertReason: longText().nullable().optional(),
 });
 export type SourcingAward = z.infer<typeof sourcingAward>;
 
@@ -67,9 +67,9 @@ export const sourcingAuditEntry = z.object({
 export type SourcingAuditEntry = z.infer<typeof sourcingAuditEntry>;
 
 export const sourcingEventSchema = z.object({
-  eventNo: z.string().nullable().optional(),
+  eventNo: shortText().nullable().optional(),
   rfqNo: z.object({ base: nonNegativeInt.nullable().optional() }).nullable().optional(),
-  notes: z.string().default(""),
+  notes: longText().default(""),
   sourceEnquiries: z.array(objectId).min(1),
   lineItems: z.array(sourcingLineItem).min(1),
   currentStatus: sourcingEventStatus.default("draft"),
@@ -78,10 +78,10 @@ export const sourcingEventSchema = z.object({
   releasedBy: objectId.nullable().optional(),
   closedAt: time.nullable().optional(),
   closedBy: objectId.nullable().optional(),
-  closeReason: z.string().nullable().optional(),
+  closeReason: longText().nullable().optional(),
   cancelledAt: time.nullable().optional(),
   cancelledBy: objectId.nullable().optional(),
-  cancelReason: z.string().nullable().optional(),
+  cancelReason: longText().nullable().optional(),
   commonAttachments: idListDefaultEmpty,
   closingDate: time.nullable().optional(),
   createdBy: objectId,

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { idListDefaultEmpty, percentage, time } from "../common";
+import { idListDefaultEmpty, longText, mailAddressText, percentage, shortText, textUpTo, time } from "../common";
 import { objectId } from "../objectId";
 
 export const vendorInvitationStatuses = ["invited", "emailed", "quoted", "no-bid", "superseded", "cancelled"] as const;
@@ -14,7 +14,7 @@ function quotationLineWithRate<R extends z.ZodType>(rate: R) {
     discountPercent: percentage.default(0),
     deliveryDays: nonNegativeInt.nullable().optional(),
     makeOffered: objectId.nullable().optional(),
-    remarks: z.string().default(""),
+    remarks: longText().default(""),
     isNoBid: z.boolean().default(false),
   });
 }
@@ -27,13 +27,13 @@ export const supplierQuotationSchema = z.object({
   submittedAt: time,
   submittedVia: z.enum(["staff", "token"]),
   submittedBy: objectId.nullable().optional(),
-  currency: z.string().default("INR"),
-  paymentTerms: z.string().default(""),
+  currency: shortText().default("INR"),
+  paymentTerms: longText().default(""),
   deliveryDays: nonNegativeInt.nullable().optional(),
   validityDays: nonNegativeInt.nullable().optional(),
-  quotationNo: z.string().default(""),
+  quotationNo: shortText().default(""),
   dateOfOffer: time.nullable().optional(),
-  notes: z.string().default(""),
+  notes: longText().default(""),
   attachments: idListDefaultEmpty,
   lines: z.array(supplierQuotationLine).min(1),
   submittedFromIp: z.string().nullable().optional(),
@@ -41,7 +41,10 @@ export const supplierQuotationSchema = z.object({
 });
 export type SupplierQuotation = z.infer<typeof supplierQuotationSchema>;
 
-const ccList = z.array(z.string()).max(50).default(() => []);
+const ccList = z.array(mailAddressText()).max(50).default(() => []);
+
+/** What a supplier may write in the portal draft. */
+const draftLimits = { currency: 3, paymentTerms: 500, notes: 2000 } as const;
 
 export const vendorInvitationSchema = z.object({
   eventId: objectId,
@@ -78,11 +81,11 @@ export const supplierQuotationDraftSchema = z.object({
   supplierId: objectId,
   contactPersonId: objectId,
   draftData: z.object({
-    currency: z.string().max(3).default("INR"),
-    paymentTerms: z.string().max(500).default(""),
+    currency: textUpTo(draftLimits.currency).default("INR"),
+    paymentTerms: textUpTo(draftLimits.paymentTerms).default(""),
     deliveryDays: nonNegativeInt.nullable().optional(),
     validityDays: nonNegativeInt.nullable().optional(),
-    notes: z.string().max(2000).default(""),
+    notes: textUpTo(draftLimits.notes).default(""),
     lines: z.array(quotationLineWithRate(z.number().min(0).default(0))).default(() => []),
   }),
 });

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { dateValue, requiredText } from "../common";
+import { dateValue, longText, requiredText, shortText } from "../common";
 import { objectId } from "../objectId";
 import { reviewFields } from "./attendance";
 
@@ -21,9 +21,9 @@ export const expenseVoucherSchema = z.object({
   categoryId: objectId,
   title: requiredText(),
   amount: z.number().positive(),
-  invoiceNumber: z.string().optional(),
+  invoiceNumber: shortText().optional(),
   attachments: z.array(z.string()).default(() => []),
-  description: z.string().default(""),
+  description: longText().default(""),
   linkedTravelId: objectId.optional(),
   status: z.enum(["pending", "approved", "rejected", "paid"]).default("pending"),
   ...reviewFields,
@@ -38,7 +38,7 @@ export const expenseAdvanceSchema = z.object({
   givenBy: objectId,
   attachments: z.array(z.string()).default(() => []),
   status: z.enum(["open", "settled", "returned"]).default("open"),
-  notes: z.string().default(""),
+  notes: longText().default(""),
 });
 export type ExpenseAdvance = z.infer<typeof expenseAdvanceSchema>;
 
@@ -46,7 +46,7 @@ export const expensePaymentSchema = z.object({
   userId: objectId,
   amount: z.number().positive(),
   date: dateValue,
-  message: z.string().optional(),
+  message: longText().optional(),
   attachments: z.array(z.string()).min(1, { error: "At least 1 attachment is required" }),
   paidBy: objectId,
   paymentType: z.enum(["balance", "salary", "advance_settle"]).default("balance"),
@@ -60,7 +60,7 @@ export type ExpensePayment = z.infer<typeof expensePaymentSchema>;
 export const petrolRateRevisionSchema = z.object({
   ratePerKm: z.number().min(0),
   effectiveFrom: dateValue,
-  reason: z.string().default(""),
+  reason: longText().default(""),
   changedBy: objectId,
 });
 export type PetrolRateRevision = z.infer<typeof petrolRateRevisionSchema>;

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { dateValue } from "../common";
+import { dateValue, longText } from "../common";
 import { objectId } from "../objectId";
 
 export const salaryRevisionReasons = ["Joining", "Annual Hike", "Promotion", "Correction", "Termination", "Other"] as const;
@@ -13,7 +13,7 @@ export const salaryRevisionSchema = z.object({
   leaveAllowances: z
     .array(z.object({ leaveTypeId: objectId, allowedPerMonth: z.number().int().min(0) }))
     .default(() => []),
-  note: z.string().optional(),
+  note: longText().optional(),
   changedBy: objectId,
 });
 export type SalaryRevision = z.infer<typeof salaryRevisionSchema>;

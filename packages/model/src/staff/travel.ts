@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { dateValue, requiredText } from "../common";
+import { dateValue, longText, requiredText } from "../common";
 import { objectId } from "../objectId";
 import { reviewFields } from "./attendance";
 import { MONTH_YEAR_PATTERN } from "./expenses";
@@ -11,7 +11,7 @@ export const travelStopSchema = z.object({
   lon: z.number().optional(),
   arrivalTime: z.string().optional(),
   departureTime: z.string().optional(),
-  remark: z.string().default(""),
+  remark: longText().default(""),
 });
 export type TravelStop = z.infer<typeof travelStopSchema>;
 
@@ -29,7 +29,7 @@ export const travelEntrySchema = z
     calculatedCost: z.number().min(0),
     status: z.enum(["pending", "approved", "rejected"]).default("pending"),
     ...reviewFields,
-    notes: z.string().default(""),
+    notes: longText().default(""),
     attachments: z.array(z.string()).default(() => []),
   })
   .superRefine((entry, ctx) => {
