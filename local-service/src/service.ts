@@ -94,7 +94,9 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
   const server = app.server;
   server.on("upgrade", (req, socket, head) => sockets.handleUpgrade(req, socket, head));
 
-  await app.listen({ port: config.port, host: config.host });
+  // A burst of connections (hundreds of sign-ins at once) waits in the kernel's queue while the
+  // service is busy rather than overflowing Node's default of 511 and being dropped.
+  await app.listen({ port: config.port, host: config.host, backlog: 2048 });
   const port = (server.address() as AddressInfo).port;
   context.origins.setListeningPort(port);
 
