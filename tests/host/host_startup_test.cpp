@@ -1,24 +1,35 @@
 // The real host executable, started under Xvfb: a probe build reports from inside
 // the page, and a build whose context panics shows the fixed failure.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "silent_loopback_server.h"
 
 namespace {
 
 struct RunResult {
   int exit_code = -1;
   std::string output;
+  // When the first probe line arrived, and when the run had ended.
+  std::optional<std::chrono::steady_clock::time_point> first_report_at;
+  std::chrono::steady_clock::time_point ended_at;
 };
+
+constexpr std::string_view kReportPrefix = "VORNHAL-PROBE ";
 
 // A fresh HOME (with the per-user data and cache folders inside it) and a folder
 // where the probe's confirmed downloads land, shared by the tests of this suite;
@@ -46,24 +57,34 @@ class HostStartup : public ::testing::Test {
     FILE* pipe = ::popen(line.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
+    ssize_t n = 0;
+    while ((n = ::read(::fileno(pipe), buffer.data(), buffer.size())) > 0) {
+      result.output.append(buffer.data(), static_cast<std::size_t>(n));
+      if (!result.first_report_at && result.output.find(kReportPrefix) != std::string::npos)
+        result.first_report_at = std::chrono::steady_clock::now();
+    }
     const int status = ::pclose(pipe);
+    result.ended_at = std::chrono::steady_clock::now();
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+  }
+
+  // The first probe line of a run's output.
+  static nlohmann::json report_of(const RunResult& result) {
+    const auto at = result.output.find(kReportPrefix);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << "no probe report in: " << result.output;
+      return nlohmann::json::object();
+    }
+    const auto start = at + kReportPrefix.size();
+    return nlohmann::json::parse(result.output.substr(start, result.output.find('\n', at) - start));
   }
 
   // One more run of the probe build: its report from inside the page.
   static nlohmann::json run_probe(int* exit_code = nullptr) {
     const RunResult result = run(std::string(XVFB_WRAPPER) + " " + PROBE_EXECUTABLE, false);
     if (exit_code) *exit_code = result.exit_code;
-    const auto at = result.output.find("VORNHAL-PROBE ");
-    if (at == std::string::npos) {
-      ADD_FAILURE() << "no probe report in: " << result.output;
-      return nlohmann::json::object();
-    }
-    const auto end = result.output.find('\n', at);
-    return nlohmann::json::parse(result.output.substr(at + 14, end - at - 14));
+    return report_of(result);
   }
 
   // The first run's report (made on first use).
@@ -207,6 +228,35 @@ TEST_F(HostStartup, ABlobDownloadIsSavedWhereTheUserChose) {
   }
   EXPECT_EQ(files, std::vector<std::string>({name}));
   EXPECT_FALSE(std::filesystem::exists(home_ / "Downloads"));
+}
+
+// The page starts a manifest fetch from the build's service address, where a
+// server takes the connection and never answers, then closes the window as after
+// a confirmed quit: the process still ends, normally, within a few seconds.
+TEST_F(HostStartup, ClosingTheWindowEndsTheProcessWhileAManifestFetchIsStalled) {
+  const std::string service_url = SERVICE_URL;
+  const std::string loopback = "http://127.0.0.1:";
+  ASSERT_EQ(service_url.rfind(loopback, 0), 0u) << "the test build's service address is not on loopback";
+  const auto port = static_cast<std::uint16_t>(std::stoi(service_url.substr(loopback.size())));
+  vornhal::host_test::SilentLoopbackServer server(port, std::chrono::seconds(120));
+  if (!server.listening()) {
+    if (std::getenv("VORNHAL_E2E_PRIVATE_NETWORK")) FAIL() << "port " << port << " is taken in a private network";
+    GTEST_SKIP() << "port " << port << " is taken on this machine and no private network is available";
+  }
+
+  const std::string url = service_url + "/downloads/update.json";
+  const RunResult result =
+      run("env VORNHAL_PROBE_STALLED_FETCH_URL='" + url + "' " + XVFB_WRAPPER + " " + PROBE_EXECUTABLE, false);
+  const nlohmann::json report = report_of(result);
+  ASSERT_TRUE(report.contains("stalledFetch")) << result.output;
+  EXPECT_EQ(report["stalledFetch"]["url"], url);
+  EXPECT_TRUE(report["stalledFetch"]["settledBeforeClose"].is_null()) << report["stalledFetch"];
+  EXPECT_GE(server.accepted(), 1) << "the fetch never reached the server";
+
+  EXPECT_EQ(result.exit_code, 0) << result.output;
+  ASSERT_TRUE(result.first_report_at.has_value());
+  // A liveness bound: the close is asked for right after the note.
+  EXPECT_LT(result.ended_at - *result.first_report_at, std::chrono::seconds(10));
 }
 
 TEST_F(HostStartup, APanicWhileBuildingTheContextIsOneLineAndExitCode101) {

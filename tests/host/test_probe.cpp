@@ -22,6 +22,20 @@ constexpr const char* kProbeScript = R"JS((function () {
   window.addEventListener('load', async function () {
     const internals = window.__VORNHAL_INTERNALS__;
     const sleep = function (ms) { return new Promise(function (r) { setTimeout(r, ms); }); };
+    // With a stalled-fetch address set, the page only starts a manifest fetch
+    // there, notes whether it is still waiting, and closes its window the way
+    // it does once the user has confirmed quitting.
+    const stalledUrl = await internals.invoke('probe_stalled_fetch_url', {});
+    if (stalledUrl) {
+      let settled = null;
+      internals.invoke('fetch_update_manifest', { url: stalledUrl }).then(
+        function (value) { settled = { ok: true, value: value }; },
+        function (e) { settled = { ok: false, error: String(e) }; });
+      await sleep(1000);
+      await internals.invoke('probe_note', { stalledFetch: { url: stalledUrl, settledBeforeClose: settled } });
+      internals.invoke('plugin:window|destroy', { label: 'main' });
+      return;
+    }
     const get = async function (path) {
       const r = await fetch(path);
       return { status: r.status, type: r.headers.get('content-type'), body: await r.text() };
@@ -190,14 +204,21 @@ bool handle_probe_command(framework::CommandRequest& request) {
     request.responder.resolve(error ? -1 : static_cast<std::int64_t>(size));
     return true;
   }
-  if (request.command != "probe_report") return false;
+  if (request.command == "probe_stalled_fetch_url") {
+    const char* url = std::getenv("VORNHAL_PROBE_STALLED_FETCH_URL");
+    request.responder.resolve(url ? nlohmann::json(url) : nlohmann::json(nullptr));
+    return true;
+  }
+  const bool closes = request.command == "probe_report";
+  if (!closes && request.command != "probe_note") return false;
   nlohmann::json report = request.args;
   report["services"] = request.app.service_names();
   std::printf("%s%s\n", kProbeReportPrefix, report.dump().c_str());
   std::fflush(stdout);
   request.responder.resolve(nullptr);
-  // The window closes like a user's close; nothing else may keep the process alive.
-  if (framework::Window* window = request.app.window("main")) window->destroy();
+  // After a report the window closes like a user's close; nothing else may keep
+  // the process alive. A note leaves closing to the page.
+  if (framework::Window* window = request.app.window("main"); closes && window) window->destroy();
   return true;
 }
 
