@@ -1,16 +1,17 @@
-import { lazy, Suspense, useEffect } from "react";
+import { Suspense, useEffect } from "react";
 import { I18nProvider } from "react-aria-components";
 import { AppContextMenuScope } from "@/core/contextMenu";
 import { UpdateChecker, isDesktopShell, windowStateStore } from "@/core/desktop";
 import { preferencesStore } from "@/core/layout";
 import { globalLoader } from "@/core/loader";
 import { CalculatorHotkey, GlobalModalProvider } from "@/core/modals";
+import { lazyPage } from "@/core/routes/lazyPage";
 import { SingleSessionGuard } from "@/core/session";
 import { SessionGate } from "@/features/auth/SessionGate";
 import { OnDemandFallback } from "../dispatch/OnDemandFallback";
 
 // Layout, pages and file viewer load once signed in, never on the way to the sign-in form.
-const SignedInShell = lazy(() => import("./SignedInShell"));
+const SignedInShell = lazyPage(() => import("./SignedInShell"));
 
 /** The staff application: providers, the session gate and, once signed in, the layout and pages. */
 export function StaffApplication() {

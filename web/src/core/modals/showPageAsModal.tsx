@@ -1,5 +1,6 @@
 import { lazy, Suspense, useEffect, useState, type ComponentType } from "react";
 import { isDesktopShell } from "../desktop/isDesktopShell";
+import { importWithOneRetry } from "../routes/lazyPage";
 import { CenteredLoader } from "./CenteredLoader";
 import { getBoundModalStack } from "./imperativeModals";
 import type { ModalOptions, ModalResolve } from "./modalTypes";
@@ -61,10 +62,12 @@ export function showPageAsModal<T = unknown>(
     return Promise.resolve(undefined);
   }
   const Loaded = isDesktopShell ? EffectLoadedPage : LazyLoadedPage;
+  // A page opened as a modal loads like a routed page: one dropped fetch is tried again.
+  const load = () => importWithOneRetry(importer);
   return stack.showModal<T>(
     (resolve) => (
       <PageModalErrorBoundary>
-        <Loaded importer={importer} pageProps={pageProps} resolve={resolve as ModalResolve} />
+        <Loaded importer={load} pageProps={pageProps} resolve={resolve as ModalResolve} />
       </PageModalErrorBoundary>
     ),
     { ...options, size: "cover", isPageModal: true },
