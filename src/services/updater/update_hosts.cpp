@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+
+#include <curl/curl.h>
 
 #include "update_pipeline.h"
 
@@ -13,31 +16,33 @@ std::string lower(std::string text) {
   return text;
 }
 
+using UrlHandle = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+
+// One part of a parsed address, or nullopt when the address has none.
+std::optional<std::string> url_part(CURLU* url, CURLUPart which, unsigned int flags = 0) {
+  char* value = nullptr;
+  if (curl_url_get(url, which, &value, flags) != CURLUE_OK || value == nullptr) return std::nullopt;
+  std::string text(value);
+  curl_free(value);
+  return text;
+}
+
 }  // namespace
 
+// Parsed by libcurl, the same parser the fetch itself uses, so the check and the
+// request can never read one address two ways.
 std::optional<std::string> address_origin(const std::string& url) {
-  const auto scheme_end = url.find("://");
-  if (scheme_end == std::string::npos) return std::nullopt;
-  const std::string scheme = lower(url.substr(0, scheme_end));
-  if (scheme != "http" && scheme != "https") return std::nullopt;
-  const auto authority_start = scheme_end + 3;
-  const auto authority_end = url.find_first_of("/?#", authority_start);
-  std::string authority = lower(url.substr(
-      authority_start, authority_end == std::string::npos ? std::string::npos : authority_end - authority_start));
+  UrlHandle handle(curl_url(), curl_url_cleanup);
+  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
   // A user name could make a reader see one host while the client asks another.
-  if (authority.empty() || authority.find_first_of("@\\ ") != std::string::npos) return std::nullopt;
-  std::string host = authority;
-  std::string port = scheme == "https" ? "443" : "80";
-  const auto colon = authority.rfind(':');
-  if (colon != std::string::npos && authority.find(']', colon) == std::string::npos) {
-    host = authority.substr(0, colon);
-    port = authority.substr(colon + 1);
-    if (port.empty() || !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }))
-      return std::nullopt;
-    port.erase(0, std::min(port.find_first_not_of('0'), port.size() - 1));
-  }
-  if (host.empty()) return std::nullopt;
-  return scheme + "://" + host + ":" + port;
+  if (url_part(handle.get(), CURLUPART_USER) || url_part(handle.get(), CURLUPART_PASSWORD)) return std::nullopt;
+  const auto scheme = url_part(handle.get(), CURLUPART_SCHEME);
+  const auto host = url_part(handle.get(), CURLUPART_HOST);
+  const auto port = url_part(handle.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
+  if (!scheme || !host || host->empty() || !port) return std::nullopt;
+  const std::string scheme_name = lower(*scheme);
+  if (scheme_name != "http" && scheme_name != "https") return std::nullopt;
+  return scheme_name + "://" + lower(*host) + ":" + *port;
 }
 
 UpdateHosts::UpdateHosts(const std::vector<std::string>& addresses) {
