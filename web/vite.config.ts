@@ -1,9 +1,9 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
+import { createRequire } from "node:module";
 import path from "node:path";
 import { chunkNameForModule } from "./build-config/chunkGroups.ts";
-import { installedPackageDir } from "./build-config/installedPackageDir.ts";
 import { pwaBuildFiles } from "./build-config/pwaBuildFiles.ts";
 import { WEB_BUILD_VERSION } from "./src/core/service/clientVersion.ts";
 
@@ -13,10 +13,12 @@ const TEST_TIME_ZONE = "Asia/Kolkata";
 process.env.TZ = TEST_TIME_ZONE;
 
 const outDir = path.resolve(import.meta.dirname, "../dist");
-// The Hunspell files of the spell-check worker (the packages export only their Node loader).
+// The Hunspell files of the spell-check worker (the packages export only their Node loader,
+// which lies at each package's root), found by Node's own resolution.
+const packageDir = (name: string) => path.dirname(createRequire(import.meta.url).resolve(name));
 const dictionaryAliases = {
-  "hunspell-en-us": installedPackageDir("dictionary-en", import.meta.dirname),
-  "hunspell-en-gb": installedPackageDir("dictionary-en-gb", import.meta.dirname),
+  "hunspell-en-us": packageDir("dictionary-en"),
+  "hunspell-en-gb": packageDir("dictionary-en-gb"),
 };
 
 export default defineConfig({
