@@ -165,7 +165,8 @@ async function compareClients(host) {
 
 async function main() {
   if (!existsSync(path.join(distDir, "index.html"))) return say(`no web build in ${distDir}: run "npm run build" first`);
-  if (!existsSync(path.join(serviceDir, "node_modules", "tsx"))) return say("the stand-in service has no node_modules: run `npm ci` in local-service/");
+  // The workspace installs the stand-in's packages at the repository root.
+  if (!existsSync(path.join(repoDir, "node_modules", "tsx"))) return say("the packages are not installed: run `npm ci` at the repository root");
   const service = await startStandIn();
   try {
     reportStartPath(await startPathBytes({ url: `${SERVICE}/`, distDir, chromiumPath }));

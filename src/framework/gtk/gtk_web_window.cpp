@@ -7,6 +7,7 @@
 #include "bridge_message.h"
 #include "bridge_script_text.h"
 #include "downloads.h"
+#include "gpu_presence.h"
 #include "gtk_screen.h"
 #include "main_thread.h"
 #include "window_edges.h"
@@ -154,6 +155,11 @@ void GtkWebWindow::build_web_view(const WindowConfig& config, const std::vector<
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);
   webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
+  // Compositing through a software OpenGL driver only adds memory and work: without a
+  // GPU, let WebKit paint in software as it would for a page that never asked for layers.
+  if (!has_gpu_render_node()) {
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
 
   web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
                                            "user-content-manager", content_manager_, nullptr));
