@@ -70,10 +70,15 @@ describe("enquiry states", () => {
     assert.equal(store().findAll("Order", () => true).length, 0);
   });
 
-  it("answers 400 for a malformed id and 404 for an unknown enquiry", async () => {
+  it("answers 400 for a malformed id and 404 for an unknown enquiry or another firm's", async () => {
     assert.equal((await asAdmin(markLost, { _id: "nope" })).status, 400);
     assert.equal((await asAdmin(deleteEnquiry, {})).status, 400);
     assert.equal((await asAdmin(convert, { enquiryId: "65a1c0de0000000000000eff" })).status, 404);
+    const { _id, firmId, ...fields } = store().get("Enquiry", submittedEnquiry)!;
+    const foreign = store().insert("Enquiry", { ...fields, firmId: "65a1c0de00000000000000ff" });
+    assert.equal((await asAdmin(deleteEnquiry, { _id: foreign._id })).status, 404);
+    assert.equal((await asAdmin(markLost, { _id: foreign._id })).status, 404);
+    assert.equal(store().get("Enquiry", foreign._id)?.currentStatus, "submitted");
   });
 });
 
