@@ -9,6 +9,7 @@ import {
   supplierContactPersonSchema,
   supplierSchema,
 } from "@vornhal/model/records/masterRecords";
+import { enquirySchema } from "@vornhal/model/records/enquiryRecords";
 import type { recordSortKeys } from "@vornhal/model/records/readRequest";
 import type { PermissionPath } from "../auth/permissions.ts";
 
@@ -98,5 +99,13 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
     fields: fieldsOf(enquiryFolderSchema),
     searchFields: ["name", "description"],
     readPermissions: ["enquiry.view"],
+  },
+  enquiry: {
+    type: "Enquiry",
+    fields: fieldsOf(enquirySchema),
+    searchFields: ["enquiryNo"],
+    readPermissions: ["enquiry.view"],
+    sortFields: ["enquiryNo", "offerNo", "dateOfEnquiry", "createdAt", "updatedAt"],
+    filterFields: [],
   },
 };

@@ -22,3 +22,11 @@ export const coastal = "65a1c0de0000000000000010";
 export const deccan = "65a1c0de0000000000000011";
 export const aaravContact = "65a1c0de0000000000000016";
 export const deccanContact = "65a1c0de0000000000000018";
+// Enquiries, one in each state, and what hangs on them.
+export const pendingEnquiry = "65a1c0de0000000000000e01";
+export const submittedEnquiry = "65a1c0de0000000000000e02";
+export const lostEnquiry = "65a1c0de0000000000000e03";
+export const regretEnquiry = "65a1c0de0000000000000e04";
+export const poArrivedEnquiry = "65a1c0de0000000000000e05";
+export const queuedEnquiry = "65a1c0de0000000000000e06";
+export const customerPoFile = "65a1c0de0000000000000e21";

@@ -9,3 +9,5 @@ export * from "./purchaseOrderRecords";
 export * from "./recordTypes";
 export * from "./readRequest";
 export * from "./locationQrPayload";
+export * from "./enquiryAmounts";
+export * from "./enquiryLifecycle";

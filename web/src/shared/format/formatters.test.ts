@@ -8,6 +8,7 @@ import {
   formatLedgerBalance,
   formatMonthKey,
   formatNumber,
+  formatRupeesTwoDecimals,
   toIsoDate,
 } from "./index";
 
@@ -23,6 +24,10 @@ describe("number formatters", () => {
     [formatNumber, null, "—"],
     [formatAmountTwoDecimals, 123456.5, "1,23,456.50"],
     [formatAmountTwoDecimals, "", "—"],
+    [formatRupeesTwoDecimals, 1552, "₹1,552.00"],
+    [formatRupeesTwoDecimals, 1234567.456, "₹12,34,567.46"],
+    [formatRupeesTwoDecimals, -100, "₹-100.00"],
+    [formatRupeesTwoDecimals, undefined, "—"],
   ] as const)("%o of %o gives %s", (format, input, expected) => {
     expect(format(input)).toBe(expected);
   });

@@ -3,6 +3,7 @@ export {
   formatCurrency,
   formatNumber,
   formatAmountTwoDecimals,
+  formatRupeesTwoDecimals,
   formatLedgerBalance,
   type LedgerBalance,
 } from "./numbers";

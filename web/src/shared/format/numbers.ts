@@ -34,6 +34,12 @@ export function formatAmountTwoDecimals(value: unknown): string {
   return n === null ? MISSING : twoDecimals.format(n);
 }
 
+/** "₹" and the amount with Indian digit grouping and exactly two decimals: ₹1,23,456.50. */
+export function formatRupeesTwoDecimals(value: unknown): string {
+  const n = toFiniteNumber(value);
+  return n === null ? MISSING : `₹${twoDecimals.format(n)}`;
+}
+
 export type LedgerBalance = { text: string; side: "Dr" | "Cr" | "" };
 
 /** A ledger balance as an unsigned amount with its side; amounts within half a paisa of zero are settled. */

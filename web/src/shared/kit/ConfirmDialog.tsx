@@ -9,11 +9,13 @@ export type ConfirmDialogProps = {
   confirmLabel?: string;
   cancelLabel?: string;
   danger?: boolean;
+  /** Without a cancel button, closing the modal is the only way to decline. */
+  showCancel?: boolean;
   res: ModalResolve<boolean>;
 };
 
 /** Body of a confirmation modal: resolves true on confirm, false on cancel. */
-export function ConfirmDialog({ title, description, confirmLabel = "Confirm", cancelLabel = "Cancel", danger = false, res }: ConfirmDialogProps) {
+export function ConfirmDialog({ title, description, confirmLabel = "Confirm", cancelLabel = "Cancel", danger = false, showCancel = true, res }: ConfirmDialogProps) {
   return (
     <div className="flex flex-col items-center gap-4 p-6 text-center">
       <h2 className="text-xl font-semibold">{title}</h2>
@@ -24,9 +26,11 @@ export function ConfirmDialog({ title, description, confirmLabel = "Confirm", ca
         </p>
       ) : null}
       <div className="mt-2 flex gap-3">
-        <Button variant="secondary" onPress={() => res(false)}>
-          {cancelLabel}
-        </Button>
+        {showCancel ? (
+          <Button variant="secondary" onPress={() => res(false)}>
+            {cancelLabel}
+          </Button>
+        ) : null}
         <Button variant={danger ? "danger" : "primary"} onPress={() => res(true)}>
           {confirmLabel}
         </Button>

@@ -1,0 +1,75 @@
+import {
+  enquiryOperationRights,
+  enquiryStateAllows,
+  enquiryStatusAfter,
+  type EnquiryOperation,
+} from "@vornhal/model/records/enquiryLifecycle";
+import { ApiError } from "../../http/api-error.ts";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { reviseEnquiry } from "./enquiry-edit-log.ts";
+import { enquiryDependents, enquiryKind, enquiryStateOf, recordsOfEnquiry, requireEnquiryOf } from "./enquiry-store.ts";
+
+/** Why the state refuses each operation that depends on it. */
+const stateRefusals: Partial<Record<EnquiryOperation, string>> = {
+  markLost: "Only a submitted enquiry can be marked as lost.",
+  reopenLost: "Only a lost enquiry can be reopened.",
+  unqueue: "This enquiry is not queued.",
+  convertToOrder: "Only an enquiry whose purchase order has arrived can be converted to a sales order.",
+};
+
+/** Refuses the operation unless the enquiry's state allows it. */
+export function requireStateAllows(operation: EnquiryOperation, enquiry: StoredRecord): void {
+  if (!enquiryStateAllows[operation](enquiryStateOf(enquiry))) {
+    throw new ApiError(409, "INVALID_ENQUIRY_STATE", stateRefusals[operation] ?? "The enquiry's state does not allow this.");
+  }
+}
+
+const accessFor = (operation: EnquiryOperation) => ({ kind: "session", permissions: [enquiryOperationRights[operation]] }) as const;
+
+/** Mark-lost and reopen-lost: a status change, kept in the edit log like an edit. */
+function statusRoute(ctx: ServiceContext, operation: "markLost" | "reopenLost", path: string, message: string): Route {
+  return signedInRoute({
+    path,
+    access: accessFor(operation),
+    handle: ({ body, session, user }) => {
+      const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");
+      requireStateAllows(operation, enquiry);
+      reviseEnquiry(ctx, enquiry, { currentStatus: enquiryStatusAfter[operation] }, user._id);
+      return ok(null, message);
+    },
+  });
+}
+
+/** The lifecycle operations the enquiry pages run outside the enquiry's forms. */
+export function enquiryLifecycleRoutes(ctx: ServiceContext): Route[] {
+  return [
+    statusRoute(ctx, "markLost", "/api/v1/records/enquiry/mark-lost", "Enquiry marked as lost."),
+    statusRoute(ctx, "reopenLost", "/api/v1/records/enquiry/reopen-lost", "Enquiry reopened as submitted."),
+    signedInRoute({
+      path: "/api/v1/records/enquiry/unqueue",
+      access: accessFor("unqueue"),
+      handle: ({ body, session, user }) => {
+        const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");
+        requireStateAllows("unqueue", enquiry);
+        ctx.store.update(enquiryKind, enquiry._id, { isQueued: false, queuedBy: undefined, queuedAt: undefined, updatedBy: user._id });
+        return ok(null, "Enquiry unqueued.");
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/records/enquiry/delete",
+      access: accessFor("delete"),
+      handle: ({ body, session }) => {
+        const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");
+        // Its edit logs, quotation drafts and queued mails mean nothing without it.
+        for (const kind of enquiryDependents) {
+          for (const record of recordsOfEnquiry(ctx, kind, enquiry)) ctx.store.remove(kind, record._id);
+        }
+        ctx.store.remove(enquiryKind, enquiry._id);
+        return ok(null, "Enquiry deleted.");
+      },
+    }),
+  ];
+}

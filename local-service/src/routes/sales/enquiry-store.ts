@@ -1,0 +1,38 @@
+import type { EnquiryState } from "@vornhal/model/records/enquiryLifecycle";
+import { z } from "zod";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { requireOwnRecord } from "../master-records/party-writes.ts";
+
+/** The record kinds of an enquiry's life, by their record type names. */
+export const enquiryKind = "Enquiry";
+export const enquiryEditLogKind = "EnquiryEditLogs";
+export const quotationDraftKind = "QuotationDraft";
+export const quotationQueueKind = "QuotationQueue";
+export const enquiryNoteKind = "EnquiryNote";
+export const orderKind = "Order";
+export const orderNoteKind = "OrderNote";
+
+/** The firm's enquiry named by the body field `field`: 400 for a malformed id, 404 for another firm's or none. */
+export function requireEnquiryOf(ctx: ServiceContext, firmId: string, body: unknown, field: "_id" | "enquiryId"): StoredRecord {
+  const request = parseBody(z.object({ [field]: z.string({ error: `${field} is required` }) }), body);
+  return requireOwnRecord(ctx, enquiryKind, firmId, request[field], "Enquiry");
+}
+
+/** The records that belong to one enquiry and go when it goes. */
+export const enquiryDependents = [enquiryEditLogKind, quotationDraftKind, quotationQueueKind] as const;
+
+export function recordsOfEnquiry(ctx: ServiceContext, kind: string, enquiry: StoredRecord): StoredRecord[] {
+  return ctx.store.list(kind, enquiry.firmId, (record) => record.enquiryId === enquiry._id);
+}
+
+/** The fields of a stored enquiry the lifecycle rules read. */
+export function enquiryStateOf(enquiry: StoredRecord): EnquiryState {
+  const po = enquiry.po !== null && typeof enquiry.po === "object" ? (enquiry.po as { hasPoArrived?: unknown }) : undefined;
+  return {
+    currentStatus: typeof enquiry.currentStatus === "string" ? enquiry.currentStatus : undefined,
+    isQueued: enquiry.isQueued === true,
+    po: po ? { hasPoArrived: po.hasPoArrived === true } : undefined,
+  };
+}

@@ -1,0 +1,65 @@
+import { ApiError } from "../../http/api-error.ts";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import { newObjectId } from "../../store/object-id.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { isLive } from "../deleted-records.ts";
+import { enquiryOperationRights } from "@vornhal/model/records/enquiryLifecycle";
+import { requireStateAllows } from "./enquiry-lifecycle-routes.ts";
+import { enquiryNoteKind, orderKind, orderNoteKind, requireEnquiryOf } from "./enquiry-store.ts";
+
+const listOf = (value: unknown): unknown[] => (Array.isArray(value) ? value : []);
+
+/** The sales order an enquiry becomes: its lines with their descriptions, charges, parties and documents. */
+function orderFrom(enquiry: StoredRecord, userId: string): Omit<StoredRecord, "_id"> {
+  return {
+    firmId: enquiry.firmId,
+    enquiryId: enquiry._id,
+    originalEnquiryId: enquiry._id,
+    enquiryNo: enquiry.enquiryNo ?? "",
+    dateOfEnquiry: enquiry.dateOfEnquiry,
+    idOfCustomer: enquiry.idOfCustomer,
+    idOfContactPerson: enquiry.idOfContactPerson,
+    products: listOf(enquiry.products).map((line) => ({ ...(line as object), _id: newObjectId() })),
+    additionalCharges: listOf(enquiry.additionalCharges),
+    commisionList: listOf(enquiry.commisionList),
+    po: enquiry.po,
+    attachments: listOf(enquiry.attachments),
+    quotationNo: enquiry.quotationNo,
+    universalNote: enquiry.universalNote ?? "",
+    isDelivered: false,
+    createdBy: userId,
+  };
+}
+
+/** An enquiry whose customer purchase order arrived becomes a sales order, once. */
+export function orderConversionRoutes(ctx: ServiceContext): Route[] {
+  return [
+    signedInRoute({
+      path: "/api/v1/orders/convert-from-enquiry",
+      access: { kind: "session", permissions: [enquiryOperationRights.convertToOrder] },
+      handle: ({ body, session, user }) => {
+        const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");
+        requireStateAllows("convertToOrder", enquiry);
+        if (ctx.store.list(orderKind, session.firmId, (order) => isLive(order) && order.originalEnquiryId === enquiry._id).length > 0) {
+          throw new ApiError(409, "ALREADY_CONVERTED", "This enquiry has already been converted to a sales order.");
+        }
+        const order = ctx.store.insert(orderKind, orderFrom(enquiry, user._id));
+        const note = ctx.store.list(enquiryNoteKind, session.firmId, (record) => record.enquiryId === enquiry._id)[0];
+        if (note) {
+          // The enquiry's universal note travels with the order, read-only beside the order's own.
+          ctx.store.insert(orderNoteKind, {
+            firmId: session.firmId,
+            orderId: order._id,
+            carriedHtml: note.html ?? "",
+            carriedFileIds: listOf(note.fileIds),
+            html: "",
+            fileIds: [],
+          });
+        }
+        return ok({ orderId: order._id }, "Enquiry converted to a sales order.");
+      },
+    }),
+  ];
+}
