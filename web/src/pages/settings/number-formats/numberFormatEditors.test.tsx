@@ -2,7 +2,7 @@ import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { showToast } from "@/shared/kit";
-import { QuotationNumberEditor, SampleDeliveryNumberEditor } from "./index";
+import { PoNumberEditor, QuotationNumberEditor, SampleDeliveryNumberEditor } from "./index";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
@@ -119,5 +119,28 @@ describe("sample delivery numbering editor", () => {
       sampleNumberFormat: { prefix: "YYYY", numberPadding: 5, suffix: "none", joiner: "-", textSuffix: "SD2026extral" },
     });
     expect(showToast).toHaveBeenCalledWith("Sample delivery numbering saved", { variant: "success" });
+  });
+});
+
+describe("PO number editor", () => {
+  it("cuts a static prefix to 30 characters, previews only in Auto mode and sends the mode with the format", async () => {
+    const requests = serveByPath({
+      "/api/v1/records/po-number-config/get": success({ format: { prefixMode: "static", prefixText: "ACME", numberPadding: 4, suffix: "R0X", joiner: "/" }, autoMode: true, counter: 9 }),
+      "/api/v1/records/po-number-config/update-format": success(null),
+    });
+    const res = openEditor(PoNumberEditor);
+    await screen.findByText("Preview (next PO)");
+    expect(preview()).toBe("ACME/0010/R1");
+    fireEvent.change(screen.getByLabelText("Prefix Text"), { target: { value: "  " + "P".repeat(40) } });
+    expect(preview()).toBe(`${"P".repeat(28)}/0010/R1`);
+
+    fireEvent.click(screen.getByLabelText(/^Manual/));
+    expect(screen.queryByTestId("number-preview")).not.toBeInTheDocument();
+    fireEvent.click(screen.getByRole("button", { name: "Save" }));
+    await waitFor(() => expect(res).toHaveBeenCalled());
+    expect(requests.at(-1)!.body).toEqual({
+      format: { prefixMode: "static", prefix: "YYYY", prefixText: "  " + "P".repeat(28), numberPadding: 4, suffix: "R0X", joiner: "/" },
+      autoMode: false,
+    });
   });
 });
