@@ -74,7 +74,9 @@ describe("number configurations", () => {
       assert.equal(reply.status, 403, path);
     }
     assert.equal((await asSales(`${QUOTATION}/get`)).json.data.counter, 0);
-    assert.equal((await asSales(`${MISC}/get`)).json.data.sampleNumberMode, "auto");
+    // Employees do not even read the miscellaneous settings.
+    assert.equal((await asSales(`${MISC}/get`)).status, 403);
+    assert.equal((await asAdmin(`${MISC}/get`)).json.data.sampleNumberMode, "auto");
   });
 });
 
@@ -120,7 +122,7 @@ describe("miscellaneous settings", () => {
       sampleNumberFormat: { prefix: "YY", numberPadding: 3, suffix: "RXX", joiner: "/", textSuffix: "S D" },
     });
     assert.equal(saved.status, 200);
-    const settings = (await asSales(`${MISC}/get`)).json.data;
+    const settings = (await asAdmin(`${MISC}/get`)).json.data;
     assert.equal(settings.purchasePriceMarkupPercent, 12.35);
     assert.equal(settings.challanNumberMode, "manual");
     assert.equal(settings.deliveryReceiptAttachmentRequired, true);

@@ -8,7 +8,11 @@ import { readCounter, setCounter, type DocumentCounterName } from "../../store/d
 import { readMiscSettings, updateMiscSettings } from "./misc-settings.ts";
 import { resetCounterBody } from "./number-config-routes.ts";
 
-/** The miscellaneous settings, the sample-delivery and delivery-note numbering among them, are the firm owner's. */
+/**
+ * The miscellaneous settings, the sample-delivery and delivery-note numbering among them, are
+ * the firm owner's, read and written: employees must not see them (the purchase-price markup
+ * works only while staff do not know it). Staff pages learn the numbering modes elsewhere.
+ */
 const ownerOnly: PermissionPath[] = ["admin.isAdmin"];
 
 function deliveryCounterRoutes(ctx: ServiceContext, basePath: string, counter: DocumentCounterName): Route[] {
@@ -35,7 +39,7 @@ export function miscSettingsRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
       path: "/api/v1/firms/misc-settings/get",
-      access: { kind: "session" },
+      access: { kind: "session", permissions: ownerOnly },
       handle: ({ session }) => ok(readMiscSettings(ctx.store, session.firmId)),
     }),
     signedInRoute({

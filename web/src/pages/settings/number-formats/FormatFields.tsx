@@ -22,11 +22,12 @@ const prefixModeChoices = [
   { value: "static", label: "Static (custom text)" },
 ];
 
-/** The controls of one editor's format: the numbering mode first, the rest only in automatic mode. */
+/** The controls of one editor's format: the numbering mode first; a PO typed by hand has no format to edit. */
 export function FormatFields({ fields, state, onChange, disabled }: FormatFieldsProps) {
   const { format } = state;
   const set = (changes: Partial<EditorFormat>) => onChange({ ...state, format: { ...format, ...changes } });
   const staticPrefix = fields.poPrefix && format.prefixMode === "static";
+  const hidesFormat = fields.mode?.kind === "po" && state.mode === "manual";
 
   return (
     <div className="flex flex-col gap-4">
@@ -39,7 +40,7 @@ export function FormatFields({ fields, state, onChange, disabled }: FormatFields
           disabled={disabled}
         />
       ) : null}
-      {state.mode === "manual" ? null : (
+      {hidesFormat ? null : (
         <div className="grid gap-4 sm:grid-cols-2">
           {fields.poPrefix ? (
             <ChoiceField label="Prefix Mode" value={format.prefixMode} choices={prefixModeChoices} onChange={(value) => set({ prefixMode: value as EditorFormat["prefixMode"] })} disabled={disabled} />
