@@ -26,6 +26,7 @@ import { unitsMakesRoutes } from "./routes/master-records/units-makes-routes.ts"
 import { attachmentsRoutes } from "./routes/master-records/attachments-routes.ts";
 import { enquiryLifecycleRoutes } from "./routes/sales/enquiry-lifecycle-routes.ts";
 import { orderConversionRoutes } from "./routes/sales/order-conversion-routes.ts";
+import { settingsRoutes } from "./routes/settings/index.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -93,6 +94,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...attachmentsRoutes(context),
     ...enquiryLifecycleRoutes(context),
     ...orderConversionRoutes(context),
+    ...settingsRoutes(context),
   ];
   const app = await buildHttpServer(context, routes);
   const server = app.server;

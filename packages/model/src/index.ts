@@ -13,3 +13,5 @@ export * from "./firm";
 export * from "./staff";
 export * from "./notifications";
 export * from "./channels";
+export * from "./numbering";
+export * from "./miscSettings";

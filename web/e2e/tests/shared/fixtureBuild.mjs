@@ -96,8 +96,9 @@ export async function serveBuildToPage(page, baseUrl, outDir) {
 /**
  * For the test file that calls this (at its top level): builds the client once with
  * `fixtureFile` (relative to tests/shared/fixtures) in place of `pageModule`, and returns
- * `open()`, which signs in as the administrator in a new browser context, opens `route`
- * on the fixture build and resolves with the context and page once `ready(page)` has.
+ * `open(username)`, which signs in as that seed user (the administrator by default) in a new
+ * browser context, opens `route` on the fixture build and resolves with the context and page
+ * once `ready(page)` has.
  */
 export function fixturePagePerFile(
   fx,
@@ -108,9 +109,9 @@ export function fixturePagePerFile(
     fixtureBuild = await buildClientWithFixturePage({ pageModule, fixtureFile });
   });
   after(() => fixtureBuild?.remove());
-  return async function open() {
+  return async function open(username = "admin") {
     const context = await fx.browser.newContext({ serviceWorkers: "block" });
-    await signInAs(context, fx.url, "admin");
+    await signInAs(context, fx.url, username);
     const page = await context.newPage();
     await serveBuildToPage(page, fx.url, fixtureBuild.outDir);
     await page.goto(fx.url + route);

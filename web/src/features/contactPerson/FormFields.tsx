@@ -1,5 +1,5 @@
 import { fitPhoneDigits, groupPhoneDigits, PHONE_DISPLAY_MAX } from "./phoneDigits";
-import { fieldBoxClass, Labelled } from "@/shared/forms";
+import { ChoiceField, fieldBoxClass, Labelled } from "@/shared/forms";
 
 /** A phone number kept as digits and shown in groups of four, at most 14 characters. */
 export function PhoneField({ label, digits, onChange }: { label: string; digits: string; onChange: (digits: string) => void }) {
@@ -25,15 +25,5 @@ const SALUTATION_CHOICES = [
 ];
 
 export function SalutationField({ value, onChange }: { value: string; onChange: (value: string) => void }) {
-  return (
-    <Labelled label="Salutation">
-      <select className={fieldBoxClass()} value={value} onChange={(event) => onChange(event.target.value)}>
-        {SALUTATION_CHOICES.map((option) => (
-          <option key={option.label} value={option.value}>
-            {option.label}
-          </option>
-        ))}
-      </select>
-    </Labelled>
-  );
+  return <ChoiceField label="Salutation" value={value} choices={SALUTATION_CHOICES} onChange={onChange} />;
 }

@@ -1,1 +1,2 @@
 export { Labelled, TextField, fieldBoxClass, type TextFieldProps } from "./FormFields";
+export { ChoiceField, type Choice } from "./ChoiceField";

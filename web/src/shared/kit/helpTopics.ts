@@ -134,10 +134,11 @@ export const helpTopics: Readonly<Record<string, HelpTopic>> = {
     title: "Quotation Number — Prefix",
     summary: "A date-based prefix that lets the reader see at a glance when the quotation was issued.",
     sections: [
-      { body: "The prefix is built from the issue date in the pattern you choose." },
-      { heading: "No prefix", body: "Leave it empty to start the number with the base counter." },
+      { body: "The prefix is built in the pattern you choose from the date the quotation is sent, not the date of the enquiry or of its draft." },
+      { heading: "Financial year", body: "The FY patterns follow the April-to-March year: on 10 March 2026 FY-YY-YY gives FY-25-26, from 1 April FY-26-27." },
+      { heading: "No prefix", body: "Choose None to start the number with the base counter." },
     ],
-    example: { lines: ["Pattern: YYMM", "Issued in March 2025 → 2503"] },
+    example: { lines: ["Pattern: YYYY", "Sent on 24 April 2026 → 2026-10234-R01"] },
   },
   "qno-padding": {
     title: "Quotation Number — Number Padding",
@@ -149,22 +150,23 @@ export const helpTopics: Readonly<Record<string, HelpTopic>> = {
     title: "Quotation Number — Revision Suffix",
     summary: "The per-enquiry revision marker. Every new quotation for the same enquiry bumps the revision, so a customer can tell 'Revision 3' from the original offer.",
     sections: [
-      { body: "The first quotation of an enquiry carries no revision or revision 0, as you choose." },
-      { heading: "Revisions", body: "Each resend of a changed quotation raises the revision by one." },
+      { body: "The first send of an enquiry already carries revision 1 (R01, R1, RA or A)." },
+      { heading: "Revisions", body: "Re-sending an enquiry keeps its base number and raises the revision by one." },
     ],
-    example: { lines: ["Original: 2503-0007", "Third revision: 2503-0007-R3"] },
+    example: { lines: ["First send: 2026-10234-R01", "Third send: 2026-10234-R03"] },
   },
   "qno-joiner": {
     title: "Quotation Number — Joiner",
     summary: "The separator placed between prefix, base number, and suffix.",
-    sections: [{ body: "Any short text works; a slash or a hyphen is usual. Empty parts are not joined." }],
-    example: { lines: ["Joiner '/': 2503/0007/R1", "Joiner '-': 2503-0007-R1"] },
+    sections: [{ body: "Choose a dash, a slash, a space or no separator at all. A part that is empty brings no joiner with it." }],
+    example: { lines: ["Joiner '/': 2026/10234/R01", "Joiner '-': 2026-10234-R01", "No prefix: 10234-R01"] },
   },
   "qno-preview": {
     title: "Preview — What Am I Looking At?",
     summary: "The previewed number is a peek of what the next fresh send would use. It is NOT reserved or committed.",
     sections: [
-      { body: "If someone else sends a quotation first, your next send takes the following number." },
+      { body: "The counter moves only at the moment of Send Immediately, before the mail leaves; two sends at the same moment get consecutive numbers." },
+      { heading: "Someone else first", body: "If someone else sends a quotation first, your next send takes the following number." },
       { heading: "Revisions", body: "Resending an existing quotation keeps its base number and changes only the suffix." },
     ],
   },
@@ -189,10 +191,10 @@ export const helpTopics: Readonly<Record<string, HelpTopic>> = {
     title: "Reset Numbering",
     summary: "Sets the universal counter to any value you choose. The next fresh enquiry's base number will be value + 1.",
     sections: [
-      { body: "Numbers already issued are never changed." },
+      { body: "Only the counter changes: documents that already carry a number keep it." },
       { heading: "Care", body: "Setting the counter below a used number can issue that number again." },
     ],
     example: { lines: ["Reset to 100", "Next fresh enquiry → base number 101"] },
-    footnote: "Only administrators can reset numbering.",
+    footnote: "Only administrators and the users allowed to manage these settings can reset numbering.",
   },
 };

@@ -1,0 +1,4 @@
+export * from "./numberParts";
+export * from "./datePrefix";
+export * from "./numberFormats";
+export * from "./formatNumbers";

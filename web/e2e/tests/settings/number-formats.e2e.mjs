@@ -1,0 +1,89 @@
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { fixturePagePerFile } from "../shared/fixtureBuild.mjs";
+
+const fx = standInAndBrowserPerFile();
+const openSettings = fixturePagePerFile(fx, {
+  fixtureFile: "../../settings/fixtures/NumberFormatsFixturePage.tsx",
+  pageModule: "@/pages/settings/SettingsPage",
+  route: "/settings",
+  ready: (page) => page.getByRole("button", { name: "Open Quotation Number" }).waitFor(),
+});
+
+const QUOTATION = "/api/v1/records/quotation-number-config";
+
+/** Opens the quotation editor and waits until its configuration has loaded. */
+async function openQuotationEditor(page) {
+  await page.getByRole("button", { name: "Open Quotation Number" }).click();
+  const editor = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Quotation Number" }) });
+  await editor.getByText("Preview (next fresh send)").waitFor();
+  return editor;
+}
+
+/** The page's session token, read from the next request that carries it. */
+function sessionTokenOf(page) {
+  const session = { token: "" };
+  page.on("request", (request) => {
+    const token = request.headers().sessiontoken;
+    if (token) session.token = token;
+  });
+  return session;
+}
+
+describe("quotation number editor", () => {
+  it("saves a financial-year format with slashes, keeps it, and resets the counter after confirming", async () => {
+    await fx.control("reset");
+    const { context, page } = await openSettings();
+    let editor = await openQuotationEditor(page);
+    const preview = editor.getByTestId("number-preview");
+    assert.match(await preview.textContent(), /^\d{4}-00001-R01$/);
+
+    await editor.getByLabel("Prefix").selectOption("FY-YY-YY");
+    await editor.getByLabel("Joiner").selectOption("/");
+    // The financial year of today's date, whatever it is: April starts a new one.
+    const today = new Date();
+    const start = today.getMonth() >= 3 ? today.getFullYear() : today.getFullYear() - 1;
+    const two = (year) => String(year % 100).padStart(2, "0");
+    assert.equal(await preview.textContent(), `FY-${two(start)}-${two(start + 1)}/00001/R01`);
+
+    await editor.getByRole("button", { name: "Save format" }).click();
+    await page.getByText("Quotation number format saved").waitFor();
+    await editor.waitFor({ state: "detached" });
+
+    editor = await openQuotationEditor(page);
+    assert.equal(await editor.getByLabel("Prefix").inputValue(), "FY-YY-YY");
+    assert.equal(await editor.getByLabel("Joiner").inputValue(), "/");
+
+    await editor.getByRole("tab", { name: "Reset Numbering" }).click();
+    await editor.getByLabel("Reset counter to").fill("41");
+    await editor.getByText("Next fresh quotation will use base 42.").waitFor();
+    await editor.getByRole("button", { name: "Reset counter" }).click();
+    const confirm = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Reset quotation counter?" }) });
+    await confirm.getByText(/Next fresh quotation will consume the base number 42\./).waitFor();
+    await confirm.getByRole("button", { name: "Reset counter" }).click();
+    await page.getByText("Counter set to 41").waitFor();
+    assert.equal(await editor.getByTestId("current-counter").textContent(), "41");
+
+    await editor.getByRole("tab", { name: "Format" }).click();
+    assert.match(await editor.getByTestId("number-preview").textContent(), /\/00042\/R01$/);
+    await context.close();
+  });
+
+  it("refuses the sales user's format save and counter reset", async () => {
+    await fx.control("reset");
+    const { context, page } = await openSettings("sales");
+    const session = sessionTokenOf(page);
+    const editor = await openQuotationEditor(page);
+    await editor.getByLabel("Joiner").selectOption("");
+    await editor.getByRole("button", { name: "Save format" }).click();
+    await editor.getByRole("alert").getByText("You do not have permission to do this.").waitFor();
+
+    const post = (path, data) => context.request.post(`${fx.url}${path}`, { data, headers: { sessiontoken: session.token, origin: fx.url } });
+    assert.equal((await post(`${QUOTATION}/update-format`, { format: { prefix: "YY", numberPadding: 3, suffix: "none", joiner: "", textSuffix: "" } })).status(), 403);
+    assert.equal((await post(`${QUOTATION}/reset-counter`, { value: 5 })).status(), 403);
+    const stored = await (await post(`${QUOTATION}/get`, {})).json();
+    assert.deepEqual([stored.data.format.joiner, stored.data.counter], ["-", 0]);
+    await context.close();
+  });
+});

@@ -1,0 +1,168 @@
+import {
+  counterValueSchema,
+  defaultDeliveryNumberFormat,
+  defaultDocumentNumberFormat,
+  defaultPoNumberFormat,
+  defaultRfqNumberFormat,
+  deliveryNumberFormatSchema,
+  documentNumberFormatSchema,
+  formatDocumentNumber,
+  formatPoNumber,
+  formatRfqNumber,
+  poNumberFormatSchema,
+  readNumberFormat,
+  readNumberMode,
+  rfqNumberFormatSchema,
+  type DatePattern,
+  type NumberJoiner,
+  type NumberMode,
+  type PoPrefixMode,
+  type RevisionStyle,
+} from "@vornhal/model/numbering";
+import { apiClient, type ServiceResult } from "@/core/service";
+import { deliveryNoteTexts, poTexts, quotationTexts, rfqTexts, sampleDeliveryTexts, type EditorTexts } from "./editorTexts";
+import { callNumberService } from "./numberRequests";
+
+/** Every field any of the five formats has; each editor shows and sends its own. */
+export type EditorFormat = {
+  prefix: DatePattern;
+  numberPadding: number;
+  suffix: RevisionStyle;
+  joiner: NumberJoiner;
+  textSuffix: string;
+  prefixMode: PoPrefixMode;
+  prefixText: string;
+};
+export type EditorState = { format: EditorFormat; mode: NumberMode };
+export type LoadedConfig = EditorState & { counter: number };
+export type LoadResult = { ok: true; config: LoadedConfig } | { ok: false; message: string };
+
+/** Which controls an editor shows beyond prefix, padding and joiner. */
+export type EditorFields = {
+  revision?: "quotation" | "po";
+  poPrefix?: boolean;
+  textSuffix?: boolean;
+  /** The numbering-mode choice and the name of the document typed by hand in manual mode. */
+  mode?: { kind: "po" } | { kind: "delivery"; documentName: string };
+};
+
+export type NumberEditorKind = {
+  texts: EditorTexts;
+  fields: EditorFields;
+  defaults: EditorState;
+  load: () => Promise<LoadResult>;
+  save: (state: EditorState) => Promise<ServiceResult<unknown>>;
+  reset: (value: number) => Promise<ServiceResult<unknown>>;
+  /** The number the next document gets with base `base` (editors with a numbering mode preview it in automatic mode only). */
+  nextNumber: (state: EditorState, base: number) => string;
+};
+
+const blankFormat: EditorFormat = { ...defaultDocumentNumberFormat, prefixMode: "dynamic", prefixText: "" };
+const stateOf = (format: object, mode: NumberMode = "auto"): EditorState => ({ format: { ...blankFormat, ...format }, mode });
+const counterOf = (value: unknown) => (counterValueSchema.safeParse(value).success ? (value as number) : 0);
+
+type ConfigReply = { format?: unknown; counter?: unknown; autoMode?: unknown };
+
+/** The quotation, RFQ and PO configurations, each under its own path. */
+function numberConfigRequests(basePath: string, texts: EditorTexts, readFormat: (stored: unknown) => object, sendBody: (state: EditorState) => object) {
+  return {
+    load: async (): Promise<LoadResult> => {
+      const result = await callNumberService<ConfigReply | null>(apiClient.post(`${basePath}/get`, {}), texts.loadFailed);
+      if (!result.ok) return result;
+      const reply = result.data ?? {};
+      const mode: NumberMode = reply.autoMode === false ? "manual" : "auto";
+      return { ok: true, config: { ...stateOf(readFormat(reply.format), mode), counter: counterOf(reply.counter) } };
+    },
+    save: (state: EditorState) => callNumberService(apiClient.post(`${basePath}/update-format`, sendBody(state)), texts.saveFailed),
+    reset: (value: number) => callNumberService(apiClient.post(`${basePath}/reset-counter`, { value }), "Reset failed"),
+  };
+}
+
+const documentFormatOf = ({ prefix, numberPadding, suffix, joiner, textSuffix }: EditorFormat) => ({ prefix, numberPadding, suffix, joiner, textSuffix });
+
+/** Sample deliveries and delivery notes: their mode and format live in the firm's miscellaneous settings. */
+function miscNumberingRequests(texts: EditorTexts, keys: { mode: string; format: string }, counterPath: string) {
+  return {
+    load: async (): Promise<LoadResult> => {
+      const [settings, counter] = await Promise.all([
+        callNumberService<Record<string, unknown> | null>(apiClient.post("/api/v1/firms/misc-settings/get", {}), texts.loadFailed),
+        callNumberService<{ counter?: unknown } | null>(apiClient.post(`${counterPath}/counter`, {}), ""),
+      ]);
+      if (!settings.ok) return settings;
+      const stored = settings.data ?? {};
+      const format = readNumberFormat(deliveryNumberFormatSchema, defaultDeliveryNumberFormat, stored[keys.format]);
+      // A counter that cannot be read counts as 0.
+      const value = counter.ok ? counterOf(counter.data?.counter) : 0;
+      return { ok: true, config: { ...stateOf(format, readNumberMode(stored[keys.mode])), counter: value } };
+    },
+    save: (state: EditorState) =>
+      callNumberService(
+        apiClient.post("/api/v1/firms/misc-settings/update", {
+          [keys.mode]: state.mode,
+          [keys.format]: { ...documentFormatOf(state.format), suffix: "none" },
+        }),
+        texts.saveFailed,
+      ),
+    reset: (value: number) => callNumberService(apiClient.post(`${counterPath}/reset-counter`, { value }), "Reset failed"),
+  };
+}
+
+const nextDeliveryNumber = (state: EditorState, base: number) => formatDocumentNumber({ ...state.format, suffix: "none" }, base, 0);
+
+export const quotationNumberEditor: NumberEditorKind = {
+  texts: quotationTexts,
+  fields: { revision: "quotation" },
+  defaults: stateOf(defaultDocumentNumberFormat),
+  ...numberConfigRequests(
+    "/api/v1/records/quotation-number-config",
+    quotationTexts,
+    (stored) => readNumberFormat(documentNumberFormatSchema, defaultDocumentNumberFormat, stored),
+    (state) => ({ format: documentFormatOf(state.format) }),
+  ),
+  nextNumber: (state, base) => formatDocumentNumber(state.format, base, 1),
+};
+
+export const rfqNumberEditor: NumberEditorKind = {
+  texts: rfqTexts,
+  fields: {},
+  defaults: stateOf(defaultRfqNumberFormat),
+  ...numberConfigRequests(
+    "/api/v1/procurement/rfq-number-config",
+    rfqTexts,
+    (stored) => readNumberFormat(rfqNumberFormatSchema, defaultRfqNumberFormat, stored),
+    ({ format: { prefix, numberPadding, joiner } }) => ({ format: { prefix, numberPadding, joiner } }),
+  ),
+  nextNumber: (state, base) => formatRfqNumber(state.format, base, 0),
+};
+
+export const poNumberEditor: NumberEditorKind = {
+  texts: poTexts,
+  fields: { revision: "po", poPrefix: true, mode: { kind: "po" } },
+  defaults: stateOf(defaultPoNumberFormat),
+  ...numberConfigRequests(
+    "/api/v1/records/po-number-config",
+    poTexts,
+    (stored) => readNumberFormat(poNumberFormatSchema, defaultPoNumberFormat, stored),
+    ({ format: { prefixMode, prefix, prefixText, numberPadding, suffix, joiner }, mode }) => ({
+      format: { prefixMode, prefix, prefixText, numberPadding, suffix, joiner },
+      autoMode: mode === "auto",
+    }),
+  ),
+  nextNumber: (state, base) => formatPoNumber(state.format, base, 1),
+};
+
+export const sampleDeliveryNumberEditor: NumberEditorKind = {
+  texts: sampleDeliveryTexts,
+  fields: { textSuffix: true, mode: { kind: "delivery", documentName: "sample delivery" } },
+  defaults: stateOf(defaultDeliveryNumberFormat),
+  ...miscNumberingRequests(sampleDeliveryTexts, { mode: "sampleNumberMode", format: "sampleNumberFormat" }, "/api/v1/records/sample-delivery-number"),
+  nextNumber: nextDeliveryNumber,
+};
+
+export const deliveryNoteNumberEditor: NumberEditorKind = {
+  texts: deliveryNoteTexts,
+  fields: { textSuffix: true, mode: { kind: "delivery", documentName: "delivery note" } },
+  defaults: stateOf(defaultDeliveryNumberFormat),
+  ...miscNumberingRequests(deliveryNoteTexts, { mode: "challanNumberMode", format: "challanNumberFormat" }, "/api/v1/records/delivery-note-number"),
+  nextNumber: nextDeliveryNumber,
+};
