@@ -43,7 +43,7 @@ function drawLabel(doc: jsPDF, layout: LabelSheetLayout, index: number, location
     doc.text(line, place.centerX, baseline, { align: "center" });
   });
 
-  doc.addImage(png, "PNG", place.codeX, place.codeY, layout.codeSize, layout.codeSize);
+  doc.addImage(png, "PNG", place.codeX, place.codeY, layout.codeSize, layout.codeSize, `label-${index}`, "FAST");
 
   doc.setFont("helvetica", "normal");
   doc.setFontSize(layout.typeFontSize);
@@ -56,7 +56,7 @@ export async function buildLabelSheetPdf({ locations, sizeInches, paper, codeIma
   if (locations.length === 0) throw new Error("A label sheet needs at least one location");
   const layout = layoutLabelSheet(paper, sizeInches, locations.length);
   const format: [number, number] = [layout.paperWidth, layout.paperHeight];
-  const doc = new jsPDF({ unit: "mm", format, orientation: layout.orientation });
+  const doc = new jsPDF({ unit: "mm", format, orientation: layout.orientation, compress: true });
   for (const [index, location] of locations.entries()) {
     const page = placeLabel(layout, index).page;
     if (page > 0 && index % layout.labelsPerPage === 0) doc.addPage(format, layout.orientation);
