@@ -5,6 +5,10 @@
  * Returns null for modules that should follow the default splitting.
  */
 const chunkRules: ReadonlyArray<readonly [name: string, pattern: RegExp]> = [
+  // The bundler's own preload helper serves every lazy import, the start path's included. A library
+  // that imports lazily itself (jsPDF) would otherwise take it along into its chunk, and with it onto
+  // the start path.
+  ["vendor", /^\0vite\/preload-helper/],
   ["vendor", /[\\/]node_modules[\\/](react|react-dom|scheduler|react-router|react-router-dom|zustand|axios|use-sync-external-store)[\\/]/],
   ["charts", /[\\/]node_modules[\\/](recharts|d3-[^\\/]+|victory-vendor|internmap)[\\/]/],
   ["editor", /[\\/]node_modules[\\/](lexical|@lexical|prismjs)[\\/]/],

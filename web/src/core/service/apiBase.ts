@@ -26,9 +26,15 @@ export function computeServiceAddresses({ desktop, serviceUrl, pageOrigin }: Add
   return { api, ws };
 }
 
+/**
+ * The service's web address as the build configures it, the same wherever the client runs
+ * (a browser on another origin included). Location labels carry it as their marker.
+ */
+export const configuredServiceUrl: string = import.meta.env.VITE_SERVICE_URL || "http://127.0.0.1:8787";
+
 const addresses = computeServiceAddresses({
   desktop: isDesktopShell,
-  serviceUrl: import.meta.env.VITE_SERVICE_URL || "http://127.0.0.1:8787",
+  serviceUrl: configuredServiceUrl,
   pageOrigin: typeof window === "undefined" ? null : window.location.origin,
 });
 

@@ -1,4 +1,4 @@
-export { apiBase, serviceSocketUrl, computeServiceAddresses, type ServiceAddresses } from "./apiBase";
+export { apiBase, configuredServiceUrl, serviceSocketUrl, computeServiceAddresses, type ServiceAddresses } from "./apiBase";
 export { apiClient, versionedApiClient } from "./apiClient";
 export { CLIENT_VERSION, WEB_BUILD_VERSION } from "./clientVersion";
 export { forceUpdate, FORCE_UPDATE_EVENT } from "./forceUpdate";

@@ -1,0 +1,3 @@
+/** The drawing libraries load only when a label dialog needs them, never on the start-up path. */
+export const loadQrCodeImages = () => import("./qrCodeImages");
+export const loadLabelSheetPdf = () => import("./labelSheetPdf");
