@@ -24,6 +24,8 @@ import { customersRoutes } from "./routes/master-records/customers-routes.ts";
 import { suppliersRoutes } from "./routes/master-records/suppliers-routes.ts";
 import { unitsMakesRoutes } from "./routes/master-records/units-makes-routes.ts";
 import { attachmentsRoutes } from "./routes/master-records/attachments-routes.ts";
+import { enquiryDraftRoutes } from "./routes/sales/enquiry-draft-routes.ts";
+import { enquiryProductRoutes } from "./routes/sales/enquiry-product-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -89,6 +91,8 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...productsRoutes(context),
     ...unitsMakesRoutes(context),
     ...attachmentsRoutes(context),
+    ...enquiryDraftRoutes(context),
+    ...enquiryProductRoutes(context),
   ];
   const app = await buildHttpServer(context, routes);
   const server = app.server;

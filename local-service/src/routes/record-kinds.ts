@@ -10,6 +10,10 @@ import {
   supplierSchema,
 } from "@vornhal/model/records/masterRecords";
 import type { recordSortKeys } from "@vornhal/model/records/readRequest";
+import { additionalChargeSchema } from "@vornhal/model/records/lines";
+import { enquiryDraftSchema } from "@vornhal/model/records/enquiryRecords";
+import type { RecordStore, StoredRecord } from "../store/record-store.ts";
+import { enquiryDraftCompanions } from "./sales/enquiry-draft-companions.ts";
 import type { PermissionPath } from "../auth/permissions.ts";
 
 type RecordSortKey = (typeof recordSortKeys)[number];
@@ -29,6 +33,10 @@ export interface RecordKindRules {
   readonly filterFields: readonly string[];
   /** Scope key of the request → the field naming the parent record. */
   readonly scope?: { readonly key: "customerId" | "supplierId" | "headId"; readonly field: string };
+  /** The index view also takes a `query` matched against `searchFields` (pickers that page through the view). */
+  readonly viewTakesQuery?: boolean;
+  /** Display fields added to every record the view answers (names of the records it points at). */
+  readonly companions?: (store: RecordStore, record: StoredRecord, projected: Record<string, unknown>) => Record<string, unknown>;
 }
 
 /** The fields a client may ask for: the record schema's keys, the id and the timestamps. */
@@ -98,5 +106,22 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
     fields: fieldsOf(enquiryFolderSchema),
     searchFields: ["name", "description"],
     readPermissions: ["enquiry.view"],
+  },
+  // Sales: the charge types of documents and the enquiry drafts.
+  "additional-charge": {
+    type: "AdditionalCharge",
+    ...masterListing,
+    fields: fieldsOf(additionalChargeSchema),
+    searchFields: ["title"],
+    readPermissions: [],
+    viewTakesQuery: true,
+  },
+  "enquiry-draft": {
+    type: "EnquiryDraft",
+    ...masterListing,
+    fields: fieldsOf(enquiryDraftSchema),
+    searchFields: [],
+    readPermissions: ["enquiry.add"],
+    companions: enquiryDraftCompanions,
   },
 };
