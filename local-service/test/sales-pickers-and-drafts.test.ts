@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { aarav, aaravContact } from "./support/seed-ids.ts";
+import { aarav, aaravContact, msPipes, pvcFittings } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -28,6 +28,19 @@ describe("charge types", () => {
     );
     const refused = await asSales("/api/v1/records/additional-charge/view", { type: "index", index: { start: 0, end: 20 }, query: 7 });
     assert.equal(refused.status, 400);
+  });
+});
+
+describe("makes of a head", () => {
+  it("are what the view and the search give for a productHead, and every make without one", async () => {
+    const names = async (path: string, body: Record<string, unknown>) =>
+      (await asSales(`/api/v1/records/make/${path}`, { neededFields: "name _id", ...body })).json.data.map((make: { name: string }) => make.name);
+    const index = { type: "index", index: { start: 0, end: 9999 } };
+    assert.deepEqual(await names("view", { ...index, productHead: msPipes }), ["Tata Steel", "Jindal"]);
+    assert.deepEqual(await names("view", { ...index, productHead: pvcFittings }), ["Supreme"]);
+    assert.deepEqual(await names("search", { query: "a", productHead: msPipes }), ["Tata Steel", "Jindal"]);
+    assert.equal((await names("view", { ...index, productHead: "" })).length, 4);
+    assert.equal((await asSales("/api/v1/records/make/view", { ...index, productHead: "nope" })).status, 400);
   });
 });
 

@@ -14,7 +14,7 @@ import { recordKinds, type RecordKindRules } from "./record-kinds.ts";
 const maxPage = 10_000;
 export const maxSearchLimit = 500;
 export const maxQueryLength = 200;
-type ScopeKeys = Partial<Record<"customerId" | "supplierId" | "headId", unknown>>;
+type ScopeKeys = Partial<Record<"customerId" | "supplierId" | "headId" | "productHead", unknown>>;
 
 /**
  * Filter names are checked against the kind's own list (the shared schema strips keys it
@@ -66,12 +66,19 @@ export function project(record: StoredRecord, fields: readonly string[]): Record
 const projectById = (record: StoredRecord, fields: readonly string[]) =>
   isDeleted(record) ? { ...project(record, fields), deleted: true } : project(record, fields);
 
-function inScope(rules: RecordKindRules, request: ScopeKeys) {
+function inScope(ctx: ServiceContext, firmId: string, rules: RecordKindRules, request: ScopeKeys) {
+  const related = rules.relatedScope;
+  const relatedParent = related ? request[related.key] : undefined;
+  // A blank parent (no head chosen yet) leaves the records unscoped.
+  const relatedMatch =
+    related && relatedParent !== undefined && !(typeof relatedParent === "string" && relatedParent.trim() === "")
+      ? related.matches(ctx, firmId, requireObjectId(relatedParent))
+      : () => true;
   const parent = rules.scope ? request[rules.scope.key] : undefined;
-  if (parent === undefined || !rules.scope) return () => true;
+  if (parent === undefined || !rules.scope) return relatedMatch;
   const parentId = requireObjectId(parent);
   const field = rules.scope.field;
-  return (record: StoredRecord) => record[field] === parentId;
+  return (record: StoredRecord) => record[field] === parentId && relatedMatch(record);
 }
 
 function sorted(records: StoredRecord[], sort: "asc" | "desc" | undefined, sortBy: string | undefined): StoredRecord[] {
@@ -132,7 +139,7 @@ function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): R
         if (!request.index) throw new ApiError(400, "INVALID_REQUEST", "index is required");
         const { start } = request.index;
         const end = Math.min(Math.max(request.index.end, start), start + maxPage);
-        const scope = inScope(rules, scopeKeysOf(body));
+        const scope = inScope(ctx, session.firmId, rules, scopeKeysOf(body));
         const matches = viewQueryMatcher(rules, body);
         const all = sorted(
           ctx.store.list(rules.type, firmId, (record) => isLive(record) && scope(record) && matches(record)),
@@ -157,7 +164,7 @@ function searchRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules):
       const matchesQuery = matcherOf(rules, request.query);
       const limit = Math.min(Math.max(Math.trunc(request.limit ?? 30), 1), maxSearchLimit);
       const start = Math.max(Math.trunc(request.start ?? 0), 0);
-      const scope = inScope(rules, scopeKeysOf(body));
+      const scope = inScope(ctx, session.firmId, rules, scopeKeysOf(body));
       const matches = ctx.store.list(rules.type, session.firmId, (record) => isLive(record) && scope(record) && matchesQuery(record));
       const page = matches.slice(start, start + limit);
       return ok(page.map((record) => withCompanions(ctx, rules, record, project(record, fields))), "", { totalCount: matches.length });
