@@ -15,6 +15,8 @@ import { lookupRoutes } from "./routes/lookup-routes.ts";
 import { notificationRoutes } from "./routes/notification-routes.ts";
 import { onboardingRoutes } from "./routes/onboarding-routes.ts";
 import { recordsRoutes } from "./routes/records-routes.ts";
+import { enquiryDraftRoutes } from "./routes/sales/enquiry-draft-routes.ts";
+import { enquiryProductRoutes } from "./routes/sales/enquiry-product-routes.ts";
 import { recoveryRoutes } from "./routes/recovery-routes.ts";
 import { restoreRoutes } from "./routes/restore-routes.ts";
 import { versionRoutes } from "./routes/version-routes.ts";
@@ -24,8 +26,6 @@ import { customersRoutes } from "./routes/master-records/customers-routes.ts";
 import { suppliersRoutes } from "./routes/master-records/suppliers-routes.ts";
 import { unitsMakesRoutes } from "./routes/master-records/units-makes-routes.ts";
 import { attachmentsRoutes } from "./routes/master-records/attachments-routes.ts";
-import { enquiryDraftRoutes } from "./routes/sales/enquiry-draft-routes.ts";
-import { enquiryProductRoutes } from "./routes/sales/enquiry-product-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -80,6 +80,8 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...onboardingRoutes(context),
     ...firmRoutes(context),
     ...recordsRoutes(context),
+    ...enquiryDraftRoutes(context),
+    ...enquiryProductRoutes(context),
     ...lookupRoutes(context),
     ...whereUsedAndDeleteRoutes(context),
     ...aiRoutes(context),
@@ -91,8 +93,6 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...productsRoutes(context),
     ...unitsMakesRoutes(context),
     ...attachmentsRoutes(context),
-    ...enquiryDraftRoutes(context),
-    ...enquiryProductRoutes(context),
   ];
   const app = await buildHttpServer(context, routes);
   const server = app.server;

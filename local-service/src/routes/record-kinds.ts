@@ -115,13 +115,6 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
     // The make selector of a line offers and keeps only the makes of the line's head.
     relatedScope: { key: "productHead", matches: makesOfHead },
   },
-  "enquiry-folder": {
-    type: "EnquiryFolder",
-    ...masterListing,
-    fields: fieldsOf(enquiryFolderSchema),
-    searchFields: ["name", "description"],
-    readPermissions: ["enquiry.view"],
-  },
   // Sales: the charge types of documents and the enquiry drafts.
   "additional-charge": {
     type: "AdditionalCharge",
@@ -138,5 +131,12 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
     searchFields: [],
     readPermissions: ["enquiry.add"],
     companions: enquiryDraftCompanions,
+  },
+  "enquiry-folder": {
+    type: "EnquiryFolder",
+    ...masterListing,
+    fields: fieldsOf(enquiryFolderSchema),
+    searchFields: ["name", "description"],
+    readPermissions: ["enquiry.view"],
   },
 };
