@@ -47,6 +47,23 @@ describe("enquiry drafts", () => {
     }
   });
 
+  it("shows a line's product card from the service and opens the head's editor from it", async () => {
+    await fx.control("reset");
+    const { context, page } = await openFixturePage();
+    try {
+      await page.getByRole("button", { name: "Product details" }).hover();
+      const card = page.getByRole("dialog", { name: "Product details" });
+      await card.getByText("MS Pipes").waitFor();
+      await card.getByText("Enquired by mail: regular.").waitFor();
+      await card.getByText("Tata Steel").waitFor();
+      await card.getByText("7306").waitFor();
+      await card.getByRole("button", { name: "Edit product head" }).click();
+      await page.getByRole("heading", { name: /^Edit Product Head: / }).waitFor();
+    } finally {
+      await context.close();
+    }
+  });
+
   it("continues a draft at its own address", async () => {
     await fx.control("reset");
     const { context, page } = await openFixturePage();
