@@ -15,6 +15,8 @@ import { lookupRoutes } from "./routes/lookup-routes.ts";
 import { notificationRoutes } from "./routes/notification-routes.ts";
 import { onboardingRoutes } from "./routes/onboarding-routes.ts";
 import { recordsRoutes } from "./routes/records-routes.ts";
+import { enquiryDraftRoutes } from "./routes/sales/enquiry-draft-routes.ts";
+import { enquiryProductRoutes } from "./routes/sales/enquiry-product-routes.ts";
 import { recoveryRoutes } from "./routes/recovery-routes.ts";
 import { restoreRoutes } from "./routes/restore-routes.ts";
 import { versionRoutes } from "./routes/version-routes.ts";
@@ -81,6 +83,8 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...onboardingRoutes(context),
     ...firmRoutes(context),
     ...recordsRoutes(context),
+    ...enquiryDraftRoutes(context),
+    ...enquiryProductRoutes(context),
     ...lookupRoutes(context),
     ...whereUsedAndDeleteRoutes(context),
     ...aiRoutes(context),

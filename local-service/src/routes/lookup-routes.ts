@@ -7,6 +7,7 @@ import type { ServiceContext } from "../service-context.ts";
 import type { StoredRecord } from "../store/record-store.ts";
 import { escapeRegex } from "../util/escape-regex.ts";
 import { isLive } from "./deleted-records.ts";
+import { makesOfHead } from "./makes-of-head.ts";
 import { recordKinds, type RecordKindRules } from "./record-kinds.ts";
 import { maxQueryLength, maxSearchLimit, project, projection, requireObjectId } from "./records-routes.ts";
 
@@ -33,12 +34,6 @@ type SupplierScope = {
   /** The ids of the supplier's records of this kind. */
   idsOf: (supplier: StoredRecord) => unknown;
 };
-
-/** Makes offering a code of the given head. */
-function makesOfHead(ctx: ServiceContext, firmId: string, headId: string): (make: StoredRecord) => boolean {
-  const codes = new Set(ctx.store.list("ProductCode", firmId, (code) => code.head === headId).map((code) => code._id));
-  return (make) => Array.isArray(make.productCodes) && make.productCodes.some((id) => codes.has(String(id)));
-}
 
 /** The firm's records of a kind that a supplier deals in (its heads or its makes), optionally of one head. */
 function recordsOfSupplier(

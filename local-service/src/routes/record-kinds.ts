@@ -11,6 +11,12 @@ import {
 } from "@vornhal/model/records/masterRecords";
 import { enquirySchema } from "@vornhal/model/records/enquiryRecords";
 import type { recordSortKeys } from "@vornhal/model/records/readRequest";
+import { additionalChargeSchema } from "@vornhal/model/records/lines";
+import { enquiryDraftSchema } from "@vornhal/model/records/enquiryRecords";
+import type { ServiceContext } from "../service-context.ts";
+import type { RecordStore, StoredRecord } from "../store/record-store.ts";
+import { makesOfHead } from "./makes-of-head.ts";
+import { enquiryDraftCompanions } from "./sales/enquiry-draft-companions.ts";
 import type { PermissionPath } from "../auth/permissions.ts";
 
 type RecordSortKey = (typeof recordSortKeys)[number];
@@ -30,6 +36,15 @@ export interface RecordKindRules {
   readonly filterFields: readonly string[];
   /** Scope key of the request → the field naming the parent record. */
   readonly scope?: { readonly key: "customerId" | "supplierId" | "headId"; readonly field: string };
+  /** A scope key whose records are related to the parent another way than by a field of their own. */
+  readonly relatedScope?: {
+    readonly key: "productHead";
+    readonly matches: (ctx: ServiceContext, firmId: string, parentId: string) => (record: StoredRecord) => boolean;
+  };
+  /** The index view also takes a `query` matched against `searchFields` (pickers that page through the view). */
+  readonly viewTakesQuery?: boolean;
+  /** Display fields added to every record the view answers (names of the records it points at). */
+  readonly companions?: (store: RecordStore, record: StoredRecord, projected: Record<string, unknown>) => Record<string, unknown>;
 }
 
 /** The fields a client may ask for: the record schema's keys, the id and the timestamps. */
@@ -92,7 +107,32 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
     searchFields: ["name", "shortform"],
     readPermissions: [],
   },
-  make: { type: "Make", ...masterListing, fields: fieldsOf(makeSchema), searchFields: ["name"], readPermissions: [] },
+  make: {
+    type: "Make",
+    ...masterListing,
+    fields: fieldsOf(makeSchema),
+    searchFields: ["name"],
+    readPermissions: [],
+    // The make selector of a line offers and keeps only the makes of the line's head.
+    relatedScope: { key: "productHead", matches: makesOfHead },
+  },
+  // Sales: the charge types of documents and the enquiry drafts.
+  "additional-charge": {
+    type: "AdditionalCharge",
+    ...masterListing,
+    fields: fieldsOf(additionalChargeSchema),
+    searchFields: ["title"],
+    readPermissions: [],
+    viewTakesQuery: true,
+  },
+  "enquiry-draft": {
+    type: "EnquiryDraft",
+    ...masterListing,
+    fields: fieldsOf(enquiryDraftSchema),
+    searchFields: [],
+    readPermissions: ["enquiry.add"],
+    companions: enquiryDraftCompanions,
+  },
   "enquiry-folder": {
     type: "EnquiryFolder",
     ...masterListing,

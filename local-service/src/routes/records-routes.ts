@@ -14,7 +14,7 @@ import { recordKinds, type RecordKindRules } from "./record-kinds.ts";
 const maxPage = 10_000;
 export const maxSearchLimit = 500;
 export const maxQueryLength = 200;
-type ScopeKeys = Partial<Record<"customerId" | "supplierId" | "headId", unknown>>;
+type ScopeKeys = Partial<Record<"customerId" | "supplierId" | "headId" | "productHead", unknown>>;
 
 /**
  * Filter names are checked against the kind's own list (the shared schema strips keys it
@@ -66,12 +66,19 @@ export function project(record: StoredRecord, fields: readonly string[]): Record
 const projectById = (record: StoredRecord, fields: readonly string[]) =>
   isDeleted(record) ? { ...project(record, fields), deleted: true } : project(record, fields);
 
-function inScope(rules: RecordKindRules, request: ScopeKeys) {
+function inScope(ctx: ServiceContext, firmId: string, rules: RecordKindRules, request: ScopeKeys) {
+  const related = rules.relatedScope;
+  const relatedParent = related ? request[related.key] : undefined;
+  // A blank parent (no head chosen yet) leaves the records unscoped.
+  const relatedMatch =
+    related && relatedParent !== undefined && !(typeof relatedParent === "string" && relatedParent.trim() === "")
+      ? related.matches(ctx, firmId, requireObjectId(relatedParent))
+      : () => true;
   const parent = rules.scope ? request[rules.scope.key] : undefined;
-  if (parent === undefined || !rules.scope) return () => true;
+  if (parent === undefined || !rules.scope) return relatedMatch;
   const parentId = requireObjectId(parent);
   const field = rules.scope.field;
-  return (record: StoredRecord) => record[field] === parentId;
+  return (record: StoredRecord) => record[field] === parentId && relatedMatch(record);
 }
 
 function sorted(records: StoredRecord[], sort: "asc" | "desc" | undefined, sortBy: string | undefined): StoredRecord[] {
@@ -89,6 +96,25 @@ function sorted(records: StoredRecord[], sort: "asc" | "desc" | undefined, sortB
   });
 }
 
+/** A search text matched literally, ignoring case, against the kind's search fields. */
+function matcherOf(rules: RecordKindRules, query: string): (record: StoredRecord) => boolean {
+  if (query.length > maxQueryLength) throw new ApiError(400, "INVALID_REQUEST", "The search text is too long.");
+  // The query is data, not a pattern: it matches itself literally, ignoring case.
+  const pattern = new RegExp(escapeRegex(query.trim()), "i");
+  return (record) => rules.searchFields.some((field) => pattern.test(String(record[field] ?? "")));
+}
+
+/** The index view's own `query`, for kinds whose view takes one; a blank or absent query matches all. */
+function viewQueryMatcher(rules: RecordKindRules, body: unknown): (record: StoredRecord) => boolean {
+  const query = (body as { query?: unknown } | null)?.query;
+  if (!rules.viewTakesQuery || query === undefined) return () => true;
+  if (typeof query !== "string") throw new ApiError(400, "INVALID_REQUEST", "query must be text");
+  return query.trim() ? matcherOf(rules, query) : () => true;
+}
+
+const withCompanions = (ctx: ServiceContext, rules: RecordKindRules, record: StoredRecord, projected: Record<string, unknown>) =>
+  rules.companions ? { ...projected, ...rules.companions(ctx.store, record, projected) } : projected;
+
 function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): Route {
   return signedInRoute({
     path: `/api/v1/records/${kind}/view`,
@@ -103,19 +129,25 @@ function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): R
         if (request.ids) {
           const wanted = new Set(request.ids.map(requireObjectId));
           const records = ctx.store.list(rules.type, firmId, (record) => wanted.has(record._id));
-          return ok(records.map((record) => projectById(record, fields)));
+          return ok(records.map((record) => withCompanions(ctx, rules, record, projectById(record, fields))));
         }
         const record = ctx.store.get(rules.type, requireObjectId(request.value));
         if (!record || record.firmId !== firmId) throw notFound();
-        return ok(projectById(record, fields));
+        return ok(withCompanions(ctx, rules, record, projectById(record, fields)));
       }
       if (request.type === "index") {
         if (!request.index) throw new ApiError(400, "INVALID_REQUEST", "index is required");
         const { start } = request.index;
         const end = Math.min(Math.max(request.index.end, start), start + maxPage);
-        const scope = inScope(rules, scopeKeysOf(body));
-        const all = sorted(ctx.store.list(rules.type, firmId, (record) => isLive(record) && scope(record)), request.sort, request.sortBy);
-        return ok(all.slice(start, end).map((record) => project(record, fields)), "", { totalCount: all.length });
+        const scope = inScope(ctx, session.firmId, rules, scopeKeysOf(body));
+        const matches = viewQueryMatcher(rules, body);
+        const all = sorted(
+          ctx.store.list(rules.type, firmId, (record) => isLive(record) && scope(record) && matches(record)),
+          request.sort,
+          request.sortBy,
+        );
+        const page = all.slice(start, end).map((record) => withCompanions(ctx, rules, record, project(record, fields)));
+        return ok(page, "", { totalCount: all.length });
       }
       throw new ApiError(400, "UNSUPPORTED_SELECTION", `Records of this kind cannot be selected by ${request.type}`);
     },
@@ -129,19 +161,13 @@ function searchRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules):
     handle: ({ body, session }) => {
       const request = parseBody(recordSearchRequest, body);
       const fields = projection(rules, request.neededFields);
-      if (request.query.length > maxQueryLength) throw new ApiError(400, "INVALID_REQUEST", "The search text is too long.");
+      const matchesQuery = matcherOf(rules, request.query);
       const limit = Math.min(Math.max(Math.trunc(request.limit ?? 30), 1), maxSearchLimit);
       const start = Math.max(Math.trunc(request.start ?? 0), 0);
-      // The query is data, not a pattern: it matches itself literally, ignoring case.
-      const pattern = new RegExp(escapeRegex(request.query.trim()), "i");
-      const scope = inScope(rules, scopeKeysOf(body));
-      const matches = ctx.store.list(
-        rules.type,
-        session.firmId,
-        (record) => isLive(record) && scope(record) && rules.searchFields.some((field) => pattern.test(String(record[field] ?? ""))),
-      );
+      const scope = inScope(ctx, session.firmId, rules, scopeKeysOf(body));
+      const matches = ctx.store.list(rules.type, session.firmId, (record) => isLive(record) && scope(record) && matchesQuery(record));
       const page = matches.slice(start, start + limit);
-      return ok(page.map((record) => project(record, fields)), "", { totalCount: matches.length });
+      return ok(page.map((record) => withCompanions(ctx, rules, record, project(record, fields))), "", { totalCount: matches.length });
     },
   });
 }

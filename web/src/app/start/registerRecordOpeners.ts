@@ -1,4 +1,6 @@
 import { registerMasterRecordOpeners } from "@/features/masterRecords/recordOpeners";
+import { registerContactPersonOpener } from "@/features/contactPerson/registerContactPersonOpener";
+import { registerDraftsOpener } from "@/shared/sales/registerDraftsOpener";
 import { registerCustomerOpeners } from "@/pages/data-entry/customers/registerCustomerOpeners";
 import { registerSupplierOpeners } from "@/pages/data-entry/suppliers/registerSupplierOpeners";
 import { registerProductHeadOpener } from "@/pages/data-entry/products/registerProductHeadOpener";
@@ -11,4 +13,6 @@ export function registerRecordOpeners(): void {
   registerSupplierOpeners();
   registerProductHeadOpener();
   registerProductCodeOpener();
+  registerContactPersonOpener();
+  registerDraftsOpener();
 }

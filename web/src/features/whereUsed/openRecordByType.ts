@@ -1,26 +1,15 @@
+import { notOpenable, registeredRecordOpener, type NavigateAfterClosing, type RecordOpener, type RecordOpenerContext } from "@/core/records";
 import { showToast } from "@/shared/kit";
 import type { WhereUsedRow } from "./whereUsedTypes";
 
-/** Closes every open modal, then navigates. */
-export type NavigateAfterClosing = (path: string) => void;
-
-export type RecordOpenerContext = { id: string; row: WhereUsedRow; navigate: NavigateAfterClosing };
-
-/** Opens one record; return `notOpenable(...)` when this row cannot be opened. */
-export type RecordOpener = (context: RecordOpenerContext) => Promise<void | NotOpenable> | void | NotOpenable;
-
-export type NotOpenable = { notOpenable: true; message?: string };
-export const notOpenable = (message?: string): NotOpenable => ({ notOpenable: true, message });
-
-const openers = new Map<string, RecordOpener>();
-
-/** Each subsystem registers the openers of its own record types (a later registration replaces an earlier one). */
-export function registerRecordOpener(type: string, opener: RecordOpener): () => void {
-  openers.set(type, opener);
-  return () => {
-    if (openers.get(type) === opener) openers.delete(type);
-  };
-}
+export {
+  notOpenable,
+  registerRecordOpener,
+  type NavigateAfterClosing,
+  type NotOpenable,
+  type RecordOpener,
+  type RecordOpenerContext,
+} from "@/core/records";
 
 const goTo = (path: (context: RecordOpenerContext) => string): RecordOpener => (context) => context.navigate(path(context));
 
@@ -88,7 +77,7 @@ export async function openRecordByType(type: string, row: WhereUsedRow, navigate
     showToast("No id on this row — cannot open.", { variant: "warning" });
     return;
   }
-  const opener = openers.get(type) ?? addressOpeners[type];
+  const opener = registeredRecordOpener(type) ?? addressOpeners[type];
   const outcome = opener ? await opener({ id, row, navigate }) : notOpenable();
   if (outcome && outcome.notOpenable) {
     await copyIdQuietly(id);

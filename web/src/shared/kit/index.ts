@@ -16,3 +16,4 @@ export { saveFile } from "./saveFile";
 export { attendanceStatusMeta, toneTextClass, type StatusTone } from "./statusMeta";
 export { ChartColumnIncreasingIcon, type ChartColumnIncreasingIconHandle } from "./ChartColumnIncreasingIcon";
 export { AnimatedIcon, type AnimatedIconTrigger } from "./AnimatedIcon";
+export { SafeHtml, sanitizeHtml, isBlankHtml, type SafeHtmlProps } from "./SafeHtml";

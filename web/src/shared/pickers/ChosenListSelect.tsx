@@ -32,6 +32,10 @@ export type ChosenListSelectProps = {
   texts: ChosenListTexts;
   /** Names a chosen id that no list holds (a record deleted since it was chosen keeps its stored name). */
   fetchOptionById?: (id: string) => Promise<PickerOption | undefined>;
+  /** Options the caller has loaded itself: chosen ids are named from them, and the selector loads nothing to name them. */
+  knownOptions?: PickerOption[];
+  /** Shown in place of the drop-down (the chosen items stay removable). */
+  selectHint?: ReactNode;
 };
 
 const PAGE_SIZE = 20;
@@ -56,6 +60,8 @@ export function ChosenListSelect({
   columns,
   texts,
   fetchOptionById,
+  knownOptions,
+  selectHint,
 }: ChosenListSelectProps) {
   const [open, setOpen] = useState(false);
   const close = useCallback(() => setOpen(false), []);
@@ -64,6 +70,7 @@ export function ChosenListSelect({
   const [allLoaded, setAllLoaded] = useState(false);
   const rootRef = useRef<HTMLDivElement | null>(null);
   const searchRef = useRef<HTMLInputElement | null>(null);
+  const selectRef = useRef<HTMLButtonElement | null>(null);
   const labelId = useId();
   const listId = useId();
   const onSearch = source.kind === "server" ? source.onSearch : undefined;
@@ -89,7 +96,8 @@ export function ChosenListSelect({
     });
   }, [paged.options]);
 
-  const optionOf = (id: string): PickerOption | undefined => localOptions?.find((option) => option.value === id) ?? known[id];
+  const optionOf = (id: string): PickerOption | undefined =>
+    localOptions?.find((option) => option.value === id) ?? known[id] ?? knownOptions?.find((option) => option.value === id);
 
   // Chosen ids without a name: load every option once (per search function) and learn them all.
   const unnamed = selectedIds.some((id) => !optionOf(id));
@@ -102,7 +110,7 @@ export function ChosenListSelect({
     };
   }, []);
   useEffect(() => {
-    if (!unnamed || !onSearch || resolvedFor.current === onSearch) return;
+    if (knownOptions || !unnamed || !onSearch || resolvedFor.current === onSearch) return;
     resolvedFor.current = onSearch;
     setAllLoaded(false);
     const current = () => mounted.current && resolvedFor.current === onSearch;
@@ -112,7 +120,7 @@ export function ChosenListSelect({
       })
       .catch((reason: unknown) => console.error(SEARCH_FAILED, reason))
       .finally(() => current() && setAllLoaded(true));
-  }, [unnamed, onSearch]);
+  }, [knownOptions, unnamed, onSearch]);
 
   // Ids the full list did not name (deleted records that are still referenced): ask for each once.
   const askedById = useRef(new Set<string>());
@@ -171,7 +179,7 @@ export function ChosenListSelect({
           <tbody>
             {selectedIds.map((id) => {
               const option = optionOf(id) ?? { value: id, label: "" };
-              const name = option.label || (onSearch && !allLoaded ? "Loading..." : id);
+              const name = option.label || (onSearch && !allLoaded && !knownOptions ? "Loading..." : id);
               return (
                 <tr key={id} className="border-b border-border/60">
                   {columns.map((column) => (
@@ -185,7 +193,10 @@ export function ChosenListSelect({
                         type="button"
                         className="rounded-md p-1 text-muted hover:bg-danger/10 hover:text-danger"
                         aria-label={`Remove ${option.label || id}`}
-                        onClick={() => onChange(selectedIds.filter((other) => other !== id))}
+                        onClick={() => {
+                          onChange(selectedIds.filter((other) => other !== id));
+                          selectRef.current?.focus();
+                        }}
                       >
                         <X className="size-4" aria-hidden="true" />
                       </button>
@@ -197,9 +208,12 @@ export function ChosenListSelect({
           </tbody>
         </table>
       ) : null}
-      {disabled ? null : (
+      {disabled ? null : selectHint ? (
+        <p className="text-sm text-muted">{selectHint}</p>
+      ) : (
         <div className="relative">
           <button
+            ref={selectRef}
             type="button"
             className={mergeClassNames(
               "flex h-10 w-full items-center justify-between gap-2 rounded-xl border bg-field px-3 text-left text-sm",

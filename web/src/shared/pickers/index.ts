@@ -23,7 +23,15 @@ export {
   fetchMakeOption,
   DELETED_MARK,
   fetchSupplierContactPersonOption,
+  fetchCustomerOption,
+  fetchContactPersonOption,
+  loadMakesOfHead,
 } from "./lookups";
 export { InfiniteLoader, infiniteLoader, type InfiniteLoaderProps } from "./InfiniteLoader";
 export { SearchComponent, type SearchComponentProps } from "./SearchComponent";
 export { Searchableautocomplete, type SearchableautocompleteProps } from "./Searchableautocomplete";
+export { CP, type CPProps } from "./CustomerPicker";
+export { ContactPersonSearch, type ContactPersonSearchProps } from "./ContactPersonSearch";
+export { MakeSelector, type MakeSelectorProps } from "./MakeSelector";
+export { AdditionalChargeAutocomplete, type AdditionalChargeAutocompleteProps } from "./AdditionalChargeAutocomplete";
+export { chargeTypeLabel, type ChargeTypeMeta } from "./chargeTypeLookup";

@@ -1,7 +1,10 @@
-import { apiClient, readServiceBody } from "@/core/service";
+import { apiClient, readServiceBody, readServiceError } from "@/core/service";
 import type { PickerOption } from "./pickerTypes";
 
 type RecordRow = Record<string, unknown>;
+
+/** Tells the user of a failed lookup: the service's message, else `fallback`. */
+export type LookupFailureReport = { fallback: string; report: (message: string) => void };
 
 export type LookupSpec = {
   /** View path under `/api/v1/records/` for a blank query. */
@@ -16,6 +19,8 @@ export type LookupSpec = {
   refusedPrefix: string;
   /** Log prefix when the request fails. */
   failedPrefix: string;
+  /** Also tell the user, besides the log. */
+  failureReport?: LookupFailureReport;
 };
 
 const isBlank = (text: string | undefined | null) => !text || text.trim() === "";
@@ -41,11 +46,13 @@ export async function lookupPage(spec: LookupSpec, query: string, start: number,
     reply = response.data;
   } catch (error) {
     console.error(spec.failedPrefix, error);
+    if (spec.failureReport) spec.failureReport.report(readServiceError(error, spec.failureReport.fallback).message);
     return [];
   }
-  const result = readServiceBody<unknown>(reply);
+  const result = readServiceBody<unknown>(reply, spec.failureReport?.fallback);
   if (!result.ok) {
     console.error(spec.refusedPrefix, result.message);
+    spec.failureReport?.report(result.message);
     return [];
   }
   const rows = Array.isArray(result.data) ? (result.data as unknown[]) : [];

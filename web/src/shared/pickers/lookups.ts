@@ -1,5 +1,5 @@
-import { apiClient, readServiceBody } from "@/core/service";
-import { isBlank, lookupPage, textOf, type LookupSpec } from "./lookupRequest";
+import { apiClient, callService, readServiceBody } from "@/core/service";
+import { isBlank, lookupPage, textOf, type LookupFailureReport, type LookupSpec } from "./lookupRequest";
 import type { PickerOption } from "./pickerTypes";
 
 const API_ERROR = "API Error:";
@@ -27,7 +27,8 @@ function plain(kind: string, fields: string | undefined, toOption: LookupSpec["t
   };
 }
 
-const customerSpec = plain("customer", "customerName _id", (row) => ({ label: textOf(row, "customerName"), value: textOf(row, "_id") }), [
+const customerOption = (row: Record<string, unknown>): PickerOption => ({ label: textOf(row, "customerName"), value: textOf(row, "_id") });
+const customerSpec = plain("customer", "customerName _id", customerOption, [
   API_ERROR,
   REQUEST_FAILED,
 ]);
@@ -94,13 +95,33 @@ export const searchProductUnitOptions = (query: string, start: number, end: numb
 
 const productHeadKey = (productHead: string | undefined | null) => (isBlank(productHead) ? {} : { productHead });
 
-export function searchMakeOptions(query: string, start: number, end: number, productHead?: string | null) {
+export function searchMakeOptions(
+  query: string,
+  start: number,
+  end: number,
+  productHead?: string | null,
+  failureReport?: LookupFailureReport,
+) {
   return lookupPage(
-    { ...plain("make", "name _id", byName, [REQUEST_FAILED, REQUEST_FAILED]), extraKeys: productHeadKey(productHead) },
+    { ...plain("make", "name _id", byName, [REQUEST_FAILED, REQUEST_FAILED]), extraKeys: productHeadKey(productHead), failureReport },
     query,
     start,
     end,
   );
+}
+
+/** Enough positions to hold every make of a head. */
+const ALL_MAKES_END = 9999;
+
+/** Every make of a head (all makes without one), or undefined when they cannot be read, so callers can tell "none" from "unknown". */
+export async function loadMakesOfHead(productHead: string | null | undefined): Promise<PickerOption[] | undefined> {
+  const body = { type: "index", index: { start: 0, end: ALL_MAKES_END }, ...productHeadKey(productHead), neededFields: "name _id" };
+  const result = await callService<unknown>(apiClient.post("/api/v1/records/make/view", body));
+  if (!result.ok || !Array.isArray(result.data)) {
+    console.error(REQUEST_FAILED, result.message);
+    return undefined;
+  }
+  return result.data.filter((row): row is Record<string, unknown> => typeof row === "object" && row !== null).map(byName);
 }
 
 export function MakeSearchBySupplier(query: string, start: number, end: number, supplierId: string, productHead?: string | null) {
@@ -206,3 +227,16 @@ export const fetchMakeOption = (id: string) => optionById("make", id, "name _id"
 export const fetchSupplierOption = (id: string) => optionById("supplier", id, "name _id", byName, "Fetch Supplier by ID Failed:");
 export const fetchSupplierContactPersonOption = (id: string) =>
   optionById("supplier-contact-person", id, SUPPLIER_CONTACT_PERSON_FIELDS, supplierContactPersonOption, "Fetch SupplierContactPerson by ID Failed:");
+
+/** One customer as a picker option, or nothing when it cannot be read. */
+export const fetchCustomerOption = (id: string) => optionById("customer", id, "customerName _id", customerOption, "Fetch by ID Failed:");
+
+/** One customer's contact person as a picker option, or nothing when it cannot be read. */
+export const fetchContactPersonOption = (id: string) =>
+  optionById(
+    "contact-person",
+    id,
+    "salutation firstName lastName _id",
+    (row) => ({ label: contactPersonLabel(row), value: textOf(row, "_id") }),
+    "Fetch CP by ID Failed:",
+  );

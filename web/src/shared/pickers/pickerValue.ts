@@ -7,6 +7,9 @@ export type SelectionMode = "single" | "multiple";
 export const selectedIds = (value: PickerValue | null | undefined): string[] =>
   Array.isArray(value) ? value.filter(Boolean) : value ? [value] : [];
 
+/** The one id of a single-mode value ("" when none). */
+export const singleId = (value: PickerValue): string => (Array.isArray(value) ? (value[0] ?? "") : value);
+
 /** Lower case without accents, for "contains" matching. */
 export const foldText = (text: string) => text.normalize("NFD").replace(/\p{Diacritic}/gu, "").toLowerCase();
 

@@ -1,0 +1,27 @@
+import { z } from "zod";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import { requireOwnRecord } from "../master-records/party-writes.ts";
+
+const draftKind = "EnquiryDraft";
+
+/** Drafts belong to whoever may record enquiries: the drafts modal and the continue page are their editors. */
+const draftEditors = ["enquiry.add"] as const;
+
+/** Removing an enquiry draft; its reads go through the shared record view. */
+export function enquiryDraftRoutes(ctx: ServiceContext): Route[] {
+  return [
+    signedInRoute({
+      path: "/api/v1/records/enquiry-draft/delete",
+      access: { kind: "session", permissions: draftEditors },
+      handle: ({ body, session }) => {
+        const { _id } = parseBody(z.object({ _id: z.unknown() }), body);
+        const draft = requireOwnRecord(ctx, draftKind, session.firmId, _id, "Draft");
+        ctx.store.remove(draftKind, draft._id);
+        return ok({ _id: draft._id }, "Draft deleted");
+      },
+    }),
+  ];
+}

@@ -1,0 +1,10 @@
+export {
+  registerRecordOpener,
+  registeredRecordOpener,
+  notOpenable,
+  type NavigateAfterClosing,
+  type NotOpenable,
+  type RecordOpener,
+  type RecordOpenerContext,
+  type RecordRow,
+} from "./recordOpeners";
