@@ -24,6 +24,7 @@ import { customersRoutes } from "./routes/master-records/customers-routes.ts";
 import { suppliersRoutes } from "./routes/master-records/suppliers-routes.ts";
 import { unitsMakesRoutes } from "./routes/master-records/units-makes-routes.ts";
 import { attachmentsRoutes } from "./routes/master-records/attachments-routes.ts";
+import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -89,6 +90,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...productsRoutes(context),
     ...unitsMakesRoutes(context),
     ...attachmentsRoutes(context),
+    ...warehouseRoutes(context),
   ];
   const app = await buildHttpServer(context, routes);
   const server = app.server;

@@ -9,8 +9,10 @@ import {
   supplierContactPersonSchema,
   supplierSchema,
 } from "@vornhal/model/records/masterRecords";
+import { godownSchema, rackSchema, roomSchema } from "@vornhal/model/records/locations";
 import type { recordSortKeys } from "@vornhal/model/records/readRequest";
 import type { PermissionPath } from "../auth/permissions.ts";
+import { warehouseReaders } from "./warehouse/location-kinds.ts";
 
 type RecordSortKey = (typeof recordSortKeys)[number];
 
@@ -99,4 +101,7 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
     searchFields: ["name", "description"],
     readPermissions: ["enquiry.view"],
   },
+  godown: { type: "Godown", ...masterListing, fields: fieldsOf(godownSchema), searchFields: ["name"], readPermissions: warehouseReaders },
+  room: { type: "Room", ...masterListing, fields: fieldsOf(roomSchema), searchFields: ["name"], readPermissions: warehouseReaders },
+  rack: { type: "Rack", ...masterListing, fields: fieldsOf(rackSchema), searchFields: ["name"], readPermissions: warehouseReaders },
 };

@@ -22,3 +22,9 @@ export const coastal = "65a1c0de0000000000000010";
 export const deccan = "65a1c0de0000000000000011";
 export const aaravContact = "65a1c0de0000000000000016";
 export const deccanContact = "65a1c0de0000000000000018";
+// Godowns, rooms and racks.
+export const mainGodown = "65a1c0de00000000000000d1";
+export const emptyGodown = "65a1c0de00000000000000d2";
+export const roomA = "65a1c0de00000000000000d3";
+export const roomB = "65a1c0de00000000000000d4";
+export const rackA1 = "65a1c0de00000000000000d5";
