@@ -1,9 +1,11 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { currentUserStore } from "@/core/session";
-import { serveByPath } from "@/core/service/serveByPath.testing";
+import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
+import { showToast } from "@/shared/kit";
 import UtilitiesPage from "./UtilitiesPage";
 
+vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 // The managers of the master records are tested with their own feature; here they only mark which tab is mounted.
 vi.mock("@/features/masterRecords", () => ({
   Manufacturers: () => <p>manufacturers body</p>,
@@ -17,11 +19,12 @@ const godowns = [
 ];
 const data = (rows: unknown) => ({ status: 200, data: { success: true, data: rows } });
 
-function openAs(permissions: object, address = "/data-entry/utilities") {
+function openAs(permissions: object, address = "/data-entry/utilities", replies: Record<string, PathReply> = {}) {
   currentUserStore.getState().setUser({ _id: "u", username: "user", permissions } as never);
   const requests = serveByPath({
     "/api/v1/records/warehouse/godown/view": data(godowns),
     "/api/v1/records/warehouse/godown/search": data(godowns.slice(0, 1)),
+    ...replies,
   });
   renderWithModalStack(address, <UtilitiesPage />);
   return requests;
@@ -95,5 +98,45 @@ describe("the Warehouses tab", () => {
     expect(searches(requests)).toEqual([{ query: "main", index: { start: 0, end: 30 } }]);
     fireEvent.change(box, { target: { value: "" } });
     expect(await screen.findByRole("cell", { name: /Taloja Overflow Godown/ })).toBeInTheDocument();
+  });
+});
+
+describe("the godown forms", () => {
+  beforeEach(() => vi.mocked(showToast).mockClear());
+
+  it("requires a name, sends the trimmed fields, shows the service's message and reloads", async () => {
+    const requests = openAs({ admin: { isAdmin: true } }, "/data-entry/utilities?tab=warehouses", {
+      "/api/v1/records/warehouse/godown/add": { status: 200, data: { success: true, message: "Godown created successfully", data: { _id: "g3" } } },
+    });
+    await screen.findByRole("cell", { name: /Taloja Overflow Godown/ });
+    fireEvent.click(screen.getByRole("button", { name: /Add Godown/ }));
+    const form = (await screen.findByRole("heading", { name: "Add Godown" })).closest("form")!;
+    fireEvent.change(within(form).getByLabelText("Name"), { target: { value: "   " } });
+    fireEvent.click(within(form).getByRole("button", { name: "Create Godown" }));
+    expect(await within(form).findByText("Godown name is required")).toBeInTheDocument();
+    expect(requests.some((request) => request.url.endsWith("/godown/add"))).toBe(false);
+
+    fireEvent.change(within(form).getByLabelText("Name"), { target: { value: " Pune Depot " } });
+    fireEvent.change(within(form).getByLabelText("Description"), { target: { value: " near the ring road " } });
+    fireEvent.click(within(form).getByRole("button", { name: "Create Godown" }));
+    await waitFor(() => expect(showToast).toHaveBeenCalledWith("Godown created successfully", { variant: "success" }));
+    expect(requests.find((request) => request.url.endsWith("/godown/add"))?.body).toEqual({ name: "Pune Depot", description: "near the ring road" });
+    await waitFor(() => expect(requests.filter((request) => request.url.endsWith("/godown/view"))).toHaveLength(2));
+    await waitFor(() => expect(screen.queryByRole("heading", { name: "Add Godown" })).not.toBeInTheDocument());
+  });
+
+  it("keeps the edit form open on a failure, with the service's message or the fallback", async () => {
+    openAs({ admin: { isAdmin: true } }, "/data-entry/utilities?tab=warehouses", {
+      "/api/v1/records/warehouse/godown/update": [{ status: 403, data: { success: false, message: "You do not have permission to do this." } }, { status: 500, data: {} }],
+    });
+    const row = (await screen.findByRole("cell", { name: /Bhiwandi Main Godown/ })).closest("tr")!;
+    fireEvent.click(within(row).getByRole("button", { name: "Edit Bhiwandi Main Godown" }));
+    const form = (await screen.findByRole("heading", { name: "Edit Godown" })).closest("form")!;
+    expect(within(form).getByLabelText("Name")).toHaveValue("Bhiwandi Main Godown");
+    for (const message of ["You do not have permission to do this.", "Failed to update godown"]) {
+      fireEvent.click(within(form).getByRole("button", { name: "Save Changes" }));
+      await waitFor(() => expect(showToast).toHaveBeenCalledWith(message, { variant: "danger" }));
+    }
+    expect(screen.getByRole("heading", { name: "Edit Godown" })).toBeInTheDocument();
   });
 });
