@@ -141,6 +141,10 @@ describe("the Utilities page", () => {
     const sidebar = await openDataEntryGroup(page);
     await sidebar.getByRole("link", { name: "Customers", exact: true }).waitFor();
     assert.equal(await sidebar.getByRole("link", { name: "Utilities", exact: true }).count(), 0);
+    // Reached by its address, the page says there is nothing here and takes its loader down.
+    await page.goto(fx.url + "/data-entry/utilities?tab=units");
+    await page.getByText("You don't have access to any utilities.").waitFor();
+    await page.getByTestId("loader-overlay").and(page.locator("[data-visible=false]")).waitFor();
 
     assert.ok(session.token, "the client sent its session token");
     const refused = await context.request.post(`${fx.url}/api/v1/records/warehouse/godown/add`, {

@@ -1,5 +1,6 @@
 import type { ComponentType } from "react";
 import { useSearchParams } from "react-router-dom";
+import { usePageReady } from "@/core/routes";
 import { Manufacturers, UnitManagementModal } from "@/features/masterRecords";
 import { PageShell, PageTabs } from "@/shared/kit";
 import { usePerm } from "@/shared/permissions";
@@ -17,6 +18,9 @@ export default function UtilitiesPage() {
   const allowed = allowedUtilityTabs(usePerm());
   const [params, setParams] = useSearchParams();
   const selected = selectedUtilityTab(allowed, params.get("tab"));
+  // The manufacturers and warehouses lists take the route's loader over with their own first
+  // load; the units tab and the page without tabs have none, so the route's goes now.
+  usePageReady(selected === undefined || selected === "units");
 
   if (!selected) {
     return (

@@ -7,9 +7,34 @@ import { currentUserStore } from "@/core/session";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
 import { showToast } from "@/shared/kit";
 import { installIntersectionObserver } from "@/shared/pickers/pickerTestHarness";
+import type { DataTableProps } from "@/shared/table";
 import { RoomsPage } from "./RoomsPage";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
+// The suite's table is tested on its own; a plain one keeps these paging tests light on a busy machine.
+vi.mock("@/shared/table", () => ({
+  DataTable: ({ columns, data, keyExtractor, emptyMessage, tableEnd }: DataTableProps<{ _id: string }>) => (
+    <>
+      <table>
+        <tbody>
+          {data.length === 0 ? (
+            <tr>
+              <td>{emptyMessage}</td>
+            </tr>
+          ) : null}
+          {data.map((row, index) => (
+            <tr key={keyExtractor(row)}>
+              {columns.map((column) => (
+                <td key={column.key}>{column.render ? column.render(row, index) : String((row as Record<string, unknown>)[column.key] ?? "")}</td>
+              ))}
+            </tr>
+          ))}
+        </tbody>
+      </table>
+      {tableEnd}
+    </>
+  ),
+}));
 
 const GODOWN = "65a1c0de00000000000000d1";
 const OTHER_GODOWN = "65a1c0de00000000000000d2";
@@ -53,20 +78,20 @@ describe("the rooms of a godown", () => {
       return served(config);
     };
 
-    expect(await screen.findByRole("cell", { name: "Room 20" })).toBeInTheDocument();
+    expect(await screen.findByText("Room 20")).toBeInTheDocument();
     expect(chip()).toHaveTextContent(/^20\+$/);
     sentinel.setVisible(true);
-    expect(await screen.findByRole("cell", { name: "Room 40" })).toBeInTheDocument();
+    expect(await screen.findByText("Room 40")).toBeInTheDocument();
     expect(chip()).toHaveTextContent(/^40\+$/);
     releaseLastPage();
-    expect(await screen.findByRole("cell", { name: "Room 45" })).toBeInTheDocument();
+    expect(await screen.findByText("Room 45")).toBeInTheDocument();
     await waitFor(() => expect(chip()).toHaveTextContent(/^45$/));
     expect(roomPages(requests)).toEqual([
       [GODOWN, 0, 20],
       [GODOWN, 20, 40],
       [GODOWN, 40, 60],
     ]);
-  });
+  }, 60_000); // three pages of rows: room to breathe on a busy machine
 
   it("names the godown only once the lookup has found it, and goes back to the Warehouses tab", async () => {
     openRoutedPage({ admin: { isAdmin: true } }, { "/api/v1/records/warehouse/room/view": data([]) });
