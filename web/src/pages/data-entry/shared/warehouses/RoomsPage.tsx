@@ -27,16 +27,17 @@ export const WAREHOUSES_TAB = "/data-entry/utilities?tab=warehouses";
 
 /** The godown's name: the one handed in, else looked up by id (undefined until known). */
 function useGodownName(godownId: string, given?: string) {
-  const [found, setFound] = useState<string | null>();
+  // The answer is kept with the id it is for, so another godown's name never shows meanwhile.
+  const [found, setFound] = useState<{ godownId: string; name: string | null }>();
   useEffect(() => {
     if (given !== undefined) return;
     let active = true;
-    void findGodownName(godownId).then((name) => active && setFound(name));
+    void findGodownName(godownId).then((name) => active && setFound({ godownId, name }));
     return () => {
       active = false;
     };
   }, [godownId, given]);
-  return given ?? found ?? undefined;
+  return given ?? (found?.godownId === godownId ? found.name : null) ?? undefined;
 }
 
 /** The rooms of one godown, twenty a page, with their search, forms, deletes, racks and QR labels. */
