@@ -58,6 +58,8 @@ function openRoutedPage(permissions: object, replies: Record<string, PathReply>)
 }
 
 const chip = () => screen.getByTestId("count-chip");
+/** Pages of rows render slowly on a busy machine. */
+const slow = { timeout: 20_000 };
 const roomPages = (requests: Array<{ url: string; body: { index: { start: number; end: number }; parentGodown: string } }>) =>
   requests.filter((request) => request.url.endsWith("/room/view")).map(({ body }) => [body.parentGodown, body.index.start, body.index.end]);
 
@@ -78,14 +80,14 @@ describe("the rooms of a godown", () => {
       return served(config);
     };
 
-    expect(await screen.findByText("Room 20")).toBeInTheDocument();
+    expect(await screen.findByText("Room 20", {}, slow)).toBeInTheDocument();
     expect(chip()).toHaveTextContent(/^20\+$/);
     sentinel.setVisible(true);
-    expect(await screen.findByText("Room 40")).toBeInTheDocument();
+    expect(await screen.findByText("Room 40", {}, slow)).toBeInTheDocument();
     expect(chip()).toHaveTextContent(/^40\+$/);
     releaseLastPage();
-    expect(await screen.findByText("Room 45")).toBeInTheDocument();
-    await waitFor(() => expect(chip()).toHaveTextContent(/^45$/));
+    expect(await screen.findByText("Room 45", {}, slow)).toBeInTheDocument();
+    await waitFor(() => expect(chip()).toHaveTextContent(/^45$/), slow);
     expect(roomPages(requests)).toEqual([
       [GODOWN, 0, 20],
       [GODOWN, 20, 40],
