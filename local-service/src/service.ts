@@ -29,6 +29,7 @@ import { attachmentsRoutes } from "./routes/master-records/attachments-routes.ts
 import { enquiryLifecycleRoutes } from "./routes/sales/enquiry-lifecycle-routes.ts";
 import { orderConversionRoutes } from "./routes/sales/order-conversion-routes.ts";
 import { settingsRoutes } from "./routes/settings/index.ts";
+import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -99,6 +100,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...enquiryLifecycleRoutes(context),
     ...orderConversionRoutes(context),
     ...settingsRoutes(context),
+    ...warehouseRoutes(context),
   ];
   const app = await buildHttpServer(context, routes);
   const server = app.server;

@@ -10,6 +10,7 @@ import {
   supplierSchema,
 } from "@vornhal/model/records/masterRecords";
 import { enquirySchema } from "@vornhal/model/records/enquiryRecords";
+import { godownSchema, rackSchema, roomSchema } from "@vornhal/model/records/locations";
 import type { recordSortKeys } from "@vornhal/model/records/readRequest";
 import { additionalChargeSchema } from "@vornhal/model/records/lines";
 import { enquiryDraftSchema } from "@vornhal/model/records/enquiryRecords";
@@ -18,6 +19,7 @@ import type { RecordStore, StoredRecord } from "../store/record-store.ts";
 import { makesOfHead } from "./makes-of-head.ts";
 import { enquiryDraftCompanions } from "./sales/enquiry-draft-companions.ts";
 import type { PermissionPath } from "../auth/permissions.ts";
+import { warehouseReaders } from "./warehouse/location-kinds.ts";
 
 type RecordSortKey = (typeof recordSortKeys)[number];
 
@@ -148,4 +150,7 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
     sortFields: ["enquiryNo", "offerNo", "dateOfEnquiry", "createdAt", "updatedAt"],
     filterFields: [],
   },
+  godown: { type: "Godown", ...masterListing, fields: fieldsOf(godownSchema), searchFields: ["name"], readPermissions: warehouseReaders },
+  room: { type: "Room", ...masterListing, fields: fieldsOf(roomSchema), searchFields: ["name"], readPermissions: warehouseReaders },
+  rack: { type: "Rack", ...masterListing, fields: fieldsOf(rackSchema), searchFields: ["name"], readPermissions: warehouseReaders },
 };

@@ -12,6 +12,7 @@ import { permissionsOf } from "../users/user-records.ts";
 import { deletedMark, isDeleted, isLive } from "./deleted-records.ts";
 import { removeDocumentsOf } from "./master-records/attachments-routes.ts";
 import { recordKinds } from "./record-kinds.ts";
+import { placeReferences } from "./warehouse/stock-movements.ts";
 
 /** A field of `source` records that names a `target` record (one id or a list of ids). */
 interface Reference {
@@ -31,6 +32,7 @@ const references: readonly Reference[] = [
   { target: "ProductCode", source: "Make", field: "productCodes" },
   { target: "Customer", source: "ContactPerson", field: "company" },
   { target: "Supplier", source: "SupplierContactPerson", field: "supplier" },
+  ...placeReferences(),
 ];
 
 const maxIds = 50;

@@ -30,3 +30,9 @@ export const regretEnquiry = "65a1c0de0000000000000e04";
 export const poArrivedEnquiry = "65a1c0de0000000000000e05";
 export const queuedEnquiry = "65a1c0de0000000000000e06";
 export const customerPoFile = "65a1c0de0000000000000e21";
+// Godowns, rooms and racks.
+export const mainGodown = "65a1c0de00000000000000d1";
+export const emptyGodown = "65a1c0de00000000000000d2";
+export const roomA = "65a1c0de00000000000000d3";
+export const roomB = "65a1c0de00000000000000d4";
+export const rackA1 = "65a1c0de00000000000000d5";

@@ -8,11 +8,13 @@ export const godownSchema = z.object({
 export type Godown = z.infer<typeof godownSchema>;
 
 export const roomSchema = godownSchema.extend({
+  name: requiredText("Room name is required"),
   parentGodown: z.string().min(1, { error: "Parent godown is required" }),
 });
 export type Room = z.infer<typeof roomSchema>;
 
 export const rackSchema = godownSchema.extend({
+  name: requiredText("Rack name is required"),
   parentRoom: z.string().min(1, { error: "Parent room is required" }),
 });
 export type Rack = z.infer<typeof rackSchema>;

@@ -43,7 +43,7 @@ describe("master record messages", () => {
   it("requires the parent of rooms and racks", () => {
     expect(messages(roomSchema, { name: "Store A", parentGodown: "" })).toEqual(["parentGodown: Parent godown is required"]);
     expect(messages(rackSchema, { name: " ", parentRoom: "" })).toEqual([
-      "name: Godown name is required",
+      "name: Rack name is required",
       "parentRoom: Parent room is required",
     ]);
   });

@@ -8,3 +8,4 @@ export {
 } from "./useDragDropZone";
 export { useSmartBack } from "./useSmartBack";
 export { usePagedRecords, loadedCountLabel, type PagedRecordsOptions } from "./usePagedRecords";
+export { useDebouncedValue } from "./useDebouncedValue";

@@ -104,6 +104,8 @@ export function usePagedRecords<Row>({ pageSize, loadPage, searchRecords, query,
     rows: matches ?? rows,
     /** The search's matches are shown (no further pages to load meanwhile). */
     isSearching: matches !== null,
+    /** The pages loaded so far, whatever the search shows. */
+    loadedRows: rows,
     loadedCount: rows.length,
     hasMore,
     isFetching,

@@ -1,5 +1,6 @@
 import { useEffect, useState } from "react";
 import { useSearchParams } from "react-router-dom";
+import { useDebouncedValue } from "./useDebouncedValue";
 
 /**
  * A search text kept in the address bar: it starts from the query parameter
@@ -9,12 +10,7 @@ import { useSearchParams } from "react-router-dom";
 export function useUrlSyncedSearch(key = "search", debounceMs = 350) {
   const [searchParams, setSearchParams] = useSearchParams();
   const [value, setValue] = useState(() => searchParams.get(key) ?? "");
-  const [debounced, setDebounced] = useState(value);
-
-  useEffect(() => {
-    const timer = setTimeout(() => setDebounced(value), debounceMs);
-    return () => clearTimeout(timer);
-  }, [value, debounceMs]);
+  const debounced = useDebouncedValue(value, debounceMs);
 
   const current = searchParams.get(key) ?? "";
   useEffect(() => {

@@ -1,6 +1,6 @@
-import { PagePlaceholder } from "@/core/routes";
+import { RoomsPage } from "../../shared/warehouses";
 
-/** Rooms: the route is in place; the page itself is still to be built. */
+/** A godown's rooms, the godown named by the address. */
 export default function RoomManagementPage() {
-  return <PagePlaceholder title="Rooms" />;
+  return <RoomsPage />;
 }

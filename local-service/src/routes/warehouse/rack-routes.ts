@@ -1,0 +1,57 @@
+import { z } from "zod";
+import { rackSchema } from "@vornhal/model/records/locations";
+import { mayWriteRacksIn } from "@vornhal/model/permissions/locationRights";
+import type { PermissionTreeInput } from "@vornhal/model/permissions/permissionTree";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { rackKind, roomKind, warehouseReaders } from "./location-kinds.ts";
+import { childPlaceReads } from "./child-place-reads.ts";
+import { rackRow } from "./place-reads.ts";
+import { deletePlace, requirePlace, requireRight, treeOf } from "./place-writes.ts";
+
+const BASE = "/api/v1/records/warehouse/rack";
+const access = { kind: "session", permissions: warehouseReaders } as const;
+
+/** Rack writes in a room: godown rights covering its godown, or room rights covering the room itself. */
+const mayWriteIn = (tree: PermissionTreeInput, room: StoredRecord) => mayWriteRacksIn(tree, room._id, String(room.parentGodown));
+
+/** The racks of a room. */
+export function rackRoutes(ctx: ServiceContext): Route[] {
+  return [
+    ...childPlaceReads(ctx, { base: BASE, kind: rackKind, parentKind: roomKind, parentKey: "parentRoom", row: (_firmId, record) => rackRow(record) }),
+    signedInRoute({
+      path: `${BASE}/add`,
+      access,
+      handle: ({ body, session, user }) => {
+        const fields = parseBody(rackSchema, body);
+        const room = requirePlace(ctx, roomKind, session.firmId, fields.parentRoom);
+        requireRight(mayWriteIn(treeOf(user), room));
+        const stored = ctx.store.insert(rackKind, { name: fields.name, description: fields.description, parentRoom: room._id, firmId: session.firmId });
+        return ok({ _id: stored._id }, "Rack created successfully");
+      },
+    }),
+    signedInRoute({
+      path: `${BASE}/update`,
+      access,
+      handle: ({ body, session, user }) => {
+        const request = parseBody(rackSchema.extend({ _id: z.unknown() }), body);
+        const rack = requirePlace(ctx, rackKind, session.firmId, request._id);
+        const from = requirePlace(ctx, roomKind, session.firmId, rack.parentRoom);
+        const to = requirePlace(ctx, roomKind, session.firmId, request.parentRoom);
+        const tree = treeOf(user);
+        requireRight(mayWriteIn(tree, from) && mayWriteIn(tree, to));
+        ctx.store.update(rackKind, rack._id, { name: request.name, description: request.description, parentRoom: to._id });
+        return ok({ _id: rack._id }, "Rack updated successfully");
+      },
+    }),
+    signedInRoute({
+      path: `${BASE}/delete`,
+      access,
+      handle: ({ body, session, user }) =>
+        deletePlace(ctx, rackKind, session.firmId, body, (rack) => mayWriteIn(treeOf(user), requirePlace(ctx, roomKind, session.firmId, rack.parentRoom))),
+    }),
+  ];
+}

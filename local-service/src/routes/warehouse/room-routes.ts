@@ -1,0 +1,51 @@
+import { z } from "zod";
+import { roomSchema } from "@vornhal/model/records/locations";
+import { mayWriteRoomsIn } from "@vornhal/model/permissions/locationRights";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import { godownKind, roomKind, warehouseReaders } from "./location-kinds.ts";
+import { childPlaceReads } from "./child-place-reads.ts";
+import { roomRow } from "./place-reads.ts";
+import { deletePlace, requirePlace, requireRight, treeOf } from "./place-writes.ts";
+
+const BASE = "/api/v1/records/warehouse/room";
+const access = { kind: "session", permissions: warehouseReaders } as const;
+
+/** The rooms of a godown; writes need godown rights whose scope covers the godown (before and after a move). */
+export function roomRoutes(ctx: ServiceContext): Route[] {
+  return [
+    ...childPlaceReads(ctx, { base: BASE, kind: roomKind, parentKind: godownKind, parentKey: "parentGodown", row: (firmId, record) => roomRow(ctx.store, firmId, record) }),
+    signedInRoute({
+      path: `${BASE}/add`,
+      access,
+      handle: ({ body, session, user }) => {
+        const fields = parseBody(roomSchema, body);
+        const godown = requirePlace(ctx, godownKind, session.firmId, fields.parentGodown);
+        requireRight(mayWriteRoomsIn(treeOf(user), godown._id));
+        const stored = ctx.store.insert(roomKind, { name: fields.name, description: fields.description, parentGodown: godown._id, firmId: session.firmId });
+        return ok({ _id: stored._id }, "Room created successfully");
+      },
+    }),
+    signedInRoute({
+      path: `${BASE}/update`,
+      access,
+      handle: ({ body, session, user }) => {
+        const request = parseBody(roomSchema.extend({ _id: z.unknown() }), body);
+        const room = requirePlace(ctx, roomKind, session.firmId, request._id);
+        const godown = requirePlace(ctx, godownKind, session.firmId, request.parentGodown);
+        const tree = treeOf(user);
+        requireRight(mayWriteRoomsIn(tree, String(room.parentGodown)) && mayWriteRoomsIn(tree, godown._id));
+        ctx.store.update(roomKind, room._id, { name: request.name, description: request.description, parentGodown: godown._id });
+        return ok({ _id: room._id }, "Room updated successfully");
+      },
+    }),
+    signedInRoute({
+      path: `${BASE}/delete`,
+      access,
+      handle: ({ body, session, user }) =>
+        deletePlace(ctx, roomKind, session.firmId, body, (room) => mayWriteRoomsIn(treeOf(user), String(room.parentGodown))),
+    }),
+  ];
+}
