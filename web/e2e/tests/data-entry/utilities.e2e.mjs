@@ -1,6 +1,8 @@
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { openPdf } from "../../support/pdf.mjs";
 import { signInAs } from "../../support/sign-in.mjs";
 
 const fx = standInAndBrowserPerFile();
@@ -113,8 +115,16 @@ describe("the Utilities page", () => {
 
     await rowOf(rooms, "Bay 1").getByRole("button", { name: "Generate QR for Bay 1" }).click();
     const labels = dialogTitled(page, "Generate QR Code");
-    await labels.getByText("Bay 1", { exact: true }).waitFor();
-    await labels.getByRole("button", { name: "Close" }).click();
+    await labels.getByText("Room: Bay 1", { exact: true }).waitFor();
+    // Without a save picker the sheet ends as a browser download.
+    await page.evaluate(() => {
+      window.showSaveFilePicker = undefined;
+    });
+    const [sheet] = await Promise.all([page.waitForEvent("download"), labels.getByRole("button", { name: "PDF", exact: true }).click()]);
+    assert.equal(sheet.suggestedFilename(), "room-Bay 1-qr.pdf");
+    const pdf = await openPdf(await readFile(await sheet.path()));
+    assert.equal(pdf.numPages, 1);
+    await page.keyboard.press("Escape");
     await labels.waitFor({ state: "detached" });
 
     await page.getByRole("button", { name: "Back" }).click();

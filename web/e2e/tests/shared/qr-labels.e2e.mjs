@@ -1,8 +1,8 @@
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { describe, it } from "node:test";
-import { getDocument } from "pdfjs-dist/legacy/build/pdf.mjs";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { openPdf } from "../../support/pdf.mjs";
 import { fixturePagePerFile } from "./fixtureBuild.mjs";
 
 const fx = standInAndBrowserPerFile();
@@ -11,17 +11,6 @@ const openFixturePage = fixturePagePerFile(fx, {
   fixtureFile: "QrLabelsFixturePage.tsx",
   ready: (page) => page.getByRole("button", { name: "Label one rack" }).waitFor(),
 });
-
-// The PDF reader expects Promise.withResolvers, which Node 20 lacks.
-Promise.withResolvers ??= () => {
-  let resolve;
-  let reject;
-  const promise = new Promise((yes, no) => {
-    resolve = yes;
-    reject = no;
-  });
-  return { promise, resolve, reject };
-};
 
 /** Opens the fixture with the save picker absent, so every save ends as a browser download. */
 async function openWithDownloads({ withoutLogo = false } = {}) {
@@ -65,7 +54,7 @@ function pixelShares(page, bytes) {
 }
 
 async function pdfFacts(bytes) {
-  const pdf = await getDocument({ data: new Uint8Array(bytes), verbosity: 0 }).promise;
+  const pdf = await openPdf(bytes);
   const pages = [];
   for (let number = 1; number <= pdf.numPages; number += 1) {
     const page = await pdf.getPage(number);
