@@ -29,6 +29,7 @@ import {
   tataSteel,
 } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
+import { enquiryRead } from "@vornhal/model/records/enquiryRecords";
 
 const standIn = signedInService();
 const { asAdmin, asSales } = standIn;
@@ -96,6 +97,22 @@ describe("adding an enquiry", () => {
         [pvcFittings, "PVC Fittings", "PVC-ELB-90-1IN", "pc", ["Supreme"]],
       ],
     );
+  });
+
+  it("answers every seeded enquiry by id in the shared read shape", async () => {
+    store().update("Enquiry", poArrivedEnquiry, { attachments: [customerPoFile] });
+    for (const id of [pendingEnquiry, submittedEnquiry, poArrivedEnquiry, queuedEnquiry]) {
+      const view = (await asAdmin("/api/v1/records/enquiry/view", { type: "id", value: id })).json.data;
+      const parsed = enquiryRead.safeParse(view);
+      assert.ok(parsed.success, `${id}: ${JSON.stringify(parsed.error?.issues)}`);
+    }
+    const arrived = (await asAdmin("/api/v1/records/enquiry/view", { type: "id", value: poArrivedEnquiry })).json.data;
+    assert.equal(arrived.po.nameOfPoUploadedBy, "Firm Administrator");
+    assert.match(arrived.attachments[0].filename, /\S/);
+    assert.match(String((await asAdmin("/api/v1/records/enquiry/view", { type: "id", value: submittedEnquiry })).json.data.quotationNoShort), /101/);
+    // Index reads stay plain.
+    const page = await asAdmin("/api/v1/records/enquiry/view", { type: "index", index: { start: 0, end: 1 } });
+    assert.equal(page.json.data[0].nameOfCustomer, undefined);
   });
 
   it("refuses what the firm's records do not allow, naming the line, and stores nothing", async () => {
