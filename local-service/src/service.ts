@@ -28,6 +28,9 @@ import { unitsMakesRoutes } from "./routes/master-records/units-makes-routes.ts"
 import { attachmentsRoutes } from "./routes/master-records/attachments-routes.ts";
 import { enquiryLifecycleRoutes } from "./routes/sales/enquiry-lifecycle-routes.ts";
 import { orderConversionRoutes } from "./routes/sales/order-conversion-routes.ts";
+import { enquiryFormRoutes } from "./routes/sales/enquiry-form-routes.ts";
+import { enquiryDraftFormRoutes } from "./routes/sales/enquiry-draft-form-routes.ts";
+import { ratePredictionRoutes } from "./routes/sales/rate-prediction-routes.ts";
 import { settingsRoutes } from "./routes/settings/index.ts";
 import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
@@ -99,6 +102,9 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...attachmentsRoutes(context),
     ...enquiryLifecycleRoutes(context),
     ...orderConversionRoutes(context),
+    ...enquiryFormRoutes(context),
+    ...enquiryDraftFormRoutes(context),
+    ...ratePredictionRoutes(context),
     ...settingsRoutes(context),
     ...warehouseRoutes(context),
   ];

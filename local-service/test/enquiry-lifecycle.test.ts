@@ -67,7 +67,7 @@ describe("enquiry states", () => {
       await Promise.all([pendingEnquiry, lostEnquiry, submittedEnquiry, regretEnquiry].map(async (id) => (await enquiry(id)).currentStatus)),
       ["pending", "lost", "submitted", "regret"],
     );
-    assert.equal(store().findAll("Order", () => true).length, 0);
+    assert.equal(store().findAll("Order", (order) => order.enquiryId !== undefined).length, 0);
   });
 
   it("answers 400 for a malformed id and 404 for an unknown enquiry or another firm's", async () => {
@@ -97,7 +97,7 @@ describe("rights", () => {
     }
     assert.equal((await enquiry(queuedEnquiry)).isQueued, true);
     assert.ok(await enquiry(pendingEnquiry));
-    assert.equal(store().findAll("Order", () => true).length, 0);
+    assert.equal(store().findAll("Order", (order) => order.enquiryId !== undefined).length, 0);
   });
 });
 
@@ -134,7 +134,7 @@ describe("convert to a sales order", () => {
     store().update("Enquiry", poArrivedEnquiry, { po: { hasPoArrived: false } });
     const reply = await asAdmin(convert, { enquiryId: poArrivedEnquiry });
     assert.equal(reply.status, 409);
-    assert.equal(store().findAll("Order", () => true).length, 0);
+    assert.equal(store().findAll("Order", (order) => order.enquiryId !== undefined).length, 0);
   });
 
   it("creates one order carrying the lines, charges, documents and the universal note", async () => {
@@ -164,6 +164,6 @@ describe("convert to a sales order", () => {
     const again = await asAdmin(convert, { enquiryId: poArrivedEnquiry });
     assert.equal(again.status, 409);
     assert.equal(again.json.code, "ALREADY_CONVERTED");
-    assert.equal(store().findAll("Order", () => true).length, 1);
+    assert.equal(store().findAll("Order", (order) => order.enquiryId !== undefined).length, 1);
   });
 });

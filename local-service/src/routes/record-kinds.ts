@@ -18,10 +18,13 @@ import type { ServiceContext } from "../service-context.ts";
 import type { RecordStore, StoredRecord } from "../store/record-store.ts";
 import { makesOfHead } from "./makes-of-head.ts";
 import { enquiryDraftCompanions } from "./sales/enquiry-draft-companions.ts";
+import { enquiryDraftViewCompanions, enquiryViewCompanions } from "./sales/enquiry-view-shape.ts";
 import type { PermissionPath } from "../auth/permissions.ts";
 import { warehouseReaders } from "./warehouse/location-kinds.ts";
 
 type RecordSortKey = (typeof recordSortKeys)[number];
+
+type Companions = (store: RecordStore, record: StoredRecord, projected: Record<string, unknown>) => Record<string, unknown>;
 
 /** How one record kind is read through `records/<kind>/view` and `records/<kind>/search`. */
 export interface RecordKindRules {
@@ -46,7 +49,9 @@ export interface RecordKindRules {
   /** The index view also takes a `query` matched against `searchFields` (pickers that page through the view). */
   readonly viewTakesQuery?: boolean;
   /** Display fields added to every record the view answers (names of the records it points at). */
-  readonly companions?: (store: RecordStore, record: StoredRecord, projected: Record<string, unknown>) => Record<string, unknown>;
+  readonly companions?: Companions;
+  /** Further display fields of a record read by id (the populated shape the kind's forms load). */
+  readonly idReadCompanions?: Companions;
 }
 
 /** The fields a client may ask for: the record schema's keys, the id and the timestamps. */
@@ -134,6 +139,7 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
     searchFields: [],
     readPermissions: ["enquiry.add"],
     companions: enquiryDraftCompanions,
+    idReadCompanions: enquiryDraftViewCompanions,
   },
   "enquiry-folder": {
     type: "EnquiryFolder",
@@ -149,6 +155,7 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
     readPermissions: ["enquiry.view"],
     sortFields: ["enquiryNo", "offerNo", "dateOfEnquiry", "createdAt", "updatedAt"],
     filterFields: [],
+    idReadCompanions: enquiryViewCompanions,
   },
   godown: { type: "Godown", ...masterListing, fields: fieldsOf(godownSchema), searchFields: ["name"], readPermissions: warehouseReaders },
   room: { type: "Room", ...masterListing, fields: fieldsOf(roomSchema), searchFields: ["name"], readPermissions: warehouseReaders },

@@ -115,6 +115,12 @@ function viewQueryMatcher(rules: RecordKindRules, body: unknown): (record: Store
 const withCompanions = (ctx: ServiceContext, rules: RecordKindRules, record: StoredRecord, projected: Record<string, unknown>) =>
   rules.companions ? { ...projected, ...rules.companions(ctx.store, record, projected) } : projected;
 
+/** A record read by id also carries the kind's populated fields. */
+function withIdReadCompanions(ctx: ServiceContext, rules: RecordKindRules, record: StoredRecord, projected: Record<string, unknown>) {
+  const listed = withCompanions(ctx, rules, record, projected);
+  return rules.idReadCompanions ? { ...listed, ...rules.idReadCompanions(ctx.store, record, projected) } : listed;
+}
+
 function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): Route {
   return signedInRoute({
     path: `/api/v1/records/${kind}/view`,
@@ -129,11 +135,11 @@ function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): R
         if (request.ids) {
           const wanted = new Set(request.ids.map(requireObjectId));
           const records = ctx.store.list(rules.type, firmId, (record) => wanted.has(record._id));
-          return ok(records.map((record) => withCompanions(ctx, rules, record, projectById(record, fields))));
+          return ok(records.map((record) => withIdReadCompanions(ctx, rules, record, projectById(record, fields))));
         }
         const record = ctx.store.get(rules.type, requireObjectId(request.value));
         if (!record || record.firmId !== firmId) throw notFound();
-        return ok(withCompanions(ctx, rules, record, projectById(record, fields)));
+        return ok(withIdReadCompanions(ctx, rules, record, projectById(record, fields)));
       }
       if (request.type === "index") {
         if (!request.index) throw new ApiError(400, "INVALID_REQUEST", "index is required");

@@ -36,3 +36,15 @@ export const emptyGodown = "65a1c0de00000000000000d2";
 export const roomA = "65a1c0de00000000000000d3";
 export const roomB = "65a1c0de00000000000000d4";
 export const rackA1 = "65a1c0de00000000000000d5";
+// Enquiry forms: a second contact person and past sales orders that rates are predicted from.
+export const bharat = "65a1c0de000000000000000f";
+export const bharatContact = "65a1c0de0000000000000017";
+export const bharatSecondContact = "65a1c0de0000000000007a21";
+export const pvcTee = "65a1c0de000000000000001c";
+export const pumpCode = "65a1c0de000000000000001d";
+export const aaravLastOrder = "65a1c0de0000000000007a01";
+export const bharatOlderOrder = "65a1c0de0000000000007a02";
+export const bharatRateContract = "65a1c0de0000000000007a03";
+export const draftOfAarav = "65a1c0de00000000000d0001";
+export const adminUser = "65a1c0de0000000000000013";
+export const salesUser = "65a1c0de0000000000000014";

@@ -9,7 +9,8 @@ function fieldOf(store: RecordStore, kind: string, id: unknown, field: string): 
   return text(store.get(kind, id)?.[field]);
 }
 
-function contactPersonName(store: RecordStore, id: unknown): string {
+/** A contact person's salutation, first and last name, empty parts left out. */
+export function contactPersonName(store: RecordStore, id: unknown): string {
   if (typeof id !== "string" || !id) return "";
   const person = store.get("ContactPerson", id);
   if (!person) return "";

@@ -5,10 +5,10 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 
-const draftKind = "EnquiryDraft";
+export const draftKind = "EnquiryDraft";
 
 /** Drafts belong to whoever may record enquiries: the drafts modal and the continue page are their editors. */
-const draftEditors = ["enquiry.add"] as const;
+export const draftEditors = ["enquiry.add"] as const;
 
 /** Removing an enquiry draft; its reads go through the shared record view. */
 export function enquiryDraftRoutes(ctx: ServiceContext): Route[] {

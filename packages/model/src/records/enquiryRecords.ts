@@ -6,7 +6,10 @@ import {
   additionalChargeLineRead,
   commissionEntry,
   commissionEntryRead,
+  blankableObjectId,
+  enquiryDraftFormProductLine,
   enquiryDraftProductLine,
+  enquiryFormProductLine,
   enquiryProductLine,
   enquiryProductLineRead,
 } from "./lines";
@@ -51,6 +54,21 @@ export const enquirySchema = z.object({
   queuedAt: time.optional(),
 });
 export type Enquiry = z.infer<typeof enquirySchema>;
+
+/**
+ * The enquiry as its forms send it (add, and the new state of an edit): what the user chose.
+ * The service keeps the lifecycle, numbering and bookkeeping fields itself.
+ */
+export const enquiryFormSchema = enquirySchema
+  .pick({ idOfCustomer: true, idOfContactPerson: true, dateOfEnquiry: true, enquiryNo: true, modeOfEnquiry: true, attachments: true })
+  .extend({ idOfEnquiryFolder: blankableObjectId, products: z.array(enquiryFormProductLine) });
+export type EnquiryForm = z.infer<typeof enquiryFormSchema>;
+
+/** `records/enquiry/edit`: `newEnquiryData` is the whole new state of the enquiry. */
+export const enquiryEditRequest = z.object({ _id: objectId, newEnquiryData: enquiryFormSchema });
+
+/** `records/enquiry/copy`: `ref` "order" copies a sales order, anything else an enquiry. */
+export const enquiryCopyRequest = z.object({ _id: objectId, ref: z.string().optional() });
 
 /** What `records/enquiry/view` returns with populated fields. */
 export const enquiryRead = z.object({
@@ -121,6 +139,16 @@ export const enquiryDraftSchema = z.object({
   updatedBy: objectId,
 });
 export type EnquiryDraft = z.infer<typeof enquiryDraftSchema>;
+
+/** `records/enquiry-draft/update`: the draft's form values as they stand, empty pickers included. */
+export const enquiryDraftUpdateRequest = enquiryDraftSchema.omit({ createdBy: true, updatedBy: true }).extend({
+  _id: objectId,
+  idOfCustomer: blankableObjectId,
+  idOfContactPerson: blankableObjectId,
+  idOfEnquiryFolder: blankableObjectId,
+  dateOfEnquiry: z.preprocess((value) => (value === null ? undefined : value), time.optional()),
+  products: z.array(enquiryDraftFormProductLine).default(() => []),
+});
 
 /** Which columns the quotation PDF shows. */
 export const quotationColumnConfig = z.object({

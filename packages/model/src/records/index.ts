@@ -11,3 +11,4 @@ export * from "./readRequest";
 export * from "./locationQrPayload";
 export * from "./enquiryAmounts";
 export * from "./enquiryLifecycle";
+export * from "./ratePrediction";

@@ -17,6 +17,13 @@ export const enquiryProductLine = z.object({
 });
 export type EnquiryProductLine = z.infer<typeof enquiryProductLine>;
 
+/** An identifier a form sends as empty text (or null) while nothing is chosen: read as absent. */
+export const blankableObjectId = z.preprocess((value) => (value === "" || value === null ? undefined : value), objectId.optional());
+
+/** A line as the enquiry forms send it: the stored line, with the product head it was picked under. */
+export const enquiryFormProductLine = enquiryProductLine.extend({ productCategory: blankableObjectId });
+export type EnquiryFormProductLine = z.infer<typeof enquiryFormProductLine>;
+
 /** A line of an enquiry draft: everything optional. */
 export const enquiryDraftProductLine = z.object({
   idOfProductCode: objectId.optional(),
@@ -30,6 +37,14 @@ export const enquiryDraftProductLine = z.object({
   make: z.array(objectId).default(() => []),
 });
 export type EnquiryDraftProductLine = z.infer<typeof enquiryDraftProductLine>;
+
+/** A draft line as the form sends it: its pickers may still be empty, and the head is kept for the next visit. */
+export const enquiryDraftFormProductLine = enquiryDraftProductLine.extend({
+  productCategory: blankableObjectId,
+  idOfProductCode: blankableObjectId,
+  unit: blankableObjectId,
+});
+export type EnquiryDraftFormProductLine = z.infer<typeof enquiryDraftFormProductLine>;
 
 const nullableText = z.string().nullable().optional();
 
