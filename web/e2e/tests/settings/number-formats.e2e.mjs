@@ -70,7 +70,7 @@ describe("quotation number editor", () => {
     await context.close();
   });
 
-  it("refuses the sales user's format save and counter reset", async () => {
+  it("refuses the sales user's format save and counter reset, and the enquiry operations outside their rights", async () => {
     await fx.control("reset");
     const { context, page } = await openSettings("sales");
     const session = sessionTokenOf(page);
@@ -84,6 +84,10 @@ describe("quotation number editor", () => {
     assert.equal((await post(`${QUOTATION}/reset-counter`, { value: 5 })).status(), 403);
     const stored = await (await post(`${QUOTATION}/get`, {})).json();
     assert.deepEqual([stored.data.format.joiner, stored.data.counter], ["-", 0]);
+    // A submitted enquiry of the demo firm: marking it lost and deleting it need rights sales lacks.
+    const submittedEnquiry = "65a1c0de0000000000000e02";
+    assert.equal((await post("/api/v1/records/enquiry/mark-lost", { _id: submittedEnquiry })).status(), 403);
+    assert.equal((await post("/api/v1/records/enquiry/delete", { _id: submittedEnquiry })).status(), 403);
     await context.close();
   });
 });
