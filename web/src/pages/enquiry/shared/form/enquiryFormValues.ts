@@ -19,7 +19,7 @@ export type EnquiryFormValues = {
   idOfContactPerson: string;
   idOfEnquiryFolder?: string;
   /** Epoch milliseconds; undefined once the user clears the date. */
-  dateOfEnquiry: number | undefined;
+  dateOfEnquiry?: number;
   enquiryNo: string;
   modeOfEnquiry: string;
   currentStatus: string;

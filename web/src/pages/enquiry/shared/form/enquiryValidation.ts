@@ -3,28 +3,33 @@ import type { EnquiryFormValues } from "./enquiryFormValues";
 
 const missing = (value: unknown): boolean => typeof value !== "string" || value.trim() === "";
 
-type CheckedValues = Omit<EnquiryFormValues, "dateOfEnquiry"> & { dateOfEnquiry?: number };
+type CheckedValues = EnquiryFormValues;
 
-/** What keeps the enquiry from being saved, in the order the user reads the form. */
-export function enquiryFormMessages(values: CheckedValues): string[] {
-  const messages: string[] = [];
-  if (missing(values.idOfCustomer)) messages.push("Customer is required.");
-  if (missing(values.idOfContactPerson)) messages.push("Contact Person is required.");
-  if (typeof values.dateOfEnquiry !== "number" || !Number.isFinite(values.dateOfEnquiry)) messages.push("Date of Enquiry is required.");
-  if (missing(values.modeOfEnquiry)) messages.push("Mode of Enquiry is required.");
+export type FormIssue = { path: (string | number)[]; message: string };
+
+/** What keeps the enquiry from being saved, in the order the user reads the form, with the field each names. */
+export function enquiryFormIssues(values: CheckedValues): FormIssue[] {
+  const issues: FormIssue[] = [];
+  const check = (isMissing: boolean, path: FormIssue["path"], message: string) => isMissing && issues.push({ path, message });
+  check(missing(values.idOfCustomer), ["idOfCustomer"], "Customer is required.");
+  check(missing(values.idOfContactPerson), ["idOfContactPerson"], "Contact Person is required.");
+  check(typeof values.dateOfEnquiry !== "number" || !Number.isFinite(values.dateOfEnquiry), ["dateOfEnquiry"], "Date of Enquiry is required.");
+  check(missing(values.modeOfEnquiry), ["modeOfEnquiry"], "Mode of Enquiry is required.");
   values.products.forEach((line, index) => {
     const at = `Product ${index + 1}`;
-    if (missing(line.productCategory)) messages.push(`${at}: Category is required.`);
-    if (missing(line.idOfProductCode)) messages.push(`${at}: Code is required.`);
-    if (missing(line.unit)) messages.push(`${at}: Unit is required.`);
-    if (!(Number(line.quantity) > 0)) messages.push(`${at}: Quantity must be > 0.`);
+    check(missing(line.productCategory), ["products", index, "productCategory"], `${at}: Category is required.`);
+    check(missing(line.idOfProductCode), ["products", index, "idOfProductCode"], `${at}: Code is required.`);
+    check(missing(line.unit), ["products", index, "unit"], `${at}: Unit is required.`);
+    check(!(Number(line.quantity) > 0), ["products", index, "quantity"], `${at}: Quantity must be > 0.`);
   });
-  return messages;
+  return issues;
 }
+
+export const enquiryFormMessages = (values: CheckedValues): string[] => enquiryFormIssues(values).map((issue) => issue.message);
 
 /**
  * The form's schema for the zod resolver: the shapes stay loose (a half-filled line is a
- * normal state of the form) and the rules above are its issues, one per message.
+ * normal state of the form) and the rules above are its issues, each on its field.
  */
 export const enquiryFormSchema = z
   .object({
@@ -52,5 +57,5 @@ export const enquiryFormSchema = z
     ),
   })
   .superRefine((values, context) => {
-    for (const message of enquiryFormMessages(values)) context.addIssue({ code: "custom", message });
+    for (const issue of enquiryFormIssues(values)) context.addIssue({ code: "custom", ...issue });
   });
