@@ -1,6 +1,6 @@
 import { useNavigate, useParams, useSearchParams } from "react-router-dom";
 import { Button } from "@/shared/kit";
-import { checkBeforeSaving, copyBody, EnquiryFormBody, postRecord, sendSave, useEnquiryForm, useLoadedRecord } from "../shared/form";
+import { checkBeforeSaving, copyBody, EnquiryFormBody, postRecord, sendNewEnquiry, useEnquiryForm, useLoadedRecord } from "../shared/form";
 
 /** Starts a new enquiry from a stored enquiry or sales order. */
 export default function CopyEnquiryPage() {
@@ -18,13 +18,7 @@ export default function CopyEnquiryPage() {
   });
   const save = async () => {
     if ((await checkBeforeSaving(enquiry.form.getValues())) !== "valid") return;
-    await sendSave(async () => postRecord("records/enquiry/add", copyBody(await enquiry.valuesToSend())), {
-      loader: ["Saving Enquiry", "Processing & saving your new enquiry…"],
-      success: "Enquiry saved successfully",
-      failure: () => "Error saving enquiry, please try again",
-      to: "/enquiry",
-      navigate,
-    });
+    await sendNewEnquiry(async () => copyBody(await enquiry.valuesToSend()), "Processing & saving your new enquiry…", navigate);
   };
   return (
     <EnquiryFormBody

@@ -1,4 +1,3 @@
-import { Pencil } from "lucide-react";
 import { useCallback, useEffect, useState } from "react";
 import { useController, useWatch, type Control, type UseFormSetValue } from "react-hook-form";
 import { apiClient, callService } from "@/core/service";
@@ -7,7 +6,7 @@ import { ContactPersonSearch, CP, FolderSearch, SearchComponent, type PickerOpti
 import { dayInputText, middayOf } from "./enquiryDate";
 import { ENQUIRY_MODES, type EnquiryFormValues } from "./enquiryFormValues";
 import { EnquiryTotal } from "./EnquiryTotal";
-import { openRoutedPageModal } from "./openRoutedPageModal";
+import { PencilLabel } from "./PencilLabel";
 
 export type EnquiryHeaderPanelProps = {
   control: Control<EnquiryFormValues>;
@@ -35,14 +34,7 @@ function useHasFolders(): boolean {
   return hasFolders;
 }
 
-const customerLabel = (
-  <span className="flex items-center gap-1">
-    Customer Name
-    <button type="button" aria-label="Edit customers" onClick={() => openRoutedPageModal("/data-entry/customers")}>
-      <Pencil className="size-3" aria-hidden />
-    </button>
-  </span>
-);
+const customerLabel = <PencilLabel text="Customer Name" editLabel="Edit customers" address="/data-entry/customers" />;
 
 /** Customer, contact person, folder, date, number, mode and the running total of an enquiry. */
 export function EnquiryHeaderPanel({ control, setValue, isEditPage, initialFolder }: EnquiryHeaderPanelProps) {

@@ -69,3 +69,13 @@ export async function sendSave(send: () => Promise<ServiceResult<unknown>>, { lo
   navigate(to);
   return true;
 }
+
+/** Sends a new enquiry (an added one or a copy) to `records/enquiry/add`; to the enquiry list after. */
+export const sendNewEnquiry = (body: () => Promise<unknown>, subtitle: string, navigate: (path: string) => void) =>
+  sendSave(async () => postRecord("records/enquiry/add", await body()), {
+    loader: ["Saving Enquiry", subtitle],
+    success: "Enquiry saved successfully",
+    failure: () => "Error saving enquiry, please try again",
+    to: "/enquiry",
+    navigate,
+  });
