@@ -3,7 +3,7 @@ import { useEffect } from "react";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { EnquiryFormBody } from "./EnquiryFormBody";
 import type { EnquiryFormValues } from "./enquiryFormValues";
-import { cards, FIXED_TAX_CODE, HEAD, inCard, METRE, ONE_UNIT_CODE, serveEnquiry, storedEnquiry } from "./enquiryPages.testing";
+import { cards, FIXED_TAX_CODE, HEAD, inCard, METRE, ONE_UNIT_CODE, PERSON, serveEnquiry, storedEnquiry } from "./enquiryPages.testing";
 import { lineAmountTexts } from "./lineAmounts";
 import { registerLineSupplierComparisonModal } from "./lineModalRegistry";
 import { loadedEnquiry } from "./loadedEnquiry";
@@ -15,6 +15,7 @@ vi.mock("@/features/masterRecords", async () => (await import("./enquiryPages.te
 vi.mock("@/shared/pickers", async (original) => (await import("./enquiryPages.testing")).fakePickersModule(original));
 
 const OTHER_HEAD = "65a1c0de00000000000000a2";
+const OTHER_CUSTOMER = "65a1c0de00000000000000c9";
 
 /** The shared form on its own, optionally loaded with a stored enquiry; "Send" hands over what a save would send. */
 function FormHarness({ stored, onSend }: { stored?: Record<string, unknown>; onSend?: (values: EnquiryFormValues) => void }) {
@@ -29,6 +30,16 @@ function FormHarness({ stored, onSend }: { stored?: Record<string, unknown>; onS
 }
 
 const descriptions = () => cards().map((card) => (within(card).getByLabelText("Description") as HTMLTextAreaElement).value);
+
+describe("header", () => {
+  it("loading keeps the contact person; the user's change of customer clears it", async () => {
+    serveEnquiry();
+    renderWithModalStack("/enquiry/copy/e1", <FormHarness stored={storedEnquiry()} />);
+    await waitFor(() => expect(screen.getByLabelText("Select Contact Person")).toHaveValue(PERSON));
+    fireEvent.change(screen.getByLabelText("Select Customer"), { target: { value: OTHER_CUSTOMER } });
+    expect(screen.getByLabelText("Select Contact Person")).toHaveValue("");
+  });
+});
 
 describe("line rules", () => {
   it("a head change clears code and unit; one allowed unit fills and locks the unit; a fixed tax locks the tax", async () => {
