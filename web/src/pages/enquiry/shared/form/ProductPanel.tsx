@@ -6,7 +6,7 @@ import { SimpleLexicalEditor, type SimpleLexicalEditorHandle } from "@/features/
 import { fetchProductHeadOption, ProductCodeSearch, ProductHeadSearch } from "@/features/masterRecords";
 import { fieldBoxClass } from "@/shared/forms";
 import { ConfirmDialog } from "@/shared/kit";
-import { GST_SLABS, numberOr0, type EnquiryFormValues } from "./enquiryFormValues";
+import { GST_SLABS, newEnquiryLine, numberOr0, type EnquiryFormValues } from "./enquiryFormValues";
 import { LineAmountInfo } from "./LineAmountInfo";
 import { lineActions } from "./lineActions";
 import { openLineAnalytics, openLineSupplierComparison } from "./lineModalRegistry";
@@ -36,6 +36,8 @@ export type ProductPanelProps = {
 
 export type ProductPanelHandle = { getDescriptionState: () => string | undefined; setDescriptionState: (text: string) => void };
 
+const EMPTY_LINE = newEnquiryLine();
+
 const srOnly = (text: string) => <span className="sr-only">{text}</span>;
 
 /** One product line of the enquiry form. */
@@ -47,7 +49,8 @@ export const ProductPanel = forwardRef<ProductPanelHandle, ProductPanelProps>(fu
     getDescriptionState: () => editor.current?.getEditorState(),
     setDescriptionState: (text) => editor.current?.setEditorState(text),
   }));
-  const line = useWatch({ control, name: `products.${index}` });
+  // A line just appended or removed may not be in the watched values for one render.
+  const line = useWatch({ control, name: `products.${index}` }) ?? EMPTY_LINE;
   const [customerId, contactPersonId] = useWatch({ control, name: ["idOfCustomer", "idOfContactPerson"] });
   const code = useCodeDetails(line.idOfProductCode);
   const unitOptions = useUnitOptions(code.details?.allowedUnits ?? []);

@@ -93,6 +93,17 @@ describe("line rules", () => {
     ]);
   });
 
+  it("Add Product appends an empty line and leaves the focus where it was", async () => {
+    serveEnquiry();
+    renderWithModalStack("/enquiry/add", <FormHarness />);
+    const quantity = inCard(0).getByLabelText("Product Quantity");
+    quantity.focus();
+    fireEvent.click(screen.getByRole("button", { name: "Add Product" }));
+    await waitFor(() => expect(cards()).toHaveLength(2));
+    expect(inCard(1).getByLabelText("Select Product Category")).toHaveValue("");
+    expect(quantity).toHaveFocus();
+  });
+
   it("the amount tooltip of 10 × 100 at 10 % discount and 18 % tax", () => {
     expect(lineAmountTexts({ quantity: 10, pricePerUnit: 100, discountInPercentage: 10, taxRateInPercentage: 18 })).toEqual([
       "Total Amount : ₹ 1000.00",
