@@ -1,6 +1,35 @@
-import { PagePlaceholder } from "@/core/routes";
+import { useNavigate, useParams, useSearchParams } from "react-router-dom";
+import { Button } from "@/shared/kit";
+import { checkBeforeSaving, copyBody, EnquiryFormBody, postRecord, sendNewEnquiry, useEnquiryForm, useLoadedRecord } from "../shared/form";
 
-/** Copy Enquiry: the route is in place; the page itself is still to be built. */
+/** Starts a new enquiry from a stored enquiry or sales order. */
 export default function CopyEnquiryPage() {
-  return <PagePlaceholder title="Copy Enquiry" />;
+  const { id = "" } = useParams();
+  const [search] = useSearchParams();
+  const ref = search.get("ref") === "order" ? "order" : "enquiry";
+  const enquiry = useEnquiryForm();
+  const navigate = useNavigate();
+  const state = useLoadedRecord({
+    kind: "copy",
+    loader: ref === "order" ? ["Loading Order", "Fetching order data to copy…"] : ["Loading Enquiry", "Fetching enquiry data to copy…"],
+    failure: "Error fetching data, please try again later",
+    request: () => postRecord("records/enquiry/copy", { _id: id, ref }),
+    onLoaded: enquiry.load,
+  });
+  const save = async () => {
+    if ((await checkBeforeSaving(enquiry.form.getValues())) !== "valid") return;
+    await sendNewEnquiry(async () => copyBody(await enquiry.valuesToSend()), "Processing & saving your new enquiry…", navigate);
+  };
+  return (
+    <EnquiryFormBody
+      title={ref === "order" ? "Copy Order" : "Copy Enquiry"}
+      enquiry={enquiry}
+      initialFolder={state.folder}
+      actions={
+        <Button isDisabled={state.status !== "loaded"} onPress={() => void save()}>
+          Save as New Enquiry
+        </Button>
+      }
+    />
+  );
 }

@@ -1,6 +1,44 @@
-import { PagePlaceholder } from "@/core/routes";
+import { useNavigate, useParams } from "react-router-dom";
+import { Button } from "@/shared/kit";
+import { checkBeforeSaving, editBody, EnquiryFormBody, postRecord, sendSave, useEnquiryForm, useLoadedRecord } from "../shared/form";
 
-/** Edit Enquiry: the route is in place; the page itself is still to be built. */
+/** Edits a stored enquiry; a submitted one is revised. */
 export default function EditEnquiryPage() {
-  return <PagePlaceholder title="Edit Enquiry" />;
+  const { id = "" } = useParams();
+  const enquiry = useEnquiryForm();
+  const navigate = useNavigate();
+  const state = useLoadedRecord({
+    kind: "edit",
+    loader: ["Loading Enquiry", "Fetching enquiry data…"],
+    failure: "Error fetching data, please try again later",
+    request: () => postRecord("records/enquiry/view", { type: "id", value: id, neededFields: "" }),
+    onLoaded: enquiry.load,
+  });
+  const revising = state.loaded?.values.currentStatus === "submitted";
+  const save = async () => {
+    if (!state.loaded || (await checkBeforeSaving(enquiry.form.getValues())) !== "valid") return;
+    const carry = state.loaded;
+    await sendSave(async () => postRecord("records/enquiry/edit", editBody(id, await enquiry.valuesToSend(), carry)), {
+      loader: ["Updating Enquiry", "Processing & uploading your enquiry…"],
+      success: "Enquiry updated successfully",
+      failure: () => "Error updating enquiry, please try again",
+      to: `/enquiry/view/${id}`,
+      navigate,
+    });
+  };
+  return (
+    <EnquiryFormBody
+      title={revising ? "Revise Enquiry" : "Edit Enquiry"}
+      enquiry={enquiry}
+      isEditPage
+      mode="edit"
+      enquiryId={id}
+      initialFolder={state.folder}
+      actions={
+        <Button isDisabled={state.status !== "loaded"} onPress={() => void save()}>
+          {revising ? "Revise Enquiry" : "Update Enquiry"}
+        </Button>
+      }
+    />
+  );
 }

@@ -1,0 +1,15 @@
+const pad = (n: number) => String(n).padStart(2, "0");
+
+/** The local day of a time as the date input shows it ("" for none). */
+export function dayInputText(time: number | undefined): string {
+  if (typeof time !== "number" || !Number.isFinite(time)) return "";
+  const date = new Date(time);
+  return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
+}
+
+/** A picked day as that day at 12:00 local time; nothing when the input was cleared. */
+export function middayOf(text: string): number | undefined {
+  const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text);
+  if (!match) return undefined;
+  return new Date(Number(match[1]), Number(match[2]) - 1, Number(match[3]), 12).getTime();
+}
