@@ -11,7 +11,7 @@ export type InfiniteLoaderProps = {
 /**
  * The "load more" sentinel at the end of a list: while it is in view, more is
  * expected and nothing is being fetched, it asks for the next page, and checks
- * again each time a fetch ends, so a short list keeps filling.
+ * again each time the list renders, so a short list keeps filling.
  */
 export function InfiniteLoader({ loadMore, hasMore, isFetching, className = "flex justify-center py-2" }: InfiniteLoaderProps) {
   const sentinelRef = useRef<HTMLDivElement | null>(null);
@@ -36,9 +36,13 @@ export function InfiniteLoader({ loadMore, hasMore, isFetching, className = "fle
     return () => observer.disconnect();
   }, []);
 
+  // Checked after every render, not only when `isFetching` changes: a page that arrives before
+  // React has drawn its fetching state leaves both flags as they were, and the list would
+  // stall with the sentinel still in view. `loadMore` ignores calls while a load runs and ends
+  // `hasMore` when a load fails, so this never repeats a request.
   useEffect(() => {
     if (visibleRef.current && hasMore && !isFetching) stateRef.current.loadMore();
-  }, [hasMore, isFetching]);
+  });
 
   return (
     <div ref={sentinelRef} className={mergeClassNames(className)} data-testid="infinite-loader" aria-hidden={!isFetching}>

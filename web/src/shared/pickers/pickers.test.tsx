@@ -193,4 +193,14 @@ describe("InfiniteLoader", () => {
     sentinel.setVisible(true);
     expect(loadMore).toHaveBeenCalledTimes(2);
   });
+
+  it("asks again when a page arrives before its fetching state was ever drawn", () => {
+    const loadMore = vi.fn();
+    const { rerender } = render(<InfiniteLoader loadMore={loadMore} hasMore isFetching={false} />);
+    sentinel.setVisible(true);
+    expect(loadMore).toHaveBeenCalledTimes(1);
+    // The list grew, but the loader's flags look exactly as before the load.
+    rerender(<InfiniteLoader loadMore={loadMore} hasMore isFetching={false} className="grown" />);
+    expect(loadMore).toHaveBeenCalledTimes(2);
+  });
 });
