@@ -103,6 +103,10 @@ describe("the enquiry form as the sales user", () => {
 
       await page.goto(`${fx.url}/enquiry/edit/${enquiryId}`);
       await page.getByRole("heading", { name: "Edit Enquiry" }).waitFor();
+      const header = page.getByRole("region", { name: "Enquiry details" });
+      await header.getByText("Aarav Engineering Works", { exact: true }).waitFor();
+      await header.getByText(/Vikram Joshi/).waitFor();
+      await lineCard(page, 1).getByText("PVC Fittings", { exact: true }).waitFor();
       await lineCard(page, 1).getByText("PVC-ELB-90-1IN", { exact: true }).waitFor();
       await descriptionOf(lineCard(page, 1)).getByText("Elbows, 90 degree, ISI marked").waitFor();
       await lineCard(page, 2).getByText("MSP-25NB-HEAVY", { exact: true }).waitFor();
@@ -147,7 +151,9 @@ describe("the enquiry form as the sales user", () => {
     const { context, page, errors, session } = await openAs("sales", `/enquiry/draft/continue/${DRAFT_OF_AARAV}`);
     try {
       await page.getByRole("heading", { name: "Continue Draft" }).waitFor();
+      await page.getByRole("region", { name: "Enquiry details" }).getByText("Aarav Engineering Works", { exact: true }).waitFor();
       const line = lineCard(page, 1);
+      await line.getByText("MS Pipes", { exact: true }).waitFor();
       await line.getByText("MSP-25NB-HEAVY", { exact: true }).waitFor();
       await line.getByLabel("Product Quantity").fill("12");
       const saved = await saveThrough(page, "Save Draft", "records/enquiry-draft/update");
