@@ -23,3 +23,22 @@ export async function signInAs(context, baseUrl, username) {
   const reply = await res.json();
   if (!reply.success) throw new Error(`sign-in as ${username} failed: ${reply.message}`);
 }
+
+/**
+ * A page of the seed user `username` signed in and opened at `path` on the stand-in and browser
+ * of `fx`, with its page errors collected and the client's session token taken from its own requests.
+ */
+export async function openSignedInPage(fx, username, path) {
+  const context = await fx.browser.newContext({ serviceWorkers: "block", viewport: { width: 1366, height: 800 } });
+  await signInAs(context, fx.url, username);
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  const session = { token: "" };
+  page.on("request", (request) => {
+    const token = request.headers().sessiontoken;
+    if (token) session.token = token;
+  });
+  await page.goto(fx.url + path);
+  return { context, page, errors, session };
+}

@@ -1,25 +1,11 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
-import { signInAs } from "../../support/sign-in.mjs";
+import { openSignedInPage } from "../../support/sign-in.mjs";
 
 const fx = standInAndBrowserPerFile();
 
-/** A signed-in page of `username`, with the client's session token taken from its own requests. */
-async function openAs(username, path) {
-  const context = await fx.browser.newContext({ serviceWorkers: "block", viewport: { width: 1366, height: 800 } });
-  await signInAs(context, fx.url, username);
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  const session = { token: "" };
-  page.on("request", (request) => {
-    const token = request.headers().sessiontoken;
-    if (token) session.token = token;
-  });
-  await page.goto(fx.url + path);
-  return { context, page, errors, session };
-}
+const openAs = (username, path) => openSignedInPage(fx, username, path);
 
 const rowOf = (page, name) => page.getByRole("row").filter({ has: page.getByRole("cell", { name, exact: true }) });
 const dialogTitled = (page, title) => page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: title, exact: true }) });

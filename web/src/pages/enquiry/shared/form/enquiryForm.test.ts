@@ -5,6 +5,7 @@ import { newEnquiryLine, newEnquiryValues, type EnquiryFormValues } from "./enqu
 import { enquiryFormMessages, enquiryFormSchema } from "./enquiryValidation";
 import { loadedEnquiry } from "./loadedEnquiry";
 import { poReferenceParagraph } from "./poReference";
+import { recordOf } from "./useLoadedRecord";
 import { useRatePrediction } from "./useRatePrediction";
 import type { PredictionInputs } from "./ratePrediction";
 
@@ -76,6 +77,16 @@ describe("loading and payloads", () => {
     const [line] = body.newEnquiryData.products;
     expect(Object.keys(line ?? {}).sort()).toEqual([...SAVED_LINE_KEYS].sort());
     expect(line?.description).toBe("<p>state-1</p>");
+  });
+
+  // The service answers a read by id with the record itself; a list's first item is read too.
+  it.each([
+    ["the record itself", stored, stored],
+    ["a list of it", [stored], stored],
+    ["an empty list", [], undefined],
+    ["nothing", null, undefined],
+  ])("a read by id answering %s gives its record", (_shape, data, record) => {
+    expect(recordOf(data)).toBe(record);
   });
 
   it("copy of an order is pending, dated now, without attachments, and keeps the contact person", () => {
