@@ -2,6 +2,7 @@ import { ArrowDown, ArrowUp, ChevronDown, ChevronUp, Trash2 } from "lucide-react
 import { forwardRef, useImperativeHandle, useRef } from "react";
 import { useWatch, type Control, type UseFormGetValues, type UseFormSetValue } from "react-hook-form";
 import { useModal } from "@/core/modals";
+import { mergeClassNames } from "@/core/theme";
 import { SimpleLexicalEditor, type SimpleLexicalEditorHandle } from "@/features/editors";
 import { fetchProductHeadOption, ProductCodeSearch, ProductHeadSearch } from "@/features/masterRecords";
 import { fieldBoxClass } from "@/shared/forms";
@@ -116,7 +117,12 @@ export const ProductPanel = forwardRef<ProductPanelHandle, ProductPanelProps>(fu
             </option>
           ))}
         </select>
-        <input aria-label="Unit Price" type="number" min={0} step={0.01} className={fieldBoxClass()} value={line.pricePerUnit} onChange={(event) => number("pricePerUnit")(event.target.value)} />
+        <div className="relative">
+          <span aria-hidden className="pointer-events-none absolute inset-y-0 left-2 flex items-center text-muted">
+            ₹
+          </span>
+          <input aria-label="Unit Price" type="number" min={0} step={0.01} className={mergeClassNames(fieldBoxClass(), "pl-6")} value={line.pricePerUnit} onChange={(event) => number("pricePerUnit")(event.target.value)} />
+        </div>
         <input aria-label="Discount (%)" type="number" min={0} max={100} className={fieldBoxClass()} value={line.discountInPercentage} onChange={(event) => number("discountInPercentage")(event.target.value)} />
         <select aria-label="Tax" className={fieldBoxClass()} value={String(line.taxRateInPercentage)} disabled={code.details?.isTaxRateSameAlways === true} onChange={(event) => set("taxRateInPercentage", Number(event.target.value))}>
           <option value="" disabled>
