@@ -4,6 +4,7 @@ import { ApiError, notFound } from "../../http/api-error.ts";
 import { blob, ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
+import type { UploadedFile } from "../../http/multipart-form.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { recordKinds } from "../record-kinds.ts";
@@ -67,8 +68,9 @@ export function cleanFilename(raw: string): string {
 }
 
 
-function listed(ctx: ServiceContext, record: StoredRecord) {
-  return ids(record.attachments)
+/** The list entries of stored files, in the order of their ids; ids without a file are left out. */
+export function listedDocuments(ctx: ServiceContext, fileIds: unknown) {
+  return ids(fileIds)
     .map((id) => ctx.store.get(fileUploadKind, id))
     .filter((file): file is StoredRecord => Boolean(file))
     .map((file) => ({
@@ -80,6 +82,54 @@ function listed(ctx: ServiceContext, record: StoredRecord) {
       uploadedByName: file.uploadedByName,
     }));
 }
+
+const listed = (ctx: ServiceContext, record: StoredRecord) => listedDocuments(ctx, record.attachments);
+
+/** The bytes of a stored file: those kept here, or those the seed put in its record. */
+export function documentBytes(ctx: ServiceContext, fileId: string): Uint8Array | undefined {
+  const file = ctx.store.get(fileUploadKind, fileId);
+  if (!file) return undefined;
+  return fileBytes(ctx).get(fileId) ?? (file.bytes instanceof Uint8Array ? file.bytes : undefined);
+}
+
+/** A stored file as a download: 404 when it or its bytes are gone. */
+export function documentDownload(ctx: ServiceContext, fileId: string) {
+  const file = ctx.store.get(fileUploadKind, fileId);
+  const bytes = documentBytes(ctx, fileId);
+  if (!file || !bytes) throw notFound("Attachment");
+  return blob(bytes, String(file.mimeType), String(file.filename));
+}
+
+export interface Uploader {
+  readonly firmId: string;
+  readonly userId: string;
+  readonly name: string;
+}
+
+/** Keeps uploaded files as the firm's documents, each typed by its bytes; returns their new ids. */
+export async function storeDocuments(ctx: ServiceContext, uploader: Uploader, files: readonly UploadedFile[]): Promise<string[]> {
+  dropOrphanedBytes(ctx);
+  const contents = await Promise.all(files.map((file) => file.read()));
+  return files.map((file, i) => {
+    const stored = ctx.store.insert(fileUploadKind, {
+      firmId: uploader.firmId,
+      filename: cleanFilename(file.filename),
+      // Decided from the bytes, never from what the uploader declared.
+      mimeType: documentTypeOf(contents[i]!),
+      size: contents[i]!.length,
+      uploadedBy: uploader.userId,
+      uploadedByName: uploader.name,
+    });
+    fileBytes(ctx).set(stored._id, contents[i]!);
+    return stored._id;
+  });
+}
+
+/** The sum of the sizes of the listed files. */
+export const totalSize = (files: ReadonlyArray<{ size?: unknown }>) => files.reduce((sum, file) => sum + Number(file.size ?? 0), 0);
+
+/** The name shown beside an uploaded file. */
+export const uploaderName = (user: StoredRecord | undefined) => String(user?.name ?? user?.username ?? "");
 
 const infoRequest = z.object({ id: z.string() });
 const fileRequest = z.object({ id: z.string(), fileId: z.string(), download: z.boolean().optional() });
@@ -109,11 +159,7 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
       access: readers,
       handle: ({ body, session }) => {
         const request = parseBody(fileRequest, body);
-        const fileId = attachedFile(recordOf(session.firmId, request.id), request.fileId);
-        const file = ctx.store.get(fileUploadKind, fileId);
-        const bytes = fileBytes(ctx).get(fileId);
-        if (!file || !bytes) throw notFound("Attachment");
-        return blob(bytes, String(file.mimeType), String(file.filename));
+        return documentDownload(ctx, attachedFile(recordOf(session.firmId, request.id), request.fileId));
       },
     }),
     signedInRoute({
@@ -139,30 +185,14 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
         const files = (form?.files ?? []).filter((file) => file.field === "files");
         if (files.length === 0) throw new ApiError(400, "NO_FILES", "Attach at least one file in the field `files`.");
         // The form reader has already refused any single file over 50 MB.
-        dropOrphanedBytes(ctx);
         const present = listed(ctx, record);
         if (present.length + files.length > maxAttachmentsPerRecord) {
           throw new ApiError(413, "TOO_MANY_FILES", `A record can hold at most ${maxAttachmentsPerRecord} documents.`);
         }
-        const usedBytes = present.reduce((sum, file) => sum + Number(file.size ?? 0), 0);
-        const newBytes = files.reduce((sum, file) => sum + file.size, 0);
-        if (usedBytes + newBytes > recordAttachmentLimitBytes) {
+        if (totalSize(present) + totalSize(files) > recordAttachmentLimitBytes) {
           throw new ApiError(413, "RECORD_LIMIT", "These files would take the record's documents over 200 MB. Remove some first.");
         }
-        const contents = await Promise.all(files.map((file) => file.read()));
-        const added = files.map((file, i) => {
-          const stored = ctx.store.insert(fileUploadKind, {
-            firmId: session.firmId,
-            filename: cleanFilename(file.filename),
-            // Decided from the bytes, never from what the uploader declared.
-            mimeType: documentTypeOf(contents[i]!),
-            size: contents[i]!.length,
-            uploadedBy: session.userId,
-            uploadedByName: String(user?.name ?? user?.username ?? ""),
-          });
-          fileBytes(ctx).set(stored._id, contents[i]!);
-          return stored._id;
-        });
+        const added = await storeDocuments(ctx, { firmId: session.firmId, userId: session.userId, name: uploaderName(user) }, files);
         const updated = ctx.store.update(owner.type, record._id, { attachments: [...ids(record.attachments), ...added] });
         return ok({ attachments: listed(ctx, updated!) }, "Files uploaded successfully");
       },

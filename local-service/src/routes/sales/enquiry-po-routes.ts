@@ -1,0 +1,90 @@
+import { z } from "zod";
+import { ApiError } from "../../http/api-error.ts";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { documentDownload, listedDocuments, storeDocuments } from "../master-records/attachments-routes.ts";
+import { reviseEnquiry } from "./enquiry-edit-log.ts";
+import { enquiryFileRequest, enquiryReaders, formFiles, idList, jsonIdList, requireListedFile, uploaderOf } from "./enquiry-documents.ts";
+import { requireEnquiryOf } from "./enquiry-store.ts";
+
+const poOf = (enquiry: StoredRecord): Record<string, unknown> =>
+  enquiry.po !== null && typeof enquiry.po === "object" && !Array.isArray(enquiry.po) ? (enquiry.po as Record<string, unknown>) : {};
+
+const poDocumentIds = (enquiry: StoredRecord) => idList(poOf(enquiry).poDocuments);
+
+/** A purchase order can be attached once the quotation went out, and edited after it arrived. */
+const attachableStatuses = new Set(["submitted", "poArrived"]);
+
+const poFields = z.object({
+  enquiryId: z.string({ error: "enquiryId is required" }),
+  poNumber: z.string({ error: "PO Number is required" }).trim().min(1, "PO Number is required").max(100, "PO Number is too long"),
+  poDate: z
+    .string({ error: "PO Date is required" })
+    .trim()
+    .regex(/^\d{1,15}$/, "PO Date is required")
+    .transform(Number),
+});
+
+/** The customer's purchase order of an enquiry: attaching or editing it, and reading its documents. */
+export function enquiryPoRoutes(ctx: ServiceContext): Route[] {
+  return [
+    signedInRoute({
+      path: "/api/v1/records/enquiry/attach-po",
+      access: { kind: "session", permissions: ["enquiry.edit"] },
+      body: "multipart",
+      // Several documents may travel together; each is capped at 50 MB by the form reader.
+      multipartLimitBytes: 200 * 1024 * 1024,
+      handle: async ({ form, session, user }) => {
+        const enquiry = requireEnquiryOf(ctx, session.firmId, form?.fields, "enquiryId");
+        if (!attachableStatuses.has(String(enquiry.currentStatus))) {
+          throw new ApiError(409, "INVALID_ENQUIRY_STATE", "A purchase order can be attached only to a submitted enquiry.");
+        }
+        const fields = parseBody(poFields, form?.fields);
+        const stored = poDocumentIds(enquiry);
+        const kept = [...new Set(jsonIdList(form, "keepDocumentIds"))].map((id) => requireListedFile(stored, id, "PO document"));
+        const files = formFiles(form);
+        if (kept.length + files.length === 0) throw new ApiError(400, "NO_FILES", "Attach at least one PO document.");
+        const added = await storeDocuments(ctx, uploaderOf(session.firmId, user), files);
+        const wasArrived = enquiry.currentStatus === "poArrived";
+        reviseEnquiry(
+          ctx,
+          enquiry,
+          {
+            currentStatus: "poArrived",
+            po: {
+              ...poOf(enquiry),
+              hasPoArrived: true,
+              poNumber: fields.poNumber,
+              poDate: fields.poDate,
+              poDocuments: [...kept, ...added],
+              poUploadedBy: user._id,
+              poUpdatedAt: Date.now(),
+            },
+          },
+          user._id,
+        );
+        return ok(null, wasArrived ? "PO updated successfully." : "PO attached successfully.");
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/records/enquiry/po-docs/info",
+      access: enquiryReaders,
+      handle: ({ body, session }) => {
+        const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");
+        return ok({ docs: listedDocuments(ctx, poDocumentIds(enquiry)) });
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/records/enquiry/po-docs/stream",
+      access: enquiryReaders,
+      handle: ({ body, session }) => {
+        const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");
+        const request = parseBody(enquiryFileRequest("enquiryId"), body);
+        return documentDownload(ctx, requireListedFile(poDocumentIds(enquiry), request.fileId, "PO document"));
+      },
+    }),
+  ];
+}
