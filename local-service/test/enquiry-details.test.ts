@@ -1,13 +1,12 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { customerPoFile, pendingEnquiry, poArrivedEnquiry, submittedEnquiry } from "./support/seed-ids.ts";
+import { aaravContact, customerPoFile, pendingEnquiry, poArrivedEnquiry, queuedEnquiry, submittedEnquiry } from "./support/seed-ids.ts";
 import { signedInService, type SessionHeaders } from "./support/signed-in-service.ts";
 
-const MB = 1024 * 1024;
 const pdf = (text = "") => `%PDF-1.4 ${text}`;
 
 const standIn = signedInService();
-const { asAdmin } = standIn;
+const { asAdmin, asSales } = standIn;
 
 type Part = [name: string, content: Uint8Array | string];
 
@@ -74,5 +73,62 @@ describe("customer purchase order", () => {
     }
     const foreign = await fetchFile("po-docs/stream", { enquiryId: submittedEnquiry, fileId: customerPoFile });
     assert.equal(foreign.status, 404);
+  });
+});
+
+const freight = "65a1c0de00000000000c0001";
+const rebate = "65a1c0de00000000000c0003";
+const updateCharges = "/api/v1/records/enquiry/update-additional-charges";
+const updateCommission = "/api/v1/records/enquiry/update-commission-list";
+
+describe("charges and associated party expense", () => {
+  it("takes title, tax and the negative flag from the charge type, whatever else the client sends", async () => {
+    const reply = await asAdmin(updateCharges, {
+      _id: pendingEnquiry,
+      additionalCharges: [
+        { charge: freight, amount: 250, remark: " by road ", title: "Free", taxRateInPercentage: 0 },
+        { charge: rebate, amount: -50, remark: "" },
+      ],
+    });
+    assert.equal(reply.status, 200);
+    assert.equal(reply.json.message, "Additional charges updated.");
+    assert.deepEqual((await standIn.view("enquiry", pendingEnquiry)).additionalCharges, [
+      { charge: freight, title: "Freight", amount: 250, taxRateInPercentage: 18, allowNegative: false, remark: "by road" },
+      { charge: rebate, title: "Rebate", amount: -50, taxRateInPercentage: 0, allowNegative: true, remark: "" },
+    ]);
+  });
+
+  it("refuses charges while the PO has arrived or the enquiry is queued, and a negative amount of a type without negatives", async () => {
+    const row = (charge: string, amount: number) => ({ charge, amount, remark: "" });
+    const cases: Array<[label: string, enquiryId: string, rows: unknown[], status: number, message: RegExp]> = [
+      ["poArrived", poArrivedEnquiry, [row(freight, 10)], 409, /purchase order has arrived/],
+      ["queued", queuedEnquiry, [row(freight, 10)], 409, /queued for approval/],
+      ["negative freight", submittedEnquiry, [row(rebate, -5), row(freight, -100)], 400, /Freight cannot have a negative amount/],
+      ["no type", submittedEnquiry, [{ amount: 1, remark: "" }], 400, /Select a charge type for every row\./],
+    ];
+    for (const [label, enquiryId, rows, status, message] of cases) {
+      const reply = await asAdmin(updateCharges, { _id: enquiryId, additionalCharges: rows });
+      assert.equal(reply.status, status, label);
+      assert.match(reply.json.message, message, label);
+      assert.deepEqual((await standIn.view("enquiry", enquiryId)).additionalCharges, [], label);
+    }
+  });
+
+  it("keeps a percentage entry as sent and needs the right to edit the list", async () => {
+    const commisionList = [
+      { idOfCP: aaravContact, amount: 900, remarks: "Q1 referral", isPercentage: true, percentageAmount: 2.5 },
+      { idOfCP: aaravContact, amount: 100, remarks: "" },
+    ];
+    assert.equal((await asSales(updateCommission, { enquiryId: submittedEnquiry, commisionList })).status, 403);
+    const reply = await asAdmin(updateCommission, { enquiryId: submittedEnquiry, commisionList });
+    assert.equal(reply.json.message, "Associated Party Expense saved.");
+    const saved = (await standIn.view("enquiry", submittedEnquiry)).commisionList;
+    assert.deepEqual(
+      saved.map(({ amount, isPercentage, percentageAmount }: Record<string, unknown>) => [amount, isPercentage, percentageAmount]),
+      [
+        [900, true, 2.5],
+        [100, false, 0],
+      ],
+    );
   });
 });
