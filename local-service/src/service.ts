@@ -27,6 +27,7 @@ import { suppliersRoutes } from "./routes/master-records/suppliers-routes.ts";
 import { unitsMakesRoutes } from "./routes/master-records/units-makes-routes.ts";
 import { attachmentsRoutes } from "./routes/master-records/attachments-routes.ts";
 import { enquiryLifecycleRoutes } from "./routes/sales/enquiry-lifecycle-routes.ts";
+import { enquiryAttachmentsRoutes } from "./routes/sales/enquiry-attachments-routes.ts";
 import { enquiryChargesRoutes } from "./routes/sales/enquiry-charges-routes.ts";
 import { enquiryPoRoutes } from "./routes/sales/enquiry-po-routes.ts";
 import { orderConversionRoutes } from "./routes/sales/order-conversion-routes.ts";
@@ -105,6 +106,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...enquiryLifecycleRoutes(context),
     ...enquiryPoRoutes(context),
     ...enquiryChargesRoutes(context),
+    ...enquiryAttachmentsRoutes(context),
     ...orderConversionRoutes(context),
     ...enquiryFormRoutes(context),
     ...enquiryDraftFormRoutes(context),

@@ -1,8 +1,9 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { aaravContact, customerPoFile, pendingEnquiry, poArrivedEnquiry, queuedEnquiry, submittedEnquiry } from "./support/seed-ids.ts";
+import { aaravContact, customerPoFile, jindal, msp25, msPipes, pendingEnquiry, poArrivedEnquiry, queuedEnquiry, submittedEnquiry, tataSteel } from "./support/seed-ids.ts";
 import { signedInService, type SessionHeaders } from "./support/signed-in-service.ts";
 
+const MB = 1024 * 1024;
 const pdf = (text = "") => `%PDF-1.4 ${text}`;
 
 const standIn = signedInService();
@@ -130,5 +131,76 @@ describe("charges and associated party expense", () => {
         [100, false, 0],
       ],
     );
+  });
+});
+
+const attachments = "/api/v1/records/enquiry/attachments";
+const attachedNames = async (id: string) =>
+  (await asAdmin(`${attachments}/info`, { id })).json.data.attachments.map((file: { filename: string }) => file.filename);
+
+/** Uploads one document to a make, head or code and gives its id. */
+async function masterDocument(kind: string, id: string, name: string, content: Uint8Array | string) {
+  const form = new FormData();
+  form.append("id", id);
+  form.append("files", new Blob([content as BlobPart]), name);
+  const res = await fetch(`${standIn.fx.url}/api/v1/records/${kind}/attachments/add`, { method: "POST", body: form, headers: standIn.admin });
+  const listed = (await res.json()).data.attachments;
+  return listed[listed.length - 1]._id as string;
+}
+
+describe("enquiry attachments", () => {
+  it("uploads, downloads and removes the enquiry's files, and attaches a specification file of its lines", async () => {
+    const added = await sendForm("attachments/add", { id: pendingEnquiry }, [["drawing.pdf", pdf("drawing")]]);
+    assert.equal(added.json.message, "Files uploaded");
+    const makeFile = await masterDocument("make", tataSteel, "tata-mtc.pdf", pdf("mtc"));
+    const headFile = await masterDocument("product-head", msPipes, "pipes.pdf", pdf());
+    await masterDocument("product-code", msp25, "msp25.pdf", pdf());
+
+    const spec = (await asAdmin(`${attachments}/spec-info`, { enquiryId: pendingEnquiry })).json.data;
+    const groups = (list: Array<{ name: string; attachments: Array<{ filename: string }> }>) =>
+      list.map((group) => [group.name, group.attachments.map((file) => file.filename)]);
+    assert.deepEqual(groups(spec.makes), [["Tata Steel", ["tata-mtc.pdf"]]]);
+    assert.deepEqual(groups(spec.productHeads)[0]![1], ["pipes.pdf"]);
+    assert.deepEqual(groups(spec.productCodes), [["MSP-25NB-HEAVY", ["msp25.pdf"]]]);
+
+    const viewed = await fetchFile("attachments/download", { id: pendingEnquiry, fileId: headFile, download: false });
+    assert.equal(viewed.type, "application/pdf");
+    const transfer = await asAdmin(`${attachments}/transfer`, { enquiryId: pendingEnquiry, fileId: makeFile });
+    assert.equal(transfer.json.message, "Attached to enquiry");
+    assert.deepEqual(await attachedNames(pendingEnquiry), ["drawing.pdf", "tata-mtc.pdf"]);
+
+    const removed = await asAdmin(`${attachments}/remove`, { id: pendingEnquiry, fileId: makeFile });
+    assert.equal(removed.json.message, "Attachment removed");
+    assert.deepEqual(await attachedNames(pendingEnquiry), ["drawing.pdf"]);
+    // The make keeps its own document.
+    assert.equal((await asAdmin("/api/v1/records/make/attachments/info", { id: tataSteel })).json.data.attachments.length, 1);
+  });
+
+  it("refuses a file that is not on the enquiry's lines, and every change without the right", async () => {
+    const jindalFile = await masterDocument("make", jindal, "jindal.pdf", pdf());
+    const foreign = await asAdmin(`${attachments}/transfer`, { enquiryId: pendingEnquiry, fileId: jindalFile });
+    assert.equal(foreign.status, 404);
+    assert.equal((await fetchFile("attachments/download", { id: pendingEnquiry, fileId: jindalFile })).status, 404);
+
+    const makeFile = await masterDocument("make", tataSteel, "tata.pdf", pdf());
+    assert.equal((await sendForm("attachments/add", { id: pendingEnquiry }, [["a.pdf", pdf()]], standIn.sales)).status, 403);
+    assert.equal((await asSales(`${attachments}/transfer`, { enquiryId: pendingEnquiry, fileId: makeFile })).status, 403);
+    assert.deepEqual(await attachedNames(pendingEnquiry), []);
+  });
+
+  it("keeps the enquiry's files within 20 MB together, on upload and on transfer", async () => {
+    assert.equal((await sendForm("attachments/add", { id: pendingEnquiry }, [["big.bin", new Uint8Array(19.5 * MB)]])).status, 200);
+    const makeFile = await masterDocument("make", tataSteel, "catalogue.bin", new Uint8Array(1 * MB));
+
+    const upload = await sendForm("attachments/add", { id: pendingEnquiry }, [["more.bin", new Uint8Array(1 * MB)]]);
+    assert.equal(upload.status, 413);
+    assert.equal(upload.json.message, "Cannot upload: already 19.5 MB attached, adding 1.0 MB would exceed the 20 MB limit.");
+    const transfer = await asAdmin(`${attachments}/transfer`, { enquiryId: pendingEnquiry, fileId: makeFile });
+    assert.equal(transfer.status, 413);
+    assert.equal(transfer.json.message, "Cannot attach: already 19.5 MB attached, this file is 1.0 MB — would exceed the 20 MB email limit.");
+    assert.deepEqual(await attachedNames(pendingEnquiry), ["big.bin"]);
+
+    assert.equal((await sendForm("attachments/add", { id: pendingEnquiry }, [["small.bin", new Uint8Array(0.4 * MB)]])).status, 200);
+    assert.deepEqual(await attachedNames(pendingEnquiry), ["big.bin", "small.bin"]);
   });
 });
