@@ -28,6 +28,7 @@ import { unitsMakesRoutes } from "./routes/master-records/units-makes-routes.ts"
 import { attachmentsRoutes } from "./routes/master-records/attachments-routes.ts";
 import { enquiryLifecycleRoutes } from "./routes/sales/enquiry-lifecycle-routes.ts";
 import { enquiryAttachmentsRoutes } from "./routes/sales/enquiry-attachments-routes.ts";
+import { enquiryNotesRoutes } from "./routes/sales/enquiry-notes-routes.ts";
 import { enquiryChargesRoutes } from "./routes/sales/enquiry-charges-routes.ts";
 import { enquiryPoRoutes } from "./routes/sales/enquiry-po-routes.ts";
 import { orderConversionRoutes } from "./routes/sales/order-conversion-routes.ts";
@@ -107,6 +108,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...enquiryPoRoutes(context),
     ...enquiryChargesRoutes(context),
     ...enquiryAttachmentsRoutes(context),
+    ...enquiryNotesRoutes(context),
     ...orderConversionRoutes(context),
     ...enquiryFormRoutes(context),
     ...enquiryDraftFormRoutes(context),

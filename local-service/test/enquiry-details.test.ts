@@ -204,3 +204,42 @@ describe("enquiry attachments", () => {
     assert.deepEqual(await attachedNames(pendingEnquiry), ["big.bin", "small.bin"]);
   });
 });
+
+const notes = "/api/v1/records/enquiry/notes";
+const noteOf = async (enquiryId: string) => (await asAdmin(`${notes}/get`, { enquiryId })).json.data.note;
+const noteFileNames = async (enquiryId: string) => (await noteOf(enquiryId)).attachments.map((file: { filename: string }) => file.filename);
+
+describe("universal notes", () => {
+  it("reads the stored note, saves text and files, opens a file and removes one", async () => {
+    assert.equal((await noteOf(poArrivedEnquiry)).html, "<p>Deliver to site gate 2; call before unloading.</p>");
+    assert.deepEqual(await noteOf(pendingEnquiry), { html: "", attachments: [] });
+
+    const saved = await sendForm("notes/save", { enquiryId: pendingEnquiry, html: "<p>Call Ravi</p>" }, [["site.pdf", pdf("site")], ["map.pdf", pdf()]]);
+    assert.equal(saved.json.message, "Note saved");
+    const note = await noteOf(pendingEnquiry);
+    assert.equal(note.html, "<p>Call Ravi</p>");
+    const site = note.attachments[0]._id;
+    assert.equal((await fetchFile("notes/download", { enquiryId: pendingEnquiry, fileId: site, download: false })).text, pdf("site"));
+
+    await sendForm("notes/save", { enquiryId: pendingEnquiry, html: "", removeFileIds: JSON.stringify([site]) });
+    assert.deepEqual(await noteFileNames(pendingEnquiry), ["map.pdf"]);
+    // A file of another enquiry's note is neither removed nor opened through this one.
+    assert.equal((await sendForm("notes/save", { enquiryId: poArrivedEnquiry, html: "", removeFileIds: JSON.stringify([site]) })).status, 404);
+    assert.equal((await fetchFile("notes/download", { enquiryId: poArrivedEnquiry, fileId: site })).status, 404);
+  });
+
+  it("keeps a note's files within 50 MB together and needs the rights to read and save", async () => {
+    await sendForm("notes/save", { enquiryId: pendingEnquiry, html: "<p>x</p>" }, [["scan.bin", new Uint8Array(40 * MB)]]);
+    const over = await sendForm("notes/save", { enquiryId: pendingEnquiry, html: "<p>y</p>" }, [["more.bin", new Uint8Array(11 * MB)]]);
+    assert.equal(over.status, 413);
+    assert.match(over.json.message, /limit is 50 MB/);
+    assert.equal((await noteOf(pendingEnquiry)).html, "<p>x</p>");
+    const scan = (await noteOf(pendingEnquiry)).attachments[0]._id;
+    const swapped = await sendForm("notes/save", { enquiryId: pendingEnquiry, html: "<p>y</p>", removeFileIds: JSON.stringify([scan]) }, [["more.bin", new Uint8Array(11 * MB)]]);
+    assert.equal(swapped.status, 200);
+    assert.deepEqual(await noteFileNames(pendingEnquiry), ["more.bin"]);
+
+    assert.equal((await sendForm("notes/save", { enquiryId: pendingEnquiry, html: "<p>z</p>" }, [], standIn.sales)).status, 403);
+    assert.equal((await asSales(`${notes}/get`, { enquiryId: pendingEnquiry })).status, 403);
+  });
+});
