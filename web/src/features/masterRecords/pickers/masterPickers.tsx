@@ -23,6 +23,8 @@ export type MasterPickerProps = {
   error?: ReactNode;
   isDisabled?: boolean;
   className?: string;
+  /** Focus the picker when it is first shown. */
+  autoFocus?: boolean;
 };
 
 export type ProductCodeSearchProps = MasterPickerProps & { headId: string | null | undefined };

@@ -106,7 +106,14 @@ export const ProductPanel = forwardRef<ProductPanelHandle, ProductPanelProps>(fu
     <article aria-label={`Product ${index + 1}`} className="flex flex-col gap-2 rounded-xl border border-border p-3">
       <div className="grid grid-cols-[2rem_repeat(7,minmax(0,1fr))_auto] items-end gap-2">
         <span className="self-center font-semibold">{index + 1}</span>
-        <ProductHeadSearch label={srOnly("Product Category")} placeholder="Select Product Category" value={line.productCategory} onChange={changeHead} />
+        <ProductHeadSearch
+          label={srOnly("Product Category")}
+          placeholder="Select Product Category"
+          value={line.productCategory}
+          onChange={changeHead}
+          // The first card takes the focus when the form is shown; a card added later leaves it where it is.
+          autoFocus={index === 0}
+        />
         <ProductCodeSearch label={srOnly("Product Code")} placeholder="Select Product Code" headId={line.productCategory} value={line.idOfProductCode} onChange={pickCode} />
         <input aria-label="Product Quantity" type="number" min={0} className={fieldBoxClass()} value={line.quantity} onChange={(event) => number("quantity")(event.target.value)} />
         <select aria-label="Unit" className={fieldBoxClass()} value={line.unit} disabled={!line.idOfProductCode || oneUnit} onChange={(event) => set("unit", event.target.value)}>

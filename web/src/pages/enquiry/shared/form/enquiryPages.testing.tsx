@@ -5,10 +5,10 @@ import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply, type RequestBody } from "@/core/service/serveByPath.testing";
 
 // Stand-ins for the pickers and the editor: plain controls, so the form's own rules are what the tests see.
-type IdPickerProps = { value?: string | null; onChange: (id: string) => void; placeholder?: string; isDisabled?: boolean };
+type IdPickerProps = { value?: string | null; onChange: (id: string) => void; placeholder?: string; isDisabled?: boolean; autoFocus?: boolean };
 
-export function IdInput({ value, onChange, placeholder, isDisabled }: IdPickerProps) {
-  return <input aria-label={placeholder} value={value ?? ""} disabled={isDisabled} onChange={(event) => onChange(event.target.value)} />;
+export function IdInput({ value, onChange, placeholder, isDisabled, autoFocus }: IdPickerProps) {
+  return <input aria-label={placeholder} value={value ?? ""} disabled={isDisabled} autoFocus={autoFocus} onChange={(event) => onChange(event.target.value)} />;
 }
 
 const FakeEditor = forwardRef<unknown, { value?: string; placeholder?: string }>(function FakeEditor({ value }, ref) {

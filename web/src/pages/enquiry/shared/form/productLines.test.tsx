@@ -93,9 +93,10 @@ describe("line rules", () => {
     ]);
   });
 
-  it("Add Product appends an empty line and leaves the focus where it was", async () => {
+  it("focuses the first card's head picker when the form is shown; Add Product appends an empty line and leaves the focus where it was", async () => {
     serveEnquiry();
     renderWithModalStack("/enquiry/add", <FormHarness />);
+    expect(inCard(0).getByLabelText("Select Product Category")).toHaveFocus();
     const quantity = inCard(0).getByLabelText("Product Quantity");
     quantity.focus();
     fireEvent.click(screen.getByRole("button", { name: "Add Product" }));
