@@ -149,7 +149,7 @@ async function masterDocument(kind: string, id: string, name: string, content: U
 }
 
 describe("enquiry attachments", () => {
-  it("uploads, downloads and removes the enquiry's files, and attaches a specification file of its lines", async () => {
+  it("uploads, downloads and removes the enquiry's files, and attaches a document of a product on its lines", async () => {
     const added = await sendForm("attachments/add", { id: pendingEnquiry }, [["drawing.pdf", pdf("drawing")]]);
     assert.equal(added.json.message, "Files uploaded");
     const makeFile = await masterDocument("make", tataSteel, "tata-mtc.pdf", pdf("mtc"));

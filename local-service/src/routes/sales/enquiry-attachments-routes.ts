@@ -9,7 +9,7 @@ import { documentDownload, fileUploadKind, listedDocuments, storeDocuments, tota
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { reviseEnquiry } from "./enquiry-edit-log.ts";
 import { enquiryFileRequest, enquiryReaders, formFiles, idList, requireListedFile, uploaderOf } from "./enquiry-documents.ts";
-import { specFileIds, specFilesOf } from "./enquiry-spec-files.ts";
+import { lineDocumentIds, lineDocumentsOf } from "./enquiry-line-documents.ts";
 import { enquiryKind, requireEnquiryOf } from "./enquiry-store.ts";
 
 /** The files that travel with the quotation mail together: what mail providers take, with room for the PDF. */
@@ -24,7 +24,7 @@ const enquiryById = (ctx: ServiceContext, firmId: string, body: unknown) =>
 const attachedIds = (enquiry: StoredRecord) => idList(enquiry.attachments);
 const attachedBytes = (ctx: ServiceContext, enquiry: StoredRecord) => totalSize(listedDocuments(ctx, attachedIds(enquiry)));
 
-/** The files an enquiry sends with its quotation, and the specification files of its lines it may take. */
+/** The files an enquiry sends with its quotation, and the documents of its lines' products it may take. */
 export function enquiryAttachmentsRoutes(ctx: ServiceContext): Route[] {
   const base = "/api/v1/records/enquiry/attachments";
   return [
@@ -36,7 +36,7 @@ export function enquiryAttachmentsRoutes(ctx: ServiceContext): Route[] {
     signedInRoute({
       path: `${base}/spec-info`,
       access: enquiryReaders,
-      handle: ({ body, session }) => ok(specFilesOf(ctx, requireEnquiryOf(ctx, session.firmId, body, "enquiryId"))),
+      handle: ({ body, session }) => ok(lineDocumentsOf(ctx, requireEnquiryOf(ctx, session.firmId, body, "enquiryId"))),
     }),
     signedInRoute({
       path: `${base}/download`,
@@ -44,8 +44,8 @@ export function enquiryAttachmentsRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session }) => {
         const enquiry = enquiryById(ctx, session.firmId, body);
         const request = parseBody(enquiryFileRequest("id"), body);
-        // Its own files, and the specification files of its lines that it may take.
-        return documentDownload(ctx, requireListedFile([...attachedIds(enquiry), ...specFileIds(specFilesOf(ctx, enquiry))], request.fileId));
+        // Its own files, and the documents of its lines' products that it may take.
+        return documentDownload(ctx, requireListedFile([...attachedIds(enquiry), ...lineDocumentIds(lineDocumentsOf(ctx, enquiry))], request.fileId));
       },
     }),
     signedInRoute({
@@ -87,7 +87,7 @@ export function enquiryAttachmentsRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session, user }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");
         const request = parseBody(enquiryFileRequest("enquiryId"), body);
-        const fileId = requireListedFile(specFileIds(specFilesOf(ctx, enquiry)), request.fileId);
+        const fileId = requireListedFile(lineDocumentIds(lineDocumentsOf(ctx, enquiry)), request.fileId);
         if (attachedIds(enquiry).includes(fileId)) return ok(null, "Attached to enquiry");
         const used = attachedBytes(ctx, enquiry);
         const size = Number(ctx.store.get(fileUploadKind, fileId)?.size ?? 0);

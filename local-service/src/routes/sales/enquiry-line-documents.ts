@@ -4,30 +4,30 @@ import { listedDocuments } from "../master-records/attachments-routes.ts";
 import { idList } from "./enquiry-documents.ts";
 
 /** The documents of one product code, head or make named on the enquiry's lines. */
-export interface SpecGroup {
+export interface LineDocumentGroup {
   readonly id: string;
   readonly name: string;
   readonly attachments: ReturnType<typeof listedDocuments>;
 }
 
-export interface SpecFiles {
-  readonly productCodes: SpecGroup[];
-  readonly productHeads: SpecGroup[];
-  readonly makes: SpecGroup[];
+export interface LineDocuments {
+  readonly productCodes: LineDocumentGroup[];
+  readonly productHeads: LineDocumentGroup[];
+  readonly makes: LineDocumentGroup[];
 }
 
 const objectOf = (value: unknown): Record<string, unknown> =>
   value !== null && typeof value === "object" && !Array.isArray(value) ? (value as Record<string, unknown>) : {};
 
-/** The specification documents of the codes, heads and makes on the enquiry's lines, each record once. */
-export function specFilesOf(ctx: ServiceContext, enquiry: StoredRecord): SpecFiles {
+/** The documents of the codes, heads and makes on the enquiry's lines (datasheets and the like), each record once. */
+export function lineDocumentsOf(ctx: ServiceContext, enquiry: StoredRecord): LineDocuments {
   const lines = Array.isArray(enquiry.products) ? enquiry.products.map(objectOf) : [];
   const own = (kind: string, id: unknown): StoredRecord | undefined => {
     if (typeof id !== "string") return undefined;
     const record = ctx.store.get(kind, id);
     return record?.firmId === enquiry.firmId ? record : undefined;
   };
-  const groups = (records: Array<StoredRecord | undefined>): SpecGroup[] => {
+  const groups = (records: Array<StoredRecord | undefined>): LineDocumentGroup[] => {
     const seen = new Map<string, StoredRecord>();
     for (const record of records) if (record && !seen.has(record._id)) seen.set(record._id, record);
     return [...seen.values()].map((record) => ({
@@ -44,6 +44,6 @@ export function specFilesOf(ctx: ServiceContext, enquiry: StoredRecord): SpecFil
   };
 }
 
-/** The ids of every specification document of the enquiry's lines. */
-export const specFileIds = (files: SpecFiles): string[] =>
+/** The ids of every document of the enquiry's lines. */
+export const lineDocumentIds = (files: LineDocuments): string[] =>
   [...files.productCodes, ...files.productHeads, ...files.makes].flatMap((group) => group.attachments.map((file) => file._id));
