@@ -1,5 +1,5 @@
 import { showModalImperative } from "@/core/modals";
-import { registerRecordOpener } from "@/features/whereUsed";
+import { registerRecordOpener } from "@/core/records";
 
 /** Where-used rows of makes open the makes manager (xl), units the unit manager (lg); each loads when first asked for. */
 export function registerMasterRecordOpeners(): () => void {

@@ -1,14 +1,7 @@
 export { tryDeleteWithCheck, CHILD_RECORDS_FALLBACK, type TryDeleteOptions } from "./tryDeleteWithCheck";
 export { openWhereUsedModal, type OpenWhereUsedOptions } from "./openWhereUsedModal";
 export { WhereUsedModal, type WhereUsedModalProps } from "./WhereUsedModal";
-export {
-  openRecordByType,
-  registerRecordOpener,
-  notOpenable,
-  type RecordOpener,
-  type RecordOpenerContext,
-  type NavigateAfterClosing,
-} from "./openRecordByType";
+export { openRecordByType } from "./openRecordByType";
 export { whereUsedAdapter, registeredPairs, fallbackAdapter } from "./referenceRegistry";
 export { sourceLabel } from "./sourceLabel";
 export type {

@@ -2,15 +2,6 @@ import { notOpenable, registeredRecordOpener, type NavigateAfterClosing, type Re
 import { showToast } from "@/shared/kit";
 import type { WhereUsedRow } from "./whereUsedTypes";
 
-export {
-  notOpenable,
-  registerRecordOpener,
-  type NavigateAfterClosing,
-  type NotOpenable,
-  type RecordOpener,
-  type RecordOpenerContext,
-} from "@/core/records";
-
 const goTo = (path: (context: RecordOpenerContext) => string): RecordOpener => (context) => context.navigate(path(context));
 
 const goToWithField =

@@ -1,7 +1,8 @@
 import { render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { isRecordTypeName, USER_SUBORDINATES_SOURCE } from "@vornhal/model/records/recordTypes";
-import { openRecordByType, registerRecordOpener } from "./openRecordByType";
+import { registerRecordOpener } from "@/core/records";
+import { openRecordByType } from "./openRecordByType";
 import { fallbackAdapter, registeredPairs, whereUsedAdapter } from "./referenceRegistry";
 import { sourceLabel } from "./sourceLabel";
 import { renderWithModalsAndToasts } from "./whereUsedTestHarness";

@@ -1,5 +1,5 @@
 import { showModalImperative } from "@/core/modals";
-import { registerRecordOpener } from "@/features/whereUsed";
+import { registerRecordOpener } from "@/core/records";
 
 /** Where-used rows of type `ProductHead` open the head's edit form (lg unless the caller asks otherwise). The form loads with the page's chunk. */
 export function registerProductHeadOpener(): () => void {

@@ -1,6 +1,6 @@
 import { createElement } from "react";
 import { showModalImperative } from "@/core/modals";
-import { registerRecordOpener } from "@/features/whereUsed";
+import { registerRecordOpener } from "@/core/records";
 
 /**
  * Where-used rows of suppliers open the supplier dialog (lg), awaited and kept open on a backdrop

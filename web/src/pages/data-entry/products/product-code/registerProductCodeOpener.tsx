@@ -1,5 +1,5 @@
 import { showModalImperative } from "@/core/modals";
-import { registerRecordOpener } from "@/features/whereUsed";
+import { registerRecordOpener } from "@/core/records";
 
 const HEADS_PAGE = "/data-entry/products";
 
