@@ -1,4 +1,4 @@
-import type { AdditionalChargeLineRead, EnquiryRead } from "@vornhal/model";
+import type { EnquiryRead } from "@vornhal/model";
 
 /*
  * What surrounds an enquiry's lines: its mail attachments, the customer's purchase order,
@@ -14,22 +14,15 @@ export type EnquiryAttachmentsModalProps = {
   onClose: () => void;
 };
 export type AttachCustomerPoModalProps = { Enquiry: EnquiryRead; onClose: () => void };
-export type EnquiryAdditionalChargesModalProps = {
-  enquiryId: string;
-  isEditable: boolean;
-  initialCharges: readonly AdditionalChargeLineRead[];
-  onSaved: () => void;
-  onClose: () => void;
-};
 export type AssociatedPartyExpenseModalProps = { Enquiry: EnquiryRead; onClose: () => void };
 export type EnquiryNotesModalProps = { enquiryId: string; onClose: () => void };
-export type EnquiryAmountsCardProps = { Enquiry: EnquiryRead };
 
 const notBuilt = () => <p className="p-4 text-sm text-muted">This page is not available in this version yet.</p>;
 
 export const EnquiryAttachmentsModal = (_props: EnquiryAttachmentsModalProps) => notBuilt();
 export const AttachCustomerPoModal = (_props: AttachCustomerPoModalProps) => notBuilt();
-export const EnquiryAdditionalChargesModal = (_props: EnquiryAdditionalChargesModalProps) => notBuilt();
 export const AssociatedPartyExpenseModal = (_props: AssociatedPartyExpenseModalProps) => notBuilt();
 export const EnquiryNotesModal = (_props: EnquiryNotesModalProps) => notBuilt();
-export const EnquiryAmountsCard = (_props: EnquiryAmountsCardProps) => notBuilt();
+
+export { EnquiryAdditionalChargesModal, type EnquiryAdditionalChargesModalProps } from "./EnquiryAdditionalChargesModal";
+export { EnquiryAmountsCard, type EnquiryAmountsCardProps } from "./EnquiryAmountsCard";
