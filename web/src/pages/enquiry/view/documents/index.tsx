@@ -6,16 +6,15 @@ import type { EnquiryRead } from "@vornhal/model";
  * The details page opens each modal in the modal stack and reloads when it closes.
  */
 
-export type AttachCustomerPoModalProps = { Enquiry: EnquiryRead; onClose: () => void };
 export type AssociatedPartyExpenseModalProps = { Enquiry: EnquiryRead; onClose: () => void };
 export type EnquiryNotesModalProps = { enquiryId: string; onClose: () => void };
 
 const notBuilt = () => <p className="p-4 text-sm text-muted">This page is not available in this version yet.</p>;
 
-export const AttachCustomerPoModal = (_props: AttachCustomerPoModalProps) => notBuilt();
 export const AssociatedPartyExpenseModal = (_props: AssociatedPartyExpenseModalProps) => notBuilt();
 export const EnquiryNotesModal = (_props: EnquiryNotesModalProps) => notBuilt();
 
 export { EnquiryAdditionalChargesModal, type EnquiryAdditionalChargesModalProps } from "./EnquiryAdditionalChargesModal";
 export { EnquiryAmountsCard, type EnquiryAmountsCardProps } from "./EnquiryAmountsCard";
 export { EnquiryAttachmentsModal, type EnquiryAttachmentsModalProps } from "./EnquiryAttachmentsModal";
+export { AttachCustomerPoModal, type AttachCustomerPoModalProps } from "./AttachCustomerPoModal";
