@@ -1,12 +1,13 @@
 import type { AdditionalChargeLineRead } from "@vornhal/model";
 import { sumAdditionalCharges } from "@vornhal/model/records/enquiryAmounts";
-import { Plus, Trash2 } from "lucide-react";
+import { Trash2 } from "lucide-react";
 import { useState } from "react";
 import { globalLoader } from "@/core/loader";
 import { apiClient, callService } from "@/core/service";
 import { fieldBoxClass } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
 import { AdditionalChargeAutocomplete } from "@/shared/pickers";
+import { RowsEditorFooter } from "./RowsEditorFooter";
 import { chargesPayload, emptyChargeRow, MAX_REMARK_LENGTH, rowOfCharge, typedAmount, withChargeType, type ChargeRow } from "./chargeRows";
 
 export type EnquiryAdditionalChargesModalProps = {
@@ -114,32 +115,14 @@ export function EnquiryAdditionalChargesModal({ enquiryId, isEditable, initialCh
         </div>
       )}
       <p className="text-right text-sm font-semibold">Total (incl. tax): ₹{totalFormat.format(sumAdditionalCharges(rows))}</p>
-      <div className="flex items-center justify-between gap-2">
-        {isEditable ? (
-          <Button variant="secondary" isDisabled={saving} onPress={() => setRows((current) => [...current, emptyChargeRow()])}>
-            <Plus className="size-4" aria-hidden="true" />
-            Add Charge
-          </Button>
-        ) : (
-          <span />
-        )}
-        <div className="flex gap-2">
-          {isEditable ? (
-            <>
-              <Button variant="secondary" isDisabled={saving} onPress={onClose}>
-                Cancel
-              </Button>
-              <Button isDisabled={saving} onPress={() => void save()}>
-                Save
-              </Button>
-            </>
-          ) : (
-            <Button variant="secondary" onPress={onClose}>
-              Close
-            </Button>
-          )}
-        </div>
-      </div>
+      <RowsEditorFooter
+        addLabel="Add Charge"
+        onAdd={() => setRows((current) => [...current, emptyChargeRow()])}
+        onCancel={onClose}
+        onSave={() => void save()}
+        saving={saving}
+        readOnly={!isEditable}
+      />
     </div>
   );
 }
