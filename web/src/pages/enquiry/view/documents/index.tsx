@@ -4,14 +4,9 @@
  * The details page opens each modal in the modal stack and reloads when it closes.
  */
 
-export type EnquiryNotesModalProps = { enquiryId: string; onClose: () => void };
-
-const notBuilt = () => <p className="p-4 text-sm text-muted">This page is not available in this version yet.</p>;
-
-export const EnquiryNotesModal = (_props: EnquiryNotesModalProps) => notBuilt();
-
-export { EnquiryAdditionalChargesModal, type EnquiryAdditionalChargesModalProps } from "./EnquiryAdditionalChargesModal";
-export { EnquiryAmountsCard, type EnquiryAmountsCardProps } from "./EnquiryAmountsCard";
 export { EnquiryAttachmentsModal, type EnquiryAttachmentsModalProps } from "./EnquiryAttachmentsModal";
 export { AttachCustomerPoModal, type AttachCustomerPoModalProps } from "./AttachCustomerPoModal";
+export { EnquiryAdditionalChargesModal, type EnquiryAdditionalChargesModalProps } from "./EnquiryAdditionalChargesModal";
 export { AssociatedPartyExpenseModal, type AssociatedPartyExpenseModalProps } from "./AssociatedPartyExpenseModal";
+export { EnquiryNotesModal, type EnquiryNotesModalProps } from "./EnquiryNotesModal";
+export { EnquiryAmountsCard, type EnquiryAmountsCardProps } from "./EnquiryAmountsCard";
