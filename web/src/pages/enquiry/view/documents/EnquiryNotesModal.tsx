@@ -76,8 +76,9 @@ export function EnquiryNotesModal({ enquiryId, onClose }: EnquiryNotesModalProps
 
   const save = async () => {
     setSaving(true);
+    const html = rteProStateToHtml(editorState);
     const result = await withPercent("Saving note…", (onPercent) =>
-      saveNote({ enquiryId, html: rteProStateToHtml(editorState), removeFileIds: removedIds, files: added }, onPercent),
+      saveNote({ enquiryId, html: isBlankHtml(html) ? "" : html, removeFileIds: removedIds, files: added }, onPercent),
     );
     setSaving(false);
     if (!result.ok) return void showToast(result.message, { variant: "danger" });

@@ -22,7 +22,7 @@ export const rowOfCharge = (charge: AdditionalChargeLineRead): ChargeRow => ({
   key: nextKey(),
   charge: charge.charge ?? "",
   title: charge.title,
-  amount: String(charge.amount),
+  amount: charge.amount.toFixed(2),
   taxRateInPercentage: charge.taxRateInPercentage,
   allowNegative: charge.allowNegative === true,
   remark: charge.remark ?? "",
