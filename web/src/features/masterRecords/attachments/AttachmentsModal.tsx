@@ -1,6 +1,6 @@
 import { Eye, File, FileImage, FileSpreadsheet, FileText, FileType, Trash2, Upload } from "lucide-react";
 import { useCallback, useEffect, useRef, useState } from "react";
-import { globalLoader } from "@/core/loader";
+import { globalLoader, underLoaderWithPercent } from "@/core/loader";
 import { mergeClassNames } from "@/core/theme";
 import { fileViewer } from "@/features/fileViewer";
 import { formatDateLong, MISSING } from "@/shared/format";
@@ -40,15 +40,6 @@ function FileIcon({ file }: { file: Attachment }) {
 
 const sizeText = (size: number | undefined) => (typeof size === "number" && size >= 0 ? `${megabytes(size).toFixed(2)} MB` : MISSING);
 
-/** Runs work under the global loader, showing its percent as the subtitle. */
-async function withPercent<T>(title: string, work: (onPercent: (percent: number) => void) => Promise<T>): Promise<T> {
-  const token = globalLoader.show(title, "0%");
-  try {
-    return await work((percent) => globalLoader.update(undefined, `${percent}%`));
-  } finally {
-    globalLoader.hide(token);
-  }
-}
 
 /** "Documents": the files attached to one record, with view, upload and remove. */
 export function AttachmentsModal({ entityType, entityId, onClose, readOnly = false, overallLimitMB }: AttachmentsModalProps) {
@@ -77,7 +68,7 @@ export function AttachmentsModal({ entityType, entityId, onClose, readOnly = fal
 
   const view = async (file: Attachment) => {
     try {
-      const blob = await withPercent("Loading file...", (onPercent) => downloadAttachment(entityType, entityId, file._id, onPercent));
+      const blob = await underLoaderWithPercent("Loading file...", (onPercent) => downloadAttachment(entityType, entityId, file._id, onPercent));
       fileViewer.getState().open({ type: "blob", data: blob, mimeType: file.mimeType || "application/octet-stream", filename: file.filename });
     } catch (error) {
       console.error("Failed to load file:", error);
@@ -107,7 +98,7 @@ export function AttachmentsModal({ entityType, entityId, onClose, readOnly = fal
       if (plan.skippedText) showToast(plan.skippedText, { variant: "warning" });
       if (plan.refusal) showToast(plan.refusal, { variant: "danger" });
       if (plan.send.length === 0) return;
-      const result = await withPercent("Uploading...", (onPercent) => uploadAttachments(entityType, entityId, plan.send, onPercent));
+      const result = await underLoaderWithPercent("Uploading...", (onPercent) => uploadAttachments(entityType, entityId, plan.send, onPercent));
       if (!result.ok) {
         showToast(result.message, { variant: "danger" });
         return;
