@@ -19,16 +19,16 @@ async function menuTitles(page) {
   const titles = [];
   const groups = await top.locator('[role="menuitem"][aria-haspopup]').all();
   for (const group of groups) {
-    const name = (await group.locator("span span").first().textContent()) ?? "";
+    const name = (await group.locator(".font-medium").first().textContent()) ?? "";
     titles.push(name);
     await group.click();
     // The open sub-menu is labelled by its group's row and drawn after the top menu.
     const submenu = page.getByRole("menu").nth(1);
     await submenu.waitFor();
-    for (const item of await submenu.getByRole("menuitem").all()) titles.push((await item.locator("span span").first().textContent()) ?? "");
+    for (const item of await submenu.getByRole("menuitem").all()) titles.push((await item.locator(".font-medium").first().textContent()) ?? "");
     await page.keyboard.press("ArrowLeft");
   }
-  for (const item of await top.locator('[role="menuitem"]:not([aria-haspopup])').all()) titles.push((await item.locator("span span").first().textContent()) ?? "");
+  for (const item of await top.locator('[role="menuitem"]:not([aria-haspopup])').all()) titles.push((await item.locator(".font-medium").first().textContent()) ?? "");
   await page.keyboard.press("Escape");
   return titles;
 }

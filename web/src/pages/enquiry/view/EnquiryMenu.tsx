@@ -37,11 +37,13 @@ export function EnquiryMenu<Id extends string>({ groups, onAction }: EnquiryMenu
             group.title ? (
               <Dropdown.SubmenuTrigger key={group.id}>
                 <Dropdown.Item id={group.id} textValue={group.title}>
-                  <span className="flex flex-col">
-                    <span className="text-sm font-medium">{group.title}</span>
-                    <span className="text-xs text-muted">{group.description}</span>
+                  <span className="flex w-full items-center justify-between gap-3">
+                    <span className="flex flex-col">
+                      <span className="text-sm font-medium">{group.title}</span>
+                      <span className="text-xs text-muted">{group.description}</span>
+                    </span>
+                    <Dropdown.SubmenuIndicator />
                   </span>
-                  <Dropdown.SubmenuIndicator />
                 </Dropdown.Item>
                 <Dropdown.Popover className="min-w-[260px]">
                   <Dropdown.Menu aria-label={group.title}>
