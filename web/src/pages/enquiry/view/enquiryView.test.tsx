@@ -10,6 +10,18 @@ import { openEnquiryQuickViewModal } from "./registerEnquiryQuickView";
 import EnquiryView from "./EnquiryView";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
+// The documents modals stand in as what the page hands them.
+vi.mock("./documents", () => ({
+  EnquiryAmountsCard: () => null,
+  EnquiryAdditionalChargesModal: ({ isEditable, onClose }: { isEditable: boolean; onClose: () => void }) => (
+    <button type="button" onClick={onClose}>{`Charges ${isEditable ? "editable" : "read-only"}`}</button>
+  ),
+  AttachCustomerPoModal: ({ onClose }: { onClose: () => void }) => (
+    <button type="button" onClick={onClose}>
+      PO saved
+    </button>
+  ),
+}));
 
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
 
@@ -114,6 +126,27 @@ describe("the enquiry details page", () => {
     const table = within(await screen.findByRole("region", { name: "Associated Party Expense" }));
     expect(await table.findByRole("row", { name: /Ravi/ })).toHaveTextContent("2.5%");
     expect(table.getByRole("row", { name: /Meera/ })).toHaveTextContent("₹1,200");
+  });
+});
+
+/** Opens a group of the enquiry's menu and chooses one of its entries. */
+async function choose(group: string, entry: string) {
+  await userEvent.click(screen.getByRole("button", { name: "Enquiry actions" }));
+  await userEvent.click(await screen.findByRole("menuitem", { name: new RegExp(`^${group}`) }));
+  await userEvent.click(await screen.findByRole("menuitem", { name: new RegExp(`^${entry}`) }));
+}
+
+describe("the enquiry menu's documents", () => {
+  it("opens an arrived enquiry's charges read-only, and reads the enquiry again once the PO is saved", async () => {
+    const requests = serveByPath({ "/api/v1/records/enquiry/view": ok([enquiry()]) });
+    openView("/enquiry/view/e1");
+    await screen.findByRole("heading", { name: "Enquiry Details" });
+    await choose("Documents & Charges", "Additional Charges");
+    await userEvent.click(await screen.findByRole("button", { name: "Charges read-only" }));
+
+    await choose("Documents & Charges", "Edit PO");
+    await userEvent.click(await screen.findByRole("button", { name: "PO saved" }));
+    await waitFor(() => expect(requests.filter((request) => request.url.endsWith("/enquiry/view"))).toHaveLength(2));
   });
 });
 
