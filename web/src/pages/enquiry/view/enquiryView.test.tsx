@@ -4,6 +4,7 @@ import { Route, Routes } from "react-router-dom";
 import { currentUserStore } from "@/core/session";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
+import { fileViewer } from "@/features/fileViewer";
 import { showToast } from "@/shared/kit";
 import { TableControllerProvider } from "@/shared/table";
 import { openEnquiryQuickViewModal } from "./registerEnquiryQuickView";
@@ -114,6 +115,29 @@ describe("the enquiry details page", () => {
     openView("/enquiry/view/e1");
     await userEvent.click(await screen.findByRole("button", { name: "View file" }));
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("No files found.", { variant: "warning" }));
+  });
+
+  it("lists several PO documents with their sizes and streams the one chosen into the file viewer", async () => {
+    const open = vi.spyOn(fileViewer.getState(), "open").mockImplementation(() => undefined);
+    const pdf = new Blob(["%PDF-1.4"], { type: "application/pdf" });
+    const docs = [
+      { _id: "f1", filename: "AEW-PO.pdf", size: 1536, mimeType: "application/pdf" },
+      { _id: "f2", filename: "scan.jpg", size: 2 * 1024 * 1024 },
+    ];
+    const requests = serveByPath({
+      "/api/v1/records/enquiry/view": ok([enquiry({ po: { ...enquiry().po, poDocuments: ["f1", "f2"] } })]),
+      "/api/v1/records/enquiry/po-docs/info": ok({ docs }),
+      "/api/v1/records/enquiry/po-docs/stream": { status: 200, data: pdf },
+    });
+    openView("/enquiry/view/e1");
+    await userEvent.click(await screen.findByRole("button", { name: "View all (2)" }));
+    const list = within(await screen.findByRole("dialog"));
+    expect(list.getByText("1.5 KB")).toBeInTheDocument();
+    expect(list.getByText("2.0 MB")).toBeInTheDocument();
+    await userEvent.click(list.getByRole("button", { name: "View AEW-PO.pdf" }));
+    await waitFor(() => expect(open).toHaveBeenCalledWith({ type: "blob", data: pdf, mimeType: "application/pdf", filename: "AEW-PO.pdf" }));
+    expect(requests.find((request) => request.url.endsWith("/po-docs/stream"))?.body).toEqual({ enquiryId: "e1", fileId: "f1", download: false });
+    open.mockRestore();
   });
 
   it("shows a percentage party expense as its rate and an amount in rupees", async () => {
