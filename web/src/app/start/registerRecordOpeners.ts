@@ -5,8 +5,12 @@ import { registerCustomerOpeners } from "@/pages/data-entry/customers/registerCu
 import { registerSupplierOpeners } from "@/pages/data-entry/suppliers/registerSupplierOpeners";
 import { registerProductHeadOpener } from "@/pages/data-entry/products/registerProductHeadOpener";
 import { registerProductCodeOpener } from "@/pages/data-entry/products/product-code/registerProductCodeOpener";
+import { registerEnquiryQuickViewOpener } from "@/pages/enquiry/view/registerEnquiryQuickView";
 
-/** The openers of other subsystems' records, used by where-used rows and record links of signed-in pages. */
+/**
+ * The openers of other subsystems' records, used by where-used rows and record links of signed-in
+ * pages, and the page modals that pages of a group open without importing each other.
+ */
 export function registerRecordOpeners(): void {
   registerMasterRecordOpeners();
   registerCustomerOpeners();
@@ -15,4 +19,5 @@ export function registerRecordOpeners(): void {
   registerProductCodeOpener();
   registerContactPersonOpener();
   registerDraftsOpener();
+  registerEnquiryQuickViewOpener();
 }

@@ -14,12 +14,13 @@ type Permissions = PartialPermissionTree | null | undefined;
 /** Shown on the disabled edit action of a queued enquiry. */
 export const QUEUE_LOCK_HINT = "Unqueue first to modify";
 
-const holds = (permissions: Permissions, path: PermissionPath) =>
+/** Whether the user holds a right: an administrator holds every one. */
+export const holdsRight = (permissions: Permissions, path: PermissionPath): boolean =>
   hasPermission(permissions, "admin.isAdmin") || hasPermission(permissions, path);
 
 /** Whether a page offers a lifecycle operation: the user holds its right and the enquiry's state allows it. */
 export function isEnquiryOperationOffered(operation: EnquiryOperation, enquiry: EnquiryState, permissions: Permissions): boolean {
-  return holds(permissions, enquiryOperationRights[operation]) && enquiryStateAllows[operation](enquiry);
+  return holdsRight(permissions, enquiryOperationRights[operation]) && enquiryStateAllows[operation](enquiry);
 }
 
 /**
@@ -27,8 +28,8 @@ export function isEnquiryOperationOffered(operation: EnquiryOperation, enquiry: 
  * `enquiry.editAlreadyOrderArrived`; a queued enquiry is never editable, whatever the rights.
  */
 export function canEditEnquiry(enquiry: EnquiryState, permissions: Permissions): boolean {
-  if (isEnquiryQueueLocked(enquiry) || !holds(permissions, "enquiry.edit")) return false;
-  return enquiry.currentStatus !== "poArrived" || holds(permissions, "enquiry.editAlreadyOrderArrived");
+  if (isEnquiryQueueLocked(enquiry) || !holdsRight(permissions, "enquiry.edit")) return false;
+  return enquiry.currentStatus !== "poArrived" || holdsRight(permissions, "enquiry.editAlreadyOrderArrived");
 }
 
 /** Charges stay read-only once the purchase order arrived and while the enquiry is queued. */

@@ -1,10 +1,10 @@
 import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const EnquiryDetailsPage = lazyPage(() => import("./EnquiryDetailsPage"));
+const EnquiryView = lazyPage(() => import("./EnquiryView"));
 
 /** One enquiry's details. */
 export const route: RouteEntry = {
   path: "/enquiry/view/:id",
-  component: EnquiryDetailsPage,
+  component: EnquiryView,
   hideLoader: false,
 };

@@ -8,6 +8,7 @@ export {
   registerLineAnalyticsModal,
   registerLineSupplierComparisonModal,
   registerEnquiryQuickView,
+  openEnquiryQuickView,
   type LineAnalyticsActions,
   type LineAnalyticsContext,
   type LineSupplierComparisonContext,

@@ -1,0 +1,32 @@
+import type { ModalResolve } from "@/core/modals";
+import { Button } from "@/shared/kit";
+import type { PoDocument } from "./enquiryViewRequests";
+import { fileSizeText } from "./fileSizeText";
+import { openPoDocument } from "./openPoDocument";
+
+/** The documents of the customer's purchase order, each with "View". */
+export function PoDocumentsModal({ enquiryId, documents, res }: { enquiryId: string; documents: PoDocument[]; res: ModalResolve }) {
+  return (
+    <div className="flex flex-col gap-4 p-6">
+      <h2 className="text-lg font-semibold">PO Documents</h2>
+      <ul className="flex flex-col divide-y divide-border">
+        {documents.map((document) => (
+          <li key={document._id} className="flex items-center justify-between gap-3 py-2">
+            <span className="min-w-0">
+              <span className="block truncate text-sm font-medium">{document.filename}</span>
+              <span className="text-xs text-muted">{fileSizeText(document.size)}</span>
+            </span>
+            <Button size="sm" variant="secondary" aria-label={`View ${document.filename}`} onPress={() => void openPoDocument(enquiryId, document)}>
+              View
+            </Button>
+          </li>
+        ))}
+      </ul>
+      <div className="flex justify-end">
+        <Button variant="secondary" onPress={() => res()}>
+          Close
+        </Button>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,49 @@
+import type { EnquiryRead } from "@vornhal/model";
+import axios from "axios";
+import { apiClient, readServiceBody, type ServiceResult } from "@/core/service";
+
+const ENQUIRY = "/api/v1/records/enquiry";
+
+/** The enquiry in its view shape: the first item of the reply's list. */
+export async function readEnquiryView(id: string): Promise<EnquiryRead> {
+  const response = await apiClient.post(`${ENQUIRY}/view`, { type: "id", value: id, neededFields: "" });
+  const body = response.data as { success?: boolean; data?: unknown } | undefined;
+  const record = Array.isArray(body?.data) ? body.data[0] : body?.data;
+  if (!body?.success || !record || typeof record !== "object") throw new Error("The enquiry was not found");
+  return record as EnquiryRead;
+}
+
+/** A document of the customer's purchase order as the service lists it. */
+export type PoDocument = { _id: string; filename: string; size?: number; mimeType?: string };
+
+const isPoDocument = (value: unknown): value is PoDocument =>
+  typeof value === "object" && value !== null && typeof (value as PoDocument)._id === "string";
+
+/**
+ * The purchase order's documents. A reply that refuses or fails counts as no documents;
+ * only a request that got no reply at all rejects.
+ */
+export async function listPoDocuments(enquiryId: string): Promise<PoDocument[]> {
+  let body: unknown;
+  try {
+    body = (await apiClient.post(`${ENQUIRY}/po-docs/info`, { enquiryId })).data;
+  } catch (error) {
+    if (!axios.isAxiosError(error) || !error.response) throw error;
+    return [];
+  }
+  const result: ServiceResult<{ docs?: unknown } | undefined> = readServiceBody(body);
+  const docs = result.ok ? result.data?.docs : undefined;
+  return Array.isArray(docs) ? docs.filter(isPoDocument) : [];
+}
+
+const percentOf = (loaded: number, total: number | undefined) => (total ? Math.min(100, Math.round((loaded / total) * 100)) : 0);
+
+/** One PO document's bytes; rejects when the service refuses or cannot be reached. */
+export async function streamPoDocument(enquiryId: string, fileId: string, onPercent: (percent: number) => void): Promise<Blob> {
+  const response = await apiClient.post(
+    `${ENQUIRY}/po-docs/stream`,
+    { enquiryId, fileId, download: false },
+    { responseType: "blob", onDownloadProgress: (event) => onPercent(percentOf(event.loaded, event.total)) },
+  );
+  return response.data as Blob;
+}

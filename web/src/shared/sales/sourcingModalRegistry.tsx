@@ -1,0 +1,45 @@
+import type { ComponentType } from "react";
+import { showModalImperative, type ModalOptions, type ModalResolve } from "@/core/modals";
+import { showToast } from "../kit/showToast";
+
+/** A line of the enquiry as the supplier comparison reads it. */
+export type ComparedLine = { _id?: string; nameOfProductCode?: string | null; idOfProductCode: string };
+
+/** What the sales pages hand to each procurement modal they open. */
+export type SourcingModalProps = {
+  SupplierComparisonModal: { sourceEnquiryId: string; sourceEnquiryProductOid?: string; products: ComparedLine[] };
+  GeneratePoSupplierMatchModal: { sourceType: "enquiry" | "order"; sourceId: string };
+  LinkedPurchaseOrdersModal: { sourceEnquiryId?: string; orderId?: string; statuses?: string[]; title?: string };
+  EnquiryEditHistory: { id: string };
+  SendHistoryModal: { enquiryId?: string; orderId?: string };
+};
+
+export type SourcingModalName = keyof SourcingModalProps;
+
+type SourcingModalComponent<K extends SourcingModalName> = ComponentType<SourcingModalProps[K] & { res: ModalResolve }>;
+
+export const NOT_AVAILABLE_YET = "This page is not available in this version yet.";
+
+const components: { [K in SourcingModalName]?: SourcingModalComponent<K> } = {};
+
+/**
+ * The procurement subsystem registers its modals here at start, so that the sales pages open
+ * them by name without importing them; a later registration replaces an earlier one.
+ */
+export function registerSourcingModal<K extends SourcingModalName>(name: K, component: SourcingModalComponent<K>): () => void {
+  (components as Record<K, SourcingModalComponent<K>>)[name] = component;
+  return () => {
+    if (components[name] === component) delete components[name];
+  };
+}
+
+/** Opens a registered modal with the caller's size and backdrop rule; resolves when it closes. */
+export async function openSourcingModal<K extends SourcingModalName>(name: K, props: SourcingModalProps[K], options: ModalOptions): Promise<void> {
+  // The registration ties each name to its props; here any registered component takes what it was given.
+  const Component = components[name] as ComponentType<Record<string, unknown>> | undefined;
+  if (!Component) {
+    showToast(NOT_AVAILABLE_YET, { variant: "warning" });
+    return;
+  }
+  await showModalImperative((res) => <Component {...props} res={res} />, options);
+}
