@@ -55,4 +55,15 @@ describe("lookups of what a supplier deals in", () => {
     assert.equal(reply.status, 200);
     assert.ok(Array.isArray(reply.json.data));
   });
+
+  it("pages through the firm's contact persons by name, whatever their customer", async () => {
+    const byName = (value: unknown, end = 20) =>
+      fx.post("/api/v1/records/contact-person/view", { type: "name", value, index: { start: 0, end }, neededFields: "salutation firstName lastName _id" }, auth);
+    const firstNames = (reply: { json: any }) => reply.json.data.map((person: { firstName: string }) => person.firstName);
+    assert.deepEqual(firstNames(await byName("Nair")), ["Priya"]);
+    assert.deepEqual(firstNames(await byName("bharatinfra")), ["Priya", "Rohan"]);
+    assert.deepEqual(firstNames(await byName("bharatinfra", 1)), ["Priya"]);
+    assert.deepEqual(firstNames(await byName(".*")), []);
+    assert.equal((await byName(undefined)).status, 400);
+  });
 });

@@ -112,6 +112,12 @@ function viewQueryMatcher(rules: RecordKindRules, body: unknown): (record: Store
   return query.trim() ? matcherOf(rules, query) : () => true;
 }
 
+/** The "name" view's `value`, matched like a search text. */
+function nameMatcher(rules: RecordKindRules, value: unknown): (record: StoredRecord) => boolean {
+  if (typeof value !== "string") throw new ApiError(400, "INVALID_REQUEST", "value must be the name text");
+  return matcherOf(rules, value);
+}
+
 const withCompanions = (ctx: ServiceContext, rules: RecordKindRules, record: StoredRecord, projected: Record<string, unknown>) =>
   rules.companions ? { ...projected, ...rules.companions(ctx.store, record, projected) } : projected;
 
@@ -141,12 +147,12 @@ function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): R
         if (!record || record.firmId !== firmId) throw notFound();
         return ok(withIdReadCompanions(ctx, rules, record, projectById(record, fields)));
       }
-      if (request.type === "index") {
+      if (request.type === "index" || request.type === "name") {
         if (!request.index) throw new ApiError(400, "INVALID_REQUEST", "index is required");
         const { start } = request.index;
         const end = Math.min(Math.max(request.index.end, start), start + maxPage);
         const scope = inScope(ctx, session.firmId, rules, scopeKeysOf(body));
-        const matches = viewQueryMatcher(rules, body);
+        const matches = request.type === "name" ? nameMatcher(rules, request.value) : viewQueryMatcher(rules, body);
         const all = sorted(
           ctx.store.list(rules.type, firmId, (record) => isLive(record) && scope(record) && matches(record)),
           request.sort,

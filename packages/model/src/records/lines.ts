@@ -122,6 +122,9 @@ export const commissionEntryRead = z.object({
   idOfCP: z.string().optional(),
   nameOfCP: z.string().nullable().optional(),
   amount: z.number().optional(),
+  /** A percentage entry: `percentageAmount` is its basis and `amount` what it came to. */
+  isPercentage: z.boolean().optional(),
+  percentageAmount: z.number().optional(),
   remarks: z.string().optional(),
 });
 export type CommissionEntryRead = z.infer<typeof commissionEntryRead>;

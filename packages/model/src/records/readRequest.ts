@@ -49,10 +49,13 @@ export const recordViewFilters = z.object({
 });
 export type RecordViewFilters = z.infer<typeof recordViewFilters>;
 
-/** Body of `records/<kind>/view`. `index` selects positions `start` to `end` - 1. */
+/**
+ * Body of `records/<kind>/view`. `index` selects positions `start` to `end` - 1; "name" pages
+ * through the records whose name matches `value`, as "index" pages through all.
+ */
 export const recordViewRequest = z.object({
-  type: z.enum(["id", "index", "offerNo"]),
-  /** The id for "id", the offer number for "offerNo". */
+  type: z.enum(["id", "index", "offerNo", "name"]),
+  /** The id for "id", the offer number for "offerNo", the name text for "name". */
   value: z.union([z.string(), z.number()]).optional(),
   ids: z.array(z.string()).optional(),
   index: z.object({ start: z.number().int().min(0), end: z.number().int().min(0) }).optional(),

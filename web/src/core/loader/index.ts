@@ -2,4 +2,4 @@ export { globalLoader, MIN_VISIBLE_MS } from "./globalLoader";
 export { loaderStore } from "./loaderStore";
 export { Loader, type LoaderSize } from "./Loader";
 export { LoaderOverlay } from "./LoaderOverlay";
-export { underLoaderWithPercent } from "./underLoaderWithPercent";
+export { withPercent, percentOf } from "./withPercent";

@@ -25,3 +25,4 @@ export {
   type ServiceSuccess,
 } from "./serviceReply";
 export { parseServiceData } from "./parseServiceData";
+export { sendServiceForm, type ServiceFormOptions } from "./sendServiceForm";

@@ -24,6 +24,13 @@ describe("reading service replies", () => {
     expect(result).toMatchObject({ ok: false, ...expected });
   });
 
+  it("tells a refusal without a message from a failed request by their own fallbacks", async () => {
+    const refused = callService(Promise.resolve(reply(200, { success: false })), "Save failed", "Network error.");
+    const unreachable = callService(Promise.reject(new AxiosError("Network Error", "ERR_NETWORK", config)), "Save failed", "Network error.");
+    await expect(refused).resolves.toMatchObject({ message: "Save failed" });
+    await expect(unreachable).resolves.toMatchObject({ message: "Network error." });
+  });
+
   it("uses the shared fallback text when the caller gives none", async () => {
     await expect(callService(Promise.reject(new Error("boom")))).resolves.toMatchObject({ message: "Network error" });
   });

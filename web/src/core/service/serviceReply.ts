@@ -27,16 +27,18 @@ export function readServiceError(error: unknown, fallback: string = NETWORK_ERRO
 /**
  * Awaits a service request and reads its reply the one shared way, never
  * throwing: `result.ok` tells success, `result.message` is what to show.
+ * `transportFallback` is shown instead of `fallback` when the request itself failed.
  */
 export async function callService<T>(
   request: Promise<AxiosResponse<unknown>>,
   fallback: string = NETWORK_ERROR_TEXT,
+  transportFallback: string = fallback,
 ): Promise<ServiceResult<T>> {
   try {
     const response = await request;
     return readServiceBody<T>(response.data, fallback);
   } catch (error) {
-    return readServiceError(error, fallback);
+    return readServiceError(error, transportFallback);
   }
 }
 

@@ -89,6 +89,18 @@ describe("uploadWithProgress", () => {
     await expect(pending).resolves.toEqual({ status: 500, ok: false, bodyText: "oops", bodyJson: null });
   });
 
+  it("sends a whole form of fields and files as given", async () => {
+    const form = new FormData();
+    form.append("id", "e1");
+    form.append("files", archive, archive.name);
+    form.append("files", new File(["b"], "b.pdf"), "b.pdf");
+    const pending = uploadWithProgress({ url: "/api/add", form, headers: { sessiontoken: "t" } });
+    expect(current().body).toBe(form);
+    expect(current().headers).toEqual({ sessiontoken: "t" });
+    current().reply(200, "{}");
+    await expect(pending).resolves.toMatchObject({ ok: true });
+  });
+
   it("uses an absolute address written in capitals unchanged and adds no session header", async () => {
     const pending = uploadWithProgress({ url: "HTTPS://Backups.Example.com/restore", file: archive });
     expect(current().url).toBe("HTTPS://Backups.Example.com/restore");

@@ -1,10 +1,17 @@
 import { apiBase } from "./apiBase";
 
-export type UploadOptions = {
+/** One file in a field of its own, or a whole form of fields and files. */
+type UploadBody =
+  | {
+      file: File;
+      /** Form field that carries the file; "archive" by default. */
+      fieldName?: string;
+      form?: undefined;
+    }
+  | { form: FormData; file?: undefined; fieldName?: undefined };
+
+export type UploadOptions = UploadBody & {
   url: string;
-  file: File;
-  /** Form field that carries the file; "archive" by default. */
-  fieldName?: string;
   headers?: Record<string, string>;
   onProgress?: (sent: number, total: number) => void;
   signal?: AbortSignal;
@@ -36,12 +43,19 @@ function parseJson(text: string): unknown {
   }
 }
 
+function formOf(options: UploadOptions): FormData {
+  if (options.form) return options.form;
+  const form = new FormData();
+  form.append(options.fieldName ?? "archive", options.file, options.file.name);
+  return form;
+}
+
 /**
- * Posts one file as multipart form data with upload progress. Adds no session
- * header: the callers (the restore page) authenticate by their own token.
+ * Posts one file, or a whole form, as multipart form data with upload progress. Adds
+ * no session header of its own: callers pass the header they authenticate by.
  */
 export function uploadWithProgress(options: UploadOptions): Promise<UploadResult> {
-  const { file, fieldName = "archive", headers = {}, onProgress, signal } = options;
+  const { headers = {}, onProgress, signal } = options;
   return new Promise((resolve, reject) => {
     if (signal?.aborted) {
       reject(new Error(UPLOAD_ABORTED));
@@ -81,8 +95,6 @@ export function uploadWithProgress(options: UploadOptions): Promise<UploadResult
       reject(new Error(UPLOAD_ABORTED));
     };
     signal?.addEventListener("abort", onAbortSignal);
-    const form = new FormData();
-    form.append(fieldName, file, file.name);
-    request.send(form);
+    request.send(formOf(options));
   });
 }

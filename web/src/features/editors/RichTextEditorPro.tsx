@@ -18,14 +18,15 @@ import { ProToolbar } from "./pro/ProToolbar";
 import { isSafeLinkUrl } from "./safeContent";
 import { registerSafeContent } from "./safeNodes";
 import type { RichTextEditorProHandle, RichTextEditorProProps } from "./types";
-import { useInitialValue } from "./useInitialValue";
+import { useEditableFlag, useInitialValue } from "./useInitialValue";
 import "./editors.css";
 
 const cssLength = (value: number | string) => (typeof value === "number" ? `${value}px` : value);
 
-function ProBehaviour({ value, handleRef }: { value?: string; handleRef: ForwardedRef<RichTextEditorProHandle> }) {
+function ProBehaviour({ value, readOnly, handleRef }: { value?: string; readOnly: boolean; handleRef: ForwardedRef<RichTextEditorProHandle> }) {
   const [editor] = useLexicalComposerContext();
   useInitialValue(value);
+  useEditableFlag(!readOnly);
 
   useEffect(
     () =>
@@ -67,14 +68,14 @@ function ProBehaviour({ value, handleRef }: { value?: string; handleRef: Forward
 
 /** The full rich-text editor of mail bodies and document templates; its value is the editor-state JSON. */
 export const RichTextEditorPro = forwardRef<RichTextEditorProHandle, RichTextEditorProProps>(function RichTextEditorPro(
-  { value, onChange, placeholder = "Start typing…", className, minHeight = 200, maxHeight = 420 },
+  { value, onChange, placeholder = "Start typing…", className, minHeight = 200, maxHeight = 420, readOnly = false },
   ref,
 ) {
-  const initialConfig = { namespace: PRO_NAMESPACE, nodes: proNodes, theme: proTheme, onError: logEditorError("Lexical Pro Error:") };
+  const initialConfig = { namespace: PRO_NAMESPACE, nodes: proNodes, theme: proTheme, editable: !readOnly, onError: logEditorError("Lexical Pro Error:") };
   return (
     <LexicalComposer initialConfig={initialConfig}>
       <div className={mergeClassNames("vx-rte vx-rte-pro flex flex-col rounded-lg border border-border bg-field", className)}>
-        <ProToolbar />
+        {readOnly ? null : <ProToolbar />}
         <div className="relative">
           <EditorTextArea placeholder={placeholder} style={{ minHeight: cssLength(minHeight), maxHeight: cssLength(maxHeight) }} />
         </div>
@@ -85,7 +86,7 @@ export const RichTextEditorPro = forwardRef<RichTextEditorProHandle, RichTextEdi
       <ClickableLinkPlugin newTab />
       <ImageDragPlugin />
       <OnChangePlugin ignoreSelectionChange onChange={(editorState) => onChange?.(JSON.stringify(editorState.toJSON()))} />
-      <ProBehaviour value={value} handleRef={ref} />
+      <ProBehaviour value={value} readOnly={readOnly} handleRef={ref} />
     </LexicalComposer>
   );
 });

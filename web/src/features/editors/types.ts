@@ -25,6 +25,8 @@ export type RichTextEditorProProps = {
   minHeight?: number | string;
   /** Pixels when a number, otherwise a CSS length. */
   maxHeight?: number | string;
+  /** Shows the text without its toolbar and takes no input. */
+  readOnly?: boolean;
 };
 
 export type RichTextEditorProHandle = {

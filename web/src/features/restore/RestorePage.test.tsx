@@ -4,7 +4,7 @@ import { scriptedAdapter, type ScriptedReply } from "@/core/service/testAdapter"
 import type { UploadOptions, UploadResult } from "@/core/service/uploadWithProgress";
 import RestorePage from "./RestorePage";
 import { readRestoreToken } from "./readRestoreToken";
-import { formatSize } from "./restoreTexts";
+import { formatFileSize as formatSize } from "@/shared/format";
 
 const upload = vi.hoisted(() => ({
   run: undefined as undefined | ((options: UploadOptions) => Promise<UploadResult>),

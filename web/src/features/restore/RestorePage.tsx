@@ -1,6 +1,6 @@
 import { useState, type ReactNode } from "react";
 import { readRestoreToken } from "./readRestoreToken";
-import { formatSize } from "./restoreTexts";
+import { formatFileSize as formatSize } from "@/shared/format";
 import { styles, tones, type Tone } from "./restorePageStyles";
 import { useRestoreFlow } from "./useRestoreFlow";
 

@@ -16,3 +16,4 @@ export {
   weekdayShortNames,
   weekdayNames,
 } from "./dates";
+export { formatFileSize } from "./fileSize";

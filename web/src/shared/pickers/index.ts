@@ -3,6 +3,7 @@ export type { PickerValue, SelectionMode } from "./pickerValue";
 export {
   searchCustomerOptions,
   searchContactPersonOptions,
+  searchFirmContactPersonOptions,
   searchProductHeadOptions,
   ProductHeadSearchBySupplier,
   searchProductCodeOptions,

@@ -9,8 +9,8 @@ export type LookupFailureReport = { fallback: string; report: (message: string) 
 export type LookupSpec = {
   /** View path under `/api/v1/records/` for a blank query. */
   viewPath: string;
-  /** Search path under `/api/v1/records/` for any other query. */
-  searchPath: string;
+  /** Search path under `/api/v1/records/` for any other query; without it the view is asked by `type` "name". */
+  searchPath?: string;
   extraKeys?: Record<string, unknown>;
   viewFields?: string;
   searchFields?: string;
@@ -28,21 +28,22 @@ const isBlank = (text: string | undefined | null) => !text || text.trim() === ""
 /** The text of a record field, or "" when it has none. */
 export const textOf = (row: RecordRow, key: string) => (typeof row[key] === "string" ? (row[key] as string) : "");
 
-/** One page of a lookup: the index view for a blank query, else the search. Never throws. */
+function lookupRequest(spec: LookupSpec, query: string, start: number, end: number): { path: string; body: Record<string, unknown> } {
+  const viewFields = spec.viewFields ? { neededFields: spec.viewFields } : {};
+  if (isBlank(query)) return { path: spec.viewPath, body: { type: "index", index: { start, end }, ...spec.extraKeys, ...viewFields } };
+  if (!spec.searchPath) return { path: spec.viewPath, body: { type: "name", value: query, index: { start, end }, ...spec.extraKeys, ...viewFields } };
+  return {
+    path: spec.searchPath,
+    body: { query, ...spec.extraKeys, ...(spec.searchFields ? { neededFields: spec.searchFields } : {}), limit: end - start, start },
+  };
+}
+
+/** One page of a lookup: the index view for a blank query, else the search (or the view by name). Never throws. */
 export async function lookupPage(spec: LookupSpec, query: string, start: number, end: number): Promise<PickerOption[]> {
-  const blank = isBlank(query);
-  const body = blank
-    ? { type: "index", index: { start, end }, ...spec.extraKeys, ...(spec.viewFields ? { neededFields: spec.viewFields } : {}) }
-    : {
-        query,
-        ...spec.extraKeys,
-        ...(spec.searchFields ? { neededFields: spec.searchFields } : {}),
-        limit: end - start,
-        start,
-      };
+  const { path, body } = lookupRequest(spec, query, start, end);
   let reply: unknown;
   try {
-    const response = await apiClient.post(`/api/v1/records/${blank ? spec.viewPath : spec.searchPath}`, body);
+    const response = await apiClient.post(`/api/v1/records/${path}`, body);
     reply = response.data;
   } catch (error) {
     console.error(spec.failedPrefix, error);

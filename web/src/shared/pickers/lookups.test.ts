@@ -8,6 +8,7 @@ import {
   fetchProductUnitOption,
   searchContactPersonOptions,
   searchCustomerOptions,
+  searchFirmContactPersonOptions,
   searchMakeOptions,
   searchProductCodeOptions,
   searchProductUnitOptions,
@@ -49,6 +50,19 @@ describe("lookup requests", () => {
       {
         url: "/api/v1/records/contact-person/search",
         body: { query: "ra", customerId: CUSTOMER, neededFields: "salutation firstName lastName _id phoneNumber email post", limit: 10, start: 0 },
+      },
+    ],
+    [
+      "the firm's contact persons, blank query → index view",
+      () => searchFirmContactPersonOptions("", 0, 20),
+      { url: "/api/v1/records/contact-person/view", body: { type: "index", index: { start: 0, end: 20 }, neededFields: "salutation firstName lastName _id" } },
+    ],
+    [
+      "the firm's contact persons by name, through the view",
+      () => searchFirmContactPersonOptions("ra", 20, 40),
+      {
+        url: "/api/v1/records/contact-person/view",
+        body: { type: "name", value: "ra", index: { start: 20, end: 40 }, neededFields: "salutation firstName lastName _id" },
       },
     ],
     [

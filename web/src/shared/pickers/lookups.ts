@@ -46,24 +46,32 @@ export function contactPersonLabel(row: Record<string, unknown>): string {
     .join(" ");
 }
 
+/** Contact persons as pickers list them, by salutation, first and last name. */
+const contactPersonViewSpec: LookupSpec = {
+  viewPath: "contact-person/view",
+  viewFields: "salutation firstName lastName _id",
+  toOption: (row) => ({ label: contactPersonLabel(row), value: textOf(row, "_id") }),
+  refusedPrefix: API_ERROR,
+  failedPrefix: REQUEST_FAILED,
+};
+
 export function searchContactPersonOptions(query: string, start: number, end: number, customerId: string | undefined | null) {
   if (isBlank(customerId)) return Promise.resolve<PickerOption[]>([]);
   return lookupPage(
     {
-      viewPath: "contact-person/view",
+      ...contactPersonViewSpec,
       searchPath: "contact-person/search",
       extraKeys: { customerId },
-      viewFields: "salutation firstName lastName _id",
       searchFields: "salutation firstName lastName _id phoneNumber email post",
-      toOption: (row) => ({ label: contactPersonLabel(row), value: textOf(row, "_id") }),
-      refusedPrefix: API_ERROR,
-      failedPrefix: REQUEST_FAILED,
     },
     query,
     start,
     end,
   );
 }
+
+/** One page of every contact person of the firm, whatever their customer, looked up by name. */
+export const searchFirmContactPersonOptions = (query: string, start: number, end: number) => lookupPage(contactPersonViewSpec, query, start, end);
 
 export const searchProductHeadOptions = (query: string, start: number, end: number) => lookupPage(productHeadSpec, query, start, end);
 

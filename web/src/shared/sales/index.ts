@@ -5,3 +5,4 @@ export { ProductHoverTooltip, makeNames, type ProductHoverTooltipProps } from ".
 export { AdditionalChargesViewTable, chargeTotal, type AdditionalChargesViewTableProps, type ViewedCharge } from "./AdditionalChargesViewTable";
 export { DraftsModal, type DraftsModalProps } from "./DraftsModal";
 export { registerDraftsOpener } from "./registerDraftsOpener";
+export { discountHint } from "./enquiryDiscountText";

@@ -1,13 +1,11 @@
-import { Eye, File, FileImage, FileSpreadsheet, FileText, FileType, Trash2, Upload } from "lucide-react";
-import { useCallback, useEffect, useRef, useState } from "react";
-import { globalLoader, underLoaderWithPercent } from "@/core/loader";
+import { File, FileImage, FileSpreadsheet, FileText, FileType, Upload } from "lucide-react";
+import { useRef } from "react";
 import { mergeClassNames } from "@/core/theme";
-import { fileViewer } from "@/features/fileViewer";
-import { formatDateLong, MISSING } from "@/shared/format";
-import { Button, showToast } from "@/shared/kit";
+import { Button } from "@/shared/kit";
 import { useDragDropZone } from "@/shared/pageUtils";
-import { DataTable, type ColumnDescriptor } from "@/shared/table";
-import { attachedBytes, megabytes, planUpload } from "./attachmentLimits";
+import { DataTable } from "@/shared/table";
+import { attachmentColumns } from "./attachmentColumns";
+import { attachedBytes, megabytes } from "./attachmentLimits";
 import {
   downloadAttachment,
   listAttachments,
@@ -16,6 +14,7 @@ import {
   type Attachment,
   type AttachmentEntityType,
 } from "./attachmentRequests";
+import { useAttachmentList, type AttachmentListRequests } from "./useAttachmentList";
 
 export type AttachmentsModalProps = {
   entityType: AttachmentEntityType;
@@ -38,76 +37,22 @@ function FileIcon({ file }: { file: Attachment }) {
   return <File className={className} aria-hidden="true" />;
 }
 
-const sizeText = (size: number | undefined) => (typeof size === "number" && size >= 0 ? `${megabytes(size).toFixed(2)} MB` : MISSING);
-
 
 /** "Documents": the files attached to one record, with view, upload and remove. */
 export function AttachmentsModal({ entityType, entityId, onClose, readOnly = false, overallLimitMB }: AttachmentsModalProps) {
-  const [attachments, setAttachments] = useState<Attachment[]>([]);
-  const [loading, setLoading] = useState(true);
-  const [confirmingId, setConfirmingId] = useState<string | null>(null);
+  const requests: AttachmentListRequests = {
+    list: () => listAttachments(entityType, entityId),
+    download: (fileId, onPercent) => downloadAttachment(entityType, entityId, fileId, onPercent),
+    remove: (fileId) => removeAttachment(entityType, entityId, fileId),
+    upload: (files, onPercent) => uploadAttachments(entityType, entityId, files, onPercent),
+  };
+  const { attachments, loading, confirmingId, setConfirmingId, view, remove, addFiles } = useAttachmentList({
+    recordKey: `${entityType}/${entityId}`,
+    requests,
+    overallLimitMB,
+    uploadedText: "Files uploaded successfully",
+  });
   const inputRef = useRef<HTMLInputElement | null>(null);
-  const attachmentsRef = useRef(attachments);
-  attachmentsRef.current = attachments;
-
-  const reload = useCallback(async () => {
-    setLoading(true);
-    const result = await listAttachments(entityType, entityId);
-    setLoading(false);
-    if (!result.ok) {
-      showToast("Failed to load attachments", { variant: "danger" });
-      return;
-    }
-    setAttachments(result.data);
-  }, [entityType, entityId]);
-
-  useEffect(() => {
-    setAttachments([]);
-    void reload();
-  }, [reload]);
-
-  const view = async (file: Attachment) => {
-    try {
-      const blob = await underLoaderWithPercent("Loading file...", (onPercent) => downloadAttachment(entityType, entityId, file._id, onPercent));
-      fileViewer.getState().open({ type: "blob", data: blob, mimeType: file.mimeType || "application/octet-stream", filename: file.filename });
-    } catch (error) {
-      console.error("Failed to load file:", error);
-      showToast("Failed to load file", { variant: "danger" });
-    }
-  };
-
-  const remove = async (file: Attachment) => {
-    setConfirmingId(null);
-    const token = globalLoader.show("Removing...");
-    try {
-      const result = await removeAttachment(entityType, entityId, file._id);
-      if (!result.ok) {
-        showToast(result.message, { variant: "danger" });
-        return;
-      }
-      setAttachments((list) => list.filter((other) => other._id !== file._id));
-      showToast("Attachment removed", { variant: "success" });
-    } finally {
-      globalLoader.hide(token);
-    }
-  };
-
-  const addFiles = useCallback(
-    async (files: File[]) => {
-      const plan = planUpload(files, attachmentsRef.current, overallLimitMB);
-      if (plan.skippedText) showToast(plan.skippedText, { variant: "warning" });
-      if (plan.refusal) showToast(plan.refusal, { variant: "danger" });
-      if (plan.send.length === 0) return;
-      const result = await underLoaderWithPercent("Uploading...", (onPercent) => uploadAttachments(entityType, entityId, plan.send, onPercent));
-      if (!result.ok) {
-        showToast(result.message, { variant: "danger" });
-        return;
-      }
-      showToast("Files uploaded successfully", { variant: "success" });
-      void reload();
-    },
-    [entityType, entityId, overallLimitMB, reload],
-  );
 
   // Dropped files go through the same plan; the zone's own size split finds nothing left to skip.
   const { dragging, zoneRef, handlers } = useDragDropZone({ onFiles: (files) => void addFiles(files) });
@@ -115,52 +60,14 @@ export function AttachmentsModal({ entityType, entityId, onClose, readOnly = fal
   const usedMB = megabytes(attachedBytes(attachments));
   const nearLimit = overallLimitMB !== undefined && usedMB >= overallLimitMB * 0.8;
 
-  const columns: ColumnDescriptor<Attachment>[] = [
-    {
-      key: "file",
-      label: "File",
-      render: (file) => (
-        <span className="flex min-w-0 items-center gap-2">
-          <FileIcon file={file} />
-          <span className="truncate">{file.filename}</span>
-        </span>
-      ),
-    },
-    { key: "size", label: "Size", render: (file) => sizeText(file.size) },
-    { key: "uploaded", label: "Uploaded", render: (file) => formatDateLong(file.createdAt) },
-    { key: "by", label: "By", render: (file) => file.uploadedByName || MISSING },
-    {
-      key: "actions",
-      label: "Actions",
-      render: (file) => (
-        <div className="relative flex items-center gap-2">
-          <Button size="sm" variant="secondary" aria-label={`View ${file.filename}`} onPress={() => void view(file)}>
-            <Eye className="size-4" aria-hidden="true" />
-            View
-          </Button>
-          {readOnly ? null : (
-            <Button size="sm" variant="danger-soft" aria-label={`Remove ${file.filename}`} onPress={() => setConfirmingId(file._id)}>
-              <Trash2 className="size-4" aria-hidden="true" />
-              Remove
-            </Button>
-          )}
-          {confirmingId === file._id ? (
-            <div role="alertdialog" aria-label="Remove this file?" className="absolute right-0 top-full z-10 mt-1 flex flex-col gap-2 rounded-xl border border-border bg-overlay p-3 shadow-lg">
-              <p className="text-sm">Remove this file?</p>
-              <div className="flex justify-end gap-2">
-                <Button size="sm" variant="secondary" onPress={() => setConfirmingId(null)}>
-                  Cancel
-                </Button>
-                <Button size="sm" variant="danger" onPress={() => void remove(file)}>
-                  Remove
-                </Button>
-              </div>
-            </div>
-          ) : null}
-        </div>
-      ),
-    },
-  ];
+  const columns = attachmentColumns<Attachment>({
+    icon: (file) => <FileIcon file={file} />,
+    onView: (file) => void view(file),
+    onRemove: readOnly ? undefined : (file) => void remove(file),
+    removeQuestion: "Remove this file?",
+    confirmingId,
+    onConfirming: setConfirmingId,
+  });
 
   return (
     <div className="flex flex-col gap-4 p-6">

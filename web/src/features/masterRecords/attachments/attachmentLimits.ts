@@ -1,3 +1,4 @@
+import { MISSING } from "@/shared/format";
 import { MAX_UPLOAD_BYTES, OVERSIZED_FILES_TEXT, partitionBySize } from "@/shared/pageUtils";
 import type { Attachment } from "./attachmentRequests";
 
@@ -5,8 +6,17 @@ const BYTES_PER_MB = 1024 * 1024;
 
 export const megabytes = (bytes: number) => bytes / BYTES_PER_MB;
 
-export const attachedBytes = (attachments: readonly Attachment[]) =>
+/** A file's size in MB with two decimals, or "—" without a size. */
+export const megabytesText = (size: number | undefined) => (typeof size === "number" && size >= 0 ? `${megabytes(size).toFixed(2)} MB` : MISSING);
+
+export const attachedBytes = (attachments: readonly Pick<Attachment, "size">[]) =>
   attachments.reduce((sum, file) => sum + (typeof file.size === "number" && file.size > 0 ? file.size : 0), 0);
+
+/** The refusal when chosen files would pass the overall limit; the sizes are in MB with one decimal. */
+export type LimitRefusalText = (attachedMB: string, addingMB: string, limitMB: number) => string;
+
+const attachedFirstRefusal: LimitRefusalText = (attachedMB, addingMB, limitMB) =>
+  `Cannot upload: ${attachedMB} MB already attached, adding ${addingMB} MB would exceed the ${limitMB} MB limit.`;
 
 export type UploadPlan =
   | { send: File[]; skippedText?: string; refusal?: undefined }
@@ -16,7 +26,12 @@ export type UploadPlan =
  * What to do with chosen files: files over 50 MB are skipped (and named), and with an
  * overall limit nothing is sent when the record would exceed it.
  */
-export function planUpload(files: readonly File[], attached: readonly Attachment[], overallLimitMB?: number): UploadPlan {
+export function planUpload(
+  files: readonly File[],
+  attached: readonly Pick<Attachment, "size">[],
+  overallLimitMB?: number,
+  refusalText: LimitRefusalText = attachedFirstRefusal,
+): UploadPlan {
   const { accepted, skipped } = partitionBySize([...files], MAX_UPLOAD_BYTES);
   const skippedText = skipped.length > 0 ? OVERSIZED_FILES_TEXT + skipped.map((file) => file.name).join(", ") : undefined;
   if (overallLimitMB !== undefined && accepted.length > 0) {
@@ -26,7 +41,7 @@ export function planUpload(files: readonly File[], attached: readonly Attachment
       return {
         send: [],
         skippedText,
-        refusal: `Cannot upload: ${megabytes(used).toFixed(1)} MB already attached, adding ${megabytes(adding).toFixed(1)} MB would exceed the ${overallLimitMB} MB limit.`,
+        refusal: refusalText(megabytes(used).toFixed(1), megabytes(adding).toFixed(1), overallLimitMB),
       };
     }
   }

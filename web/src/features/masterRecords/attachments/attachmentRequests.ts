@@ -1,3 +1,4 @@
+import { percentOf } from "@/core/loader";
 import { apiClient, callService } from "@/core/service";
 
 /** Where the documents of each kind of record live on the service. */
@@ -30,7 +31,6 @@ export type PercentCallback = (percent: number) => void;
 const pathOf = (entityType: AttachmentEntityType, action: "info" | "download" | "add" | "remove") =>
   `${ATTACHMENT_BASES[entityType]}/attachments/${action}`;
 
-const percentOf = (loaded: number, total: number | undefined) => (total ? Math.min(100, Math.round((loaded / total) * 100)) : 0);
 
 const isAttachment = (value: unknown): value is Attachment =>
   typeof value === "object" && value !== null && typeof (value as Attachment)._id === "string";

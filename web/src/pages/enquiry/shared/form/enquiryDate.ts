@@ -7,9 +7,14 @@ export function dayInputText(time: number | undefined): string {
   return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`;
 }
 
-/** A picked day as that day at 12:00 local time; nothing when the input was cleared. */
-export function middayOf(text: string): number | undefined {
+function localTimeOfDay(text: string, hour: number): number | undefined {
   const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text);
   if (!match) return undefined;
-  return new Date(Number(match[1]), Number(match[2]) - 1, Number(match[3]), 12).getTime();
+  return new Date(Number(match[1]), Number(match[2]) - 1, Number(match[3]), hour).getTime();
 }
+
+/** A picked day as that day at 12:00 local time; nothing when the input was cleared. */
+export const middayOf = (text: string): number | undefined => localTimeOfDay(text, 12);
+
+/** A picked day as that day's local midnight; nothing when the input was cleared. */
+export const midnightOf = (text: string): number | undefined => localTimeOfDay(text, 0);

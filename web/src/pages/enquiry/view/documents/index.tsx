@@ -1,35 +1,12 @@
-import type { AdditionalChargeLineRead, EnquiryRead } from "@vornhal/model";
-
 /*
  * What surrounds an enquiry's lines: its mail attachments, the customer's purchase order,
  * the additional charges, the associated party expense, the universal notes and the amounts.
  * The details page opens each modal in the modal stack and reloads when it closes.
  */
 
-export type EnquiryAttachmentsModalProps = {
-  enquiryId: string;
-  enquiry: EnquiryRead;
-  /** Called after the enquiry's files changed. */
-  onRefresh: () => void;
-  onClose: () => void;
-};
-export type AttachCustomerPoModalProps = { Enquiry: EnquiryRead; onClose: () => void };
-export type EnquiryAdditionalChargesModalProps = {
-  enquiryId: string;
-  isEditable: boolean;
-  initialCharges: readonly AdditionalChargeLineRead[];
-  onSaved: () => void;
-  onClose: () => void;
-};
-export type AssociatedPartyExpenseModalProps = { Enquiry: EnquiryRead; onClose: () => void };
-export type EnquiryNotesModalProps = { enquiryId: string; onClose: () => void };
-export type EnquiryAmountsCardProps = { Enquiry: EnquiryRead };
-
-const notBuilt = () => <p className="p-4 text-sm text-muted">This page is not available in this version yet.</p>;
-
-export const EnquiryAttachmentsModal = (_props: EnquiryAttachmentsModalProps) => notBuilt();
-export const AttachCustomerPoModal = (_props: AttachCustomerPoModalProps) => notBuilt();
-export const EnquiryAdditionalChargesModal = (_props: EnquiryAdditionalChargesModalProps) => notBuilt();
-export const AssociatedPartyExpenseModal = (_props: AssociatedPartyExpenseModalProps) => notBuilt();
-export const EnquiryNotesModal = (_props: EnquiryNotesModalProps) => notBuilt();
-export const EnquiryAmountsCard = (_props: EnquiryAmountsCardProps) => notBuilt();
+export { EnquiryAttachmentsModal, type EnquiryAttachmentsModalProps } from "./EnquiryAttachmentsModal";
+export { AttachCustomerPoModal, type AttachCustomerPoModalProps } from "./AttachCustomerPoModal";
+export { EnquiryAdditionalChargesModal, type EnquiryAdditionalChargesModalProps } from "./EnquiryAdditionalChargesModal";
+export { AssociatedPartyExpenseModal, type AssociatedPartyExpenseModalProps } from "./AssociatedPartyExpenseModal";
+export { EnquiryNotesModal, type EnquiryNotesModalProps } from "./EnquiryNotesModal";
+export { EnquiryAmountsCard, type EnquiryAmountsCardProps } from "./EnquiryAmountsCard";

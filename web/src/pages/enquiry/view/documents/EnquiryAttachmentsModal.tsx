@@ -1,0 +1,137 @@
+import type { EnquiryRead } from "@vornhal/model";
+import { useEffect, useMemo, useState } from "react";
+import { globalLoader } from "@/core/loader";
+import { mergeClassNames } from "@/core/theme";
+import { attachedBytes, attachmentColumns, megabytes, useAttachmentList, type AttachmentListRequests } from "@/features/masterRecords";
+import { Button, showToast } from "@/shared/kit";
+import { DataTable } from "@/shared/table";
+import {
+  ATTACHMENT_DOWNLOAD_PATH,
+  listEnquiryAttachments,
+  listSpecificationFiles,
+  removeEnquiryAttachment,
+  transferSpecificationFile,
+  uploadEnquiryAttachments,
+  type SpecificationFiles,
+} from "./attachmentRequests";
+import { BYTES_PER_MB, downloadFile, fileIcon, type StoredFile } from "./documentFiles";
+import { FileDropZone } from "./FileDropZone";
+import { SpecificationAttachments } from "./SpecificationAttachments";
+
+export type EnquiryAttachmentsModalProps = {
+  enquiryId: string;
+  enquiry: EnquiryRead;
+  /** Called after the enquiry's files changed. */
+  onRefresh: () => void;
+  onClose: () => void;
+};
+
+/** The files sent with the quotation mail, together. */
+const MAIL_LIMIT_MB = 20;
+/** From here the total is shown in red. */
+const WARNING_MB = 16;
+const INPUT_HINT = " Gmail and most providers block emails over 25 MB.";
+
+const uploadRefusal = (fromInput: boolean) => (attachedMB: string, addingMB: string) =>
+  `Cannot upload: already ${attachedMB} MB attached, adding ${addingMB} MB would exceed the ${MAIL_LIMIT_MB} MB limit.${fromInput ? INPUT_HINT : ""}`;
+
+/** "Enquiry Attachments": the files that travel with the quotation mail, within the mail's 20 MB. */
+export function EnquiryAttachmentsModal({ enquiryId, onRefresh, onClose }: EnquiryAttachmentsModalProps) {
+  const requests: AttachmentListRequests = {
+    list: () => listEnquiryAttachments(enquiryId),
+    download: async (fileId, onPercent) => (await downloadFile(ATTACHMENT_DOWNLOAD_PATH, { id: enquiryId, fileId }, onPercent)).blob,
+    remove: (fileId) => removeEnquiryAttachment(enquiryId, fileId),
+    upload: (files, onPercent) => uploadEnquiryAttachments(enquiryId, files, onPercent),
+  };
+  const { attachments, loading, confirmingId, setConfirmingId, reload, view, remove, addFiles } = useAttachmentList({
+    recordKey: enquiryId,
+    requests,
+    overallLimitMB: MAIL_LIMIT_MB,
+    uploadedText: "Files uploaded",
+    onChanged: onRefresh,
+  });
+  const [specification, setSpecification] = useState<SpecificationFiles | null>(null);
+  const [specificationLoading, setSpecificationLoading] = useState(true);
+
+  useEffect(() => {
+    void listSpecificationFiles(enquiryId).then((result) => {
+      setSpecificationLoading(false);
+      if (!result.ok) return void showToast("Failed to load product specification attachments", { variant: "danger" });
+      setSpecification(result.data);
+    });
+  }, [enquiryId]);
+
+  const attach = async (file: StoredFile) => {
+    const used = attachedBytes(attachments);
+    const size = file.size ?? 0;
+    if (used + size > MAIL_LIMIT_MB * BYTES_PER_MB) {
+      showToast(
+        `Cannot attach: already ${megabytes(used).toFixed(1)} MB attached, this file is ${megabytes(size).toFixed(1)} MB — would exceed the ${MAIL_LIMIT_MB} MB email limit.`,
+        { variant: "danger" },
+      );
+      return;
+    }
+    const token = globalLoader.show("Attaching...");
+    const result = await transferSpecificationFile(enquiryId, file._id);
+    globalLoader.hide(token);
+    if (!result.ok) return void showToast(result.message, { variant: "danger" });
+    showToast("Attached to enquiry", { variant: "success" });
+    void reload();
+    onRefresh();
+  };
+
+  const usedMB = megabytes(attachedBytes(attachments));
+  const attachedIds = useMemo(() => new Set(attachments.map((file) => file._id)), [attachments]);
+
+  const columns = attachmentColumns<StoredFile>({
+    icon: (file) => <span aria-hidden="true">{fileIcon(file.mimeType)}</span>,
+    onView: (file) => void view(file),
+    onRemove: (file) => void remove(file),
+    removeQuestion: "Remove this attachment?",
+    confirmingId,
+    onConfirming: setConfirmingId,
+  });
+
+  return (
+    <div className="flex flex-col gap-4 p-6">
+      <div className="flex items-center gap-3">
+        <h2 className="text-xl font-semibold">Enquiry Attachments</h2>
+        <span className="rounded-full bg-default px-2 py-0.5 text-xs font-medium" aria-label="Number of attachments">
+          {attachments.length}
+        </span>
+        <span
+          data-testid="enquiry-attachments-usage"
+          className={mergeClassNames("rounded-full px-2 py-0.5 text-xs font-medium", usedMB >= WARNING_MB ? "bg-danger/15 text-danger" : "bg-default")}
+        >
+          {usedMB.toFixed(1)} MB / {MAIL_LIMIT_MB} MB
+        </span>
+      </div>
+      <DataTable
+        columns={columns}
+        data={attachments}
+        keyExtractor={(file) => file._id}
+        isLoading={loading && attachments.length === 0}
+        skeletonRows={2}
+        emptyMessage="No attachments on this enquiry yet."
+      />
+      <FileDropZone
+        onFiles={(files, fromInput) => void addFiles(files, uploadRefusal(fromInput))}
+        title="Drag & drop or browse"
+        hint={`Up to 50 MB per file · ${MAIL_LIMIT_MB} MB total limit`}
+        inputLabel="Add attachments"
+      />
+      <SpecificationAttachments
+        files={specification}
+        loading={specificationLoading}
+        attachedIds={attachedIds}
+        onView={(file) => void view(file)}
+        onAttach={(file) => void attach(file)}
+      />
+      <div className="flex justify-end">
+        <Button variant="secondary" onPress={onClose}>
+          Close
+        </Button>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,71 @@
+import { X } from "lucide-react";
+import type { ReactNode } from "react";
+import { megabytes, megabytesText } from "@/features/masterRecords";
+import { Button, showToast } from "@/shared/kit";
+import { fileIcon, type StoredFile } from "./documentFiles";
+import { FileDropZone } from "./FileDropZone";
+import { tooLargeText } from "./noteFiles";
+
+export type NoteAttachmentsProps = {
+  stored: readonly StoredFile[];
+  added: readonly File[];
+  totalBytes: number;
+  editable: boolean;
+  onView: (file: StoredFile) => void;
+  onRemoveStored: (file: StoredFile) => void;
+  onRemoveAdded: (file: File) => void;
+  onFiles: (files: File[]) => void;
+};
+
+function FileLine({ icon, name, size, children }: { icon: string; name: string; size: number | undefined; children: ReactNode }) {
+  return (
+    <li className="flex items-center gap-2 text-sm">
+      <span aria-hidden="true">{icon}</span>
+      <span className="min-w-0 flex-1 truncate">{name}</span>
+      <span className="text-xs text-muted">{megabytesText(size)}</span>
+      {children}
+    </li>
+  );
+}
+
+/** The note's files: the stored ones to view (and, when editable, remove), the new ones, and the drop zone. */
+export function NoteAttachments({ stored, added, totalBytes, editable, onView, onRemoveStored, onRemoveAdded, onFiles }: NoteAttachmentsProps) {
+  return (
+    <section className="flex flex-col gap-2">
+      <h3 className="flex items-baseline gap-2 text-sm font-semibold">
+        Attachments <span className="text-xs font-normal text-muted">{megabytes(totalBytes).toFixed(1)} MB / 50 MB</span>
+      </h3>
+      <ul className="flex flex-col gap-1">
+        {stored.map((file) => (
+          <FileLine key={file._id} icon={fileIcon(file.mimeType)} name={file.filename} size={file.size}>
+            <Button size="sm" variant="secondary" aria-label={`View ${file.filename}`} onPress={() => onView(file)}>
+              View
+            </Button>
+            {editable ? (
+              <Button isIconOnly size="sm" variant="ghost" aria-label="Remove attachment" onPress={() => onRemoveStored(file)}>
+                <X className="size-4" aria-hidden="true" />
+              </Button>
+            ) : null}
+          </FileLine>
+        ))}
+        {added.map((file) => (
+          <FileLine key={`${file.name}/${file.size}`} icon={fileIcon(file.type)} name={file.name} size={file.size}>
+            <Button isIconOnly size="sm" variant="ghost" aria-label={`Remove ${file.name}`} onPress={() => onRemoveAdded(file)}>
+              <X className="size-4" aria-hidden="true" />
+            </Button>
+          </FileLine>
+        ))}
+      </ul>
+      {editable ? (
+        <FileDropZone
+          onFiles={onFiles}
+          onSkipped={(_text, skipped) => skipped.forEach((file) => showToast(tooLargeText(file), { variant: "warning" }))}
+          title="Click or drag files here"
+          draggingTitle="Drop files here"
+          hint="Up to 50 MB per file · 50 MB combined"
+          inputLabel="Add note files"
+        />
+      ) : null}
+    </section>
+  );
+}
