@@ -39,7 +39,31 @@ async function postForm(context, session, path, multipart) {
   return res.status();
 }
 
-const pdfFile = { name: "po.pdf", mimeType: "application/pdf", buffer: Buffer.from("%PDF-1.4\n%%EOF\n") };
+/** A one-page PDF, small enough to write out here. */
+const pdfBytes = Buffer.from(
+  "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n" +
+    "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n",
+);
+const pdfFile = { name: "customer-po.pdf", mimeType: "application/pdf", buffer: pdfBytes };
+
+/** Chooses `entry` in the group `group` of the enquiry's menu. */
+async function choose(page, group, entry) {
+  await page.getByRole("button", { name: "Enquiry actions" }).click();
+  await page.getByRole("menu", { name: "Enquiry actions" }).getByRole("menuitem", { name: new RegExp(`^${group}`) }).click();
+  await page.getByRole("menu").nth(1).getByRole("menuitem", { name: new RegExp(`^${entry}`) }).click();
+}
+
+const statusChip = (page, status) => page.getByRole("region", { name: "Enquiry Info" }).getByText(status, { exact: true });
+
+/** Opens the only PO file of the page in the viewer: a tab of its own in a browser. */
+async function openPoFile(context, page) {
+  const [viewerTab] = await Promise.all([
+    context.waitForEvent("page"),
+    page.getByRole("region", { name: "Purchase Order" }).getByRole("button", { name: "View file" }).click(),
+  ]);
+  assert.match(viewerTab.url(), /^blob:/);
+  await viewerTab.close();
+}
 
 describe("the enquiry details page", () => {
   it("as sales: the menu leaves out what the rights do not give, and the service refuses it too", async () => {
@@ -69,9 +93,57 @@ describe("the enquiry details page", () => {
     try {
       const po = page.getByRole("region", { name: "Purchase Order" });
       await po.getByText("AEW/PO/2026/311").waitFor();
-      await page.getByRole("region", { name: "Enquiry Info" }).getByText("PoArrived", { exact: true }).waitFor();
-      const [viewerTab] = await Promise.all([context.waitForEvent("page"), po.getByRole("button", { name: "View file" }).click()]);
-      assert.match(viewerTab.url(), /^blob:/);
+      await statusChip(page, "PoArrived").waitFor();
+      await openPoFile(context, page);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("as admin: attaches the customer's PO, finds its charges read-only, keeps notes with a file, and sees it all after a reload", async () => {
+    await fx.control("reset");
+    const { context, page, errors } = await openAs("admin", `/enquiry/view/${SUBMITTED_ENQUIRY}`);
+    try {
+      await statusChip(page, "Submitted").waitFor();
+
+      await choose(page, "Documents & Charges", "Attach PO");
+      const poModal = page.getByRole("dialog");
+      await poModal.getByRole("heading", { name: "Attach Purchase Order" }).waitFor();
+      await poModal.getByLabel("PO Number").fill("CUST/PO/77");
+      await poModal.getByLabel("PO Date").fill("2026-12-10");
+      await poModal.getByLabel("Add PO documents").setInputFiles(pdfFile);
+      await poModal.getByRole("button", { name: "Attach PO", exact: true }).click();
+      await page.getByText("PO attached successfully.").first().waitFor();
+      await statusChip(page, "PoArrived").waitFor();
+      await page.getByRole("region", { name: "Purchase Order" }).getByText("CUST/PO/77").waitFor();
+      await openPoFile(context, page);
+
+      await choose(page, "Documents & Charges", "Additional Charges");
+      const charges = page.getByRole("dialog");
+      await charges.getByRole("button", { name: "Close", exact: true }).waitFor();
+      for (const absent of ["Save", "Add Charge", "Cancel"]) assert.equal(await charges.getByRole("button", { name: absent, exact: true }).count(), 0, absent);
+      await charges.getByRole("button", { name: "Close", exact: true }).click();
+      await charges.waitFor({ state: "detached" });
+
+      await choose(page, "Documents & Charges", "Universal Notes");
+      const notes = page.getByRole("dialog");
+      const editor = notes.locator('[contenteditable="true"]');
+      await editor.click();
+      await page.keyboard.type("Call the buyer before dispatch");
+      await notes.getByLabel("Add note files").setInputFiles({ name: "site-plan.txt", mimeType: "text/plain", buffer: Buffer.from("Gate 3, bay 2") });
+      await notes.getByText("site-plan.txt").waitFor();
+      await notes.getByRole("button", { name: "Save Note" }).click();
+      await page.getByText("Note saved").first().waitFor();
+      await notes.waitFor({ state: "detached" });
+
+      await page.reload();
+      await statusChip(page, "PoArrived").waitFor();
+      await page.getByRole("region", { name: "Purchase Order" }).getByText("CUST/PO/77").waitFor();
+      await choose(page, "Documents & Charges", "Universal Notes");
+      const reopened = page.getByRole("dialog");
+      await reopened.getByText("Call the buyer before dispatch").waitFor();
+      await reopened.getByRole("button", { name: "View site-plan.txt" }).waitFor();
       assert.deepEqual(errors, []);
     } finally {
       await context.close();

@@ -3,7 +3,7 @@ import { formatCurrency, MISSING } from "@/shared/format";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
 
 /** An associated party expense entry; a percentage entry carries its rate beside the amount. */
-export type CommissionRow = CommissionEntryRead & { isPercentage?: boolean; percentageAmount?: number };
+export type CommissionRow = CommissionEntryRead;
 
 export const commissionAmountText = (entry: CommissionRow) =>
   entry.isPercentage ? `${entry.percentageAmount ?? 0}%` : formatCurrency(entry.amount ?? 0);

@@ -2,7 +2,7 @@ import type { EnquiryRead } from "@vornhal/model";
 import { usePerm } from "@/shared/permissions";
 import { AdditionalChargesViewTable } from "@/shared/sales";
 import { holdsRight } from "@/shared/sales/enquiryRules";
-import { CommissionTable, type CommissionRow } from "./CommissionTable";
+import { CommissionTable } from "./CommissionTable";
 import { EnquiryAmountsCard } from "./documents";
 import { EnquiryInfoCard } from "./EnquiryInfoCard";
 import { openSupplierComparison } from "./menuActions";
@@ -28,7 +28,7 @@ export function EnquiryDetails({ enquiry, reload }: { enquiry: EnquiryRead; relo
         onCompareSuppliers={mayCompare ? (line) => void openSupplierComparison(enquiry, line._id) : undefined}
       />
       <AdditionalChargesViewTable id="enquiry-view-charges" charges={enquiry.additionalCharges} />
-      {holdsRight(permissions, "enquiry.viewCommisionsList") ? <CommissionTable entries={(enquiry.commisionList ?? []) as CommissionRow[]} /> : null}
+      {holdsRight(permissions, "enquiry.viewCommisionsList") ? <CommissionTable entries={enquiry.commisionList ?? []} /> : null}
     </div>
   );
 }

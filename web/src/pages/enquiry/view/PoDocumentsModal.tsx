@@ -1,7 +1,7 @@
 import type { ModalResolve } from "@/core/modals";
+import { formatFileSize } from "@/shared/format";
 import { Button } from "@/shared/kit";
 import type { PoDocument } from "./enquiryViewRequests";
-import { fileSizeText } from "./fileSizeText";
 import { openPoDocument } from "./openPoDocument";
 
 /** The documents of the customer's purchase order, each with "View". */
@@ -14,7 +14,7 @@ export function PoDocumentsModal({ enquiryId, documents, res }: { enquiryId: str
           <li key={document._id} className="flex items-center justify-between gap-3 py-2">
             <span className="min-w-0">
               <span className="block truncate text-sm font-medium">{document.filename}</span>
-              <span className="text-xs text-muted">{fileSizeText(document.size)}</span>
+              <span className="text-xs text-muted">{typeof document.size === "number" ? formatFileSize(document.size) : ""}</span>
             </span>
             <Button size="sm" variant="secondary" aria-label={`View ${document.filename}`} onPress={() => void openPoDocument(enquiryId, document)}>
               View

@@ -1,6 +1,7 @@
 import type { EnquiryRead } from "@vornhal/model";
 import axios from "axios";
 import { apiClient, readServiceBody, type ServiceResult } from "@/core/service";
+import { storedFilesOf, type StoredFile } from "./documents/documentFiles";
 
 const ENQUIRY = "/api/v1/records/enquiry";
 
@@ -14,10 +15,7 @@ export async function readEnquiryView(id: string): Promise<EnquiryRead> {
 }
 
 /** A document of the customer's purchase order as the service lists it. */
-export type PoDocument = { _id: string; filename: string; size?: number; mimeType?: string };
-
-const isPoDocument = (value: unknown): value is PoDocument =>
-  typeof value === "object" && value !== null && typeof (value as PoDocument)._id === "string";
+export type PoDocument = StoredFile;
 
 /**
  * The purchase order's documents. A reply that refuses or fails counts as no documents;
@@ -33,17 +31,5 @@ export async function listPoDocuments(enquiryId: string): Promise<PoDocument[]> 
   }
   const result: ServiceResult<{ docs?: unknown } | undefined> = readServiceBody(body);
   const docs = result.ok ? result.data?.docs : undefined;
-  return Array.isArray(docs) ? docs.filter(isPoDocument) : [];
-}
-
-const percentOf = (loaded: number, total: number | undefined) => (total ? Math.min(100, Math.round((loaded / total) * 100)) : 0);
-
-/** One PO document's bytes; rejects when the service refuses or cannot be reached. */
-export async function streamPoDocument(enquiryId: string, fileId: string, onPercent: (percent: number) => void): Promise<Blob> {
-  const response = await apiClient.post(
-    `${ENQUIRY}/po-docs/stream`,
-    { enquiryId, fileId, download: false },
-    { responseType: "blob", onDownloadProgress: (event) => onPercent(percentOf(event.loaded, event.total)) },
-  );
-  return response.data as Blob;
+  return storedFilesOf(docs);
 }
