@@ -44,6 +44,16 @@ describe("quotation preview", () => {
     assert.ok((await preview({ _id: pendingEnquiry })).text.includes(quotationNumber(1, 1)));
   });
 
+  it("sums the grand total row under the column it stands in", async () => {
+    // 120 m at 450 less 5 %: 51,300.00 before and 60,534.00 after 18 % tax.
+    const underAmount = await preview({ _id: pendingEnquiry, columnConfig: { tax: true, amount: true, total: false, showGrandTotal: true } });
+    assert.ok(underAmount.text.includes("(9,234.00)"));
+    assert.ok(underAmount.text.includes("(51,300.00)"));
+    assert.ok(!underAmount.text.includes("60,534.00"));
+    const underTotal = await preview({ _id: pendingEnquiry, columnConfig: { tax: true, amount: false, total: true, showGrandTotal: true } });
+    assert.ok(underTotal.text.includes("(60,534.00)"));
+  });
+
   it("previews a re-send under its base and next revision, with the automatic subject when none is given", async () => {
     const reply = await preview({ _id: regretEnquiry });
     assert.ok(reply.text.includes(quotationNumber(1, 1)));

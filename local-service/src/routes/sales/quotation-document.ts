@@ -107,7 +107,8 @@ export function quotationDocumentOf(
     subject: choice.subject,
     columns: choice.columns,
     rows,
-    grandTotal: rows.reduce((sum, row) => sum + row.total, 0),
+    // The sum of the column it stands under: the total, else the amount.
+    grandTotal: rows.reduce((sum, row) => sum + (choice.columns.total || !choice.columns.amount ? row.total : row.amount), 0),
     terms: htmlToPlainText(choice.terms),
   };
 }

@@ -93,8 +93,11 @@ function productTable(writer: PdfWriter, document: QuotationDocument): void {
     tableRow(writer, columns, cells, false);
   }
   if (document.columns.showGrandTotal) {
-    const last = columns.length - 1;
-    const cells = columns.map((_column, index) => (index === last ? [money(document.grandTotal)] : index === last - 1 || last === 0 ? ["Grand Total"] : [""]));
+    const underTotal = columns.findIndex((column) => column.header === "Total");
+    const underAmount = columns.findIndex((column) => column.header === "Amount");
+    const sumAt = underTotal >= 0 ? underTotal : underAmount >= 0 ? underAmount : columns.length - 1;
+    const labelAt = sumAt > 0 ? sumAt - 1 : -1;
+    const cells = columns.map((_column, index) => (index === sumAt ? [money(document.grandTotal)] : index === labelAt ? ["Grand Total"] : [""]));
     tableRow(writer, columns, cells, true);
   }
 }
