@@ -4,6 +4,7 @@ import type { QuotationDocument, QuotationRow } from "./quotation-document.ts";
 const PAGE = { width: 595.28, height: 841.89, margin: 40 };
 const CONTENT_WIDTH = PAGE.width - 2 * PAGE.margin;
 const LINE = 12;
+const MIN_PRODUCT_WIDTH = 110;
 
 const money = (value: number) => value.toLocaleString("en-IN", { minimumFractionDigits: 2, maximumFractionDigits: 2 });
 const quantityText = (value: number) => value.toLocaleString("en-IN", { maximumFractionDigits: 3 });
@@ -30,8 +31,12 @@ function tableColumns(document: QuotationDocument): Column[] {
     columns.tax && { header: "Tax Amt", width: 58, value: (row) => money(row.taxAmount), numeric: true },
     columns.total && { header: "Total", width: 70, value: (row) => money(row.total), numeric: true },
   ];
-  const fixed = chosen.filter((column): column is Column => Boolean(column));
-  const productWidth = Math.max(90, CONTENT_WIDTH - fixed.reduce((sum, column) => sum + column.width, 0));
+  const wanted = chosen.filter((column): column is Column => Boolean(column));
+  // With every column on, the figures give up some width so the table keeps within the margins.
+  const wantedWidth = wanted.reduce((sum, column) => sum + column.width, 0);
+  const scale = Math.min(1, (CONTENT_WIDTH - MIN_PRODUCT_WIDTH) / wantedWidth);
+  const fixed = wanted.map((column) => ({ ...column, width: column.width * scale }));
+  const productWidth = CONTENT_WIDTH - wantedWidth * scale;
   const product: Column = { header: "Product", width: productWidth, value: (row) => row.product };
   return columns.srNo ? [fixed[0]!, product, ...fixed.slice(1)] : [product, ...fixed];
 }
