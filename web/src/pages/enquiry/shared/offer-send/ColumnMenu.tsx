@@ -2,10 +2,10 @@ import { grandTotalAllowed, quotationColumnKeys, quotationColumnLabels, withGran
 import { SlidersHorizontal } from "lucide-react";
 import { Button, Menu, MenuItem, MenuTrigger, Popover, type Selection } from "react-aria-components";
 
-type ColumnMenuProps = { columns: QuotationColumns; onChange: (columns: QuotationColumns) => void };
+type ColumnMenuProps = { columns: QuotationColumns; onChange: (columns: QuotationColumns) => void; isDisabled?: boolean };
 
 /** The PDF table's columns as one multiple selection; the grand total row is offered only while it can show. */
-export function ColumnMenu({ columns, onChange }: ColumnMenuProps) {
+export function ColumnMenu({ columns, onChange, isDisabled = false }: ColumnMenuProps) {
   const selected = new Set(quotationColumnKeys.filter((key) => columns[key]));
   const change = (selection: Selection) => {
     const chosen = selection === "all" ? new Set<string>(quotationColumnKeys) : selection;
@@ -14,7 +14,7 @@ export function ColumnMenu({ columns, onChange }: ColumnMenuProps) {
   };
   return (
     <MenuTrigger>
-      <Button aria-label="PDF columns" className="flex size-9 items-center justify-center rounded-lg border border-border hover:bg-default">
+      <Button aria-label="PDF columns" isDisabled={isDisabled} className="flex size-9 items-center justify-center rounded-lg border border-border hover:bg-default disabled:opacity-50">
         <SlidersHorizontal className="size-4" aria-hidden />
       </Button>
       <Popover placement="bottom end" className="min-w-52 rounded-xl border border-border bg-overlay p-1 shadow-lg">

@@ -29,8 +29,9 @@ export function GenerateStep({ draft, automaticSubject, initialTerms, isQueued }
 
   return (
     <div className="flex flex-col gap-4">
-      <div className="flex justify-end">
-        <ColumnMenu columns={draft.values.columnConfig} onChange={draft.setColumns} />
+      {/* The columns are saved with the draft, which stays as it is while the enquiry is queued. */}
+      <div className="flex justify-end" title={isQueued ? LOCKED_TIP : undefined}>
+        <ColumnMenu columns={draft.values.columnConfig} onChange={draft.setColumns} isDisabled={isQueued} />
       </div>
       {isQueued ? (
         <p role="status" className="rounded-lg bg-warning/15 px-3 py-2 text-sm text-warning-foreground">

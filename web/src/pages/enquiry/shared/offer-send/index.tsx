@@ -77,11 +77,15 @@ export const OfferSend = ({ id, Enquiry: enquiry, onClose }: OfferSendProps) => 
     }
   };
 
-  /** Runs a send or a queueing once a changed draft is saved; a failed save aborts it with the action's own failure text. */
+  /**
+   * Runs a send or a queueing once a changed draft is saved; a failed save aborts it with the
+   * action's own failure text. Without the edit right there is no draft to save (the service
+   * refuses it): the send still carries the chosen subject and terms.
+   */
   const afterDraftSave = async (failureText: string, action: () => Promise<ServiceResult<unknown>>, successText: string) => {
     setBusy(true);
     try {
-      if (draft.changed && !(await draft.save())) return void showToast(failureText, { variant: "danger" });
+      if (draft.changed && canEdit && !(await draft.save())) return void showToast(failureText, { variant: "danger" });
       const result = await action();
       if (!result.ok) return void showToast(result.message, { variant: "danger" });
       showToast(successText, { variant: "success" });

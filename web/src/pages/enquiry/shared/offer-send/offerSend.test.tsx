@@ -97,6 +97,7 @@ describe("step one", () => {
     expect(screen.getByText("This enquiry is queued — subject and terms are locked. Unqueue first to edit.")).toBeInTheDocument();
     const subject = screen.getByPlaceholderText("Proposal for supply of …");
     expect(subject).toHaveAttribute("readonly");
+    expect(screen.getByRole("button", { name: "PDF columns" })).toBeDisabled();
     fireEvent.change(subject, { target: { value: "Other" } });
     expect(screen.queryByRole("button", { name: "Save Draft" })).toBeNull();
   });
@@ -167,6 +168,17 @@ describe("sending", () => {
       "/api/v1/records/quotation-queue/approve-and-send",
     ]);
     expect(sendBody(requests)).toMatchObject({ overrideSubject: "Changed", overrideTerms: "<p>Net 30</p>", preferredRecipientType: "fixed" });
+  });
+
+  it("sends a changed subject without a draft save for a sender who may not edit the enquiry", async () => {
+    const { requests, paths } = open({ rights: { createOffer: true, sendOffer: true } });
+    fireEvent.change(screen.getByPlaceholderText("Proposal for supply of …"), { target: { value: "Changed" } });
+    expect(screen.queryByRole("button", { name: "Save Draft" })).toBeNull();
+    await previewAndReachSendStep();
+    await waitFor(() => expect(screen.getByRole("combobox")).toHaveValue(ACCOUNT));
+    fireEvent.click(screen.getByRole("button", { name: "Send Immediately" }));
+    await waitFor(() => expect(sendBody(requests)).toMatchObject({ overrideSubject: "Changed" }));
+    expect(paths()).not.toContain("/api/v1/records/enquiry/save-quotation-terms-draft");
   });
 
   it("fills the firm's fixed mail subject, leaving the quotation number empty and unknown names as written", async () => {
