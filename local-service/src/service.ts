@@ -35,6 +35,10 @@ import { orderConversionRoutes } from "./routes/sales/order-conversion-routes.ts
 import { enquiryFormRoutes } from "./routes/sales/enquiry-form-routes.ts";
 import { enquiryDraftFormRoutes } from "./routes/sales/enquiry-draft-form-routes.ts";
 import { ratePredictionRoutes } from "./routes/sales/rate-prediction-routes.ts";
+import { quotationDraftRoutes } from "./routes/sales/quotation-draft-routes.ts";
+import { quotationQueueRoutes } from "./routes/sales/quotation-queue-routes.ts";
+import { quotationSettingsRoutes } from "./routes/sales/quotation-settings-routes.ts";
+import { emailRoutes } from "./routes/email-routes.ts";
 import { settingsRoutes } from "./routes/settings/index.ts";
 import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
@@ -113,6 +117,10 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...enquiryFormRoutes(context),
     ...enquiryDraftFormRoutes(context),
     ...ratePredictionRoutes(context),
+    ...quotationDraftRoutes(context),
+    ...quotationQueueRoutes(context),
+    ...quotationSettingsRoutes(context),
+    ...emailRoutes(context),
     ...settingsRoutes(context),
     ...warehouseRoutes(context),
   ];

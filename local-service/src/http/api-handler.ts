@@ -30,6 +30,7 @@ export function sendReply(reply: FastifyReply, result: Reply): FastifyReply {
     "Content-Type": result.contentType,
     "Cache-Control": "no-store",
     "X-Content-Type-Options": "nosniff",
+    ...result.headers,
   };
   if (result.filename) headers["Content-Disposition"] = `attachment; filename="${result.filename.replace(/[^\w.-]/g, "_")}"`;
   return reply.code(200).headers(headers).send(Buffer.from(result.bytes.buffer, result.bytes.byteOffset, result.bytes.byteLength));

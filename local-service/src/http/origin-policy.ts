@@ -30,7 +30,7 @@ export class OriginPolicy {
       Vary: "Origin",
       "Access-Control-Allow-Origin": this.desktopOrigin,
       "Access-Control-Allow-Credentials": "true",
-      "Access-Control-Expose-Headers": "x-app-version",
+      "Access-Control-Expose-Headers": "x-app-version, x-email-subject",
     };
   }
 

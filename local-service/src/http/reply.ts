@@ -3,7 +3,13 @@ import { failureEnvelope, successEnvelope } from "@vornhal/model/serviceReply";
 /** What a route handler answers: a JSON envelope or a blob. */
 export type Reply =
   | { readonly kind: "json"; readonly status: number; readonly body: unknown; readonly headers?: Record<string, string> }
-  | { readonly kind: "blob"; readonly bytes: Uint8Array; readonly contentType: string; readonly filename?: string };
+  | {
+      readonly kind: "blob";
+      readonly bytes: Uint8Array;
+      readonly contentType: string;
+      readonly filename?: string;
+      readonly headers?: Record<string, string>;
+    };
 
 /** The success envelope; list replies add their counters beside `data`. */
 export function ok(data: unknown = null, message = "", extra: Record<string, unknown> = {}): Reply {
@@ -19,7 +25,7 @@ export function blob(bytes: Uint8Array, contentType: string, filename?: string):
   return { kind: "blob", bytes, contentType, filename };
 }
 
-/** The same JSON reply with extra headers (a cookie, for example). */
+/** The same reply with extra headers (a cookie, for example). */
 export function withHeaders(reply: Reply, headers: Record<string, string>): Reply {
-  return reply.kind === "json" ? { ...reply, headers: { ...reply.headers, ...headers } } : reply;
+  return { ...reply, headers: { ...reply.headers, ...headers } };
 }

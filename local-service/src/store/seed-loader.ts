@@ -4,7 +4,11 @@ import { hashPassword } from "../auth/passwords.ts";
 import { fileKind, firmKind, userKind } from "../users/user-records.ts";
 import type { NewRecord, RecordStore } from "./record-store.ts";
 
-const seedSchema = z.object({
+const recordBlock = z.record(z.string(), z.array(z.looseObject({ _id: z.string() })));
+/** Besides `records`, any top-level block named "records:<topic>" holds records of the first firm, by kind. */
+const isRecordBlockName = (name: string) => name === "records" || name.startsWith("records:");
+
+const seedSchema = z.looseObject({
   firms: z.array(z.looseObject({ _id: z.string(), username: z.string().min(1) })).min(1),
   files: z
     .array(z.object({ _id: z.string(), firm: z.string(), filename: z.string(), mimeType: z.string(), base64: z.string() }))
@@ -18,7 +22,7 @@ const seedSchema = z.object({
       permissions: z.record(z.string(), z.record(z.string(), z.unknown())),
     }),
   ),
-  records: z.record(z.string(), z.array(z.looseObject({ _id: z.string() }))).default({}),
+  records: recordBlock.default({}),
 });
 
 export interface PreparedSeed {
@@ -46,8 +50,11 @@ export async function prepareSeed(seedFile: string): Promise<PreparedSeed> {
   for (const { password, firm, ...user } of seed.users) {
     entries.push({ kind: userKind, record: { ...user, firmId: firmIdOf(firm), passwordHash: await hashPassword(password) } });
   }
-  for (const [kind, records] of Object.entries(seed.records)) {
-    for (const record of records) entries.push({ kind, record: { ...record, firmId: firstFirm!._id } });
+  for (const [name, block] of Object.entries(seed)) {
+    if (!isRecordBlockName(name)) continue;
+    for (const [kind, records] of Object.entries(recordBlock.parse(block))) {
+      for (const record of records) entries.push({ kind, record: { ...record, firmId: firstFirm!._id } });
+    }
   }
   const signInHints = seed.users.map((user) => ({
     firmUsername: user.firm,

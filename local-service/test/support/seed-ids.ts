@@ -48,3 +48,5 @@ export const bharatRateContract = "65a1c0de0000000000007a03";
 export const draftOfAarav = "65a1c0de00000000000d0001";
 export const adminUser = "65a1c0de0000000000000013";
 export const salesUser = "65a1c0de0000000000000014";
+// The firm's mail account that the sending policy allows for every use case.
+export const firmMailAccount = "65a1c0de0000000000005e01";

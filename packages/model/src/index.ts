@@ -8,6 +8,7 @@ export * from "./common";
 export * from "./permissions";
 export * from "./records";
 export * from "./mail/mailQueues";
+export * from "./mail/mailPolicy";
 export * from "./assistant";
 export * from "./firm";
 export * from "./staff";

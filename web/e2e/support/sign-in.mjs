@@ -34,11 +34,17 @@ export async function openSignedInPage(fx, username, path) {
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
+  const session = trackSession(page);
+  await page.goto(fx.url + path);
+  return { context, page, errors, session };
+}
+
+/** The session token the page's client sends with its requests, once it has sent one. */
+export function trackSession(page) {
   const session = { token: "" };
   page.on("request", (request) => {
     const token = request.headers().sessiontoken;
     if (token) session.token = token;
   });
-  await page.goto(fx.url + path);
-  return { context, page, errors, session };
+  return session;
 }

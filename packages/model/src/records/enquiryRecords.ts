@@ -112,7 +112,11 @@ export const enquiryRead = z.object({
     .optional(),
   universalNote: z.string().optional(),
   quotationDraft: z
-    .object({ terms: z.string().nullable().optional(), subject: z.string().nullable().optional() })
+    .object({
+      terms: z.string().nullable().optional(),
+      subject: z.string().nullable().optional(),
+      columnConfig: z.record(z.string(), z.unknown()).nullable().optional(),
+    })
     .nullable()
     .optional(),
   attachments: z.array(attachmentEntry).optional(),
@@ -160,6 +164,7 @@ export const quotationColumnConfig = z.object({
   amount: z.boolean().optional(),
   total: z.boolean().optional(),
   tax: z.boolean().optional(),
+  showGrandTotal: z.boolean().optional(),
 });
 export type QuotationColumnConfig = z.infer<typeof quotationColumnConfig>;
 

@@ -12,3 +12,6 @@ export * from "./locationQrPayload";
 export * from "./enquiryAmounts";
 export * from "./enquiryLifecycle";
 export * from "./ratePrediction";
+export * from "./quotationColumns";
+export * from "./quotationText";
+export * from "./quotationSendRequests";

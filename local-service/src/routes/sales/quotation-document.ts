@@ -1,0 +1,114 @@
+import { amountOf } from "@vornhal/model/records/enquiryAmounts";
+import { contactPersonFullName } from "@vornhal/model/records/quotationText";
+import type { QuotationColumns } from "@vornhal/model/records/quotationColumns";
+import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
+import { firmKind } from "../../users/user-records.ts";
+import { partyCompanions, populatedLine } from "./enquiry-view-shape.ts";
+
+export interface QuotationRow {
+  readonly srNo: number;
+  readonly product: string;
+  readonly description: string;
+  readonly quantity: number;
+  readonly unit: string;
+  readonly unitPrice: number;
+  readonly discount: number;
+  readonly rate: number;
+  readonly amount: number;
+  readonly taxRate: number;
+  readonly taxAmount: number;
+  readonly total: number;
+}
+
+/** Everything a quotation PDF prints, gathered from the enquiry and its firm. */
+export interface QuotationDocument {
+  readonly firmName: string;
+  readonly firmAddress: string;
+  readonly customerName: string;
+  readonly customerAddress: string;
+  readonly contactPerson: string;
+  readonly enquiryNo: string;
+  readonly numberText: string;
+  readonly date: Date;
+  readonly subject: string;
+  readonly columns: QuotationColumns;
+  readonly rows: readonly QuotationRow[];
+  readonly grandTotal: number;
+  readonly terms: string;
+}
+
+type Fields = Record<string, unknown>;
+const text = (value: unknown) => (typeof value === "string" ? value.trim() : "");
+const joined = (parts: unknown[]) => parts.map(text).filter(Boolean).join(", ");
+
+const ENTITIES: Record<string, string> = { amp: "&", lt: "<", gt: ">", quot: '"', "#39": "'", apos: "'", nbsp: " " };
+
+/** Rich text as plain lines: blocks and line breaks become new lines, list items get a bullet, tags go. */
+export function htmlToPlainText(html: string): string {
+  return html
+    .replace(/<br\s*\/?>/gi, "\n")
+    .replace(/<li[^>]*>/gi, "• ")
+    .replace(/<\/(p|div|li|h[1-6]|ul|ol)>/gi, "\n")
+    .replace(/<[^>]*>/g, "")
+    .replace(/&(amp|lt|gt|quot|#39|apos|nbsp);/g, (_, name: string) => ENTITIES[name]!)
+    .replace(/[ \t]+\n/g, "\n")
+    .replace(/\n{3,}/g, "\n\n")
+    .trim();
+}
+
+function rowOf(store: RecordStore, firmId: string, line: Fields, index: number, columns: QuotationColumns): QuotationRow {
+  const shown = populatedLine(store, firmId, line);
+  const quantity = amountOf(line.quantity);
+  const unitPrice = amountOf(line.pricePerUnit);
+  const discount = amountOf(line.discountInPercentage);
+  const rate = unitPrice * (1 - discount / 100);
+  const amount = quantity * rate;
+  const taxRate = amountOf(line.taxRateInPercentage);
+  const taxAmount = (amount * taxRate) / 100;
+  return {
+    srNo: index + 1,
+    product: text(shown.nameOfProductCode) || text(shown.externalDisplayHeadOfProductHead) || text(shown.nameOfProductHead),
+    description: htmlToPlainText(typeof line.description === "string" ? line.description : ""),
+    quantity,
+    unit: text(shown.shortformOfUnit) || text(shown.nameOfUnit),
+    unitPrice,
+    discount,
+    rate,
+    amount,
+    taxRate,
+    taxAmount,
+    // The total carries the tax only where the tax columns show it.
+    total: columns.tax ? amount + taxAmount : amount,
+  };
+}
+
+/** The quotation of an enquiry with the subject, terms and columns the sender chose. */
+export function quotationDocumentOf(
+  store: RecordStore,
+  enquiry: StoredRecord,
+  choice: { subject: string; terms: string; columns: QuotationColumns; numberText: string; date: Date },
+): QuotationDocument {
+  const firm = store.get(firmKind, enquiry.firmId);
+  const address = (firm?.address ?? {}) as Fields;
+  const parties = partyCompanions(store, enquiry);
+  const customer = (parties.customerDetails ?? {}) as Fields;
+  const customerAddress = (customer.address ?? {}) as Fields;
+  const lines = Array.isArray(enquiry.products) ? (enquiry.products as Fields[]) : [];
+  const rows = lines.map((line, index) => rowOf(store, enquiry.firmId, line, index, choice.columns));
+  return {
+    firmName: text(firm?.name),
+    firmAddress: joined([address.house, address.street, address.city, address.state, address.pincode]),
+    customerName: text(parties.nameOfCustomer),
+    customerAddress: joined([customerAddress.plotNo, customerAddress.street, customerAddress.city, customerAddress.state, customerAddress.postalCode]),
+    contactPerson: contactPersonFullName(parties.cpDetails as Fields | undefined),
+    enquiryNo: text(enquiry.enquiryNo),
+    numberText: choice.numberText,
+    date: choice.date,
+    subject: choice.subject,
+    columns: choice.columns,
+    rows,
+    // The sum of the column it stands under: the total, else the amount.
+    grandTotal: rows.reduce((sum, row) => sum + (choice.columns.total || !choice.columns.amount ? row.total : row.amount), 0),
+    terms: htmlToPlainText(choice.terms),
+  };
+}

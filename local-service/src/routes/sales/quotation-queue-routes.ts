@@ -1,0 +1,91 @@
+import { quotationApproveAndSendRequest } from "@vornhal/model/records/quotationSendRequests";
+import { ApiError } from "../../http/api-error.ts";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import { allowedSendingAccount } from "../../mail/sending-accounts.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { fileKind } from "../../users/user-records.ts";
+import { requireEnquiryNotQueued } from "./enquiry-queue-lock.ts";
+import { enquiryKind, quotationQueueKind, requireEnquiryOf } from "./enquiry-store.ts";
+import { quotationChoice } from "./quotation-draft.ts";
+import { quotationDocumentOf } from "./quotation-document.ts";
+import { issueQuotationNumber } from "./quotation-numbers.ts";
+import { renderQuotationPdf } from "./quotation-pdf.ts";
+import { mailBodyOf, mailSubjectOf, placeholderValues } from "./quotation-personalisation.ts";
+import { quotationRecipients } from "./quotation-recipients.ts";
+
+const offerLogsOf = (enquiry: StoredRecord) => (Array.isArray(enquiry.offerlogs) ? enquiry.offerlogs : []);
+
+/** Queueing a quotation for a senior user's approval, and sending it: numbered, rendered and put on the quotation mail queue. */
+export function quotationQueueRoutes(ctx: ServiceContext): Route[] {
+  return [
+    signedInRoute({
+      path: "/api/v1/records/enquiry/queue",
+      access: { kind: "session", permissions: ["enquiry.queueOffer"] },
+      handle: ({ body, session, user }) => {
+        const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");
+        requireEnquiryNotQueued(enquiry);
+        ctx.store.update(enquiryKind, enquiry._id, { isQueued: true, queuedBy: user._id, queuedAt: Date.now() });
+        return ok(null, "Quotation queued for approval.");
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/records/quotation-queue/approve-and-send",
+      access: { kind: "session", permissions: ["enquiry.sendOffer"] },
+      handle: ({ body, session, user }) => {
+        const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");
+        const request = parseBody(quotationApproveAndSendRequest, body);
+        const account = allowedSendingAccount(ctx.store, session.firmId, user._id, "quotationSend", request.emailAccountId);
+        if (!account) throw new ApiError(403, "EMAIL_ACCOUNT_NOT_ALLOWED", "This email account may not be used to send quotations.");
+        const recipients = quotationRecipients(ctx.store, enquiry, request);
+        const choice = quotationChoice(ctx.store, enquiry, { subject: request.overrideSubject, terms: request.overrideTerms });
+
+        // From here on nothing can refuse: the number is taken, the PDF made and the mail queued in one step.
+        const now = new Date();
+        const number = issueQuotationNumber(ctx.store, enquiry, now);
+        const pdf = renderQuotationPdf(quotationDocumentOf(ctx.store, enquiry, { ...choice, numberText: number.text, date: now }));
+        const file = ctx.store.insert(fileKind, {
+          firmId: session.firmId,
+          filename: `Quotation ${number.text}.pdf`.replace(/[\\/]/g, "-"),
+          mimeType: "application/pdf",
+          bytes: pdf,
+          size: pdf.length,
+          uploadedBy: user._id,
+        });
+        const values = placeholderValues(ctx.store, enquiry, number.text, now);
+        ctx.store.insert(quotationQueueKind, {
+          firmId: session.firmId,
+          enquiryId: enquiry._id,
+          emailAccountId: account._id,
+          ...recipients,
+          subject: request.overrideEmailSubject?.trim() || mailSubjectOf(ctx.store, enquiry, choice.subject, values),
+          pdfSubject: choice.subject,
+          body: mailBodyOf(ctx.store, enquiry, values),
+          queuedBy: typeof enquiry.queuedBy === "string" ? enquiry.queuedBy : user._id,
+          approvedBy: user._id,
+          queuedAt: typeof enquiry.queuedAt === "number" ? enquiry.queuedAt : now.getTime(),
+          approvedAt: now.getTime(),
+          status: "QUEUED",
+          currentAttempt: 0,
+          lastError: null,
+          pdfFileId: file._id,
+          attachments: [],
+          sendType: "quotation",
+          quotationNoString: number.text,
+        });
+        ctx.store.update(enquiryKind, enquiry._id, {
+          quotationNo: { base: number.base, revision: number.revision },
+          offerlogs: [...offerLogsOf(enquiry), { offerSendDate: now.getTime(), by: user._id }],
+          currentStatus: enquiry.currentStatus === "pending" ? "submitted" : enquiry.currentStatus,
+          isQueued: false,
+          queuedBy: undefined,
+          queuedAt: undefined,
+          updatedBy: user._id,
+        });
+        return ok({ quotationNo: number.text }, "Quotation queued for delivery.");
+      },
+    }),
+  ];
+}

@@ -1,0 +1,24 @@
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import { quotationPreparers } from "./quotation-draft-routes.ts";
+import { readRecipientInfo } from "./quotation-personalisation.ts";
+
+/** What the quotation dialog reads of the firm's and the user's quotation settings. */
+export function quotationSettingsRoutes(ctx: ServiceContext): Route[] {
+  return [
+    signedInRoute({
+      path: "/api/v1/records/quotation-personalisation/recipient-info",
+      access: quotationPreparers,
+      handle: ({ session }) => ok(readRecipientInfo(ctx.store, session.firmId)),
+    }),
+    signedInRoute({
+      path: "/api/v1/users/personal-settings/quotation-columns/get",
+      access: { kind: "session" },
+      handle: ({ user }) => {
+        const stored = user.quotationColumnDefaults;
+        return ok({ quotationColumnDefaults: stored !== null && typeof stored === "object" ? stored : null });
+      },
+    }),
+  ];
+}

@@ -1,0 +1,72 @@
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { openPdf } from "../../support/pdf.mjs";
+import { trackSession } from "../../support/sign-in.mjs";
+import { fixturePagePerFile } from "../shared/fixtureBuild.mjs";
+
+const fx = standInAndBrowserPerFile();
+
+const openFixturePage = fixturePagePerFile(fx, {
+  // Resolved from the shared fixtures folder.
+  fixtureFile: "../../sales/fixtures/OfferSendFixturePage.tsx",
+  pageModule: "@/pages/enquiry/follow-up/CustomerFollowUpPage",
+  route: "/enquiry/follow-up",
+  ready: (page) => page.getByRole("button", { name: "Send Quotation" }).waitFor(),
+});
+
+const ENQUIRY_ID = "65a1c0de0000000000000e01";
+const FIRM_ACCOUNT = "65a1c0de0000000000005e01";
+
+/** Opens the dialog and its PDF preview; gives the preview's text and the dialog. */
+async function previewQuotation(context, page) {
+  await page.getByRole("button", { name: "Send Quotation" }).click();
+  const dialog = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Generate Quotation" }) });
+  await dialog.getByRole("textbox").first().waitFor();
+  const [viewer] = await Promise.all([context.waitForEvent("page"), dialog.getByRole("button", { name: "View Quotation PDF" }).click()]);
+  const bytes = await page.evaluate(async (address) => [...new Uint8Array(await (await fetch(address)).arrayBuffer())], viewer.url());
+  await viewer.close();
+  const pdf = await openPdf(bytes);
+  const content = await (await pdf.getPage(1)).getTextContent();
+  const text = content.items.map((item) => item.str).join(" ");
+  await page.getByRole("heading", { name: "Send Quotation" }).waitFor();
+  return { text, dialog: page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Send Quotation" }) }) };
+}
+
+describe("quotation sending", () => {
+  it("lets a user with only the create right preview the PDF, offering neither send nor queue; the service refuses a direct send", async () => {
+    await fx.control("reset");
+    const { context, page } = await openFixturePage("sales");
+    const session = trackSession(page);
+    try {
+      const { text, dialog } = await previewQuotation(context, page);
+      assert.match(text, /Subject: Proposal for supply of Mild Steel Pipes/);
+      assert.match(text, /Quotation No\.: \d{4}-00001-R01/);
+      assert.equal(await dialog.getByPlaceholder("Email subject line…").inputValue(), "Quotation for Mild Steel Pipes");
+      assert.equal(await dialog.getByRole("button", { name: "Send Immediately" }).count(), 0);
+      assert.equal(await dialog.getByRole("button", { name: "Queue for Approval" }).count(), 0);
+
+      const direct = await context.request.post(`${fx.url}/api/v1/records/quotation-queue/approve-and-send`, {
+        data: { enquiryId: ENQUIRY_ID, emailAccountId: FIRM_ACCOUNT },
+        headers: { sessiontoken: session.token, origin: fx.url },
+      });
+      assert.equal(direct.status(), 403);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("sends the quotation as administrator", async () => {
+    await fx.control("reset");
+    const { context, page } = await openFixturePage("admin");
+    try {
+      const { dialog } = await previewQuotation(context, page);
+      await dialog.getByRole("option", { name: "[Firm] quotes@demo-traders.example" }).waitFor({ state: "attached" });
+      await dialog.getByRole("button", { name: "Send Immediately" }).click();
+      await page.getByText("Quotation queued for delivery.").first().waitFor();
+      await dialog.waitFor({ state: "detached" });
+    } finally {
+      await context.close();
+    }
+  });
+});
