@@ -35,6 +35,10 @@ import { orderConversionRoutes } from "./routes/sales/order-conversion-routes.ts
 import { enquiryFormRoutes } from "./routes/sales/enquiry-form-routes.ts";
 import { enquiryDraftFormRoutes } from "./routes/sales/enquiry-draft-form-routes.ts";
 import { ratePredictionRoutes } from "./routes/sales/rate-prediction-routes.ts";
+import { productAnalyticsRoutes } from "./routes/sales/product-analytics-routes.ts";
+import { assemblyCostComputeRoutes } from "./routes/sales/assembly-cost-routes.ts";
+import { supplierComparisonRoutes } from "./routes/sales/supplier-comparison-routes.ts";
+import { orderViewRoutes } from "./routes/sales/order-view-routes.ts";
 import { settingsRoutes } from "./routes/settings/index.ts";
 import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
@@ -113,6 +117,10 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...enquiryFormRoutes(context),
     ...enquiryDraftFormRoutes(context),
     ...ratePredictionRoutes(context),
+    ...productAnalyticsRoutes(context),
+    ...assemblyCostComputeRoutes(context),
+    ...supplierComparisonRoutes(context),
+    ...orderViewRoutes(context),
     ...settingsRoutes(context),
     ...warehouseRoutes(context),
   ];
