@@ -68,10 +68,10 @@ describe("pricing analytics over the seed", () => {
 
   it("separates this customer's orders from the others', and drops the code when none is named", async () => {
     const won = await analytics("won-customer");
-    assert.deepEqual(won.ordersFromCustomer.map((row: { recordId: string; poNumber: string }) => [row.recordId, row.poNumber]), [[aaravLastOrder, "AEW/PO/2026/118"]]);
-    assert.ok(won.allQuotationsToCustomer.some((row: { source: string; recordId: string }) => row.source === "enquiry" && row.recordId === pendingEnquiry));
+    assert.deepEqual(won.ordersFromCustomer.map((row: { _id: string; poNumber: string }) => [row._id, row.poNumber]), [[aaravLastOrder, "AEW/PO/2026/118"]]);
+    assert.ok(won.allQuotationsToCustomer.some((row: { source: string; _id: string }) => row.source === "enquiry" && row._id === pendingEnquiry));
     const others = await analytics("won-others");
-    assert.deepEqual(others.allOrders.map((row: { recordId: string; customerName: string; poDocumentIds: string[] }) => [row.recordId, row.customerName, row.poDocumentIds]), [
+    assert.deepEqual(others.allOrders.map((row: { _id: string; customerName: string; poDocumentIds: string[] }) => [row._id, row.customerName, row.poDocumentIds]), [
       [coastalOrder, "Coastal Agro Industries", [coastalPoFile, coastalPoAnnexure]],
     ]);
     assert.deepEqual(others.stateAvg, [{ state: "Tamil Nadu", avgRate: 468.5, sampleCount: 1 }]);
@@ -82,7 +82,7 @@ describe("pricing analytics over the seed", () => {
 
   it("reads lost and regretted enquiries and the monthly trend", async () => {
     const lost = await analytics("lost-customer", { ...context, productHeadId: pumps, productCodeId: pumpCode });
-    assert.deepEqual(lost.lostToCustomer.map((row: { recordId: string }) => row.recordId), [lostEnquiry]);
+    assert.deepEqual(lost.lostToCustomer.map((row: { _id: string }) => row._id), [lostEnquiry]);
     const trends = await analytics("trends");
     assert.equal(trends.monthly.length, 12);
     assert.deepEqual(trends.topCustomers.map((row: { customerName: string }) => row.customerName).sort(), ["Aarav Engineering Works", "Coastal Agro Industries"]);

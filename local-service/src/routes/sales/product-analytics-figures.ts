@@ -55,8 +55,8 @@ export function perCodeOverview<T extends { codeId: string }>(rows: readonly T[]
 export function soldRow({ record, line, source }: SoldLine, names: Names) {
   const po = poOf(record);
   return {
-    _id: `${record._id}:${textOf(line._id)}`,
-    recordId: record._id,
+    _id: record._id,
+    lineId: textOf(line._id),
     source,
     currentStatus: source === "order" ? "order" : textOf(record.currentStatus),
     customerId: textOf(record.idOfCustomer),

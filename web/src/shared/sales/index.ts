@@ -5,3 +5,9 @@ export { ProductHoverTooltip, makeNames, type ProductHoverTooltipProps } from ".
 export { AdditionalChargesViewTable, chargeTotal, type AdditionalChargesViewTableProps, type ViewedCharge } from "./AdditionalChargesViewTable";
 export { DraftsModal, type DraftsModalProps } from "./DraftsModal";
 export { registerDraftsOpener } from "./registerDraftsOpener";
+export { AnalyticsTable, type AnalyticsColumn, type AnalyticsRowAction, type AnalyticsTableProps } from "./AnalyticsTable";
+export { AnalyticsSkeleton } from "./AnalyticsSkeleton";
+export { AnalyticsError } from "./AnalyticsError";
+export { PoDocumentsButton, type PoDocumentsButtonProps } from "./PoDocumentsButton";
+export type { OpenPoFile } from "./poDocuments";
+export { OrderViewModal, type OrderViewModalProps } from "./OrderViewModal";

@@ -4,7 +4,7 @@ import { globalLoader } from "@/core/loader";
 import { mergeClassNames } from "@/core/theme";
 import { fileViewer } from "@/features/fileViewer";
 import { formatDateLong, MISSING } from "@/shared/format";
-import { Button, showToast } from "@/shared/kit";
+import { Button, CloseFooter, showToast } from "@/shared/kit";
 import { useDragDropZone } from "@/shared/pageUtils";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
 import { attachedBytes, megabytes, planUpload } from "./attachmentLimits";
@@ -227,11 +227,7 @@ export function AttachmentsModal({ entityType, entityId, onClose, readOnly = fal
           />
         </div>
       )}
-      <div className="flex justify-end">
-        <Button variant="secondary" onPress={onClose}>
-          Close
-        </Button>
-      </div>
+      <CloseFooter onClose={onClose} />
     </div>
   );
 }
