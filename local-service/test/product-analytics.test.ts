@@ -43,6 +43,15 @@ describe("pricing analytics over the seed", () => {
     assert.equal((await analytics("cost", { ...context, customerId: aarav, productHeadId: pumps, productCodeId: pumpCode })).hasAssemblyCost, true);
   });
 
+  it("shows every purchase rate raised by the firm's purchase-price markup", async () => {
+    assert.equal((await asAdmin("/api/v1/firms/misc-settings/update", { purchasePriceMarkupPercent: 10 })).status, 200);
+    const cost = await analytics("cost");
+    assert.deepEqual(cost.latest.map((row: { pricePerUnit: number }) => row.pricePerUnit), [435.6, 420.2]);
+    assert.equal(cost.cheapestSupplier[0].minRate, 420.2);
+    const overview = await analytics("head-codes-purchase", { productHeadId: msPipes, productCodeIds: [] });
+    assert.deepEqual(overview.latestByCode.map((row: { pricePerUnit: number }) => row.pricePerUnit).sort(), [435.6, 704]);
+  });
+
   it("splits the head's purchases per code in the overview and gives one code's details", async () => {
     const overview = await analytics("head-codes-purchase", { productHeadId: msPipes, productCodeIds: [] });
     assert.equal(overview.mode, "overview");

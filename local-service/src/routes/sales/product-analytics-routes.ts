@@ -33,6 +33,7 @@ import {
   winRate,
 } from "./product-analytics-figures.ts";
 import { isLive } from "../deleted-records.ts";
+import { readMiscSettings } from "../settings/misc-settings.ts";
 
 /** Those who price enquiry lines may read the product's history. */
 const pricers = { kind: "session", permissions: ["enquiry.add", "enquiry.edit"] } as const;
@@ -119,6 +120,16 @@ function headCodesReply<T extends { codeId: string }>(
   };
 }
 
+/**
+ * The firm's purchases as its staff may see them: every rate raised by the owner's purchase-price
+ * markup, so the firm's real cost never leaves the service through the analytics.
+ */
+function markedPurchases(ctx: ServiceContext, firmId: string, scope: CodeScope, names: Names) {
+  const markup = numberOr(readMiscSettings(ctx.store, firmId).purchasePriceMarkupPercent);
+  const raise = (rate: number) => Math.round(rate * (1 + markup / 100) * 100) / 100;
+  return purchaseRows(ctx, firmId, scope, names).map((row) => ({ ...row, pricePerUnit: raise(row.pricePerUnit) }));
+}
+
 const stateOfCustomer = (names: Names) => (customerId: string) => textOf(objectOf(names.record("Customer", customerId)?.address).state);
 
 /** The pricing analytics of an enquiry line, one request per panel. */
@@ -132,12 +143,12 @@ export function productAnalyticsRoutes(ctx: ServiceContext): Route[] {
       return {
         currentStock: currentStock(ctx, firmId, s.scope),
         hasAssemblyCost: hasAssemblyCost(ctx, firmId, s.codeId),
-        ...purchaseFigures(purchaseRows(ctx, firmId, s.scope, s.names)),
+        ...purchaseFigures(markedPurchases(ctx, firmId, s.scope, s.names)),
       };
     }),
     route("head-codes-purchase", (firmId, body) => {
       const h = headScoped(ctx, firmId, body);
-      return headCodesReply(h, purchaseRows(ctx, firmId, { codeIds: new Set(h.codeIds) }, h.names), (row) => row.pricePerUnit, purchaseFigures);
+      return headCodesReply(h, markedPurchases(ctx, firmId, { codeIds: new Set(h.codeIds) }, h.names), (row) => row.pricePerUnit, purchaseFigures);
     }),
     route("price-received", (firmId, body) => {
       const s = scoped(ctx, firmId, body);
