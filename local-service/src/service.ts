@@ -39,6 +39,10 @@ import { quotationDraftRoutes } from "./routes/sales/quotation-draft-routes.ts";
 import { quotationQueueRoutes } from "./routes/sales/quotation-queue-routes.ts";
 import { quotationSettingsRoutes } from "./routes/sales/quotation-settings-routes.ts";
 import { emailRoutes } from "./routes/email-routes.ts";
+import { productAnalyticsRoutes } from "./routes/sales/product-analytics-routes.ts";
+import { assemblyCostComputeRoutes } from "./routes/sales/assembly-cost-routes.ts";
+import { supplierComparisonRoutes } from "./routes/sales/supplier-comparison-routes.ts";
+import { orderViewRoutes } from "./routes/sales/order-view-routes.ts";
 import { settingsRoutes } from "./routes/settings/index.ts";
 import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
@@ -121,6 +125,10 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...quotationQueueRoutes(context),
     ...quotationSettingsRoutes(context),
     ...emailRoutes(context),
+    ...productAnalyticsRoutes(context),
+    ...assemblyCostComputeRoutes(context),
+    ...supplierComparisonRoutes(context),
+    ...orderViewRoutes(context),
     ...settingsRoutes(context),
     ...warehouseRoutes(context),
   ];

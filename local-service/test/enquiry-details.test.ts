@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { aaravContact, customerPoFile, jindal, msp25, msPipes, pendingEnquiry, poArrivedEnquiry, queuedEnquiry, submittedEnquiry, tataSteel } from "./support/seed-ids.ts";
+import { fetchFile as fetchFileAt } from "./support/fetch-file.ts";
 import { signedInService, type SessionHeaders } from "./support/signed-in-service.ts";
 
 const MB = 1024 * 1024;
@@ -21,14 +22,7 @@ async function sendForm(path: string, fields: Record<string, string>, files: Par
 }
 
 /** Posts JSON and reads the reply as bytes with its type. */
-async function fetchFile(path: string, body: unknown) {
-  const res = await fetch(`${standIn.fx.url}/api/v1/records/enquiry/${path}`, {
-    method: "POST",
-    headers: { "content-type": "application/json", ...standIn.admin },
-    body: JSON.stringify(body),
-  });
-  return { status: res.status, type: res.headers.get("content-type"), text: await res.text() };
-}
+const fetchFile = (path: string, body: unknown) => fetchFileAt(`${standIn.fx.url}/api/v1/records/enquiry/${path}`, standIn.admin, body);
 
 const poDocs = async (enquiryId: string) => (await asAdmin("/api/v1/records/enquiry/po-docs/info", { enquiryId })).json.data.docs;
 const attachPo = (enquiryId: string, keep: string[], files: Part[], headers?: SessionHeaders) =>

@@ -50,3 +50,13 @@ export const adminUser = "65a1c0de0000000000000013";
 export const salesUser = "65a1c0de0000000000000014";
 // The firm's mail account that the sending policy allows for every use case.
 export const firmMailAccount = "65a1c0de0000000000005e01";
+// Pricing analytics: an order of another customer with two PO files, stock arrivals, a sourcing
+// event of the pending enquiry's line with a quoting and a declining supplier, and assembly costs.
+export const msp50 = "65a1c0de000000000000001a";
+export const coastalOrder = "65a1c0de0000000000006a01";
+export const coastalPoFile = "65a1c0de0000000000006a21";
+export const coastalPoAnnexure = "65a1c0de0000000000006a22";
+export const analyticsEvent = "65a1c0de0000000000006c01";
+export const deccanInvitation = "65a1c0de0000000000006c21";
+export const easternInvitation = "65a1c0de0000000000006c22";
+export const pendingEnquiryLine = "65a1c0de0000000000000e11";

@@ -17,3 +17,4 @@ export { attendanceStatusMeta, toneTextClass, type StatusTone } from "./statusMe
 export { ChartColumnIncreasingIcon, type ChartColumnIncreasingIconHandle } from "./ChartColumnIncreasingIcon";
 export { AnimatedIcon, type AnimatedIconTrigger } from "./AnimatedIcon";
 export { SafeHtml, sanitizeHtml, isBlankHtml, type SafeHtmlProps } from "./SafeHtml";
+export { CloseFooter } from "./CloseFooter";

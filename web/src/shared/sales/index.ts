@@ -6,3 +6,9 @@ export { AdditionalChargesViewTable, chargeTotal, type AdditionalChargesViewTabl
 export { DraftsModal, type DraftsModalProps } from "./DraftsModal";
 export { registerDraftsOpener } from "./registerDraftsOpener";
 export { discountHint } from "./enquiryDiscountText";
+export { AnalyticsTable, type AnalyticsColumn, type AnalyticsRowAction, type AnalyticsTableProps } from "./AnalyticsTable";
+export { AnalyticsSkeleton } from "./AnalyticsSkeleton";
+export { AnalyticsError } from "./AnalyticsError";
+export { PoDocumentsButton, type PoDocumentsButtonProps } from "./PoDocumentsButton";
+export type { OpenPoFile } from "./poDocuments";
+export { OrderViewModal, type OrderViewModalProps } from "./OrderViewModal";

@@ -1,7 +1,7 @@
 import { File, FileImage, FileSpreadsheet, FileText, FileType, Upload } from "lucide-react";
 import { useRef } from "react";
 import { mergeClassNames } from "@/core/theme";
-import { Button } from "@/shared/kit";
+import { CloseFooter } from "@/shared/kit";
 import { useDragDropZone } from "@/shared/pageUtils";
 import { DataTable } from "@/shared/table";
 import { attachmentColumns } from "./attachmentColumns";
@@ -125,11 +125,7 @@ export function AttachmentsModal({ entityType, entityId, onClose, readOnly = fal
           />
         </div>
       )}
-      <div className="flex justify-end">
-        <Button variant="secondary" onPress={onClose}>
-          Close
-        </Button>
-      </div>
+      <CloseFooter onClose={onClose} />
     </div>
   );
 }

@@ -6,6 +6,10 @@ import { ColumnLabels } from "./ColumnLabels";
 import { EnquiryHeaderPanel } from "./EnquiryHeaderPanel";
 import { ProductPanel } from "./ProductPanel";
 import type { EnquiryFormApi } from "./useEnquiryForm";
+import { registerLineModals } from "../analytics/registerLineModals";
+
+// The line cards' analytics and supplier comparison; their code loads when first opened.
+registerLineModals();
 
 type EnquiryFormBodyProps = {
   title: string;

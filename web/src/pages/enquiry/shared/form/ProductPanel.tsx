@@ -179,7 +179,7 @@ export const ProductPanel = forwardRef<ProductPanelHandle, ProductPanelProps>(fu
               )
             }
             onSupplierComparison={
-              mode === "edit" && enquiryId && productOid ? () => openLineSupplierComparison({ enquiryId, productOid, applyRate: setPrice }) : undefined
+              mode === "edit" && enquiryId && productOid ? () => openLineSupplierComparison({ enquiryId, productOid, productCodeId: line.idOfProductCode, applyRate: setPrice }) : undefined
             }
           />
         </div>

@@ -22,7 +22,7 @@ export type LineAnalyticsContext = {
   actions: LineAnalyticsActions;
 };
 
-export type LineSupplierComparisonContext = { enquiryId: string; productOid: string; applyRate: (rate: number) => void };
+export type LineSupplierComparisonContext = { enquiryId: string; productOid: string; productCodeId?: string; applyRate: (rate: number) => void };
 
 /** Opens a modal for a line; a later part of the sales pages registers the real ones. */
 type LineModalOpener<T> = (context: T) => void;

@@ -1,0 +1,78 @@
+import { z } from "zod";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { documentDownload, listedDocuments } from "../master-records/attachments-routes.ts";
+import { requireOwnRecord } from "../master-records/party-writes.ts";
+import { idsOf, listOf, nameReader, poOf, textOf } from "./analytics-sources.ts";
+import { requireListedFile } from "./enquiry-documents.ts";
+import { orderKind } from "./enquiry-store.ts";
+
+/** Sales orders are read by those who see them and by those who price enquiries from them. */
+const orderReaders = { kind: "session", permissions: ["sales.viewSalesOrders", "enquiry.add", "enquiry.edit"] } as const;
+
+const orderRequest = z.object({ orderId: z.string({ error: "orderId is required" }) });
+const orderFileRequest = orderRequest.extend({ fileId: z.string({ error: "fileId is required" }) });
+
+function requireOrder(ctx: ServiceContext, firmId: string, body: unknown): StoredRecord {
+  return requireOwnRecord(ctx, orderKind, firmId, parseBody(orderRequest, body).orderId, "Order");
+}
+
+const poDocumentIds = (order: StoredRecord) => idsOf(poOf(order).poDocuments);
+
+/** A sales order with its parties, products and units filled in, for the read-only quick view. */
+function populatedOrder(ctx: ServiceContext, firmId: string, order: StoredRecord) {
+  const names = nameReader(ctx, firmId);
+  const customer = names.record("Customer", order.idOfCustomer);
+  const contact = names.record("ContactPerson", order.idOfContactPerson);
+  const po = poOf(order);
+  return {
+    _id: order._id,
+    enquiryNo: textOf(order.enquiryNo),
+    createdAt: order.createdAt ?? order.dateOfEnquiry ?? null,
+    isDelivered: order.isDelivered === true,
+    universalNote: textOf(order.universalNote),
+    idOfCustomer: customer ? { _id: customer._id, customerName: customer.customerName, gstNumber: customer.gstNumber ?? "" } : null,
+    idOfContactPerson: contact
+      ? { _id: contact._id, salutation: contact.salutation, firstName: contact.firstName, lastName: contact.lastName, email: contact.email, phoneNumber: contact.phoneNumber, post: contact.post }
+      : null,
+    po: { ...po, nameOfPoUploadedBy: names.user(po.poUploadedBy), poDocumentIds: poDocumentIds(order) },
+    products: listOf(order.products).map((line) => {
+      const code = names.record("ProductCode", line.idOfProductCode);
+      const unit = names.record("ProductUnit", line.unit);
+      return {
+        ...line,
+        idOfProductCode: code ? { _id: code._id, name: code.name, hsnCode: code.hsnCode } : null,
+        unit: unit ? { _id: unit._id, name: unit.name, shortform: unit.shortform } : null,
+        deliveredQty: typeof line.deliveredQty === "number" ? line.deliveredQty : order.isDelivered === true ? line.quantity : 0,
+      };
+    }),
+  };
+}
+
+/** The quick view of a sales order and its customer purchase-order documents. */
+export function orderViewRoutes(ctx: ServiceContext): Route[] {
+  return [
+    signedInRoute({
+      path: "/api/v1/orders/view-one",
+      access: orderReaders,
+      handle: ({ body, session }) => ok(populatedOrder(ctx, session.firmId, requireOrder(ctx, session.firmId, body))),
+    }),
+    signedInRoute({
+      path: "/api/v1/orders/po-docs/info",
+      access: orderReaders,
+      handle: ({ body, session }) => ok({ docs: listedDocuments(ctx, poDocumentIds(requireOrder(ctx, session.firmId, body))) }),
+    }),
+    signedInRoute({
+      path: "/api/v1/orders/po-docs/stream",
+      access: orderReaders,
+      handle: ({ body, session }) => {
+        const order = requireOrder(ctx, session.firmId, body);
+        const request = parseBody(orderFileRequest, body);
+        return documentDownload(ctx, requireListedFile(poDocumentIds(order), request.fileId, "PO document"));
+      },
+    }),
+  ];
+}

@@ -1,0 +1,174 @@
+import { act, render, screen, waitFor, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import type { AxiosAdapter } from "axios";
+import { renderWithModalStack } from "@/core/modals/modalTestHarness";
+import { apiClient } from "@/core/service/apiClient";
+import { serveByPath, type RequestBody } from "@/core/service/serveByPath.testing";
+import { currentUserStore } from "@/core/session";
+import { showToast } from "@/shared/kit";
+import { ProductPricingAnalyticsModal, type ProductPricingAnalyticsModalProps } from "./ProductPricingAnalyticsModal";
+
+vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
+vi.mock("@/features/masterRecords", async () => ({ ProductCodeSearch: (await import("../form/enquiryPages.testing")).IdInput }));
+vi.mock("./TrendsPanel", () => ({ TrendsPanel: () => null }));
+
+const CUSTOMER = "65a1c0de00000000000000c1";
+const HEAD = "65a1c0de00000000000000a1";
+const CODE = "65a1c0de00000000000000b1";
+const path = (kind: string) => `/api/v1/product-analytics/${kind}`;
+const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
+
+const lineActions = () => ({
+  applyRate: vi.fn(),
+  applyRateAndDescription: vi.fn(),
+  applyRatePlus20: vi.fn(),
+  applyOrderReference: vi.fn(),
+  attachPoFiles: vi.fn(),
+  openRecord: vi.fn(),
+});
+
+function openModal(overrides: Partial<ProductPricingAnalyticsModalProps> = {}) {
+  const props: ProductPricingAnalyticsModalProps = {
+    customerId: CUSTOMER,
+    contactPersonId: null,
+    productHeadId: HEAD,
+    productCodeId: CODE,
+    productHeadName: "MS Pipes",
+    productCodeName: "MSP-25",
+    customerName: "Aarav",
+    actions: lineActions(),
+    close: vi.fn(),
+    ...overrides,
+  };
+  renderWithModalStack("/enquiry/edit/1", <ProductPricingAnalyticsModal {...props} />);
+  return props;
+}
+
+const emptyCost = ok({ currentStock: 0, hasAssemblyCost: false, topRates: [], latest: [], cheapestSupplier: [] });
+const soldRow = (overrides: object = {}) => ({ _id: "65a1c0de0000000000000o01", lineId: "l1", customerName: "Bharat", dateOfEnquiry: 1780000000000, pricePerUnit: 40, quantity: 5, ...overrides });
+
+beforeEach(() => {
+  vi.mocked(showToast).mockClear();
+  currentUserStore.setState({ user: undefined });
+});
+
+describe("product pricing analytics", () => {
+  it.each([
+    ["without a customer", { customerId: "" }],
+    ["without a product code", { productCodeId: "" }],
+  ])("opened on a line %s shows only the warning and Close", async (_case, overrides) => {
+    const requests = serveByPath({});
+    const props = openModal(overrides);
+    expect(screen.getByText("Set the customer and product code on this row first — analytics need both to compare history.")).toBeInTheDocument();
+    expect(screen.queryByRole("tablist")).toBeNull();
+    expect(screen.getAllByRole("button").map((button) => button.textContent)).toEqual(["Close"]);
+    await userEvent.click(screen.getByRole("button", { name: "Close" }));
+    expect(props.close).toHaveBeenCalled();
+    expect(requests).toHaveLength(0);
+  });
+
+  it("shows the assembly tab only once the cost reply says there is an assembly cost", async () => {
+    serveByPath({ [path("cost")]: ok({ currentStock: 12, hasAssemblyCost: true, topRates: [], latest: [], cheapestSupplier: [] }) });
+    let answer: () => void = () => undefined;
+    const gate = new Promise<void>((resolve) => (answer = resolve));
+    const served = apiClient.defaults.adapter as AxiosAdapter;
+    apiClient.defaults.adapter = async (config) => gate.then(() => served(config));
+    openModal();
+    expect(await screen.findByText("Loading analytics…")).toBeInTheDocument();
+    const tabs = () => screen.getAllByRole("tab").map((tab) => tab.textContent);
+    expect(tabs()).not.toContain("Assm Cost");
+    act(() => answer());
+    await waitFor(() => expect(tabs()).toEqual(["Cost", "Rel Cost", "Assm Cost", "Price Rec", "Rel Enq", "Won (This)", "Won (Others)", "Lost (This)", "Lost (Others)", "Trends"]));
+  });
+
+  it("re-asks without the code and adds the Code column when a won tab's code is cleared", async () => {
+    const requests = serveByPath({
+      [path("cost")]: emptyCost,
+      [path("won-customer")]: ok({ winRate: { pct: 50, won: 1, lost: 1 }, ordersFromCustomer: [soldRow({ codeName: "MSP-50", enquiryNo: "0901" })], allQuotationsToCustomer: [] }),
+    });
+    openModal();
+    await userEvent.click(await screen.findByRole("tab", { name: "Won (This)" }));
+    const orders = await screen.findByRole("region", { name: "Orders Arrived from Customer" });
+    expect(within(orders).queryByRole("columnheader", { name: "Code" })).toBeNull();
+    expect(screen.getByText("1 won / 1 lost (incl. regret)")).toBeInTheDocument();
+
+    await userEvent.clear(screen.getByLabelText("Clear (✕) to include all codes in this head…"));
+    const wonBodies = () => requests.filter((request) => request.url === path("won-customer")).map((request) => request.body as RequestBody);
+    await waitFor(() => expect(wonBodies()).toHaveLength(2));
+    expect(wonBodies()[0]).toMatchObject({ productCodeId: CODE });
+    expect(wonBodies()[1]).not.toHaveProperty("productCodeId");
+    const headWide = await screen.findByRole("region", { name: "Orders Arrived from Customer" });
+    expect(await within(headWide).findByRole("columnheader", { name: "Code" })).toBeInTheDocument();
+    expect(within(headWide).getByText("MSP-50")).toBeInTheDocument();
+  });
+
+  it("cuts a long PO number of another customer's order to seven characters, the whole in a tooltip", async () => {
+    serveByPath({
+      [path("cost")]: emptyCost,
+      [path("won-others")]: ok({ allOrders: [soldRow({ poNumber: "PO-2024-00123" }), soldRow({ _id: "65a1c0de0000000000000o02", poNumber: "PO-12345" })], topRates: [], stateAvg: [] }),
+    });
+    openModal();
+    await userEvent.click(await screen.findByRole("tab", { name: "Won (Others)" }));
+    const orders = await screen.findByRole("region", { name: "All Orders Date-wise" });
+    expect(within(orders).getByText("PO-12345")).toBeInTheDocument();
+    const cut = within(orders).getByText("PO-2024…");
+    await userEvent.hover(cut);
+    expect(await screen.findByText("PO-2024-00123")).toBeInTheDocument();
+  });
+
+  it("Open Enquiry on a quote without event and invitation only toasts", async () => {
+    currentUserStore.setState({ user: { username: "buyer", permissions: { procurement: { viewAlreadyPlacedEnquiries: true } } } as never });
+    serveByPath({
+      [path("cost")]: emptyCost,
+      [path("price-received")]: ok({ latest: [{ _id: "q1", supplierName: "Deccan", rate: 405, eventId: null, invitationId: null }], topRates: [], perSupplier: [] }),
+    });
+    openModal();
+    await userEvent.click(await screen.findByRole("tab", { name: "Price Rec" }));
+    const latest = await screen.findByRole("region", { name: "Latest Prices by Supplier" });
+    await userEvent.click(within(latest).getByRole("button", { name: "Open Enquiry" }));
+    expect(showToast).toHaveBeenCalledWith("This quote isn't linked to an enquiry.", { variant: "danger" });
+    expect(screen.queryByRole("dialog", { name: "Page" })).toBeNull();
+  });
+
+  it("offers Open Enquiry only with the right to see placed enquiries", async () => {
+    serveByPath({
+      [path("cost")]: emptyCost,
+      [path("price-received")]: ok({ latest: [{ _id: "q1", supplierName: "Deccan", rate: 405, eventId: "e", invitationId: "i" }], topRates: [], perSupplier: [] }),
+    });
+    openModal();
+    await userEvent.click(await screen.findByRole("tab", { name: "Price Rec" }));
+    const latest = await screen.findByRole("region", { name: "Latest Prices by Supplier" });
+    expect(within(latest).getByRole("button", { name: "Apply Rate" })).toBeInTheDocument();
+    expect(within(latest).queryByRole("button", { name: "Open Enquiry" })).toBeNull();
+  });
+
+  it("hands an order's rate, PO reference and PO files back to the line", async () => {
+    const files = ["65a1c0de0000000000000f01", "65a1c0de0000000000000f02"];
+    serveByPath({
+      [path("cost")]: emptyCost,
+      [path("won-customer")]: ok({ winRate: { pct: 100, won: 1, lost: 0 }, ordersFromCustomer: [soldRow({ pricePerUnit: 440.5, poNumber: "AEW/118", poDate: 1788300000000, poDocumentIds: files })], allQuotationsToCustomer: [] }),
+      [path("won-others")]: ok({ allOrders: [soldRow({ customerName: "Coastal", poDocumentIds: files })], topRates: [], stateAvg: [] }),
+    });
+    const props = openModal();
+    await userEvent.click(await screen.findByRole("tab", { name: "Won (This)" }));
+    const orders = await screen.findByRole("region", { name: "Orders Arrived from Customer" });
+    await userEvent.click(within(orders).getByRole("button", { name: "Apply Rate + Reference" }));
+    expect(props.actions.applyOrderReference).toHaveBeenCalledWith(440.5, { poNumber: "AEW/118", poDate: 1788300000000, poDocumentIds: files });
+    expect(props.close).toHaveBeenCalled();
+    const [text, options] = vi.mocked(showToast).mock.calls.at(-1)!;
+    expect(text).toBe("Reference applied. Also attach PO files?");
+    const offer = render(<>{options!.description}</>);
+    await userEvent.click(within(offer.container).getByRole("button", { name: "Attach PO (2)" }));
+    expect(props.actions.attachPoFiles).toHaveBeenCalledWith(files);
+    offer.unmount();
+
+    vi.mocked(props.actions.attachPoFiles).mockClear();
+    await userEvent.click(screen.getAllByRole("tab", { name: "Won (Others)" })[0]!);
+    const others = await screen.findByRole("region", { name: "All Orders Date-wise" });
+    await userEvent.click(within(others).getByRole("button", { name: "Attach PO" }));
+    expect(await screen.findByText("Attach another customer's PO?")).toBeInTheDocument();
+    expect(screen.getByText(/2 PO file\(s\) from Coastal will be added to this enquiry's attachments/)).toBeInTheDocument();
+    await userEvent.click(screen.getByRole("button", { name: "Attach PO (2)" }));
+    await waitFor(() => expect(props.actions.attachPoFiles).toHaveBeenCalledWith(files));
+  });
+});

@@ -1,0 +1,36 @@
+import { apiClient } from "@/core/service/apiClient";
+import { callService } from "@/core/service/serviceReply";
+
+export type PoDocumentSource = "order" | "enquiry";
+/** Shows a fetched PO document (the file viewer, handed in by the page). */
+export type OpenPoFile = (file: { data: Blob; mimeType?: string; filename: string }) => void;
+
+export type PoDocument = { _id: string; filename: string; mimeType?: string; size?: number };
+
+const paths = (source: PoDocumentSource) =>
+  source === "order"
+    ? { info: "/api/v1/orders/po-docs/info", stream: "/api/v1/orders/po-docs/stream", parent: "orderId" }
+    : { info: "/api/v1/records/enquiry/po-docs/info", stream: "/api/v1/records/enquiry/po-docs/stream", parent: "enquiryId" };
+
+/** The customer PO documents of an order or an enquiry. */
+export async function listPoDocuments(source: PoDocumentSource, parentId: string): Promise<PoDocument[]> {
+  const { info, parent } = paths(source);
+  const result = await callService<{ docs?: PoDocument[] }>(apiClient.post(info, { [parent]: parentId }), "Failed to load PO docs");
+  if (!result.ok) throw new Error(result.message);
+  return Array.isArray(result.data?.docs) ? result.data.docs : [];
+}
+
+/** One PO document's bytes. */
+export async function streamPoDocument(source: PoDocumentSource, parentId: string, fileId: string): Promise<Blob> {
+  const { stream, parent } = paths(source);
+  const response = await apiClient.post(stream, { [parent]: parentId, fileId }, { responseType: "blob" });
+  return response.data as Blob;
+}
+
+/** "512 B", "1.5 KB", "2.0 MB". */
+export function fileSizeText(bytes: number | undefined): string {
+  const size = bytes ?? 0;
+  if (size < 1024) return `${size} B`;
+  if (size < 1024 * 1024) return `${(size / 1024).toFixed(1)} KB`;
+  return `${(size / (1024 * 1024)).toFixed(1)} MB`;
+}
