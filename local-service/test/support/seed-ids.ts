@@ -48,3 +48,7 @@ export const bharatRateContract = "65a1c0de0000000000007a03";
 export const draftOfAarav = "65a1c0de00000000000d0001";
 export const adminUser = "65a1c0de0000000000000013";
 export const salesUser = "65a1c0de0000000000000014";
+// The enquiry bank: folders and an enquiry filed in one, with a quotation number.
+export const highPriorityFolder = "65a1c0de0000000000000f01";
+export const quarterFolder = "65a1c0de0000000000000f02";
+export const filedEnquiry = "65a1c0de0000000000000e07";
