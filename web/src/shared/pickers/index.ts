@@ -3,6 +3,7 @@ export type { PickerValue, SelectionMode } from "./pickerValue";
 export {
   searchCustomerOptions,
   searchContactPersonOptions,
+  searchAllContactPersonOptions,
   searchProductHeadOptions,
   ProductHeadSearchBySupplier,
   searchProductCodeOptions,
