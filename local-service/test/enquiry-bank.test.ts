@@ -153,6 +153,14 @@ describe("finding an enquiry by its quotation number", () => {
   });
 });
 
+describe("the bank's user list", () => {
+  it("names the firm's users and tells nothing more of them", async () => {
+    const { users } = (await asSales("/api/v1/users/list", { hrMode: false })).json.data;
+    const admin = users.find((user: { _id: string }) => user._id === adminUser);
+    assert.deepEqual(Object.keys(admin).filter((key) => admin[key] !== undefined).sort(), ["_id", "name", "username"]);
+  });
+});
+
 describe("enquiry folders", () => {
   const folders = "/api/v1/records/enquiry-folder";
 

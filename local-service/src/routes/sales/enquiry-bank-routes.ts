@@ -8,6 +8,7 @@ import { isLive } from "../deleted-records.ts";
 import { enquiryFilter } from "./enquiry-bank-filter.ts";
 import { findByQuotationNumber } from "./quotation-number-lookup.ts";
 import { enquiryKind } from "./enquiry-store.ts";
+import { userKind } from "../../users/user-records.ts";
 
 const readers = { kind: "session", permissions: ["enquiry.view"] } as const;
 
@@ -31,6 +32,15 @@ export function enquiryBankRoutes(ctx: ServiceContext): Route[] {
       path: "/api/v1/records/enquiry/queued-count",
       access: readers,
       handle: ({ session }) => ok({ count: ctx.store.list(enquiryKind, session.firmId, (enquiry) => isLive(enquiry) && enquiry.isQueued === true).length }),
+    }),
+    // The "Created By" choice of the bank's filters: names only, never more of a user.
+    signedInRoute({
+      path: "/api/v1/users/list",
+      access: readers,
+      handle: ({ session }) =>
+        ok({
+          users: ctx.store.list(userKind, session.firmId).map(({ _id, name, firstName, lastName, username }) => ({ _id, name, firstName, lastName, username })),
+        }),
     }),
     signedInRoute({
       path: "/api/v1/records/enquiry/find-by-quotation-number",
