@@ -1,4 +1,4 @@
-import { recordSearchRequest, recordViewRequest } from "@vornhal/model/records/readRequest";
+import { recordSearchRequest, recordViewRequest, type RecordViewFilters } from "@vornhal/model/records/readRequest";
 import { ApiError, notFound } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
 import { signedInRoute, type Route } from "../http/router.ts";
@@ -158,6 +158,10 @@ function withIdReadCompanions(ctx: ServiceContext, rules: RecordKindRules, recor
   return rules.idReadCompanions ? { ...listed, ...rules.idReadCompanions(ctx.store, record, projected) } : listed;
 }
 
+/** The kind's own test of the index view's `filters`; every record passes for a kind without one. */
+const indexFilterOf = (ctx: ServiceContext, rules: RecordKindRules, firmId: string, user: StoredRecord | undefined, filters: RecordViewFilters | undefined) =>
+  rules.indexFilter ? rules.indexFilter(ctx.store, firmId, user, filters) : () => true;
+
 function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): Route {
   return signedInRoute({
     path: `/api/v1/records/${kind}/view`,
@@ -184,9 +188,8 @@ function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): R
         const end = Math.min(Math.max(request.index.end, start), start + maxPage);
         const scope = inScope(ctx, session.firmId, rules, scopeKeysOf(body));
         const matches = viewQueryMatcher(rules, body);
-        const filtered = rules.indexFilter ? rules.indexFilter(ctx.store, firmId, user, request.filters) : () => true;
         const all = sorted(
-          ctx.store.list(rules.type, firmId, (record) => isLive(record) && scope(record) && matches(record) && filtered(record)),
+          ctx.store.list(rules.type, firmId, (record) => isLive(record) && scope(record) && matches(record)).filter(indexFilterOf(ctx, rules, firmId, user, request.filters)),
           request.sort,
           request.sortBy,
           rules,

@@ -3,7 +3,6 @@ export type { PickerValue, SelectionMode } from "./pickerValue";
 export {
   searchCustomerOptions,
   searchContactPersonOptions,
-  searchAllContactPersonOptions,
   searchProductHeadOptions,
   ProductHeadSearchBySupplier,
   searchProductCodeOptions,

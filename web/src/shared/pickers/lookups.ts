@@ -46,24 +46,24 @@ export function contactPersonLabel(row: Record<string, unknown>): string {
     .join(" ");
 }
 
-const contactPersonSpec = (extraKeys?: Record<string, unknown>): LookupSpec => ({
-  viewPath: "contact-person/view",
-  searchPath: "contact-person/search",
-  extraKeys,
-  viewFields: "salutation firstName lastName _id",
-  searchFields: "salutation firstName lastName _id phoneNumber email post",
-  toOption: (row) => ({ label: contactPersonLabel(row), value: textOf(row, "_id") }),
-  refusedPrefix: API_ERROR,
-  failedPrefix: REQUEST_FAILED,
-});
-
 export function searchContactPersonOptions(query: string, start: number, end: number, customerId: string | undefined | null) {
   if (isBlank(customerId)) return Promise.resolve<PickerOption[]>([]);
-  return lookupPage(contactPersonSpec({ customerId }), query, start, end);
+  return lookupPage(
+    {
+      viewPath: "contact-person/view",
+      searchPath: "contact-person/search",
+      extraKeys: { customerId },
+      viewFields: "salutation firstName lastName _id",
+      searchFields: "salutation firstName lastName _id phoneNumber email post",
+      toOption: (row) => ({ label: contactPersonLabel(row), value: textOf(row, "_id") }),
+      refusedPrefix: API_ERROR,
+      failedPrefix: REQUEST_FAILED,
+    },
+    query,
+    start,
+    end,
+  );
 }
-
-/** Contact persons of every customer (the associated parties of enquiries). */
-export const searchAllContactPersonOptions = (query: string, start: number, end: number) => lookupPage(contactPersonSpec(), query, start, end);
 
 export const searchProductHeadOptions = (query: string, start: number, end: number) => lookupPage(productHeadSpec, query, start, end);
 

@@ -10,13 +10,12 @@ import {
   CP,
   fetchContactPersonOption,
   fetchMakeOption,
-  searchAllContactPersonOptions,
   searchMakeOptions,
   SearchComponent,
   type PickerValue,
 } from "@/shared/pickers";
 import { activeFilterCount, boundToDay, dayToBound } from "./advancedFilterCount";
-import { loadAllFolders, loadUsers, userLabel, type FolderRecord, type UserChoice } from "./bankFilterLookups";
+import { loadAllFolders, loadUsers, searchAnyContactPerson, userLabel, type FolderRecord, type UserChoice } from "./bankFilterLookups";
 import { enquiryStatusOptions } from "./enquiryStatuses";
 
 type Props = { query: EnquiryQuery; onClose: (query?: EnquiryQuery) => void };
@@ -159,7 +158,7 @@ export function EnquiryAdvancedFiltersModal({ query, onClose }: Props) {
               placeholder="Search and select people…"
               value={draft.commissionPersonIds ?? []}
               onChange={(value) => set({ commissionPersonIds: ids(value) })}
-              onSearch={searchAllContactPersonOptions}
+              onSearch={searchAnyContactPerson}
               fetchOptionById={fetchContactPersonOption}
             />
           </Section>

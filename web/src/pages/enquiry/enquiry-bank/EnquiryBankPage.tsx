@@ -24,7 +24,8 @@ export default function EnquiryBankPage() {
   const toggleQueued = () => setQuery({ queued: queued ? undefined : true });
 
   const sendMail = async (id: string) => {
-    if (await openOfferSend(id)) list.refresh();
+    await openOfferSend(id);
+    list.refresh();
   };
   const columns = enquiryColumns({ refresh: list.refresh, sendMail: queued && maySend ? (row) => void sendMail(row._id) : undefined });
 

@@ -19,7 +19,7 @@ export const openQuotationSearch = () =>
 
 export const openManageFolders = () => showModalImperative(() => <ManageFoldersModal />, { size: "cover", closeOnBackdropClick: false });
 
-/** Loads the enquiry whole and opens its quotation dialog; settles true when a quotation went out or was queued. */
+/** Loads the enquiry whole and opens its quotation dialog; settles when the dialog is done. */
 export async function openOfferSend(id: string): Promise<boolean> {
   const token = globalLoader.show("Loading data...");
   const result = await callService<EnquiryRead>(apiClient.post("/api/v1/records/enquiry/view", { type: "id", value: id }));
