@@ -34,6 +34,8 @@ import { enquiryPoRoutes } from "./routes/sales/enquiry-po-routes.ts";
 import { orderConversionRoutes } from "./routes/sales/order-conversion-routes.ts";
 import { enquiryFormRoutes } from "./routes/sales/enquiry-form-routes.ts";
 import { enquiryDraftFormRoutes } from "./routes/sales/enquiry-draft-form-routes.ts";
+import { enquiryBankRoutes } from "./routes/sales/enquiry-bank-routes.ts";
+import { enquiryFolderRoutes } from "./routes/sales/enquiry-folder-routes.ts";
 import { ratePredictionRoutes } from "./routes/sales/rate-prediction-routes.ts";
 import { quotationDraftRoutes } from "./routes/sales/quotation-draft-routes.ts";
 import { quotationQueueRoutes } from "./routes/sales/quotation-queue-routes.ts";
@@ -120,6 +122,8 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...orderConversionRoutes(context),
     ...enquiryFormRoutes(context),
     ...enquiryDraftFormRoutes(context),
+    ...enquiryBankRoutes(context),
+    ...enquiryFolderRoutes(context),
     ...ratePredictionRoutes(context),
     ...quotationDraftRoutes(context),
     ...quotationQueueRoutes(context),

@@ -11,7 +11,7 @@ import {
 } from "@vornhal/model/records/masterRecords";
 import { enquirySchema } from "@vornhal/model/records/enquiryRecords";
 import { godownSchema, rackSchema, roomSchema } from "@vornhal/model/records/locations";
-import type { recordSortKeys } from "@vornhal/model/records/readRequest";
+import { recordSortKeys, recordViewFilters, type RecordViewFilters } from "@vornhal/model/records/readRequest";
 import { additionalChargeSchema } from "@vornhal/model/records/lines";
 import { enquiryDraftSchema } from "@vornhal/model/records/enquiryRecords";
 import type { ServiceContext } from "../service-context.ts";
@@ -19,6 +19,7 @@ import type { RecordStore, StoredRecord } from "../store/record-store.ts";
 import { makesOfHead } from "./makes-of-head.ts";
 import { enquiryDraftCompanions } from "./sales/enquiry-draft-companions.ts";
 import { enquiryDraftViewCompanions, enquiryViewCompanions } from "./sales/enquiry-view-shape.ts";
+import { enquiryFilter, enquirySortValue } from "./sales/enquiry-bank-filter.ts";
 import type { PermissionPath } from "../auth/permissions.ts";
 import { warehouseReaders } from "./warehouse/location-kinds.ts";
 
@@ -52,6 +53,12 @@ export interface RecordKindRules {
   readonly companions?: Companions;
   /** Further display fields of a record read by id (the populated shape the kind's forms load). */
   readonly idReadCompanions?: Companions;
+  /** Display fields an index read adds when it asks to `populate` (plain otherwise). */
+  readonly populateCompanions?: Companions;
+  /** How the index view applies `filters`, for kinds that take them. */
+  readonly indexFilter?: (store: RecordStore, firmId: string, user: StoredRecord | undefined, filters: RecordViewFilters | undefined) => (record: StoredRecord) => boolean;
+  /** The value a record is sorted by, where a sort key is not a stored field as it stands. */
+  readonly sortValue?: (record: StoredRecord, sortBy: string) => unknown;
 }
 
 /** The fields a client may ask for: the record schema's keys, the id and the timestamps. */
@@ -153,9 +160,13 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
     fields: fieldsOf(enquirySchema),
     searchFields: ["enquiryNo"],
     readPermissions: ["enquiry.view"],
-    sortFields: ["enquiryNo", "offerNo", "dateOfEnquiry", "createdAt", "updatedAt"],
-    filterFields: [],
+    sortFields: recordSortKeys,
+    filterFields: Object.keys(recordViewFilters.shape),
     idReadCompanions: enquiryViewCompanions,
+    // The bank lists enquiries populated, filtered and sorted by its own keys.
+    populateCompanions: enquiryViewCompanions,
+    indexFilter: enquiryFilter,
+    sortValue: enquirySortValue,
   },
   godown: { type: "Godown", ...masterListing, fields: fieldsOf(godownSchema), searchFields: ["name"], readPermissions: warehouseReaders },
   room: { type: "Room", ...masterListing, fields: fieldsOf(roomSchema), searchFields: ["name"], readPermissions: warehouseReaders },

@@ -1,4 +1,4 @@
-import { recordSearchRequest, recordViewRequest } from "@vornhal/model/records/readRequest";
+import { recordSearchRequest, recordViewRequest, type RecordViewFilters } from "@vornhal/model/records/readRequest";
 import { ApiError, notFound } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
 import { signedInRoute, type Route } from "../http/router.ts";
@@ -46,14 +46,50 @@ export function requireObjectId(value: unknown): string {
   return value.toLowerCase();
 }
 
-/** `neededFields` names only fields the kind has; `_id` always comes back. */
+const unknownField = (name: string) => new ApiError(400, "UNKNOWN_FIELD", `Unknown field: ${name}`);
+
+/**
+ * `neededFields` names only fields the kind has; `_id` always comes back. Names that all
+ * start with "-" leave those fields out instead ("-products.description" leaves a field
+ * out of each entry of a list; see `withoutNestedFields`).
+ */
 export function projection(rules: RecordKindRules, neededFields: string | undefined): readonly string[] {
   const names = (neededFields ?? "").split(/\s+/).filter(Boolean);
   if (names.length === 0) return rules.fields;
+  const exclusions = names.filter((name) => name.startsWith("-"));
+  if (exclusions.length > 0) {
+    if (exclusions.length !== names.length) throw new ApiError(400, "INVALID_REQUEST", "neededFields cannot both name and leave out fields");
+    const dropped = new Set<string>();
+    for (const name of exclusions) {
+      const path = name.slice(1).split(".");
+      if (!rules.fields.includes(path[0]!) || path.length > 2 || path.some((part) => part === "")) throw unknownField(name);
+      if (path.length === 1) dropped.add(path[0]!);
+    }
+    return rules.fields.filter((field) => field === "_id" || !dropped.has(field));
+  }
   for (const name of names) {
-    if (!rules.fields.includes(name)) throw new ApiError(400, "UNKNOWN_FIELD", `Unknown field: ${name}`);
+    if (!rules.fields.includes(name)) throw unknownField(name);
   }
   return ["_id", ...names.filter((name) => name !== "_id")];
+}
+
+/** Leaves the "-list.field" exclusions of `neededFields` out of each entry of those lists. */
+function withoutNestedFields(projected: Record<string, unknown>, neededFields: string | undefined): Record<string, unknown> {
+  const nested = (neededFields ?? "").split(/\s+/).filter((name) => name.startsWith("-") && name.includes("."));
+  if (nested.length === 0) return projected;
+  const out = { ...projected };
+  for (const name of nested) {
+    const [list, field] = name.slice(1).split(".") as [string, string];
+    const entries = out[list];
+    if (!Array.isArray(entries)) continue;
+    out[list] = entries.map((entry: unknown) => {
+      if (entry === null || typeof entry !== "object") return entry;
+      const copy = { ...(entry as Record<string, unknown>) };
+      delete copy[field];
+      return copy;
+    });
+  }
+  return out;
 }
 
 export function project(record: StoredRecord, fields: readonly string[]): Record<string, unknown> {
@@ -81,13 +117,14 @@ function inScope(ctx: ServiceContext, firmId: string, rules: RecordKindRules, re
   return (record: StoredRecord) => record[field] === parentId && relatedMatch(record);
 }
 
-function sorted(records: StoredRecord[], sort: "asc" | "desc" | undefined, sortBy: string | undefined): StoredRecord[] {
+function sorted(records: StoredRecord[], sort: "asc" | "desc" | undefined, sortBy: string | undefined, rules: RecordKindRules): StoredRecord[] {
   if (!sortBy && !sort) return records;
   const key = sortBy ?? "createdAt";
   const direction = sort === "desc" ? -1 : 1;
+  const valueOf = rules.sortValue ?? ((record: StoredRecord, field: string) => record[field]);
   return [...records].sort((a, b) => {
-    const left = a[key];
-    const right = b[key];
+    const left = valueOf(a, key);
+    const right = valueOf(b, key);
     if (left === right) return 0;
     if (left === undefined || left === null) return 1;
     if (right === undefined || right === null) return -1;
@@ -127,11 +164,15 @@ function withIdReadCompanions(ctx: ServiceContext, rules: RecordKindRules, recor
   return rules.idReadCompanions ? { ...listed, ...rules.idReadCompanions(ctx.store, record, projected) } : listed;
 }
 
+/** The kind's own test of the index view's `filters`; every record passes for a kind without one. */
+const indexFilterOf = (ctx: ServiceContext, rules: RecordKindRules, firmId: string, user: StoredRecord | undefined, filters: RecordViewFilters | undefined) =>
+  rules.indexFilter ? rules.indexFilter(ctx.store, firmId, user, filters) : () => true;
+
 function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): Route {
   return signedInRoute({
     path: `/api/v1/records/${kind}/view`,
     access: { kind: "session", permissions: rules.readPermissions },
-    handle: ({ body, session }) => {
+    handle: ({ body, session, user }) => {
       const request = parseBody(recordViewRequest, body);
       checkFilters(kind, rules, body);
       checkSortField(kind, rules, request.sortBy);
@@ -154,11 +195,16 @@ function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): R
         const scope = inScope(ctx, session.firmId, rules, scopeKeysOf(body));
         const matches = request.type === "name" ? nameMatcher(rules, request.value) : viewQueryMatcher(rules, body);
         const all = sorted(
-          ctx.store.list(rules.type, firmId, (record) => isLive(record) && scope(record) && matches(record)),
+          ctx.store.list(rules.type, firmId, (record) => isLive(record) && scope(record) && matches(record)).filter(indexFilterOf(ctx, rules, firmId, user, request.filters)),
           request.sort,
           request.sortBy,
+          rules,
         );
-        const page = all.slice(start, end).map((record) => withCompanions(ctx, rules, record, project(record, fields)));
+        const populate = request.populate?.length ? rules.populateCompanions : undefined;
+        const page = all.slice(start, end).map((record) => {
+          const listed = withCompanions(ctx, rules, record, withoutNestedFields(project(record, fields), request.neededFields));
+          return populate ? { ...listed, ...populate(ctx.store, record, listed) } : listed;
+        });
         return ok(page, "", { totalCount: all.length });
       }
       throw new ApiError(400, "UNSUPPORTED_SELECTION", `Records of this kind cannot be selected by ${request.type}`);

@@ -13,6 +13,7 @@ import { deletedMark, isDeleted, isLive } from "./deleted-records.ts";
 import { removeDocumentsOf } from "./master-records/attachments-routes.ts";
 import { recordKinds } from "./record-kinds.ts";
 import { placeReferences } from "./warehouse/stock-movements.ts";
+import { contactPersonName } from "./sales/enquiry-draft-companions.ts";
 
 /** A field of `source` records that names a `target` record (one id or a list of ids). */
 interface Reference {
@@ -32,6 +33,8 @@ const references: readonly Reference[] = [
   { target: "ProductCode", source: "Make", field: "productCodes" },
   { target: "Customer", source: "ContactPerson", field: "company" },
   { target: "Supplier", source: "SupplierContactPerson", field: "supplier" },
+  { target: "EnquiryFolder", source: "Enquiry", field: "idOfEnquiryFolder" },
+  { target: "EnquiryFolder", source: "EnquiryDraft", field: "idOfEnquiryFolder" },
   ...placeReferences(),
 ];
 
@@ -63,8 +66,19 @@ export function referencing(ctx: ServiceContext, firmId: string, target: string,
 }
 
 /** The fields the client's where-used columns read for each source. */
-function detailRow(source: string, record: StoredRecord): Record<string, unknown> {
+function detailRow(ctx: ServiceContext, source: string, record: StoredRecord): Record<string, unknown> {
   const base = { _id: record._id, createdAt: record.createdAt, updatedAt: record.updatedAt };
+  if (source === "Enquiry") {
+    const customer = ctx.store.get("Customer", String(record.idOfCustomer));
+    return {
+      ...base,
+      customerName: customer?.firmId === record.firmId ? customer.customerName : undefined,
+      contactPersonName: contactPersonName(ctx.store, record.idOfContactPerson),
+      dateOfEnquiry: record.dateOfEnquiry,
+      currentStatus: record.currentStatus,
+    };
+  }
+  if (source === "EnquiryDraft") return base;
   if (source === "ContactPerson") {
     const { salutation, firstName, lastName, email } = record;
     return { ...base, salutation, firstName, lastName, email };
@@ -122,7 +136,7 @@ function whereUsedRoutes(ctx: ServiceContext): Route[] {
         // Rows of a kind the user may not read are counted, never shown.
         if (!mayRead(request.sourceKey, user)) return ok({ rows: [], total: records.length, restricted: true });
         const offset = request.offset ?? 0;
-        const rows = records.slice(offset, offset + (request.limit ?? 5)).map((record) => detailRow(request.sourceKey, record));
+        const rows = records.slice(offset, offset + (request.limit ?? 5)).map((record) => detailRow(ctx, request.sourceKey, record));
         return ok({ rows, total: records.length });
       },
     }),

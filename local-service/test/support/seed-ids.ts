@@ -60,3 +60,7 @@ export const analyticsEvent = "65a1c0de0000000000006c01";
 export const deccanInvitation = "65a1c0de0000000000006c21";
 export const easternInvitation = "65a1c0de0000000000006c22";
 export const pendingEnquiryLine = "65a1c0de0000000000000e11";
+// The enquiry bank: folders and an enquiry filed in one, with a quotation number.
+export const highPriorityFolder = "65a1c0de0000000000000f01";
+export const quarterFolder = "65a1c0de0000000000000f02";
+export const filedEnquiry = "65a1c0de0000000000000e07";

@@ -70,14 +70,26 @@ export function partyCompanions(store: RecordStore, record: StoredRecord): Field
   };
 }
 
-function quotationCompanions(store: RecordStore, record: StoredRecord): Fields {
+/** When the last quotation of an enquiry (or of the order made from it) was sent. */
+export function lastOfferDate(record: StoredRecord): number | undefined {
   const logs = Array.isArray(record.offerlogs) ? (record.offerlogs as Fields[]) : [];
-  const offerDate = logs.map((log) => log.offerSendDate).filter((time): time is number => typeof time === "number").at(-1);
+  return logs.map((log) => log.offerSendDate).filter((time): time is number => typeof time === "number").at(-1);
+}
+
+/**
+ * The record's quotation number in the firm's format, or null without one; `format` may
+ * override parts of the firm's format (the lookup by number also reads it unpadded).
+ */
+export function formattedQuotationNo(store: RecordStore, record: StoredRecord, format: Fields = {}): string | null {
   const number = objectOf(record.quotationNo);
-  const short =
-    number && typeof number.base === "number"
-      ? formatDocumentNumber(readNumberConfig(store, record.firmId, quotationNumberConfig).format, number.base, Number(number.revision) || 0, new Date(offerDate ?? Date.now()))
-      : null;
+  if (!number || typeof number.base !== "number") return null;
+  const firmFormat = readNumberConfig(store, record.firmId, quotationNumberConfig).format;
+  return formatDocumentNumber({ ...firmFormat, ...format }, number.base, Number(number.revision) || 0, new Date(lastOfferDate(record) ?? Date.now()));
+}
+
+function quotationCompanions(store: RecordStore, record: StoredRecord): Fields {
+  const offerDate = lastOfferDate(record);
+  const short = formattedQuotationNo(store, record);
   const draft = store.list(quotationDraftKind, record.firmId, (candidate) => candidate.enquiryId === record._id)[0];
   return {
     quotationNoShort: short,

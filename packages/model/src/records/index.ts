@@ -15,3 +15,5 @@ export * from "./ratePrediction";
 export * from "./quotationColumns";
 export * from "./quotationText";
 export * from "./quotationSendRequests";
+export * from "./enquiryQuery";
+export * from "./enquiryFolders";

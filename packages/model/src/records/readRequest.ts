@@ -22,6 +22,13 @@ export const recordSortKeys = [
   "amount",
 ] as const;
 
+/** Longest "Enquiry No. contains" text a filter may carry. */
+export const maxEnquiryNoFilterLength = 200;
+
+/** A day bound of a date-range filter: the text of that day's UTC midnight in epoch milliseconds. */
+const dayBound = z.string().regex(/^-?\d{1,15}$/, "a date bound is the text of epoch milliseconds");
+
+/** The enquiry filter: what the enquiry bank sends and the service applies. */
 export const recordViewFilters = z.object({
   customerId: z.string().optional(),
   contactPersonId: z.string().optional(),
@@ -34,18 +41,18 @@ export const recordViewFilters = z.object({
   folderIds: z.array(z.string()).optional(),
   makeIds: z.array(z.string()).optional(),
   commissionPersonIds: z.array(z.string()).optional(),
-  enquiryNoRegex: z.string().optional(),
+  enquiryNoRegex: z.string().max(maxEnquiryNoFilterLength).optional(),
   minAmount: z.number().optional(),
   maxAmount: z.number().optional(),
   withDiscount: z.boolean().optional(),
   withTax: z.boolean().optional(),
   queued: z.boolean().optional(),
-  startEnquiryDate: z.string().optional(),
-  endEnquiryDate: z.string().optional(),
-  startOfferDate: z.string().optional(),
-  endOfferDate: z.string().optional(),
-  startOrderDate: z.string().optional(),
-  endOrderDate: z.string().optional(),
+  startEnquiryDate: dayBound.optional(),
+  endEnquiryDate: dayBound.optional(),
+  startOfferDate: dayBound.optional(),
+  endOfferDate: dayBound.optional(),
+  startOrderDate: dayBound.optional(),
+  endOrderDate: dayBound.optional(),
 });
 export type RecordViewFilters = z.infer<typeof recordViewFilters>;
 

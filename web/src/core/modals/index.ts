@@ -2,6 +2,7 @@ export { GlobalModalProvider, MODAL_EXIT_MS } from "./GlobalModalProvider";
 export { useModal } from "./modalStackContext";
 export { showModalImperative, closeAllModals, closeAllModalsAndNavigate, isModalProviderMounted } from "./imperativeModals";
 export { showPageAsModal, type PageImporter } from "./showPageAsModal";
+export { showRoutedPageModal } from "./showRoutedPageModal";
 export {
   registerPageModals,
   matchPageModal,

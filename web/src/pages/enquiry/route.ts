@@ -1,7 +1,7 @@
 import { Eye } from "lucide-react";
 import { can, lazyPage, navIcon, type RouteEntry } from "@/core/routes";
 
-const EnquiryBankPage = lazyPage(() => import("./EnquiryBankPage"));
+const EnquiryBankPage = lazyPage(() => import("./enquiry-bank/EnquiryBankPage"));
 
 /** The enquiry bank: Sales → View. */
 export const route: RouteEntry = {

@@ -9,6 +9,7 @@ export { TableSubmenu, type TableSubmenuProps } from "./TableSubmenu";
 export { TableUIDropdown, type TableUIDropdownProps } from "./TableUIDropdown";
 export { DeliveryColumnToggle } from "./DeliveryColumnToggle";
 export { TooltipVisibilitySubmenu } from "./TooltipVisibilitySubmenu";
+export { MenuSubmenu, MenuEntryText } from "./MenuSubmenu";
 export { ColumnToggleList } from "./ColumnToggleList";
 export { useColumnReorder } from "./useColumnReorder";
 export { useTooltipStore, tooltipVisibilityLabels, tooltipKeys, type TooltipKey } from "./useTooltipStore";

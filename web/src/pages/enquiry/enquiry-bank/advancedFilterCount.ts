@@ -1,0 +1,30 @@
+import type { EnquiryQuery } from "@vornhal/model/records/enquiryQuery";
+
+const set = (value: unknown) => value !== undefined && value !== null && value !== "" && !(Array.isArray(value) && value.length === 0);
+
+/** How many criteria of the filter are active, as the advanced filters' badge counts them. */
+export function activeFilterCount(query: EnquiryQuery, mayFilterCommissions: boolean): number {
+  const criteria = [
+    set(query.customerId),
+    set(query.contactPersonId),
+    set(query.productHeadId),
+    set(query.productCodeId),
+    set(query.status),
+    set(query.userId),
+    set(query.enquiryNoRegex),
+    set(query.startOfferNo) || set(query.endOfferNo),
+    set(query.folderIds),
+    set(query.makeIds),
+    mayFilterCommissions && set(query.commissionPersonIds),
+    set(query.minAmount) || set(query.maxAmount),
+    set(query.startEnquiryDate) || set(query.endEnquiryDate),
+    set(query.startOfferDate) || set(query.endOfferDate),
+    set(query.startOrderDate) || set(query.endOrderDate),
+    query.queued === true,
+  ];
+  return criteria.filter(Boolean).length;
+}
+
+/** A day picked in a date field ("YYYY-MM-DD") as the text of its UTC midnight, and back. */
+export const dayToBound = (day: string) => (day ? String(Date.parse(`${day}T00:00:00Z`)) : undefined);
+export const boundToDay = (bound: string | undefined) => (bound ? new Date(Number(bound)).toISOString().slice(0, 10) : "");
