@@ -37,6 +37,7 @@ import { enquiryDraftFormRoutes } from "./routes/sales/enquiry-draft-form-routes
 import { ratePredictionRoutes } from "./routes/sales/rate-prediction-routes.ts";
 import { settingsRoutes } from "./routes/settings/index.ts";
 import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
+import { procurementRoutes } from "./routes/procurement/procurement-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -115,6 +116,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...ratePredictionRoutes(context),
     ...settingsRoutes(context),
     ...warehouseRoutes(context),
+    ...procurementRoutes(context),
   ];
   const app = await buildHttpServer(context, routes);
   const server = app.server;

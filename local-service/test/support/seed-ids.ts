@@ -48,3 +48,7 @@ export const bharatRateContract = "65a1c0de0000000000007a03";
 export const draftOfAarav = "65a1c0de00000000000d0001";
 export const adminUser = "65a1c0de0000000000000013";
 export const salesUser = "65a1c0de0000000000000014";
+// Sourcing: a supplier of MS Pipes with two contact persons.
+export const westernTube = "65a1c0de0000000000007c01";
+export const westernTubeSales = "65a1c0de0000000000007c02";
+export const westernTubePurchase = "65a1c0de0000000000007c03";

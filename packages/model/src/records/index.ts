@@ -12,3 +12,5 @@ export * from "./locationQrPayload";
 export * from "./enquiryAmounts";
 export * from "./enquiryLifecycle";
 export * from "./ratePrediction";
+export * from "./sourcingCart";
+export * from "./sourcingLifecycle";
