@@ -1,0 +1,23 @@
+export {
+  eventStatusDisplay,
+  invitationStatusDisplay,
+  mailQueueStatusDisplay,
+  eventStatusOf,
+  invitationStatusOf,
+  mailQueueStatusOf,
+  type ChipColor,
+  type StatusDisplay,
+} from "./sourcingStatus";
+export { lifecycleActionDisplay, lifecycleActionOf, type LifecycleActionDisplay } from "./lifecycleActionDisplay";
+export { StatusChip, type StatusChipProps } from "./StatusChip";
+export {
+  eventActions,
+  vendorActions,
+  isPortalQuotation,
+  canGeneratePurchaseOrder,
+  offersReopenHistory,
+  type VendorState,
+  type ActionOffer,
+} from "./sourcingActionRules";
+export { netRate, lineTotal, formatQuotationAmount } from "./quotationMath";
+export { LifecycleHistoryModal, openLifecycleHistory, type LifecycleHistoryModalProps } from "./LifecycleHistoryModal";
