@@ -21,3 +21,8 @@ export {
 } from "./sourcingActionRules";
 export { netRate, lineTotal, formatQuotationAmount } from "./quotationMath";
 export { LifecycleHistoryModal, openLifecycleHistory, type LifecycleHistoryModalProps } from "./LifecycleHistoryModal";
+export { CartSupplierTable, type CartSupplierTableProps } from "./CartSupplierTable";
+export { CPPickerModal, pickSupplierContacts, type CPPickerModalProps } from "./CPPickerModal";
+export { searchCartSuppliers, fetchSupplierContacts, contactName, type SupplierContact } from "./cartRequests";
+export { recipientKey, tickedSuppliers, withoutSupplier, withRecipients, type CartRecipient, type RecipientMap } from "./cartRecipients";
+export { toggleSupplierTick, QUICK_PICK_CONTACTS, type TickDependencies } from "./tickSupplier";
