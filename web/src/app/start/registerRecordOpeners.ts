@@ -1,6 +1,7 @@
 import { registerMasterRecordOpeners } from "@/features/masterRecords/recordOpeners";
 import { registerContactPersonOpener } from "@/features/contactPerson/registerContactPersonOpener";
 import { registerDraftsOpener } from "@/shared/sales/registerDraftsOpener";
+import { registerSourcingOpeners } from "@/shared/sourcing/registerSourcingOpeners";
 import { registerCustomerOpeners } from "@/pages/data-entry/customers/registerCustomerOpeners";
 import { registerSupplierOpeners } from "@/pages/data-entry/suppliers/registerSupplierOpeners";
 import { registerProductHeadOpener } from "@/pages/data-entry/products/registerProductHeadOpener";
@@ -15,4 +16,5 @@ export function registerRecordOpeners(): void {
   registerProductCodeOpener();
   registerContactPersonOpener();
   registerDraftsOpener();
+  registerSourcingOpeners();
 }

@@ -26,3 +26,4 @@ export { CPPickerModal, pickSupplierContacts, type CPPickerModalProps } from "./
 export { searchCartSuppliers, fetchSupplierContacts, contactName, type SupplierContact } from "./cartRequests";
 export { recipientKey, tickedSuppliers, withoutSupplier, withRecipients, type CartRecipient, type RecipientMap } from "./cartRecipients";
 export { toggleSupplierTick, QUICK_PICK_CONTACTS, type TickDependencies } from "./tickSupplier";
+export { registerSourcingOpeners } from "./registerSourcingOpeners";

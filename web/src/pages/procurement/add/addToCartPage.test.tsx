@@ -1,4 +1,6 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import type { AxiosAdapter } from "axios";
+import { apiClient } from "@/core/service";
 import { showToast } from "@/shared/kit/showToast";
 import { CODE_A, CODE_B, HEAD, ok, openPage, location, serveCart, sentTo, supplierRow } from "../shared/cart-entry/cartEntry.testing";
 import AddToCartPage from "./AddToCartPage";
@@ -93,6 +95,28 @@ describe("add to cart, a free line", () => {
       { supplierId: "s-two", supplierContactPersonId: "c-kavita" },
       { supplierId: "s-two", supplierContactPersonId: "c-nilesh" },
     ]);
+  });
+
+  it("drops the answer about a code the user has already left", async () => {
+    serveCart();
+    // The lookup of code A is held until code B has been picked and looked up.
+    const served = apiClient.defaults.adapter as AxiosAdapter;
+    let releaseA = () => {};
+    const heldA = new Promise<void>((release) => (releaseA = release));
+    apiClient.defaults.adapter = async (config) => {
+      if (String(config.url).endsWith("product-code/view") && JSON.parse(String(config.data)).value === CODE_A) await heldA;
+      return served(config);
+    };
+    openPage("/procurement/add", "/procurement/add", AddToCartPage);
+    type("Select Product Head", HEAD);
+    type("Select Product Code", CODE_A);
+    type("Select Product Code", CODE_B);
+    await waitFor(() => expect(screen.getByPlaceholderText("—")).toHaveValue("3917"));
+    releaseA();
+    await heldA;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(screen.getByPlaceholderText("—")).toHaveValue("3917");
+    expect(screen.getByLabelText("Description")).toHaveValue("<p>Std B</p>");
   });
 
   it("shows the refusal's message and keeps the line", async () => {
