@@ -9,6 +9,7 @@ import {
   msPipes,
   pendingEnquiry,
   pvcElbow,
+  salesUser,
   supreme,
   tataSteel,
   westernTube,
@@ -115,6 +116,18 @@ describe("add to cart", () => {
     }
     assert.equal(events().length, 0);
     assert.equal(invitations().length, 0);
+  });
+
+  it("lets a buyer who may add to the cart read the heads, codes, suppliers and contacts the page needs", async () => {
+    store().update("User", salesUser, { permissions: { procurement: { addToCart: true } } });
+    const reads: Array<[string, Record<string, unknown>]> = [
+      ["product-head", { type: "id", value: msPipes }],
+      ["product-code", { type: "id", value: msp25 }],
+      ["supplier", { type: "id", value: westernTube }],
+      ["supplier-contact-person", { type: "index", supplierId: westernTube, index: { start: 0, end: 5 } }],
+    ];
+    for (const [kind, body] of reads) assert.equal((await asSales(`/api/v1/records/${kind}/view`, body)).status, 200, kind);
+    assert.equal((await asSales(addLine, line())).status, 200);
   });
 
   it("refuses the sales user, who holds no procurement right, with 403", async () => {
