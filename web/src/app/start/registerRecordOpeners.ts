@@ -1,7 +1,7 @@
+import { registerSourcingOpeners } from "@/shared/sourcing/registerSourcingOpeners";
 import { registerMasterRecordOpeners } from "@/features/masterRecords/recordOpeners";
 import { registerContactPersonOpener } from "@/features/contactPerson/registerContactPersonOpener";
 import { registerDraftsOpener } from "@/shared/sales/registerDraftsOpener";
-import { registerSourcingOpeners } from "@/shared/sourcing/registerSourcingOpeners";
 import { registerCustomerOpeners } from "@/pages/data-entry/customers/registerCustomerOpeners";
 import { registerSupplierOpeners } from "@/pages/data-entry/suppliers/registerSupplierOpeners";
 import { registerProductHeadOpener } from "@/pages/data-entry/products/registerProductHeadOpener";
@@ -9,6 +9,7 @@ import { registerProductCodeOpener } from "@/pages/data-entry/products/product-c
 
 /** The openers of other subsystems' records, used by where-used rows and record links of signed-in pages. */
 export function registerRecordOpeners(): void {
+  registerSourcingOpeners();
   registerMasterRecordOpeners();
   registerCustomerOpeners();
   registerSupplierOpeners();
@@ -16,5 +17,4 @@ export function registerRecordOpeners(): void {
   registerProductCodeOpener();
   registerContactPersonOpener();
   registerDraftsOpener();
-  registerSourcingOpeners();
 }
