@@ -47,6 +47,7 @@ import { supplierComparisonRoutes } from "./routes/sales/supplier-comparison-rou
 import { orderViewRoutes } from "./routes/sales/order-view-routes.ts";
 import { settingsRoutes } from "./routes/settings/index.ts";
 import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
+import { procurementRoutes } from "./routes/procurement/procurement-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -135,6 +136,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...orderViewRoutes(context),
     ...settingsRoutes(context),
     ...warehouseRoutes(context),
+    ...procurementRoutes(context),
   ];
   const app = await buildHttpServer(context, routes);
   const server = app.server;

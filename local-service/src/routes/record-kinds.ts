@@ -89,14 +89,21 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
     ...masterListing,
     fields: fieldsOf(supplierSchema),
     searchFields: ["name", "gstNumber"],
-    readPermissions: ["database.viewSupplierList", "inventory.viewInventory"],
+    readPermissions: [
+      "database.viewSupplierList",
+      "inventory.viewInventory",
+      "procurement.addToCart",
+    ],
   },
   "supplier-contact-person": {
     type: "SupplierContactPerson",
     ...masterListing,
     fields: fieldsOf(supplierContactPersonSchema),
     searchFields: ["name", "email"],
-    readPermissions: ["database.viewSupplierList"],
+    readPermissions: [
+      "database.viewSupplierList",
+      "procurement.addToCart",
+    ],
     scope: { key: "supplierId", field: "supplier" },
   },
   "product-head": {
@@ -104,14 +111,24 @@ export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
     ...masterListing,
     fields: fieldsOf(productHeadSchema),
     searchFields: ["name", "externalDisplayHead"],
-    readPermissions: ["database.viewProductHeadList", "enquiry.view", "inventory.viewInventory"],
+    readPermissions: [
+      "database.viewProductHeadList",
+      "enquiry.view",
+      "inventory.viewInventory",
+      "procurement.addToCart",
+    ],
   },
   "product-code": {
     type: "ProductCode",
     ...masterListing,
     fields: fieldsOf(productCodeSchema),
     searchFields: ["name"],
-    readPermissions: ["database.viewProductCodeList", "enquiry.view", "inventory.viewInventory"],
+    readPermissions: [
+      "database.viewProductCodeList",
+      "enquiry.view",
+      "inventory.viewInventory",
+      "procurement.addToCart",
+    ],
     scope: { key: "headId", field: "head" },
   },
   "product-unit": {

@@ -64,3 +64,7 @@ export const pendingEnquiryLine = "65a1c0de0000000000000e11";
 export const highPriorityFolder = "65a1c0de0000000000000f01";
 export const quarterFolder = "65a1c0de0000000000000f02";
 export const filedEnquiry = "65a1c0de0000000000000e07";
+// Sourcing: a supplier of MS Pipes with two contact persons.
+export const westernTube = "65a1c0de0000000000007c01";
+export const westernTubeSales = "65a1c0de0000000000007c02";
+export const westernTubePurchase = "65a1c0de0000000000007c03";

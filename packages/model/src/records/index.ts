@@ -17,3 +17,5 @@ export * from "./quotationText";
 export * from "./quotationSendRequests";
 export * from "./enquiryQuery";
 export * from "./enquiryFolders";
+export * from "./sourcingCart";
+export * from "./sourcingLifecycle";

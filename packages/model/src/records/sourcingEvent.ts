@@ -22,6 +22,7 @@ export const sourcingAuditActions = [
   "vendor-emailed",
   "po-generated",
 ] as const;
+export type SourcingAuditAction = (typeof sourcingAuditActions)[number];
 
 const nonNegativeInt = z.number().int().min(0);
 
@@ -90,3 +91,36 @@ export const sourcingEventSchema = z.object({
   auditLog: z.array(sourcingAuditEntry).default(() => []),
 });
 export type SourcingEvent = z.infer<typeof sourcingEventSchema>;
+
+/** A line of an event as the pages read it. */
+export type SourcingLineItemView = SourcingLineItem & { _id: string };
+
+/** An event as the sourcing pages read it: the stored record, its id and the service's display fields. */
+export type SourcingEventView = Omit<SourcingEvent, "lineItems"> & {
+  _id: string;
+  lineItems: SourcingLineItemView[];
+  /** The event's RFQ number as the service formats it; absent before release. */
+  rfqNoFormatted?: string | null;
+  /** Set once the event has been reopened after a close. */
+  hasBeenReopened?: boolean;
+};
+
+/** Whether a lifecycle entry is about the whole event or one vendor's invitation. */
+export type LifecycleScope = "event" | "invitation";
+
+/**
+ * One audit entry as `event/lifecycle` answers it: flattened, with the user's name, the
+ * vendor it concerns and the reason and closing date of a close or reopen. For an entry of
+ * scope "invitation" the statuses are the invitation's.
+ */
+export type LifecycleEntryView = {
+  at: number;
+  action: string;
+  byName?: string | null;
+  scope: LifecycleScope;
+  vendorLabel?: string | null;
+  fromStatus?: string | null;
+  toStatus?: string | null;
+  reason?: string | null;
+  closingDate?: number | null;
+};

@@ -1,8 +1,10 @@
 import { z } from "zod";
 import { idListDefaultEmpty, longText, mailAddressText, percentage, shortText, textUpTo, time } from "../common";
 import { objectId } from "../objectId";
+import type { VendorDispatchQueueEntry } from "../mail/mailQueues";
 
 export const vendorInvitationStatuses = ["invited", "emailed", "quoted", "no-bid", "superseded", "cancelled"] as const;
+export type VendorInvitationStatus = (typeof vendorInvitationStatuses)[number];
 
 const nonNegativeInt = z.number().int().min(0);
 
@@ -90,3 +92,28 @@ export const supplierQuotationDraftSchema = z.object({
   }),
 });
 export type SupplierQuotationDraft = z.infer<typeof supplierQuotationDraftSchema>;
+
+/** A quotation line as the pages read it. */
+export type SupplierQuotationLineView = SupplierQuotationLine & { _id?: string };
+
+/** A quotation as the pages read it. */
+export type SupplierQuotationView = Omit<SupplierQuotation, "lines"> & { lines: SupplierQuotationLineView[] };
+
+/** An invitation as the sourcing pages read it; the portal token's fields never leave the service. */
+export type VendorInvitationView = Omit<
+  VendorInvitation,
+  "tokenHash" | "tokenJti" | "quotation" | "quotationHistory"
+> & {
+  _id: string;
+  quotation?: SupplierQuotationView | null;
+  quotationHistory: SupplierQuotationView[];
+  /** This vendor's RFQ number: the event's number and the vendor's letter. */
+  rfqNoString?: string | null;
+  hasBeenReopened?: boolean;
+};
+
+/** A portal draft as staff pages learn of it: only that it exists. */
+export type SupplierQuotationDraftView = Pick<SupplierQuotationDraft, "vendorInvitationId" | "eventId"> & { _id: string };
+
+/** One RFQ or follow-up mail of the vendor dispatch queue as the pages read it. */
+export type VendorDispatchQueueView = VendorDispatchQueueEntry & { _id: string };

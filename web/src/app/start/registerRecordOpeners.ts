@@ -1,3 +1,4 @@
+import { registerSourcingOpeners } from "@/shared/sourcing/registerSourcingOpeners";
 import { registerMasterRecordOpeners } from "@/features/masterRecords/recordOpeners";
 import { registerContactPersonOpener } from "@/features/contactPerson/registerContactPersonOpener";
 import { registerDraftsOpener } from "@/shared/sales/registerDraftsOpener";
@@ -12,6 +13,7 @@ import { registerEnquiryQuickViewOpener } from "@/pages/enquiry/view/registerEnq
  * pages, and the page modals that pages of a group open without importing each other.
  */
 export function registerRecordOpeners(): void {
+  registerSourcingOpeners();
   registerMasterRecordOpeners();
   registerCustomerOpeners();
   registerSupplierOpeners();

@@ -1,6 +1,12 @@
-import { PagePlaceholder } from "@/core/routes";
+import { useParams } from "react-router-dom";
+import { CartEntryShell, SourceCartEntry } from "../shared/cart-entry";
 
-/** Add Order to Cart: the route is in place; the page itself is still to be built. */
+/** Add Order to Cart: the lines of a sales order, one by one. */
 export default function OrderAddToCartPage() {
-  return <PagePlaceholder title="Add Order to Cart" />;
+  const { orderId = "" } = useParams();
+  return (
+    <CartEntryShell title="Add Order to Cart">
+      <SourceCartEntry key={orderId} kind="order" id={orderId} />
+    </CartEntryShell>
+  );
 }

@@ -1,0 +1,35 @@
+import { z } from "zod";
+import { idListDefaultEmpty, longText } from "../common";
+import { objectId } from "../objectId";
+
+/** The most suppliers one search of the cart's supplier table answers. */
+export const cartSupplierSearchLimit = 200;
+
+/** `procurement/cart/search-suppliers`: suppliers of the head that carry every chosen make. */
+export const cartSupplierSearchRequest = z.object({
+  productHeadId: objectId,
+  makes: idListDefaultEmpty,
+  limit: z.number().int().min(1).max(cartSupplierSearchLimit).default(cartSupplierSearchLimit),
+});
+
+/** One supplier the search finds. */
+export type CartSupplierMatch = { _id: string; name: string; contactPersonCount: number };
+
+/** One ticked recipient of a cart line: each becomes its own invitation and mail. */
+export const cartRecipient = z.object({ supplierId: objectId, supplierContactPersonId: objectId });
+
+/** `procurement/cart/add-line`: one product line and who is to receive it. */
+export const cartAddLineRequest = z.object({
+  idOfProductCode: objectId,
+  productHeadId: objectId,
+  makes: idListDefaultEmpty,
+  quantity: z.number({ error: "Quantity must be > 0" }).gt(0, { error: "Quantity must be > 0" }),
+  hsnCode: z.number().nullable().optional(),
+  /** HTML. */
+  description: longText().default(""),
+  sourceEnquiryId: objectId.optional(),
+  sourceProductIndex: z.number().int().min(0).optional(),
+  sourceEnquiryProductOid: objectId.nullable().optional(),
+  suppliers: z.array(cartRecipient).min(1, { error: "Tick at least one supplier" }),
+});
+export type CartAddLineRequest = z.input<typeof cartAddLineRequest>;

@@ -1,0 +1,29 @@
+export {
+  eventStatusDisplay,
+  invitationStatusDisplay,
+  mailQueueStatusDisplay,
+  eventStatusOf,
+  invitationStatusOf,
+  mailQueueStatusOf,
+  type ChipColor,
+  type StatusDisplay,
+} from "./sourcingStatus";
+export { lifecycleActionDisplay, lifecycleActionOf, type LifecycleActionDisplay } from "./lifecycleActionDisplay";
+export { StatusChip, type StatusChipProps } from "./StatusChip";
+export {
+  eventActions,
+  vendorActions,
+  isPortalQuotation,
+  canGeneratePurchaseOrder,
+  offersReopenHistory,
+  type VendorState,
+  type ActionOffer,
+} from "./sourcingActionRules";
+export { netRate, lineTotal, formatQuotationAmount } from "./quotationMath";
+export { LifecycleHistoryModal, openLifecycleHistory, type LifecycleHistoryModalProps } from "./LifecycleHistoryModal";
+export { CartSupplierTable, type CartSupplierTableProps } from "./CartSupplierTable";
+export { CPPickerModal, pickSupplierContacts, type CPPickerModalProps } from "./CPPickerModal";
+export { searchCartSuppliers, fetchSupplierContacts, contactName, type SupplierContact } from "./cartRequests";
+export { recipientKey, tickedSuppliers, withoutSupplier, withRecipients, type CartRecipient, type RecipientMap } from "./cartRecipients";
+export { toggleSupplierTick, QUICK_PICK_CONTACTS, type TickDependencies } from "./tickSupplier";
+export { registerSourcingOpeners } from "./registerSourcingOpeners";
