@@ -1,8 +1,11 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import {
+  analyticsEvent,
   deccan,
+  deccanInvitation,
   deccanContact,
+  easternInvitation,
   jindal,
   metre,
   msp25,
@@ -36,8 +39,10 @@ const line = (patch: Record<string, unknown> = {}) => ({
   ...patch,
 });
 
-const events = () => store().findAll("SourcingEvent", () => true);
-const invitations = () => store().findAll("VendorInvitation", () => true);
+// The seed's own quoted event (read by the pricing analytics) is not part of any cart here.
+const seededSourcing = new Set([analyticsEvent, deccanInvitation, easternInvitation]);
+const events = () => store().findAll("SourcingEvent", (event) => !seededSourcing.has(event._id));
+const invitations = () => store().findAll("VendorInvitation", (invitation) => !seededSourcing.has(invitation._id));
 
 describe("add to cart", () => {
   it("finds the head's suppliers that carry every chosen make, with their contact counts", async () => {
