@@ -10,12 +10,13 @@ import {
   CP,
   fetchContactPersonOption,
   fetchMakeOption,
+  searchFirmContactPersonOptions,
   searchMakeOptions,
   SearchComponent,
   type PickerValue,
 } from "@/shared/pickers";
 import { activeFilterCount, boundToDay, dayToBound } from "./advancedFilterCount";
-import { loadAllFolders, loadUsers, searchAnyContactPerson, userLabel, type FolderRecord, type UserChoice } from "./bankFilterLookups";
+import { loadAllFolders, loadUsers, userLabel, type FolderRecord, type UserChoice } from "./bankFilterLookups";
 import { enquiryStatusOptions } from "./enquiryStatuses";
 
 type Props = { query: EnquiryQuery; onClose: (query?: EnquiryQuery) => void };
@@ -158,7 +159,7 @@ export function EnquiryAdvancedFiltersModal({ query, onClose }: Props) {
               placeholder="Search and select people…"
               value={draft.commissionPersonIds ?? []}
               onChange={(value) => set({ commissionPersonIds: ids(value) })}
-              onSearch={searchAnyContactPerson}
+              onSearch={searchFirmContactPersonOptions}
               fetchOptionById={fetchContactPersonOption}
             />
           </Section>

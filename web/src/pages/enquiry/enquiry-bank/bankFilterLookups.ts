@@ -1,5 +1,4 @@
 import { apiClient, callService } from "@/core/service";
-import { contactPersonLabel, type PickerOption } from "@/shared/pickers";
 
 export type FolderRecord = { _id: string; name: string; description?: string; color?: string };
 export type UserChoice = { _id: string; name?: string; firstName?: string; lastName?: string; username?: string };
@@ -20,15 +19,4 @@ export async function loadUsers(): Promise<UserChoice[]> {
 export function userLabel(user: UserChoice): string {
   const full = [user.firstName, user.lastName].filter((part) => part?.trim()).join(" ");
   return full || user.name?.trim() || user.username?.trim() || "Unnamed";
-}
-
-/** Contact persons of every customer (the associated parties of enquiries), a window of positions at a time. */
-export async function searchAnyContactPerson(query: string, start: number, end: number): Promise<PickerOption[]> {
-  const text = query.trim();
-  const neededFields = "salutation firstName lastName _id";
-  const request = text
-    ? apiClient.post("/api/v1/records/contact-person/search", { query: text, neededFields, limit: end - start, start })
-    : apiClient.post("/api/v1/records/contact-person/view", { type: "index", index: { start, end }, neededFields });
-  const result = await callService<Array<Record<string, unknown>>>(request);
-  return result.ok && Array.isArray(result.data) ? result.data.map((row) => ({ label: contactPersonLabel(row), value: String(row._id) })) : [];
 }
