@@ -1,6 +1,5 @@
 import { hasPermission } from "@vornhal/model/permissions";
 import { useNavigate } from "react-router-dom";
-import { showRoutedPageModal } from "@/core/modals";
 import { PageShell } from "@/shared/kit";
 import { usePerm } from "@/shared/permissions";
 import { DataTable } from "@/shared/table";
@@ -12,6 +11,7 @@ import { openAdvancedFilters, openManageFolders, openOfferSend, openQuotationSea
 import { useDefaultStatusOnOpen } from "./useDefaultStatusOnOpen";
 import { useEnquiryBankList } from "./useEnquiryBankList";
 import { useEnquiryQuery } from "./useEnquiryQuery";
+import { openEnquiryQuickView } from "../shared/form/lineModalRegistry";
 
 /** The Enquiry Bank: every enquiry, 20 a page, under a filter kept in the address. */
 export default function EnquiryBankPage() {
@@ -63,7 +63,7 @@ export default function EnquiryBankPage() {
           isLoading={list.isLoading}
           emptyMessage="No Enquiries to show"
           rowNumberColor={(row) => row.colorOfEnquiryFolder || undefined}
-          onRowClick={(row) => showRoutedPageModal(`/enquiry/view/${row._id}`)}
+          onRowClick={(row) => openEnquiryQuickView(row._id)}
           pagination={{ currentPage: list.page, totalPages: list.totalPages, onPageChange: list.changePage, pageSize: BANK_PAGE_SIZE }}
         />
       </div>
