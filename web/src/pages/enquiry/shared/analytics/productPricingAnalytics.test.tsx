@@ -1,6 +1,8 @@
 import { act, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import type { AxiosAdapter } from "axios";
+import { useParams } from "react-router-dom";
+import { registerPageModals, showModalImperative } from "@/core/modals";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { apiClient } from "@/core/service/apiClient";
 import { serveByPath, type RequestBody } from "@/core/service/serveByPath.testing";
@@ -11,6 +13,11 @@ import { ProductPricingAnalyticsModal, type ProductPricingAnalyticsModalProps } 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 vi.mock("@/features/masterRecords", async () => ({ ProductCodeSearch: (await import("../form/enquiryPages.testing")).IdInput }));
 vi.mock("./TrendsPanel", () => ({ TrendsPanel: () => null }));
+
+function VendorPageProbe() {
+  const { eventId, invitationId } = useParams();
+  return <p>{`vendor ${eventId} / ${invitationId}`}</p>;
+}
 
 const CUSTOMER = "65a1c0de00000000000000c1";
 const HEAD = "65a1c0de00000000000000a1";
@@ -27,19 +34,21 @@ const lineActions = () => ({
   openRecord: vi.fn(),
 });
 
+const modalProps = (overrides: Partial<ProductPricingAnalyticsModalProps> = {}): ProductPricingAnalyticsModalProps => ({
+  customerId: CUSTOMER,
+  contactPersonId: null,
+  productHeadId: HEAD,
+  productCodeId: CODE,
+  productHeadName: "MS Pipes",
+  productCodeName: "MSP-25",
+  customerName: "Aarav",
+  actions: lineActions(),
+  close: vi.fn(),
+  ...overrides,
+});
+
 function openModal(overrides: Partial<ProductPricingAnalyticsModalProps> = {}) {
-  const props: ProductPricingAnalyticsModalProps = {
-    customerId: CUSTOMER,
-    contactPersonId: null,
-    productHeadId: HEAD,
-    productCodeId: CODE,
-    productHeadName: "MS Pipes",
-    productCodeName: "MSP-25",
-    customerName: "Aarav",
-    actions: lineActions(),
-    close: vi.fn(),
-    ...overrides,
-  };
+  const props = modalProps(overrides);
   renderWithModalStack("/enquiry/edit/1", <ProductPricingAnalyticsModal {...props} />);
   return props;
 }
@@ -128,6 +137,25 @@ describe("product pricing analytics", () => {
     await userEvent.click(within(latest).getByRole("button", { name: "Open Enquiry" }));
     expect(showToast).toHaveBeenCalledWith("This quote isn't linked to an enquiry.", { variant: "danger" });
     expect(screen.queryByRole("dialog", { name: "Page" })).toBeNull();
+  });
+
+  it("Open Enquiry shows the supplier's quotation page of the quote's event and invitation over the analytics", async () => {
+    registerPageModals([{ path: "/procurement/event/:eventId/vendor/:invitationId", component: VendorPageProbe }]);
+    currentUserStore.setState({ user: { username: "buyer", permissions: { procurement: { viewAlreadyPlacedEnquiries: true } } } as never });
+    serveByPath({
+      [path("cost")]: emptyCost,
+      [path("price-received")]: ok({ latest: [{ _id: "q1", supplierName: "Deccan", rate: 405, eventId: "ev7", invitationId: "inv3" }], topRates: [], perSupplier: [] }),
+    });
+    // As the line card opens it: inside the modal stack, where addresses of routed pages open as page modals.
+    renderWithModalStack("/enquiry/edit/1");
+    act(() => {
+      void showModalImperative((resolve) => <ProductPricingAnalyticsModal {...modalProps()} close={() => resolve()} />, { size: "2xl" });
+    });
+    await userEvent.click(await screen.findByRole("tab", { name: "Price Rec" }));
+    const latest = await screen.findByRole("region", { name: "Latest Prices by Supplier" });
+    await userEvent.click(within(latest).getByRole("button", { name: "Open Enquiry" }));
+    expect(within(await screen.findByRole("dialog", { name: "Page" })).getByText("vendor ev7 / inv3")).toBeInTheDocument();
+    expect(screen.getByRole("dialog", { name: "Dialog", hidden: true })).toHaveTextContent("Product Pricing Analytics");
   });
 
   it("offers Open Enquiry only with the right to see placed enquiries", async () => {
