@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
+import { chooseEnquiryMenuEntry } from "./enquiryMenu.mjs";
 
 const fx = standInAndBrowserPerFile();
 
@@ -46,12 +47,7 @@ const pdfBytes = Buffer.from(
 );
 const pdfFile = { name: "customer-po.pdf", mimeType: "application/pdf", buffer: pdfBytes };
 
-/** Chooses `entry` in the group `group` of the enquiry's menu. */
-async function choose(page, group, entry) {
-  await page.getByRole("button", { name: "Enquiry actions" }).click();
-  await page.getByRole("menu", { name: "Enquiry actions" }).getByRole("menuitem", { name: new RegExp(`^${group}`) }).click();
-  await page.getByRole("menu").nth(1).getByRole("menuitem", { name: new RegExp(`^${entry}`) }).click();
-}
+const choose = chooseEnquiryMenuEntry;
 
 const statusChip = (page, status) => page.getByRole("region", { name: "Enquiry Info" }).getByText(status, { exact: true });
 

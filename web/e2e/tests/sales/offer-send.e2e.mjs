@@ -2,25 +2,27 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { openPdf } from "../../support/pdf.mjs";
-import { trackSession } from "../../support/sign-in.mjs";
-import { fixturePagePerFile } from "../shared/fixtureBuild.mjs";
+import { openSignedInPage } from "../../support/sign-in.mjs";
+import { chooseEnquiryMenuEntry } from "./enquiryMenu.mjs";
 
 const fx = standInAndBrowserPerFile();
 
-const openFixturePage = fixturePagePerFile(fx, {
-  // Resolved from the shared fixtures folder.
-  fixtureFile: "../../sales/fixtures/OfferSendFixturePage.tsx",
-  pageModule: "@/pages/enquiry/follow-up/CustomerFollowUpPage",
-  route: "/enquiry/follow-up",
-  ready: (page) => page.getByRole("button", { name: "Send Quotation" }).waitFor(),
-});
-
+// The seed's pending enquiry, without a quotation number yet.
 const ENQUIRY_ID = "65a1c0de0000000000000e01";
+
+/** The enquiry's details page, as `username`. */
+async function openEnquiryPage(username) {
+  const opened = await openSignedInPage(fx, username, `/enquiry/view/${ENQUIRY_ID}`);
+  await opened.page.getByRole("heading", { name: "Enquiry Details" }).waitFor();
+  return opened;
+}
+
+const enquiryInfo = (page) => page.getByRole("region", { name: "Enquiry Info" });
 const FIRM_ACCOUNT = "65a1c0de0000000000005e01";
 
 /** Opens the dialog and its PDF preview; gives the preview's text and the dialog. */
 async function previewQuotation(context, page) {
-  await page.getByRole("button", { name: "Send Quotation" }).click();
+  await chooseEnquiryMenuEntry(page, "Actions", "Send Quotation");
   const dialog = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Generate Quotation" }) });
   await dialog.getByRole("textbox").first().waitFor();
   const [viewer] = await Promise.all([context.waitForEvent("page"), dialog.getByRole("button", { name: "View Quotation PDF" }).click()]);
@@ -36,8 +38,7 @@ async function previewQuotation(context, page) {
 describe("quotation sending", () => {
   it("lets a user with only the create right preview the PDF, offering neither send nor queue; the service refuses a direct send", async () => {
     await fx.control("reset");
-    const { context, page } = await openFixturePage("sales");
-    const session = trackSession(page);
+    const { context, page, session } = await openEnquiryPage("sales");
     try {
       const { text, dialog } = await previewQuotation(context, page);
       assert.match(text, /Subject: Proposal for supply of Mild Steel Pipes/);
@@ -58,13 +59,16 @@ describe("quotation sending", () => {
 
   it("sends the quotation as administrator", async () => {
     await fx.control("reset");
-    const { context, page } = await openFixturePage("admin");
+    const { context, page } = await openEnquiryPage("admin");
     try {
+      assert.equal(await enquiryInfo(page).getByText("Quotation No", { exact: true }).count(), 0, "no quotation number before sending");
       const { dialog } = await previewQuotation(context, page);
       await dialog.getByRole("option", { name: "[Firm] quotes@demo-traders.example" }).waitFor({ state: "attached" });
       await dialog.getByRole("button", { name: "Send Immediately" }).click();
       await page.getByText("Quotation queued for delivery.").first().waitFor();
       await dialog.waitFor({ state: "detached" });
+      // The page reloads after the dialog: the enquiry now carries its quotation number.
+      await enquiryInfo(page).getByText(/^\d{4}-00001-R01$/).waitFor();
     } finally {
       await context.close();
     }
