@@ -1,8 +1,9 @@
 import { FileText } from "lucide-react";
 import { useModal, type ModalResolve } from "@/core/modals";
 import { readServiceError } from "@/core/service/serviceReply";
+import { formatFileSize } from "@/shared/format";
 import { Button, showToast } from "@/shared/kit";
-import { fileSizeText, listPoDocuments, streamPoDocument, type OpenPoFile, type PoDocument, type PoDocumentSource } from "./poDocuments";
+import { listPoDocuments, streamPoDocument, type OpenPoFile, type PoDocument, type PoDocumentSource } from "./poDocuments";
 
 export type PoDocumentsButtonProps = {
   source: PoDocumentSource;
@@ -32,7 +33,7 @@ function PickPoDocument({ docs, onOpen, resolve }: { docs: PoDocument[]; onOpen:
         {docs.map((doc) => (
           <li key={doc._id} className="flex items-center justify-between gap-2">
             <span>
-              {doc.filename} <span className="text-xs text-muted">({fileSizeText(doc.size)})</span>
+              {doc.filename} <span className="text-xs text-muted">({formatFileSize(doc.size ?? 0)})</span>
             </span>
             <Button size="sm" onPress={() => onOpen(doc)}>
               Open

@@ -26,11 +26,3 @@ export async function streamPoDocument(source: PoDocumentSource, parentId: strin
   const response = await apiClient.post(stream, { [parent]: parentId, fileId }, { responseType: "blob" });
   return response.data as Blob;
 }
-
-/** "512 B", "1.5 KB", "2.0 MB". */
-export function fileSizeText(bytes: number | undefined): string {
-  const size = bytes ?? 0;
-  if (size < 1024) return `${size} B`;
-  if (size < 1024 * 1024) return `${(size / 1024).toFixed(1)} KB`;
-  return `${(size / (1024 * 1024)).toFixed(1)} MB`;
-}

@@ -4,6 +4,7 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import { globalLoader } from "@/core/loader";
 import { showModalImperative, type ModalResolve } from "@/core/modals";
 import { Button } from "../kit/Button";
+import { CloseFooter } from "../kit/CloseFooter";
 import { showToast } from "../kit/showToast";
 import { MISSING } from "../format/numbers";
 import { lifecycleActionOf } from "./lifecycleActionDisplay";
@@ -97,11 +98,7 @@ export function LifecycleHistoryModal({ eventId, vendorInvitationId, res }: Life
           ))}
         </ol>
       )}
-      <div className="flex justify-end">
-        <Button variant="secondary" onPress={() => res()}>
-          Close
-        </Button>
-      </div>
+      <CloseFooter onClose={() => res()} />
     </div>
   );
 }

@@ -1,6 +1,6 @@
 import type { ModalResolve } from "@/core/modals";
 import { formatFileSize } from "@/shared/format";
-import { Button } from "@/shared/kit";
+import { Button, CloseFooter } from "@/shared/kit";
 import type { PoDocument } from "./enquiryViewRequests";
 import { openPoDocument } from "./openPoDocument";
 
@@ -22,11 +22,7 @@ export function PoDocumentsModal({ enquiryId, documents, res }: { enquiryId: str
           </li>
         ))}
       </ul>
-      <div className="flex justify-end">
-        <Button variant="secondary" onPress={() => res()}>
-          Close
-        </Button>
-      </div>
+      <CloseFooter onClose={() => res()} />
     </div>
   );
 }
