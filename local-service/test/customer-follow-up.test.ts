@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it, mock } from "node:test";
-import { customerPoFile, deliveredQuotation, deliveredQuotationPdf, firmMailAccount, poArrivedEnquiry, submittedEnquiry } from "./support/seed-ids.ts";
+import { customerPoFile, deliveredQuotation, deliveredQuotationPdf, firmMailAccount, poArrivedEnquiry, submittedEnquiry, filedEnquiry } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -35,14 +35,17 @@ describe("customer follow-up list", () => {
 
 describe("customer follow-up bulk send", () => {
   it("queues one follow-up per awaiting enquiry and names the skipped ones", async () => {
-    const reply = await asAdmin(BULK, { enquiryIds: [submittedEnquiry, poArrivedEnquiry], emailAccountId: firmMailAccount });
+    const reply = await asAdmin(BULK, { enquiryIds: [submittedEnquiry, filedEnquiry, poArrivedEnquiry], emailAccountId: firmMailAccount });
     assert.equal(reply.status, 200);
-    assert.equal(reply.json.data.queued, 1);
+    assert.equal(reply.json.data.queued, 2);
     assert.deepEqual(reply.json.data.skipped.map((entry: { enquiryId: string }) => entry.enquiryId), [poArrivedEnquiry]);
     const [followUp] = followUpsOf(submittedEnquiry);
     assert.equal(followUp?.status, "QUEUED");
     assert.equal(followUp?.parentQueueId, deliveredQuotation);
     assert.equal(followUpsOf(poArrivedEnquiry).length, 0);
+    // Without a stored quotation mail the follow-up goes fresh to the contact person.
+    const [fresh] = followUpsOf(filedEnquiry);
+    assert.deepEqual([fresh?.to, fresh?.parentQueueId], [["vikram@aarav.example"], null]);
   });
 
   it("is refused without a follow-up or offer right, and from an account the policy does not allow", async () => {

@@ -17,17 +17,24 @@ const bulkSendRequest = z.object({
 
 const followUpSenders = { kind: "session", permissions: ["enquiry.sendFollowUp", "enquiry.sendOffer"] } as const;
 
-/** The follow-up mail of an enquiry, threaded onto the last quotation delivered for it. */
-function followUpOf(enquiry: StoredRecord, quotation: StoredRecord, accountId: string, userId: string) {
+const addressOf = (value: unknown) => (typeof value === "string" && value.includes("@") ? [value] : []);
+const addressList = (value: unknown) => (Array.isArray(value) ? value.filter((entry): entry is string => typeof entry === "string") : []);
+
+/**
+ * The follow-up mail of an enquiry: threaded onto the last quotation delivered for it, else
+ * composed fresh to the enquiry's contact person.
+ */
+function followUpOf(ctx: ServiceContext, enquiry: StoredRecord, quotation: StoredRecord | undefined, accountId: string, userId: string) {
   const now = Date.now();
+  const contact = typeof enquiry.idOfContactPerson === "string" ? ctx.store.get("ContactPerson", enquiry.idOfContactPerson) : undefined;
   return {
     firmId: enquiry.firmId,
     enquiryId: enquiry._id,
     emailAccountId: accountId,
-    to: quotation.to ?? [],
-    cc: quotation.cc ?? [],
+    to: quotation ? addressList(quotation.to) : addressOf(contact?.firmId === enquiry.firmId ? contact.email : undefined),
+    cc: addressList(quotation?.cc),
     bcc: [],
-    subject: `Re: ${String(quotation.subject ?? "")}`.trim(),
+    subject: quotation ? `Re: ${String(quotation.subject ?? "")}`.trim() : `Follow-up on our quotation${enquiry.enquiryNo ? ` for enquiry ${String(enquiry.enquiryNo)}` : ""}`,
     body: "<p>We are following up on our quotation sent earlier. Please let us know if you need anything further.</p>",
     queuedBy: userId,
     approvedBy: userId,
@@ -36,11 +43,11 @@ function followUpOf(enquiry: StoredRecord, quotation: StoredRecord, accountId: s
     status: "QUEUED",
     currentAttempt: 0,
     lastError: null,
-    pdfFileId: quotation.pdfFileId ?? null,
-    attachments: quotation.attachments ?? [],
+    pdfFileId: quotation?.pdfFileId ?? null,
+    attachments: quotation?.attachments ?? [],
     sendType: "followup",
-    parentQueueId: quotation._id,
-    quotationNoString: quotation.quotationNoString ?? null,
+    parentQueueId: quotation?._id ?? null,
+    quotationNoString: quotation?.quotationNoString ?? null,
   };
 }
 
@@ -63,11 +70,12 @@ export function followUpSendRoutes(ctx: ServiceContext): Route[] {
             continue;
           }
           const [quotation] = queueItemsOfEnquiry(ctx, session.firmId, enquiry._id, (item) => item.sendType !== "followup" && item.status === "SUCCESS");
-          if (!quotation) {
-            skipped.push({ enquiryId, reason: "No delivered quotation" });
+          const followUp = followUpOf(ctx, enquiry, quotation, account._id, user._id);
+          if (followUp.to.length === 0) {
+            skipped.push({ enquiryId, reason: "No recipient" });
             continue;
           }
-          ctx.store.insert(quotationQueueKind, followUpOf(enquiry, quotation, account._id, user._id));
+          ctx.store.insert(quotationQueueKind, followUp);
           queued += 1;
         }
         return ok({ queued, skipped });
