@@ -10,6 +10,7 @@ import { queuedMessage } from "@/shared/followUp";
 import CustomerFollowUpPage from "./CustomerFollowUpPage";
 import { FollowUpHistoryModal } from "./FollowUpHistoryModal";
 import { downloadQueueFile } from "./queueFiles";
+import { plainFileName, queueFileSize } from "./queueItemTexts";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn(), saveFile: vi.fn(async () => undefined) }));
 vi.mock("@/features/masterRecords", async () => (await import("../shared/form/enquiryPages.testing")).fakeMasterRecordsModule());
@@ -142,4 +143,18 @@ describe("follow-up history and queue files", () => {
     expect(saveFile).toHaveBeenCalledWith(expect.anything(), "q.pdf", "application/pdf");
     expect(requests[0]?.body).toEqual({ queueId: "Q-1", fileId: "F-1", download: true });
   });
+
+  it.each([
+    [undefined, "—"],
+    [512, "512 B"],
+    [1536, "1.5 KB"],
+    [5 * 1024 * 1024 + 1024 * 10, "5.01 MB"],
+  ])("gives a size of %s bytes as %s", (bytes, text) => expect(queueFileSize(bytes)).toBe(text));
+
+  it.each([
+    ["../../q.pdf", "q.pdf"],
+    ["C:\\Users\\a\\offer.pdf", "offer.pdf"],
+    ["..", "file"],
+    ["", "file"],
+  ])("names a saved file %s as %s", (name, saved) => expect(plainFileName(name, "file")).toBe(saved));
 });
