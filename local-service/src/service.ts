@@ -39,6 +39,9 @@ import { enquiryFolderRoutes } from "./routes/sales/enquiry-folder-routes.ts";
 import { ratePredictionRoutes } from "./routes/sales/rate-prediction-routes.ts";
 import { quotationDraftRoutes } from "./routes/sales/quotation-draft-routes.ts";
 import { quotationQueueRoutes } from "./routes/sales/quotation-queue-routes.ts";
+import { followUpRoutes } from "./routes/sales/followup-routes.ts";
+import { followUpSendRoutes } from "./routes/sales/followup-send-routes.ts";
+import { quotationQueueFileRoutes } from "./routes/sales/quotation-queue-file-routes.ts";
 import { quotationSettingsRoutes } from "./routes/sales/quotation-settings-routes.ts";
 import { emailRoutes } from "./routes/email-routes.ts";
 import { productAnalyticsRoutes } from "./routes/sales/product-analytics-routes.ts";
@@ -128,6 +131,9 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...ratePredictionRoutes(context),
     ...quotationDraftRoutes(context),
     ...quotationQueueRoutes(context),
+    ...followUpRoutes(context),
+    ...followUpSendRoutes(context),
+    ...quotationQueueFileRoutes(context),
     ...quotationSettingsRoutes(context),
     ...emailRoutes(context),
     ...productAnalyticsRoutes(context),

@@ -50,6 +50,9 @@ export const adminUser = "65a1c0de0000000000000013";
 export const salesUser = "65a1c0de0000000000000014";
 // The firm's mail account that the sending policy allows for every use case.
 export const firmMailAccount = "65a1c0de0000000000005e01";
+// The stored PDF of the submitted enquiry's delivered quotation.
+export const deliveredQuotation = "65a1c0de0000000000000e44";
+export const deliveredQuotationPdf = "65a1c0de0000000000006f01";
 // Pricing analytics: an order of another customer with two PO files, stock arrivals, a sourcing
 // event of the pending enquiry's line with a quoting and a declining supplier, and assembly costs.
 export const msp50 = "65a1c0de000000000000001a";

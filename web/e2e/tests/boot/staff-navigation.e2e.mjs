@@ -66,7 +66,7 @@ describe("the sidebar after sign-in", () => {
     await signInAs(context, fx.url, "admin");
     const page = await context.newPage();
     await page.goto(fx.url + "/enquiry/follow-up");
-    await page.getByRole("heading", { name: "Follow Up" }).waitFor();
+    await page.getByRole("heading", { name: "Customer Follow-Up" }).waitFor();
     await context.close();
   });
 });

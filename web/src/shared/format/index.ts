@@ -17,3 +17,4 @@ export {
   weekdayNames,
 } from "./dates";
 export { formatFileSize } from "./fileSize";
+export { fileIcon } from "./fileIcon";

@@ -12,3 +12,4 @@ export { AnalyticsError } from "./AnalyticsError";
 export { PoDocumentsButton, type PoDocumentsButtonProps } from "./PoDocumentsButton";
 export type { OpenPoFile } from "./poDocuments";
 export { OrderViewModal, type OrderViewModalProps } from "./OrderViewModal";
+export type { EnquiryRowLine } from "./enquiryRowLine";

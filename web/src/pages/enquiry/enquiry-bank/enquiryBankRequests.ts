@@ -1,5 +1,6 @@
 import { enquiryFiltersOf, type EnquiryQuery } from "@vornhal/model/records/enquiryQuery";
 import { apiClient, callService, type ServiceResult } from "@/core/service";
+import type { EnquiryRowLine } from "@/shared/sales";
 
 export const BANK_PAGE_SIZE = 20;
 
@@ -22,18 +23,7 @@ export type EnquiryRow = {
   isQueued?: boolean;
 };
 
-export type EnquiryRowLine = {
-  _id?: string;
-  idOfProductCode?: string;
-  nameOfProductCode?: string | null;
-  quantity?: number;
-  pricePerUnit?: number;
-  discountInPercentage?: number;
-  taxRateInPercentage?: number;
-  unit?: string;
-  nameOfUnit?: string | null;
-  shortformOfUnit?: string | null;
-};
+export type { EnquiryRowLine };
 
 const withFilters = (query: EnquiryQuery) => {
   const filters = enquiryFiltersOf(query);

@@ -5,7 +5,7 @@ const CustomerFollowUpPage = lazyPage(() => import("./CustomerFollowUpPage"));
 /** Customer follow-up (not listed in the navigation). */
 export const route: RouteEntry = {
   path: "/enquiry/follow-up",
-  title: "Follow Up",
+  title: "Customer Follow-Up",
   component: CustomerFollowUpPage,
   showInNav: false,
   permissionCheck: can("enquiry.view"),

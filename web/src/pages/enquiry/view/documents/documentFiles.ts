@@ -14,15 +14,7 @@ export const isStoredFile = (value: unknown): value is StoredFile =>
 /** The stored files of a reply field; anything else is left out. */
 export const storedFilesOf = (value: unknown): StoredFile[] => (Array.isArray(value) ? value.filter(isStoredFile) : []);
 
-/** "🖼️" images, "📄" PDFs, "📊" spreadsheets, "📝" word documents, "📎" anything else. */
-export function fileIcon(mimeType: string | undefined): string {
-  const type = (mimeType ?? "").toLowerCase();
-  if (type.startsWith("image/")) return "🖼️";
-  if (type === "application/pdf") return "📄";
-  if (type.includes("spreadsheet") || type.includes("excel")) return "📊";
-  if (type.includes("word")) return "📝";
-  return "📎";
-}
+export { fileIcon } from "@/shared/format";
 
 
 /** A stored file's bytes as a blob, the share received reported as it comes; rejects on any failure. */

@@ -1,0 +1,37 @@
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import { enquiryReaders } from "./enquiry-documents.ts";
+import { requireEnquiryOf } from "./enquiry-store.ts";
+import { followUpListRequest, followUpPage } from "./followup-list.ts";
+import { populatedQueueItem, queueItemsOfEnquiry } from "./followup-queue-view.ts";
+
+/** The customer follow-up list, an enquiry's follow-up history and its latest delivered quotation. */
+export function followUpRoutes(ctx: ServiceContext): Route[] {
+  return [
+    signedInRoute({
+      path: "/api/v1/records/followup/list",
+      access: enquiryReaders,
+      handle: ({ body, session }) => ok(followUpPage(ctx, session.firmId, parseBody(followUpListRequest, body))),
+    }),
+    signedInRoute({
+      path: "/api/v1/records/followup/history",
+      access: enquiryReaders,
+      handle: ({ body, session }) => {
+        const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");
+        const items = queueItemsOfEnquiry(ctx, session.firmId, enquiry._id, (item) => item.sendType === "followup");
+        return ok({ items: items.map((item) => populatedQueueItem(ctx, item)) });
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/records/followup/latest-quotation",
+      access: enquiryReaders,
+      handle: ({ body, session }) => {
+        const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");
+        const [latest] = queueItemsOfEnquiry(ctx, session.firmId, enquiry._id, (item) => item.sendType !== "followup" && item.status === "SUCCESS");
+        return ok({ item: latest ? populatedQueueItem(ctx, latest) : null });
+      },
+    }),
+  ];
+}

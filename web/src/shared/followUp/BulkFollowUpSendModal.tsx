@@ -1,0 +1,96 @@
+import type { MailUseCase, SendingAccount } from "@vornhal/model/mail/mailPolicy";
+import { useEffect, useState } from "react";
+import { apiClient, callService } from "@/core/service";
+import { ChoiceField } from "@/shared/forms";
+import { Button, showToast } from "@/shared/kit";
+import { capitalFollowUps, queuedMessage } from "./followUpTexts";
+import { fetchValidSendingAccounts, sendingAccountLabel } from "./sendingAccounts";
+
+/** Where a page's follow-ups go: its request, the field naming the records and the sending policy's use case. */
+export type FollowUpSendTarget = {
+  path: string;
+  idsField: string;
+  useCase: MailUseCase;
+  /** The paragraph under the title. */
+  explanation: string;
+  /** Shown when the policy allows no account. */
+  noAccountText: string;
+};
+
+type AccountsState = { status: "loading" | "ready" | "failed"; list: SendingAccount[] };
+
+type BulkFollowUpSendModalProps = {
+  ids: readonly string[];
+  target: FollowUpSendTarget;
+  /** Closes with true once the follow-ups were queued. */
+  onClose: (queued?: boolean) => void;
+};
+
+function accountPlaceholder(accounts: AccountsState): string {
+  if (accounts.status === "loading") return "Loading accounts…";
+  return accounts.list.length === 0 ? "No email accounts available" : "Pick an account";
+}
+
+/** Picks the sending account and queues one follow-up per chosen record. */
+export function BulkFollowUpSendModal({ ids, target, onClose }: BulkFollowUpSendModalProps) {
+  const [accounts, setAccounts] = useState<AccountsState>({ status: "loading", list: [] });
+  const [accountId, setAccountId] = useState("");
+  const [busy, setBusy] = useState(false);
+  const count = ids.length;
+  const { useCase } = target;
+
+  useEffect(() => {
+    let live = true;
+    void fetchValidSendingAccounts(useCase).then((result) => {
+      if (!live) return;
+      if (!result.ok) {
+        setAccounts({ status: "failed", list: [] });
+        showToast("Failed to load email accounts.", { variant: "danger" });
+        return;
+      }
+      setAccounts({ status: "ready", list: result.data });
+      if (result.data.length === 1) setAccountId(result.data[0]!._id);
+    });
+    return () => {
+      live = false;
+    };
+  }, [useCase]);
+
+  const send = async () => {
+    if (!accountId) {
+      showToast("Pick an email account to send from.", { variant: "danger" });
+      return;
+    }
+    setBusy(true);
+    const result = await callService<{ queued?: number; skipped?: unknown[] }>(
+      apiClient.post(target.path, { [target.idsField]: ids, emailAccountId: accountId }),
+      "Failed to queue follow-ups.",
+    );
+    setBusy(false);
+    if (!result.ok) {
+      showToast(result.message || "Failed to queue follow-ups.", { variant: "danger" });
+      return;
+    }
+    const skipped = Array.isArray(result.data?.skipped) ? result.data.skipped.length : 0;
+    showToast(queuedMessage(Number(result.data?.queued ?? 0), skipped), { variant: "success" });
+    onClose(true);
+  };
+
+  const choices = [{ value: "", label: accountPlaceholder(accounts) }, ...accounts.list.map((account) => ({ value: account._id, label: sendingAccountLabel(account) }))];
+  return (
+    <div className="flex flex-col gap-4 p-6">
+      <h2 className="text-xl font-semibold">{`Send ${count} ${capitalFollowUps(count)}?`}</h2>
+      <p className="text-sm text-muted">{target.explanation}</p>
+      <ChoiceField label="Send from:" value={accountId} choices={choices} onChange={setAccountId} disabled={accounts.status !== "ready" || accounts.list.length === 0} />
+      {accounts.status === "ready" && accounts.list.length === 0 ? <p className="text-sm text-danger">{target.noAccountText}</p> : null}
+      <div className="flex justify-end gap-2">
+        <Button variant="secondary" onPress={() => onClose(false)}>
+          Cancel
+        </Button>
+        <Button onPress={() => void send()} isLoading={busy} isDisabled={!accountId}>
+          {`Send ${count} ${capitalFollowUps(count)}`}
+        </Button>
+      </div>
+    </div>
+  );
+}
