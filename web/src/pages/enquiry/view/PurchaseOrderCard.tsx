@@ -1,6 +1,6 @@
 import type { EnquiryRead } from "@vornhal/model";
 import { formatDateLong } from "@/shared/format";
-import { InfoCard } from "./InfoCard";
+import { InfoCard } from "@/shared/sales/InfoCard";
 import { PoFilesButton } from "./PoFilesButton";
 
 export function PurchaseOrderCard({ enquiry }: { enquiry: EnquiryRead }) {
