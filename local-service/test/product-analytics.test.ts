@@ -136,6 +136,13 @@ describe("order quick view", () => {
     const order = (await asAdmin("/api/v1/orders/view-one", { orderId: coastalOrder })).json.data;
     assert.equal(order.idOfCustomer.customerName, "Coastal Agro Industries");
     assert.equal(order.products[0].unit.shortform, "m");
+    assert.equal(order.products[0].make.length, 1);
+    assert.ok(order.products[0].make[0].name, "the line's make comes with its name");
+    assert.equal(order.po.poDocumentsCount, 2);
+    assert.deepEqual(
+      [order.hasUniversalNote, order.enquiryId, order.originalEnquiryId, order.acknowledgmentSent, order.additionalCharges, order.attachmentsCount],
+      [true, null, null, null, [], 0],
+    );
     const docs = (await asAdmin("/api/v1/orders/po-docs/info", { orderId: coastalOrder })).json.data.docs;
     assert.deepEqual(docs.map((doc: { filename: string }) => doc.filename), ["CAI-PO-0042.pdf", "CAI-PO-0042-annexure.pdf"]);
     const stream = (body: unknown) => fetchFile(`${standIn.fx.url}/api/v1/orders/po-docs/stream`, standIn.admin, body);

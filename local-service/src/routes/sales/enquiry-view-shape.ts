@@ -116,13 +116,16 @@ export function enquiryViewCompanions(store: RecordStore, record: StoredRecord, 
   const po = objectOf(projected.po);
   if (po) out.po = { ...po, nameOfPoUploadedBy: userName(ownRecord(store, userKind, firmId, po.poUploadedBy)) };
   if (Array.isArray(projected.attachments)) out.attachments = attachmentEntries(store, firmId, projected.attachments);
-  if (Array.isArray(projected.commisionList)) {
-    out.commisionList = (projected.commisionList as unknown[]).map((entry) => {
-      const fields = objectOf(entry) ?? {};
-      return { ...fields, nameOfCP: ownRecord(store, "ContactPerson", firmId, fields.idOfCP) ? contactPersonName(store, fields.idOfCP) : null };
-    });
-  }
+  if (Array.isArray(projected.commisionList)) out.commisionList = populatedCommissions(store, firmId, projected.commisionList);
   return out;
+}
+
+/** Associated party expense entries with the name of each entry's contact person. */
+export function populatedCommissions(store: RecordStore, firmId: string, entries: unknown[]): Fields[] {
+  return entries.map((entry) => {
+    const fields = objectOf(entry) ?? {};
+    return { ...fields, nameOfCP: ownRecord(store, "ContactPerson", firmId, fields.idOfCP) ? contactPersonName(store, fields.idOfCP) : null };
+  });
 }
 
 /** A draft as the continue page loads it: its party names and its lines with their head and code names. */

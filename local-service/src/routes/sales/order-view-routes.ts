@@ -8,7 +8,8 @@ import { documentDownload, listedDocuments } from "../master-records/attachments
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { idsOf, listOf, nameReader, poOf, textOf } from "./analytics-sources.ts";
 import { requireListedFile } from "./enquiry-documents.ts";
-import { orderKind } from "./enquiry-store.ts";
+import { orderKind, orderNoteKind } from "./enquiry-store.ts";
+import { populatedCommissions } from "./enquiry-view-shape.ts";
 
 /** Sales orders are read by those who see them and by those who price enquiries from them. */
 const orderReaders = { kind: "session", permissions: ["sales.viewSalesOrders", "enquiry.add", "enquiry.edit"] } as const;
@@ -38,7 +39,14 @@ function populatedOrder(ctx: ServiceContext, firmId: string, order: StoredRecord
     idOfContactPerson: contact
       ? { _id: contact._id, salutation: contact.salutation, firstName: contact.firstName, lastName: contact.lastName, email: contact.email, phoneNumber: contact.phoneNumber, post: contact.post }
       : null,
-    po: { ...po, nameOfPoUploadedBy: names.user(po.poUploadedBy), poDocumentIds: poDocumentIds(order) },
+    po: { ...po, nameOfPoUploadedBy: names.user(po.poUploadedBy), poDocumentIds: poDocumentIds(order), poDocumentsCount: poDocumentIds(order).length },
+    enquiryId: textOf(order.enquiryId) || null,
+    originalEnquiryId: textOf(order.originalEnquiryId) || null,
+    additionalCharges: listOf(order.additionalCharges),
+    commisionList: populatedCommissions(ctx.store, firmId, listOf(order.commisionList)),
+    acknowledgmentSent: order.acknowledgmentSent ?? null,
+    hasUniversalNote: textOf(order.universalNote) !== "" || ctx.store.list(orderNoteKind, firmId, (note) => note.orderId === order._id).length > 0,
+    attachmentsCount: listOf(order.attachments).length,
     products: listOf(order.products).map((line) => {
       const code = names.record("ProductCode", line.idOfProductCode);
       const unit = names.record("ProductUnit", line.unit);
@@ -46,6 +54,7 @@ function populatedOrder(ctx: ServiceContext, firmId: string, order: StoredRecord
         ...line,
         idOfProductCode: code ? { _id: code._id, name: code.name, hsnCode: code.hsnCode } : null,
         unit: unit ? { _id: unit._id, name: unit.name, shortform: unit.shortform } : null,
+        make: idsOf(line.make).map((id) => ({ _id: id, name: names.make(id) })),
         deliveredQty: typeof line.deliveredQty === "number" ? line.deliveredQty : order.isDelivered === true ? line.quantity : 0,
       };
     }),

@@ -5,13 +5,21 @@ import { showToast } from "../kit/showToast";
 /** A line of the enquiry as the supplier comparison reads it. */
 export type ComparedLine = { _id?: string; nameOfProductCode?: string | null; idOfProductCode: string };
 
-/** What the sales pages hand to each procurement modal they open. */
+/** What the sales pages hand to each procurement and dispatch modal they open. */
 export type SourcingModalProps = {
   SupplierComparisonModal: { sourceEnquiryId: string; sourceEnquiryProductOid?: string; products: ComparedLine[] };
   GeneratePoSupplierMatchModal: { sourceType: "enquiry" | "order"; sourceId: string };
   LinkedPurchaseOrdersModal: { sourceEnquiryId?: string; orderId?: string; statuses?: string[]; title?: string };
   EnquiryEditHistory: { id: string };
   SendHistoryModal: { enquiryId?: string; orderId?: string };
+  /** The delivery or return entry form of a sales order; resolves true after a successful submission. */
+  DeliveryEntryForm: { orderId: string; mode: "delivery" | "return" };
+  DeliveryHistoryModal: { orderId: string };
+  /** Resolves true when it linked a delivery note to the order. */
+  AttachChallanModal: { orderId: string };
+  OrderNotesModal: { orderId: string; enquiryId?: string };
+  QuotationAttachmentsModal: { orderId: string };
+  AdditionalAttachmentsModal: { orderId: string; canAdd: boolean; canRemove: boolean };
 };
 
 export type SourcingModalName = keyof SourcingModalProps;
@@ -23,7 +31,7 @@ export const NOT_AVAILABLE_YET = "This page is not available in this version yet
 const components: { [K in SourcingModalName]?: SourcingModalComponent<K> } = {};
 
 /**
- * The procurement subsystem registers its modals here at start, so that the sales pages open
+ * The procurement and dispatch subsystems register their modals here at start, so that the sales pages open
  * them by name without importing them; a later registration replaces an earlier one.
  */
 export function registerSourcingModal<K extends SourcingModalName>(name: K, component: SourcingModalComponent<K>): () => void {
@@ -33,13 +41,18 @@ export function registerSourcingModal<K extends SourcingModalName>(name: K, comp
   };
 }
 
-/** Opens a registered modal with the caller's size and backdrop rule; resolves when it closes. */
-export async function openSourcingModal<K extends SourcingModalName>(name: K, props: SourcingModalProps[K], options: ModalOptions): Promise<void> {
+/** Opens a registered modal with the caller's size and backdrop rule; resolves with what it closed with. */
+export async function openRegisteredModal<K extends SourcingModalName>(name: K, props: SourcingModalProps[K], options: ModalOptions): Promise<unknown> {
   // The registration ties each name to its props; here any registered component takes what it was given.
   const Component = components[name] as ComponentType<Record<string, unknown>> | undefined;
   if (!Component) {
     showToast(NOT_AVAILABLE_YET, { variant: "warning" });
-    return;
+    return undefined;
   }
-  await showModalImperative((res) => <Component {...props} res={res} />, options);
+  return showModalImperative((res) => <Component {...props} res={res} />, options);
+}
+
+/** Opens a registered modal with the caller's size and backdrop rule; resolves when it closes. */
+export async function openSourcingModal<K extends SourcingModalName>(name: K, props: SourcingModalProps[K], options: ModalOptions): Promise<void> {
+  await openRegisteredModal(name, props, options);
 }

@@ -2,7 +2,7 @@ import type { EnquiryRead } from "@vornhal/model";
 import { usePerm } from "@/shared/permissions";
 import { AdditionalChargesViewTable } from "@/shared/sales";
 import { holdsRight } from "@/shared/sales/enquiryRules";
-import { CommissionTable } from "./CommissionTable";
+import { CommissionTable } from "@/shared/sales/CommissionTable";
 import { EnquiryAmountsCard } from "./documents";
 import { EnquiryInfoCard } from "./EnquiryInfoCard";
 import { openSupplierComparison } from "./menuActions";

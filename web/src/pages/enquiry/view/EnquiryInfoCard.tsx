@@ -1,6 +1,6 @@
 import type { EnquiryRead } from "@vornhal/model";
 import { formatDateLong } from "@/shared/format";
-import { InfoCard, Tag, type InfoRow } from "./InfoCard";
+import { InfoCard, Tag, type InfoRow } from "@/shared/sales/InfoCard";
 
 /** "poArrived" → "PoArrived". */
 export const statusLabel = (status: string | undefined) => (status ? status.charAt(0).toUpperCase() + status.slice(1) : "");

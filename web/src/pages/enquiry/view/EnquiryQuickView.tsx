@@ -1,8 +1,8 @@
 import { closeAllModalsAndNavigate } from "@/core/modals";
 import { PageShell } from "@/shared/kit";
+import { ActionMenu } from "@/shared/sales/ActionMenu";
+import type { MenuGroup } from "@/shared/sales/actionMenuTypes";
 import { EnquiryDetails } from "./EnquiryDetails";
-import { EnquiryMenu } from "./EnquiryMenu";
-import type { MenuGroup } from "./enquiryMenu";
 import { useEnquiryView } from "./useEnquiryView";
 
 /** The quick view's menu: its one entry leaves the modals for the enquiry's own page. */
@@ -15,7 +15,7 @@ export default function EnquiryQuickView({ id }: { id: string }) {
   const { enquiry, reload } = useEnquiryView(id);
   if (!enquiry) return null;
   return (
-    <PageShell title="Enquiry Details" actions={<EnquiryMenu groups={quickViewMenu} onAction={() => closeAllModalsAndNavigate(`/enquiry/view/${id}`)} />}>
+    <PageShell title="Enquiry Details" actions={<ActionMenu label="Enquiry actions" groups={quickViewMenu} onAction={() => closeAllModalsAndNavigate(`/enquiry/view/${id}`)} />}>
       <EnquiryDetails enquiry={enquiry} reload={reload} />
     </PageShell>
   );

@@ -2,8 +2,8 @@ import { useCallback } from "react";
 import { useNavigate, useParams, useSearchParams } from "react-router-dom";
 import { usePerm } from "@/shared/permissions";
 import { PageShell } from "@/shared/kit";
+import { ActionMenu } from "@/shared/sales/ActionMenu";
 import { EnquiryDetails } from "./EnquiryDetails";
-import { EnquiryMenu } from "./EnquiryMenu";
 import { enquiryMenuGroups, type MenuEntry } from "./enquiryMenu";
 import { runMenuEntry } from "./menuActions";
 import { useEnquiryView } from "./useEnquiryView";
@@ -24,7 +24,7 @@ export default function EnquiryView() {
   if (!enquiry) return null;
   const showMenu = search.get("show-dropdown") !== "false";
   return (
-    <PageShell title="Enquiry Details" actions={showMenu ? <EnquiryMenu groups={enquiryMenuGroups(enquiry, permissions)} onAction={onAction} /> : undefined}>
+    <PageShell title="Enquiry Details" actions={showMenu ? <ActionMenu label="Enquiry actions" groups={enquiryMenuGroups(enquiry, permissions)} onAction={onAction} /> : undefined}>
       <EnquiryDetails enquiry={enquiry} reload={reload} />
     </PageShell>
   );

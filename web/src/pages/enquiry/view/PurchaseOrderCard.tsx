@@ -1,7 +1,8 @@
 import type { EnquiryRead } from "@vornhal/model";
 import { formatDateLong } from "@/shared/format";
-import { InfoCard } from "./InfoCard";
-import { PoFilesButton } from "./PoFilesButton";
+import { InfoCard } from "@/shared/sales/InfoCard";
+import { PoFilesButton } from "@/shared/sales/PoFilesButton";
+import { openPoFile } from "../shared/analytics/openPoFile";
 
 export function PurchaseOrderCard({ enquiry }: { enquiry: EnquiryRead }) {
   const po = enquiry.po;
@@ -19,7 +20,7 @@ export function PurchaseOrderCard({ enquiry }: { enquiry: EnquiryRead }) {
         { label: "PO Number", value: po.poNumber },
         { label: "PO Date", value: formatDateLong(po.poDate) },
         { label: "Uploaded By", value: po.nameOfPoUploadedBy },
-        { label: "Attachments", value: <PoFilesButton enquiryId={enquiry._id} documentCount={po.poDocuments?.length ?? 0} /> },
+        { label: "Attachments", value: <PoFilesButton source="enquiry" parentId={enquiry._id} openFile={openPoFile} documentCount={po.poDocuments?.length ?? 0} /> },
       ]}
     />
   );

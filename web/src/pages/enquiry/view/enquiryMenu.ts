@@ -1,4 +1,5 @@
 import type { PartialPermissionTree, PermissionPath } from "@vornhal/model/permissions";
+import type { MenuEntry as ActionMenuEntry, MenuGroup as ActionMenuGroup } from "@/shared/sales/actionMenuTypes";
 import type { EnquiryOperation, EnquiryState } from "@vornhal/model/records/enquiryLifecycle";
 import {
   canEditAdditionalCharges,
@@ -31,10 +32,10 @@ export type MenuEntryId =
   | "send-history"
   | "delete";
 
-export type MenuEntry<Id extends string = MenuEntryId> = { id: Id; title: string; description: string; disabled?: boolean; danger?: boolean };
+export type MenuEntry = ActionMenuEntry<MenuEntryId>;
 
 /** A sub-menu of the enquiry's menu; the group without a title stands alone after a separator. */
-export type MenuGroup<Id extends string = MenuEntryId> = { id: string; title?: string; description?: string; entries: MenuEntry<Id>[] };
+export type MenuGroup = ActionMenuGroup<MenuEntryId>;
 
 type Permissions = PartialPermissionTree | null | undefined;
 

@@ -1,7 +1,5 @@
 import type { EnquiryRead } from "@vornhal/model";
-import axios from "axios";
-import { apiClient, readServiceBody, type ServiceResult } from "@/core/service";
-import { storedFilesOf, type StoredFile } from "./documents/documentFiles";
+import { apiClient } from "@/core/service";
 
 const ENQUIRY = "/api/v1/records/enquiry";
 
@@ -14,22 +12,3 @@ export async function readEnquiryView(id: string): Promise<EnquiryRead> {
   return record as EnquiryRead;
 }
 
-/** A document of the customer's purchase order as the service lists it. */
-export type PoDocument = StoredFile;
-
-/**
- * The purchase order's documents. A reply that refuses or fails counts as no documents;
- * only a request that got no reply at all rejects.
- */
-export async function listPoDocuments(enquiryId: string): Promise<PoDocument[]> {
-  let body: unknown;
-  try {
-    body = (await apiClient.post(`${ENQUIRY}/po-docs/info`, { enquiryId })).data;
-  } catch (error) {
-    if (!axios.isAxiosError(error) || !error.response) throw error;
-    return [];
-  }
-  const result: ServiceResult<{ docs?: unknown } | undefined> = readServiceBody(body);
-  const docs = result.ok ? result.data?.docs : undefined;
-  return storedFilesOf(docs);
-}

@@ -1,11 +1,11 @@
 import { lazyPage, type RouteEntry } from "@/core/routes";
 
-const SalesOrderViewPage = lazyPage(() => import("./SalesOrderViewPage"));
+const SalesOrderView = lazyPage(() => import("./SalesOrderView"));
 
 /** One sales order. */
 export const route: RouteEntry = {
   path: "/enquiry/orders/:id",
-  component: SalesOrderViewPage,
+  component: SalesOrderView,
   hideLoader: false,
   noModal: true,
 };

@@ -1,5 +1,3 @@
-import { percentOf } from "@/core/loader";
-import { apiClient } from "@/core/service";
 import { fileViewer } from "@/features/fileViewer";
 import type { Attachment } from "@/features/masterRecords";
 
@@ -16,15 +14,7 @@ export const storedFilesOf = (value: unknown): StoredFile[] => (Array.isArray(va
 
 export { fileIcon } from "@/shared/format";
 
-
-/** A stored file's bytes as a blob, the share received reported as it comes; rejects on any failure. */
-export async function downloadFile(path: string, body: Record<string, unknown>, onPercent: (percent: number) => void) {
-  const response = await apiClient.post(path, { ...body, download: false }, {
-    responseType: "blob",
-    onDownloadProgress: (event) => onPercent(percentOf(event.loaded, event.total)),
-  });
-  return { blob: response.data as Blob, contentType: String(response.headers?.["content-type"] ?? "") };
-}
+export { downloadFile } from "@/shared/sales/fileDownload";
 
 /** Hands a downloaded file to the file viewer. */
 export function showInFileViewer(blob: Blob, mimeType: string | undefined, filename: string) {

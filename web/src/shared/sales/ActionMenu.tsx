@@ -1,11 +1,20 @@
 import { Dropdown } from "@heroui/react";
 import { EllipsisVertical } from "lucide-react";
-import type { MenuEntry, MenuGroup } from "./enquiryMenu";
+import type { MenuEntry, MenuGroup } from "./actionMenuTypes";
 
-type EnquiryMenuProps<Id extends string> = {
+type ActionMenuProps<Id extends string> = {
+  /** The accessible name of the button and the menu. */
+  label: string;
   groups: MenuGroup<Id>[];
   onAction: (entry: MenuEntry<Id>) => void;
+  /** Draws an attention dot on the menu button. */
+  marked?: boolean;
 };
+
+/** A small dot telling that something under it waits for attention. */
+function AttentionDot({ label }: { label: string }) {
+  return <span role="status" aria-label={label} className="inline-block size-2 shrink-0 rounded-full bg-warning" />;
+}
 
 function EntryItem<Id extends string>({ entry, onAction }: { entry: MenuEntry<Id>; onAction: (entry: MenuEntry<Id>) => void }) {
   return (
@@ -16,23 +25,31 @@ function EntryItem<Id extends string>({ entry, onAction }: { entry: MenuEntry<Id
       variant={entry.danger ? "danger" : undefined}
       onAction={() => onAction(entry)}
     >
-      <span className="flex flex-col">
-        <span className={entry.danger ? "text-sm font-medium text-danger" : "text-sm font-medium"}>{entry.title}</span>
-        <span className="text-xs text-muted">{entry.description}</span>
+      <span className="flex items-center gap-2">
+        <span className="flex flex-col">
+          <span className={entry.danger ? "text-sm font-medium text-danger" : "text-sm font-medium"}>{entry.title}</span>
+          <span className="text-xs text-muted">{entry.description}</span>
+        </span>
+        {entry.marked ? <AttentionDot label="Pending" /> : null}
       </span>
     </Dropdown.Item>
   );
 }
 
-/** The enquiry's menu: an ellipsis button opening its groups as sub-menus, and lone entries after a separator. */
-export function EnquiryMenu<Id extends string>({ groups, onAction }: EnquiryMenuProps<Id>) {
+/** A page's action menu: an ellipsis button opening its groups as sub-menus and its lone entries in place. */
+export function ActionMenu<Id extends string>({ label, groups, onAction, marked = false }: ActionMenuProps<Id>) {
   return (
     <Dropdown>
-      <Dropdown.Trigger aria-label="Enquiry actions" className="rounded-lg border border-border p-2 hover:bg-default/60">
+      <Dropdown.Trigger aria-label={label} className="relative rounded-lg border border-border p-2 hover:bg-default/60">
         <EllipsisVertical className="size-4" aria-hidden />
+        {marked ? (
+          <span className="absolute -right-1 -top-1">
+            <AttentionDot label="Pending deliveries" />
+          </span>
+        ) : null}
       </Dropdown.Trigger>
       <Dropdown.Popover placement="bottom end" className="min-w-[240px]">
-        <Dropdown.Menu aria-label="Enquiry actions">
+        <Dropdown.Menu aria-label={label}>
           {groups.map((group) =>
             group.title ? (
               <Dropdown.SubmenuTrigger key={group.id}>
@@ -42,6 +59,7 @@ export function EnquiryMenu<Id extends string>({ groups, onAction }: EnquiryMenu
                       <span className="text-sm font-medium">{group.title}</span>
                       <span className="text-xs text-muted">{group.description}</span>
                     </span>
+                    {group.marked ? <AttentionDot label="Pending" /> : null}
                     <Dropdown.SubmenuIndicator />
                   </span>
                 </Dropdown.Item>
@@ -54,7 +72,7 @@ export function EnquiryMenu<Id extends string>({ groups, onAction }: EnquiryMenu
                 </Dropdown.Popover>
               </Dropdown.SubmenuTrigger>
             ) : (
-              <Dropdown.Section key={group.id} aria-label="More" className="mt-1 border-t border-border pt-1">
+              <Dropdown.Section key={group.id} aria-label="More" className={group.inline ? undefined : "mt-1 border-t border-border pt-1"}>
                 {group.entries.map((entry) => (
                   <EntryItem key={entry.id} entry={entry} onAction={onAction} />
                 ))}

@@ -14,13 +14,13 @@ const columns: ColumnDescriptor<CommissionRow>[] = [
   { key: "remarks", label: "Remarks", render: (entry) => entry.remarks?.trim() || MISSING },
 ];
 
-/** The associated party expense of an enquiry, read-only. */
-export function CommissionTable({ entries }: { entries: CommissionRow[] }) {
+/** The associated party expense of an enquiry or an order, read-only. */
+export function CommissionTable({ id = "enquiry-view-commission", entries }: { id?: string; entries: CommissionRow[] }) {
   return (
     <section aria-label="Associated Party Expense" className="flex flex-col gap-2">
       <h3 className="text-base font-semibold">Associated Party Expense</h3>
       <DataTable
-        id="enquiry-view-commission"
+        id={id}
         columns={columns}
         data={entries}
         keyExtractor={(entry) => entry._id ?? `${entry.idOfCP}-${entries.indexOf(entry)}`}

@@ -26,8 +26,16 @@ export function InfoCard({ title, rows, children }: { title: string; rows?: Info
   );
 }
 
+export type TagTone = "default" | "warning" | "success" | "danger" | "accent";
+
 /** A small rounded tag. */
-export function Tag({ tone = "default", children }: { tone?: "default" | "warning" | "success"; children: ReactNode }) {
-  const tones = { default: "bg-default text-foreground", warning: "bg-warning/20 text-warning", success: "bg-success/20 text-success" };
+export function Tag({ tone = "default", children }: { tone?: TagTone; children: ReactNode }) {
+  const tones: Record<TagTone, string> = {
+    default: "bg-default text-foreground",
+    warning: "bg-warning/20 text-warning",
+    success: "bg-success/20 text-success",
+    danger: "bg-danger/20 text-danger",
+    accent: "bg-accent/20 text-accent",
+  };
   return <span className={`inline-flex items-center rounded-full px-2 py-0.5 text-xs font-medium ${tones[tone]}`}>{children}</span>;
 }

@@ -1,0 +1,35 @@
+import { formatCurrency } from "@/shared/format";
+import type { ViewedCharge } from "@/shared/sales/AdditionalChargesViewTable";
+import { InfoCard } from "@/shared/sales/InfoCard";
+import { chargesInclTax, orderValue } from "./orderValue";
+import type { SalesOrderLine } from "./salesOrderTypes";
+
+const withTax = (amount: number, tax: number) => `${formatCurrency(amount)} (+${formatCurrency(tax)} tax)`;
+
+/** The goods value of the order, delivered and pending; charges are only mentioned, not added. */
+export function OrderValueCard({ lines, charges }: { lines: readonly SalesOrderLine[]; charges: readonly ViewedCharge[] }) {
+  const value = orderValue(lines);
+  const pendingClass = value.pendingInclTax > 0 ? "text-warning" : "text-success";
+  return (
+    <InfoCard
+      title="Order Value"
+      rows={[
+        { label: "Value (excl. tax)", value: formatCurrency(value.valueExclTax) },
+        { label: "Value (incl. tax)", value: <strong>{formatCurrency(value.valueInclTax)}</strong> },
+      ]}
+    >
+      <hr className="border-border" />
+      <dl className="grid grid-cols-[max-content_1fr] gap-x-4 gap-y-2 text-sm">
+        <dt className="text-muted">Delivered</dt>
+        <dd className="text-success">{withTax(value.deliveredExclTax, value.deliveredTax)}</dd>
+        <dt className="text-muted">Pending</dt>
+        <dd className={pendingClass}>{withTax(value.pendingExclTax, value.pendingTax)}</dd>
+      </dl>
+      {charges.length > 0 ? (
+        <p className="text-xs text-muted">
+          Figures cover goods only. Additional charges of {formatCurrency(chargesInclTax(charges))} (incl. tax) are listed below.
+        </p>
+      ) : null}
+    </InfoCard>
+  );
+}

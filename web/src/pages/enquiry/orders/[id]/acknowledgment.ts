@@ -1,0 +1,31 @@
+import type { TagTone } from "@/shared/sales/InfoCard";
+import type { AcknowledgmentRecord } from "./salesOrderTypes";
+
+/** What the "Acknowledgment" card shows of the mail's record. */
+export type AcknowledgmentView = {
+  chip: { label: string; tone: TagTone };
+  /** The "… By" and "… At" rows; absent without a record. */
+  rows?: { byLabel: string; atLabel: string; by: string | null | undefined; at: string | number | null | undefined };
+};
+
+const dateTime = new Intl.DateTimeFormat("en-IN", { day: "2-digit", month: "short", year: "numeric", hour: "2-digit", minute: "2-digit" });
+
+/** Day, short month, year, hour and minute; "—" for a missing or unreadable time. */
+export function acknowledgmentTimeText(value: string | number | null | undefined): string {
+  if (value === null || value === undefined || value === "") return "—";
+  const date = new Date(value);
+  return Number.isNaN(date.getTime()) ? "—" : dateTime.format(date);
+}
+
+/** The state of the acknowledgment mail: not sent, ignored, sent, failed, or still in the queue. */
+export function acknowledgmentView(record: AcknowledgmentRecord | null | undefined): AcknowledgmentView {
+  if (!record) return { chip: { label: "Not sent", tone: "warning" } };
+  if (record.isIgnored || record.status === "IGNORED") {
+    return { chip: { label: "Ignored", tone: "default" }, rows: { byLabel: "Ignored By", atLabel: "Ignored At", by: record.byName, at: record.at } };
+  }
+  if (record.status === "SUCCESS") {
+    return { chip: { label: "Sent", tone: "success" }, rows: { byLabel: "Sent By", atLabel: "Sent At", by: record.byName, at: record.sentAt || record.at } };
+  }
+  const chip = record.status === "FAILED" ? { label: "Failed", tone: "danger" as const } : { label: "Sending…", tone: "accent" as const };
+  return { chip, rows: { byLabel: "Actioned By", atLabel: "Queued At", by: record.byName, at: record.at } };
+}
