@@ -12,6 +12,8 @@ export type SourcingModalProps = {
   LinkedPurchaseOrdersModal: { sourceEnquiryId?: string; orderId?: string; statuses?: string[]; title?: string };
   EnquiryEditHistory: { id: string };
   SendHistoryModal: { enquiryId?: string; orderId?: string };
+  /** One delivery entry; read-only hides approve, reject and the open-order action. */
+  DeliveryApprovalView: { deliveryId: string; readOnly?: boolean };
 };
 
 export type SourcingModalName = keyof SourcingModalProps;
@@ -23,7 +25,7 @@ export const NOT_AVAILABLE_YET = "This page is not available in this version yet
 const components: { [K in SourcingModalName]?: SourcingModalComponent<K> } = {};
 
 /**
- * The procurement subsystem registers its modals here at start, so that the sales pages open
+ * The procurement and inventory subsystems register their modals here at start, so that the sales pages open
  * them by name without importing them; a later registration replaces an earlier one.
  */
 export function registerSourcingModal<K extends SourcingModalName>(name: K, component: SourcingModalComponent<K>): () => void {
