@@ -48,6 +48,7 @@ import { productAnalyticsRoutes } from "./routes/sales/product-analytics-routes.
 import { assemblyCostComputeRoutes } from "./routes/sales/assembly-cost-routes.ts";
 import { supplierComparisonRoutes } from "./routes/sales/supplier-comparison-routes.ts";
 import { orderViewRoutes } from "./routes/sales/order-view-routes.ts";
+import { orderListRoutes } from "./routes/orders/order-list-routes.ts";
 import { settingsRoutes } from "./routes/settings/index.ts";
 import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
 import { procurementRoutes } from "./routes/procurement/procurement-routes.ts";
@@ -140,6 +141,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...assemblyCostComputeRoutes(context),
     ...supplierComparisonRoutes(context),
     ...orderViewRoutes(context),
+    ...orderListRoutes(context),
     ...settingsRoutes(context),
     ...warehouseRoutes(context),
     ...procurementRoutes(context),

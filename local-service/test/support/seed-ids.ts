@@ -71,3 +71,11 @@ export const filedEnquiry = "65a1c0de0000000000000e07";
 export const westernTube = "65a1c0de0000000000007c01";
 export const westernTubeSales = "65a1c0de0000000000007c02";
 export const westernTubePurchase = "65a1c0de0000000000007c03";
+
+// Sales orders list: a pending order with one line delivered 3 of 5, a fully delivered one,
+// one with charges and a soft-deleted one, all of Bharat Infra Projects.
+export const partlyDeliveredOrder = "65a1c0de0000000000007b01";
+export const partlyDeliveredLine = "65a1c0de0000000000007b11";
+export const fullyDeliveredOrder = "65a1c0de0000000000007b02";
+export const chargedOrder = "65a1c0de0000000000007b03";
+export const softDeletedOrder = "65a1c0de0000000000007b04";

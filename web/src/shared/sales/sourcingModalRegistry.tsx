@@ -20,6 +20,8 @@ export type SourcingModalProps = {
   OrderNotesModal: { orderId: string; enquiryId?: string };
   QuotationAttachmentsModal: { orderId: string };
   AdditionalAttachmentsModal: { orderId: string; canAdd: boolean; canRemove: boolean };
+  /** One delivery entry; read-only hides approve, reject and the open-order action. */
+  DeliveryApprovalView: { deliveryId: string; readOnly?: boolean };
 };
 
 export type SourcingModalName = keyof SourcingModalProps;
@@ -31,7 +33,7 @@ export const NOT_AVAILABLE_YET = "This page is not available in this version yet
 const components: { [K in SourcingModalName]?: SourcingModalComponent<K> } = {};
 
 /**
- * The procurement and dispatch subsystems register their modals here at start, so that the sales pages open
+ * The procurement, dispatch and inventory subsystems register their modals here at start, so that the sales pages open
  * them by name without importing them; a later registration replaces an earlier one.
  */
 export function registerSourcingModal<K extends SourcingModalName>(name: K, component: SourcingModalComponent<K>): () => void {

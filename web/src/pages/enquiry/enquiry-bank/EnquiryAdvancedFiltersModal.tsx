@@ -1,9 +1,8 @@
 import type { EnquiryQuery } from "@vornhal/model/records/enquiryQuery";
 import { hasPermission } from "@vornhal/model/permissions";
-import { useEffect, useState, type ReactNode } from "react";
+import { useEffect, useState } from "react";
 import { ProductCodeSearch, ProductHeadSearch } from "@/features/masterRecords";
 import { ChoiceField, Labelled, TextField, fieldBoxClass } from "@/shared/forms";
-import { Button } from "@/shared/kit";
 import { usePerm } from "@/shared/permissions";
 import {
   ContactPersonSearch,
@@ -15,7 +14,8 @@ import {
   SearchComponent,
   type PickerValue,
 } from "@/shared/pickers";
-import { activeFilterCount, boundToDay, dayToBound } from "./advancedFilterCount";
+import { DayRange, FilterModalFooter, Section } from "../shared/filters/FilterSections";
+import { activeFilterCount } from "./advancedFilterCount";
 import { loadAllFolders, loadUsers, userLabel, type FolderRecord, type UserChoice } from "./bankFilterLookups";
 import { enquiryStatusOptions } from "./enquiryStatuses";
 
@@ -37,18 +37,6 @@ const ids = (value: PickerValue) => (Array.isArray(value) ? value : value ? [val
 const wholeNumber = (text: string) => (text.trim() === "" ? undefined : Math.max(0, Math.trunc(Number(text)) || 0));
 const amount = (text: string) => (text.trim() === "" ? undefined : Math.max(0, Number(text) || 0));
 
-function Section({ title, hint, children }: { title: string; hint?: string; children: ReactNode }) {
-  return (
-    <section className="flex flex-col gap-3 rounded-2xl border border-border p-4">
-      <div>
-        <h3 className="text-sm font-semibold">{title}</h3>
-        {hint ? <p className="text-xs text-muted">{hint}</p> : null}
-      </div>
-      {children}
-    </section>
-  );
-}
-
 function Switch({ label, hint, checked, disabled, onChange }: { label: string; hint?: string; checked: boolean; disabled?: boolean; onChange: (on: boolean) => void }) {
   return (
     <label className={`flex items-center gap-2 text-sm ${disabled ? "opacity-60" : ""}`}>
@@ -58,18 +46,6 @@ function Switch({ label, hint, checked, disabled, onChange }: { label: string; h
         {hint ? <span className="text-xs text-muted">{hint}</span> : null}
       </span>
     </label>
-  );
-}
-
-function DayRange({ label, start, end, onChange }: { label: string; start?: string; end?: string; onChange: (start?: string, end?: string) => void }) {
-  return (
-    <Labelled label={label}>
-      <span className="flex items-center gap-2">
-        <input type="date" aria-label={`${label} from`} className={fieldBoxClass()} value={boundToDay(start)} onChange={(event) => onChange(dayToBound(event.target.value), end)} />
-        <span className="text-muted">to</span>
-        <input type="date" aria-label={`${label} to`} className={fieldBoxClass()} value={boundToDay(end)} onChange={(event) => onChange(start, dayToBound(event.target.value))} />
-      </span>
-    </Labelled>
   );
 }
 
@@ -202,12 +178,7 @@ export function EnquiryAdvancedFiltersModal({ query, onClose }: Props) {
           />
         </Section>
       </div>
-      <div className="flex justify-end gap-3">
-        <Button variant="secondary" onPress={() => setDraft({})}>
-          Reset all
-        </Button>
-        <Button onPress={() => onClose(draft)}>Apply filters</Button>
-      </div>
+      <FilterModalFooter onReset={() => setDraft({})} onApply={() => onClose(draft)} />
     </div>
   );
 }

@@ -24,7 +24,3 @@ export function activeFilterCount(query: EnquiryQuery, mayFilterCommissions: boo
   ];
   return criteria.filter(Boolean).length;
 }
-
-/** A day picked in a date field ("YYYY-MM-DD") as the text of its UTC midnight, and back. */
-export const dayToBound = (day: string) => (day ? String(Date.parse(`${day}T00:00:00Z`)) : undefined);
-export const boundToDay = (bound: string | undefined) => (bound ? new Date(Number(bound)).toISOString().slice(0, 10) : "");

@@ -1,0 +1,132 @@
+import { z } from "zod";
+import { ApiError, notFound } from "../../http/api-error.ts";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { requireObjectId } from "../records-routes.ts";
+import { isDeleted, isLive } from "../deleted-records.ts";
+import { codesOfHead, nameReader } from "../sales/analytics-sources.ts";
+import { orderKind, orderNoteKind } from "../sales/enquiry-store.ts";
+import { approvedEntriesOf, deliveredByLine, deliveryEntryKind, deliveryStateOf } from "./delivery-entries.ts";
+import { orderFilterSchema, orderMatches } from "./order-filter.ts";
+import { orderRights } from "./order-rights.ts";
+import { deletedOrderShape, deliveryEntryShape, orderListRow } from "./order-shapes.ts";
+
+const maxPageSize = 100;
+
+const listRequest = z.object({
+  index: z.object({ start: z.number().int().min(0), end: z.number().int().min(0) }).refine((index) => index.end >= index.start, "index.end comes after index.start"),
+  filters: orderFilterSchema,
+});
+const pageRequest = z.object({
+  page: z.number().int().min(1).default(1),
+  limit: z.number().int().min(1).default(20).transform((limit) => Math.min(limit, maxPageSize)),
+});
+const orderRequest = z.object({ orderId: z.string({ error: "orderId is required" }) });
+const approvalsRequest = pageRequest.extend({
+  orderId: z.string({ error: "orderId is required" }),
+  isReturn: z.boolean().optional(),
+  status: z.enum(["approved", "pending", "rejected"]).optional(),
+});
+
+const newestFirst = (a: StoredRecord, b: StoredRecord, field: "createdAt" | "deletedAt") => String(b[field] ?? "").localeCompare(String(a[field] ?? ""));
+
+function requireOrderOf(ctx: ServiceContext, firmId: string, body: unknown, deleted: boolean): StoredRecord {
+  const order = ctx.store.get(orderKind, requireObjectId(parseBody(orderRequest, body).orderId));
+  if (!order || order.firmId !== firmId || isDeleted(order) !== deleted) throw notFound("Order");
+  return order;
+}
+
+/** The sales orders list, soft deletion with restore and purge, and the orders' delivery entries. */
+export function orderListRoutes(ctx: ServiceContext): Route[] {
+  return [
+    signedInRoute({
+      path: "/api/v1/orders/view",
+      access: orderRights.read,
+      handle: ({ body, session }) => {
+        const { index, filters } = parseBody(listRequest, body);
+        const headCodes = !filters.productCodeId && filters.productHeadId ? new Set(codesOfHead(ctx, session.firmId, filters.productHeadId)) : undefined;
+        const matching = ctx.store
+          .list(orderKind, session.firmId, (order) => isLive(order) && orderMatches(order, filters, headCodes))
+          .sort((a, b) => newestFirst(a, b, "createdAt"));
+        const names = nameReader(ctx, session.firmId);
+        const page = matching.slice(index.start, Math.min(index.end, index.start + maxPageSize));
+        const rows = page.map((order) => orderListRow(order, names, deliveredByLine(approvedEntriesOf(ctx, session.firmId, order._id))));
+        return ok(rows, "", { total: matching.length });
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/orders/soft-delete",
+      access: orderRights.softDelete,
+      handle: ({ body, session, user }) => {
+        const order = requireOrderOf(ctx, session.firmId, body, false);
+        if (deliveryStateOf(ctx, session.firmId, order._id).hasApprovedDeliveries) {
+          throw new ApiError(409, "HAS_DELIVERIES", "This order has approved stock deliveries. Return all delivered stock before deleting.");
+        }
+        ctx.store.update(orderKind, order._id, { deleted: true, deletedAt: new Date().toISOString(), deletedBy: user._id });
+        return ok(null, "Order deleted");
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/orders/view-deleted",
+      access: orderRights.viewDeleted,
+      handle: ({ body, session }) => {
+        const { page, limit } = parseBody(pageRequest, body);
+        const deleted = ctx.store.list(orderKind, session.firmId, isDeleted).sort((a, b) => newestFirst(a, b, "deletedAt"));
+        const names = nameReader(ctx, session.firmId);
+        const docs = deleted.slice((page - 1) * limit, page * limit).map((order) => deletedOrderShape(order, names));
+        return ok({ docs, total: deleted.length, pages: Math.ceil(deleted.length / limit), page, limit });
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/orders/view-deleted-one",
+      access: orderRights.viewDeleted,
+      handle: ({ body, session }) => ok(deletedOrderShape(requireOrderOf(ctx, session.firmId, body, true), nameReader(ctx, session.firmId))),
+    }),
+    signedInRoute({
+      path: "/api/v1/orders/restore",
+      access: orderRights.restore,
+      handle: ({ body, session }) => {
+        const order = requireOrderOf(ctx, session.firmId, body, true);
+        ctx.store.update(orderKind, order._id, { deleted: false, deletedAt: null, deletedBy: null });
+        return ok(null, "Order restored");
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/orders/permanent-delete",
+      access: orderRights.purge,
+      handle: ({ body, session }) => {
+        const order = requireOrderOf(ctx, session.firmId, body, true);
+        if (deliveryStateOf(ctx, session.firmId, order._id).outstanding) {
+          throw new ApiError(409, "STOCK_NOT_RETURNED", "Return all delivered stock before permanent deletion");
+        }
+        for (const note of ctx.store.list(orderNoteKind, session.firmId, (record) => record.orderId === order._id)) ctx.store.remove(orderNoteKind, note._id);
+        ctx.store.remove(orderKind, order._id);
+        return ok(null, "Order permanently deleted");
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/inventory/delivery/view-approvals",
+      access: orderRights.deliveries,
+      handle: ({ body, session }) => {
+        const request = parseBody(approvalsRequest, body);
+        const orderId = requireObjectId(request.orderId);
+        const entries = ctx.store
+          .list(
+            deliveryEntryKind,
+            session.firmId,
+            (entry) =>
+              entry.orderId === orderId &&
+              (request.isReturn === undefined || (entry.isReturn === true) === request.isReturn) &&
+              (request.status === undefined || entry.status === request.status),
+          )
+          .sort((a, b) => newestFirst(a, b, "createdAt"));
+        const names = nameReader(ctx, session.firmId);
+        const docs = entries.slice((request.page - 1) * request.limit, request.page * request.limit).map((entry) => deliveryEntryShape(entry, names));
+        return ok({ docs, total: entries.length, pages: Math.ceil(entries.length / request.limit) });
+      },
+    }),
+  ];
+}

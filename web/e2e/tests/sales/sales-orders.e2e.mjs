@@ -1,0 +1,89 @@
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { openSignedInPage } from "../../support/sign-in.mjs";
+
+const fx = standInAndBrowserPerFile();
+
+// Seed: the poArrived enquiry of Aarav Engineering Works carries the customer PO "AEW/PO/2026/311";
+// Aarav already has one older order, and the soft-deleted seed order belongs to Bharat Infra Projects.
+const PO_ARRIVED_ENQUIRY = "65a1c0de0000000000000e05";
+const AARAV = "65a1c0de000000000000000e";
+const SOFT_DELETED_ORDER = "65a1c0de0000000000007b04";
+
+const openAs = (username, path) => openSignedInPage(fx, username, path);
+
+/** Posts to the service in the page's own session; gives the status and the reply. */
+async function post(context, session, path, body) {
+  const res = await context.request.post(`${fx.url}/api/v1/${path}`, { data: body, headers: { sessiontoken: session.token, origin: fx.url } });
+  return { status: res.status(), json: await res.json().catch(() => null) };
+}
+
+const ordersTable = (page) => page.locator("table").first();
+
+async function openOrdersMenu(page) {
+  await page.getByRole("button", { name: "Orders menu" }).click();
+  await page.getByRole("dialog", { name: "Orders menu" }).getByText("Advanced Filters").waitFor();
+}
+
+describe("sales orders", () => {
+  it("as admin: a converted enquiry is listed, filtered by its customer, soft-deleted and restored", async () => {
+    await fx.control("reset");
+    const { context, page, errors, session } = await openAs("admin", `/enquiry/view/${PO_ARRIVED_ENQUIRY}`);
+    try {
+      await page.getByRole("button", { name: "Enquiry actions" }).click();
+      await page.getByRole("menu", { name: "Enquiry actions" }).getByRole("menuitem", { name: /^Actions/ }).click();
+      await page.getByRole("menu").nth(1).getByRole("menuitem", { name: /^Convert to Sales Order/ }).click();
+      await page.getByRole("button", { name: "Convert Enquiry to Sales Order" }).click();
+      await page.waitForURL(/\/enquiry\/orders$/);
+      await page.getByRole("heading", { name: /^Sales Orders/ }).waitFor();
+      await page.getByText("Track and manage customer orders").waitFor();
+
+      await page.getByRole("button", { name: /^Customer/ }).first().click();
+      await page.getByRole("option", { name: "Aarav Engineering Works", exact: true }).click();
+      const aaravRows = ordersTable(page).locator("tbody tr", { hasText: "Aarav Engineering Works" });
+      await page.waitForFunction(() => !document.body.innerText.includes("Bharat Infra Projects"));
+      assert.equal(await aaravRows.count(), 2);
+
+      const listed = await post(context, session, "orders/view", { index: { start: 0, end: 20 }, filters: { customerId: AARAV } });
+      const order = listed.json.data.find((row) => row.po.poNumber === "AEW/PO/2026/311");
+      assert.ok(order, "the converted order is listed");
+      assert.equal((await post(context, session, "orders/soft-delete", { orderId: order._id })).status, 200);
+
+      await openOrdersMenu(page);
+      await page.getByText("View Deleted Orders").click();
+      const deleted = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Deleted Orders" }) });
+      await deleted.getByText("2 deleted orders").waitFor();
+      await deleted.locator("tbody tr", { hasText: "Aarav Engineering Works" }).getByRole("button", { name: "View" }).click();
+      const one = page.getByRole("dialog").filter({ has: page.getByText("Deletion Info") });
+      await one.getByText("Enquiry ref:", { exact: false }).waitFor();
+      await one.getByRole("button", { name: "Deleted order menu" }).click();
+      await page.getByRole("menuitem", { name: /^Restore Order/ }).click();
+      await page.getByRole("button", { name: "Restore", exact: true }).click();
+      await page.getByText("Order restored").first().waitFor();
+      await deleted.getByText("1 deleted order", { exact: true }).waitFor();
+      await deleted.getByRole("button", { name: "Close", exact: true }).click();
+      await deleted.waitFor({ state: "detached" });
+      await page.waitForFunction(() => document.querySelectorAll("tbody tr").length >= 2);
+      assert.equal(await aaravRows.count(), 2);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("as sales: the list has no deleted orders, and the service refuses them and soft deletion", async () => {
+    await fx.control("reset");
+    const { context, page, errors, session } = await openAs("sales", "/enquiry/orders");
+    try {
+      await page.getByRole("heading", { name: /^Sales Orders/ }).waitFor();
+      await openOrdersMenu(page);
+      assert.equal(await page.getByText("View Deleted Orders").count(), 0);
+      assert.equal((await post(context, session, "orders/view-deleted", { page: 1, limit: 20 })).status, 403);
+      assert.equal((await post(context, session, "orders/soft-delete", { orderId: SOFT_DELETED_ORDER })).status, 403);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});

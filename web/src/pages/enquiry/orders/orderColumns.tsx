@@ -1,0 +1,77 @@
+import type { ReactNode } from "react";
+import { Link } from "react-router-dom";
+import { formatDate } from "@/shared/format";
+import { TruncatedTooltip } from "@/shared/kit";
+import { ContactPersonHoverCard, CustomerHoverCard, ProductHoverTooltip } from "@/shared/sales";
+import type { ColumnDescriptor } from "@/shared/table";
+import { StatusChip } from "./orderChips";
+import type { OrderLine, OrderRow } from "./orderListRequests";
+
+type ColumnOptions = { refresh: () => void; productTooltips: boolean };
+
+const perLine = (row: OrderRow, render: (line: OrderLine) => ReactNode) => (
+  <div className="flex flex-col gap-1">
+    {(row.products ?? []).map((line, index) => (
+      <div key={line._id ?? index}>{render(line)}</div>
+    ))}
+  </div>
+);
+
+const deliveredOf = (row: OrderRow, line: OrderLine) => row.deliveryData?.find((entry) => entry._id === line._id)?.deliveredQty ?? 0;
+
+/** Green once the ordered quantity is reached, amber for a part, muted for none. */
+export function deliveredTone(delivered: number, ordered: number): "text-success" | "text-warning" | "text-muted" {
+  if (delivered > 0 && delivered >= ordered) return "text-success";
+  return delivered > 0 ? "text-warning" : "text-muted";
+}
+
+function StatusPill({ delivered }: { delivered: boolean }) {
+  return delivered ? <StatusChip tone="success">Delivered</StatusChip> : <StatusChip tone="warning">Pending</StatusChip>;
+}
+
+/** The columns of "orders-table". */
+export function orderColumns({ refresh, productTooltips }: ColumnOptions): ColumnDescriptor<OrderRow>[] {
+  return [
+    { key: "customer", label: "Customer", render: (row) => <CustomerHoverCard id={row.idOfCustomer} name={row.customerName} refresh={refresh} /> },
+    { key: "contactPerson", label: "Contact Person", render: (row) => <ContactPersonHoverCard id={row.idOfContactPerson} name={row.cpName} refresh={refresh} /> },
+    {
+      key: "productCode",
+      label: "Product",
+      render: (row) =>
+        perLine(row, (line) => (
+          <ProductHoverTooltip
+            name={line.productCodeName}
+            description={line.description}
+            quantity={line.quantity}
+            pricePerUnit={line.pricePerUnit}
+            unit={line.unit}
+            isToolTipDisabled={!productTooltips}
+          />
+        )),
+    },
+    {
+      key: "qtyDelivered",
+      label: "Delivered",
+      render: (row) =>
+        perLine(row, (line) => {
+          const delivered = deliveredOf(row, line);
+          return <span className={deliveredTone(delivered, line.quantity ?? 0)}>{delivered}</span>;
+        }),
+    },
+    { key: "totalQty", label: "Total Qty", render: (row) => perLine(row, (line) => line.quantity ?? 0) },
+    { key: "poDate", label: "PO Date", render: (row) => formatDate(row.po?.poDate) },
+    { key: "poNo", label: "PO No", render: (row) => <TruncatedTooltip text={row.po?.poNumber} max={10} /> },
+    { key: "status", label: "Status", render: (row) => <StatusPill delivered={row.isDelivered === true} /> },
+    {
+      key: "actions",
+      label: "",
+      render: (row) => (
+        <Link className="text-accent underline-offset-2 hover:underline" to={`/enquiry/orders/${row._id}`}>
+          View
+        </Link>
+      ),
+    },
+    { key: "enquiryNo", label: "Enquiry Ref", defaultVisible: false, render: (row) => row.enquiryNo || "—" },
+    { key: "orderDate", label: "Order Date", defaultVisible: false, render: (row) => formatDate(row.dateOfEnquiry) },
+  ];
+}
