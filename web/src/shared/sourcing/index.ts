@@ -27,3 +27,4 @@ export { searchCartSuppliers, fetchSupplierContacts, contactName, type SupplierC
 export { recipientKey, tickedSuppliers, withoutSupplier, withRecipients, type CartRecipient, type RecipientMap } from "./cartRecipients";
 export { toggleSupplierTick, QUICK_PICK_CONTACTS, type TickDependencies } from "./tickSupplier";
 export { registerSourcingOpeners } from "./registerSourcingOpeners";
+export { SupplierManageRecipientsModal, type SupplierManageRecipientsModalProps } from "./SupplierManageRecipientsModal";
