@@ -28,3 +28,5 @@ export { recipientKey, tickedSuppliers, withoutSupplier, withRecipients, type Ca
 export { toggleSupplierTick, QUICK_PICK_CONTACTS, type TickDependencies } from "./tickSupplier";
 export { registerSourcingOpeners } from "./registerSourcingOpeners";
 export { SupplierManageRecipientsModal, type SupplierManageRecipientsModalProps } from "./SupplierManageRecipientsModal";
+export type { CartLine, CartSupplier, CartView } from "./rfqCart";
+export { EditRfqModal, withPickedLabels, recipientSummary, type EditRfqModalProps } from "./EditRfqModal";
