@@ -11,6 +11,7 @@ import { recordKinds } from "../record-kinds.ts";
 import { requireObjectId } from "../records-routes.ts";
 import { documentTypeOf } from "./document-type.ts";
 import { requireOwnRecord } from "./party-writes.ts";
+import { sourcingAttachmentOwners } from "../procurement/sourcing-attachment-owners.ts";
 
 export const fileUploadKind = "FileUpload";
 /** All documents of one record together; a single file is capped at 50 MB by the form reader. */
@@ -19,10 +20,16 @@ export const maxAttachmentsPerRecord = 100;
 
 interface AttachmentOwner {
   /** Name in the path, as in `records/<kind>`. */
-  readonly kind: "product-code" | "product-head" | "make";
+  readonly kind: "product-code" | "product-head" | "make" | "sourcing-event" | "vendor-invitation";
   readonly type: string;
   readonly what: string;
   readonly writers: readonly PermissionPath[];
+  /** Who may list and download; by default the readers of the record kind. */
+  readonly readers?: readonly PermissionPath[];
+  /** The record's field that holds the file ids; `attachments` by default. */
+  readonly field?: string;
+  /** Refuses a change of the record's files, if the record's state forbids it. */
+  readonly requireWritable?: (ctx: ServiceContext, record: StoredRecord) => void;
 }
 
 const owners: readonly AttachmentOwner[] = [
@@ -34,6 +41,7 @@ const owners: readonly AttachmentOwner[] = [
     what: "Manufacturer",
     writers: ["database.addProductHead", "database.editProductHead", "database.addSupplier", "database.editSupplier"],
   },
+  ...sourcingAttachmentOwners,
 ];
 
 /** The file bytes of each running service, by file id; the store keeps only what the list shows. */
@@ -83,7 +91,7 @@ export function listedDocuments(ctx: ServiceContext, fileIds: unknown) {
     }));
 }
 
-const listed = (ctx: ServiceContext, record: StoredRecord) => listedDocuments(ctx, record.attachments);
+const listed = (ctx: ServiceContext, record: StoredRecord, field = "attachments") => listedDocuments(ctx, record[field]);
 
 /** The bytes of a stored file: those kept here, or those the seed put in its record. */
 export function documentBytes(ctx: ServiceContext, fileId: string): Uint8Array | undefined {
@@ -136,12 +144,18 @@ const fileRequest = z.object({ id: z.string(), fileId: z.string(), download: z.b
 
 function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
   const base = `/api/v1/records/${owner.kind}/attachments`;
-  const readers = { kind: "session" as const, permissions: recordKinds[owner.kind]!.readPermissions };
+  const readers = { kind: "session" as const, permissions: owner.readers ?? recordKinds[owner.kind]!.readPermissions };
   const writers = { kind: "session" as const, permissions: owner.writers };
+  const field = owner.field ?? "attachments";
   const recordOf = (firmId: string, id: unknown) => requireOwnRecord(ctx, owner.type, firmId, id, owner.what);
+  const writableRecordOf = (firmId: string, id: unknown) => {
+    const record = recordOf(firmId, id);
+    owner.requireWritable?.(ctx, record);
+    return record;
+  };
   const attachedFile = (record: StoredRecord, fileId: unknown) => {
     const id = requireObjectId(fileId);
-    if (!ids(record.attachments).includes(id)) throw notFound("Attachment");
+    if (!ids(record[field]).includes(id)) throw notFound("Attachment");
     return id;
   };
 
@@ -151,7 +165,7 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
       access: readers,
       handle: ({ body, session }) => {
         const record = recordOf(session.firmId, parseBody(infoRequest, body).id);
-        return ok({ attachments: listed(ctx, record) });
+        return ok({ attachments: listed(ctx, record, field) });
       },
     }),
     signedInRoute({
@@ -167,9 +181,9 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
       access: writers,
       handle: ({ body, session }) => {
         const request = parseBody(fileRequest, body);
-        const record = recordOf(session.firmId, request.id);
+        const record = writableRecordOf(session.firmId, request.id);
         const fileId = attachedFile(record, request.fileId);
-        ctx.store.update(owner.type, record._id, { attachments: ids(record.attachments).filter((id) => id !== fileId) });
+        ctx.store.update(owner.type, record._id, { [field]: ids(record[field]).filter((id) => id !== fileId) });
         removeDocumentsOf(ctx, { ...record, attachments: [fileId] });
         return ok(null, "Attachment removed");
       },
@@ -181,11 +195,11 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
       // Several files may travel together, up to what one record may hold.
       multipartLimitBytes: recordAttachmentLimitBytes + 1024 * 1024,
       handle: async ({ form, session, user }) => {
-        const record = recordOf(session.firmId, form?.fields.id);
+        const record = writableRecordOf(session.firmId, form?.fields.id);
         const files = (form?.files ?? []).filter((file) => file.field === "files");
         if (files.length === 0) throw new ApiError(400, "NO_FILES", "Attach at least one file in the field `files`.");
         // The form reader has already refused any single file over 50 MB.
-        const present = listed(ctx, record);
+        const present = listed(ctx, record, field);
         if (present.length + files.length > maxAttachmentsPerRecord) {
           throw new ApiError(413, "TOO_MANY_FILES", `A record can hold at most ${maxAttachmentsPerRecord} documents.`);
         }
@@ -193,8 +207,8 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
           throw new ApiError(413, "RECORD_LIMIT", "These files would take the record's documents over 200 MB. Remove some first.");
         }
         const added = await storeDocuments(ctx, { firmId: session.firmId, userId: session.userId, name: uploaderName(user) }, files);
-        const updated = ctx.store.update(owner.type, record._id, { attachments: [...ids(record.attachments), ...added] });
-        return ok({ attachments: listed(ctx, updated!) }, "Files uploaded successfully");
+        const updated = ctx.store.update(owner.type, record._id, { [field]: [...ids(record[field]), ...added] });
+        return ok({ attachments: listed(ctx, updated!, field) }, "Files uploaded successfully");
       },
     }),
   ];

@@ -82,22 +82,26 @@ function rowOf(store: RecordStore, firmId: string, line: Fields, index: number, 
   };
 }
 
+/** The firm's name and one-line address, as the documents it sends print them. */
+export function firmLetterhead(store: RecordStore, firmId: string): { firmName: string; firmAddress: string } {
+  const firm = store.get(firmKind, firmId);
+  const address = (firm?.address ?? {}) as Fields;
+  return { firmName: text(firm?.name), firmAddress: joined([address.house, address.street, address.city, address.state, address.pincode]) };
+}
+
 /** The quotation of an enquiry with the subject, terms and columns the sender chose. */
 export function quotationDocumentOf(
   store: RecordStore,
   enquiry: StoredRecord,
   choice: { subject: string; terms: string; columns: QuotationColumns; numberText: string; date: Date },
 ): QuotationDocument {
-  const firm = store.get(firmKind, enquiry.firmId);
-  const address = (firm?.address ?? {}) as Fields;
   const parties = partyCompanions(store, enquiry);
   const customer = (parties.customerDetails ?? {}) as Fields;
   const customerAddress = (customer.address ?? {}) as Fields;
   const lines = Array.isArray(enquiry.products) ? (enquiry.products as Fields[]) : [];
   const rows = lines.map((line, index) => rowOf(store, enquiry.firmId, line, index, choice.columns));
   return {
-    firmName: text(firm?.name),
-    firmAddress: joined([address.house, address.street, address.city, address.state, address.pincode]),
+    ...firmLetterhead(store, enquiry.firmId),
     customerName: text(parties.nameOfCustomer),
     customerAddress: joined([customerAddress.plotNo, customerAddress.street, customerAddress.city, customerAddress.state, customerAddress.postalCode]),
     contactPerson: contactPersonFullName(parties.cpDetails as Fields | undefined),

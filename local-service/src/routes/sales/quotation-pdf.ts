@@ -1,14 +1,14 @@
 import { jsPDF } from "jspdf";
 import type { QuotationDocument, QuotationRow } from "./quotation-document.ts";
 
-const PAGE = { width: 595.28, height: 841.89, margin: 40 };
-const CONTENT_WIDTH = PAGE.width - 2 * PAGE.margin;
+export const PAGE = { width: 595.28, height: 841.89, margin: 40 };
+export const CONTENT_WIDTH = PAGE.width - 2 * PAGE.margin;
 const LINE = 12;
 const MIN_PRODUCT_WIDTH = 110;
 
 const money = (value: number) => value.toLocaleString("en-IN", { minimumFractionDigits: 2, maximumFractionDigits: 2 });
-const quantityText = (value: number) => value.toLocaleString("en-IN", { maximumFractionDigits: 3 });
-const dateText = (date: Date) => date.toLocaleDateString("en-GB", { day: "2-digit", month: "2-digit", year: "numeric" });
+export const quantityText = (value: number) => value.toLocaleString("en-IN", { maximumFractionDigits: 3 });
+export const dateText = (date: Date) => date.toLocaleDateString("en-GB", { day: "2-digit", month: "2-digit", year: "numeric" });
 
 interface Column {
   readonly header: string;
@@ -42,7 +42,7 @@ function tableColumns(document: QuotationDocument): Column[] {
 }
 
 /** Writes top to bottom, starting a new page when the next block would not fit. */
-class PdfWriter {
+export class PdfWriter {
   readonly doc = new jsPDF({ unit: "pt", format: "a4", compress: false });
   y = PAGE.margin;
 
@@ -67,7 +67,7 @@ class PdfWriter {
   }
 }
 
-function tableRow(writer: PdfWriter, columns: readonly Column[], cells: readonly string[][], bold: boolean): void {
+export function tableRow(writer: PdfWriter, columns: ReadonlyArray<Pick<Column, "width" | "numeric">>, cells: readonly string[][], bold: boolean): void {
   const { doc } = writer;
   const height = Math.max(...cells.map((lines) => lines.length)) * LINE + 6;
   writer.ensure(height);

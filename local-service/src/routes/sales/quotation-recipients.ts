@@ -10,7 +10,7 @@ export interface QuotationRecipients {
 }
 
 /** The lists with repeats (ignoring case) and addresses already in an earlier list left out. */
-function distinct(lists: ReadonlyArray<readonly string[]>): string[][] {
+export function distinct(lists: ReadonlyArray<readonly string[]>): string[][] {
   const seen = new Set<string>();
   return lists.map((list) =>
     list.filter((address) => {

@@ -27,3 +27,6 @@ export { searchCartSuppliers, fetchSupplierContacts, contactName, type SupplierC
 export { recipientKey, tickedSuppliers, withoutSupplier, withRecipients, type CartRecipient, type RecipientMap } from "./cartRecipients";
 export { toggleSupplierTick, QUICK_PICK_CONTACTS, type TickDependencies } from "./tickSupplier";
 export { registerSourcingOpeners } from "./registerSourcingOpeners";
+export { SupplierManageRecipientsModal, type SupplierManageRecipientsModalProps } from "./SupplierManageRecipientsModal";
+export type { CartLine, CartSupplier, CartView } from "./rfqCart";
+export { EditRfqModal, withPickedLabels, recipientSummary, type EditRfqModalProps } from "./EditRfqModal";

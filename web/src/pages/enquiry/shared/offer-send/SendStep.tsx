@@ -1,7 +1,7 @@
 import { fieldBoxClass } from "@/shared/forms";
 import { Button } from "@/shared/kit";
 import type { RecipientInfo } from "./offerSendRequests";
-import type { PerSendRecipients } from "./recipientLists";
+import type { PerSendRecipients } from "@/shared/mail";
 import type { AccountsState } from "./useSendSetup";
 
 export type RecipientType = "customer" | "fixed";

@@ -11,7 +11,7 @@ import { GenerateStep } from "./GenerateStep";
 import { approveAndSendQuotation, generateQuotationPreview, queueQuotation } from "./offerSendRequests";
 import { automaticSubjectOf, fixedMailSubject, initialTerms } from "./offerSendRules";
 import { QuotationRecipientsModal } from "./QuotationRecipientsModal";
-import type { PerSendRecipients } from "./recipientLists";
+import type { PerSendRecipients } from "@/shared/mail";
 import { SendStep, type RecipientType } from "./SendStep";
 import { useQuotationDraft } from "./useQuotationDraft";
 import { useSendSetup } from "./useSendSetup";

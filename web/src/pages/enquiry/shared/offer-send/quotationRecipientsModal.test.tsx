@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
 import { QuotationRecipientsModal, type QuotationRecipientsModalProps } from "./QuotationRecipientsModal";
-import type { RecipientEntry } from "./recipientLists";
+import type { RecipientEntry } from "@/shared/mail";
 
 const CUSTOMER = "65a1c0de000000000000000e";
 const entries = (count: number): RecipientEntry[] => Array.from({ length: count }, (_, i) => ({ email: `copy${i}@partner.example`, label: `copy${i}@partner.example` }));

@@ -1,0 +1,92 @@
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { openSignedInPage } from "../../support/sign-in.mjs";
+
+const fx = standInAndBrowserPerFile();
+
+// Seed records: "Deccan Steel Traders" has one contact person and "Western Tube Company" two,
+// both supplying "MS Pipes". The admin's own default closing date is 7 days.
+
+const openAs = (username, path) => openSignedInPage(fx, username, path);
+
+async function pick(page, name, option) {
+  await page.getByRole("button", { name }).click();
+  await page.getByRole("option", { name: option, exact: true }).click();
+}
+
+async function tick(page, supplier) {
+  await page.getByRole("checkbox", { name: `Tick ${supplier}` }).click();
+  await page.waitForFunction((name) => document.querySelector(`input[aria-label="Tick ${name}"]`)?.checked === true, supplier);
+}
+
+describe("RFQ cart", () => {
+  it("puts a line into the cart for three contacts, adds a CC for one vendor and releases it", async () => {
+    await fx.control("reset");
+    const { context, page, errors } = await openAs("admin", "/procurement/add");
+    try {
+      await pick(page, /Product Head/, "MS Pipes");
+      await pick(page, /Product Code/, "MSP-25NB-HEAVY");
+      await page.getByPlaceholder("e.g. 25").fill("75");
+      await tick(page, "Deccan Steel Traders");
+      await page.getByRole("checkbox", { name: "Tick Western Tube Company" }).click();
+      const picker = page.getByRole("dialog").filter({ hasText: "Pick contact persons" });
+      await picker.getByRole("checkbox", { name: /Kavita Shah/ }).check();
+      await picker.getByRole("checkbox", { name: /Nilesh Patel/ }).check();
+      await picker.getByRole("button", { name: "Use 2 contacts" }).click();
+      await picker.waitFor({ state: "detached" });
+      await page.getByRole("button", { name: "Add", exact: true }).click();
+      await page.getByText("Added · 3 recipients").waitFor();
+      await page.goto(`${fx.url}/procurement/cart`);
+      await page.getByText("1 item · 3 suppliers").waitFor();
+
+      await page.getByRole("button", { name: "Edit", exact: true }).first().click();
+      const editor = page.getByRole("dialog").filter({ hasText: "Edit RFQ" });
+      await editor.getByRole("button", { name: "Options" }).click();
+      await editor.getByRole("button", { name: "Recipients" }).click();
+      const recipients = page.getByRole("dialog").filter({ hasText: "Manage Recipients" });
+      await recipients.getByRole("textbox", { name: "Custom email" }).fill("partner@ally.example");
+      await recipients.getByRole("button", { name: "CC", exact: true }).click();
+      const [saved] = await Promise.all([
+        page.waitForResponse((res) => res.url().endsWith("/api/v1/procurement/cart/save-supplier-recipients")),
+        recipients.getByRole("button", { name: "Done (1 added)" }).click(),
+      ]);
+      assert.deepEqual((await saved.json()).overrideCc, ["partner@ally.example"]);
+      await editor.getByText("Recipients for this RFQ").waitFor();
+      await editor.getByRole("button", { name: "Options" }).click();
+      await editor.getByRole("button", { name: /Recipients\s*\+1/ }).waitFor();
+      await page.keyboard.press("Escape");
+      await page.keyboard.press("Escape");
+      await editor.waitFor({ state: "detached" });
+
+      await page.getByRole("combobox").selectOption({ index: 1 });
+      await page.getByRole("button", { name: "Send Enquiry", exact: true }).click();
+      const closing = page.getByRole("dialog").filter({ hasText: "Set a Closing Date" });
+      await closing.getByText("Sending locks the cart and queues mails to 3 suppliers.").waitFor();
+      const [released] = await Promise.all([
+        page.waitForResponse((res) => res.url().endsWith("/api/v1/procurement/event/release")),
+        closing.getByRole("button", { name: "Send Enquiry", exact: true }).click(),
+      ]);
+      const reply = await released.json();
+      assert.equal(reply.data.queued.length, 3);
+      assert.ok(!JSON.stringify(reply).includes("token="), "no supplier link in the reply");
+      await page.waitForURL((url) => url.pathname === "/procurement/enquiries");
+      await page.getByText("Sent — 3 queued").waitFor();
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("refuses the sales user the cart and its requests", async () => {
+    await fx.control("reset");
+    const { context, page, session } = await openAs("sales", "/procurement/cart");
+    try {
+      await page.getByText("You don't have permission to view the RFQ cart.").waitFor();
+      const res = await context.request.post(`${fx.url}/api/v1/procurement/cart/view`, { data: {}, headers: { sessiontoken: session.token, origin: fx.url } });
+      assert.equal(res.status(), 403);
+    } finally {
+      await context.close();
+    }
+  });
+});

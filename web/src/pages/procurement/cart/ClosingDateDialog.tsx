@@ -1,0 +1,66 @@
+import { useState, type ReactNode } from "react";
+import type { ModalResolve } from "@/core/modals";
+import { fieldBoxClass } from "@/shared/forms";
+import { Button } from "@/shared/kit";
+import { closingDateError, fromLocalInput, toLocalInput } from "./cartSendRules";
+
+/** What the dialog resolves: a time, or null to clear; closing it any other way resolves nothing. */
+export type ClosingDateChoice = { closingDate: number | null };
+
+export type ClosingDateDialogProps = {
+  res: ModalResolve<ClosingDateChoice>;
+  title: string;
+  text: string;
+  initial?: number | null;
+  /** The error of saving without a value. */
+  missingMessage: string;
+  confirmLabel: string;
+  /** Offers "Clear" (only while a closing date is set). */
+  canClear?: boolean;
+  children?: ReactNode;
+};
+
+/** A minute-granular, future-only date-and-time picker for an RFQ's closing date. */
+export function ClosingDateDialog({ res, title, text, initial, missingMessage, confirmLabel, canClear = false, children }: ClosingDateDialogProps) {
+  const [value, setValue] = useState(initial ? toLocalInput(initial) : "");
+  const [error, setError] = useState<string>();
+  const save = () => {
+    const closingDate = fromLocalInput(value);
+    const problem = closingDateError(closingDate, Date.now(), missingMessage);
+    if (problem || closingDate === undefined) return setError(problem);
+    res({ closingDate });
+  };
+  return (
+    <div className="flex flex-col gap-4 p-6">
+      <h2 className="text-xl font-semibold">{title}</h2>
+      <p className="text-sm text-muted">{text}</p>
+      <label className="flex flex-col gap-1 text-sm">
+        Closes on
+        <input
+          type="datetime-local"
+          step={60}
+          min={toLocalInput(Date.now())}
+          className={fieldBoxClass(error)}
+          value={value}
+          onChange={(event) => {
+            setValue(event.target.value);
+            setError(undefined);
+          }}
+        />
+      </label>
+      {error ? <p className="text-sm text-danger">{error}</p> : null}
+      {children}
+      <div className="flex justify-end gap-2">
+        {canClear ? (
+          <Button variant="ghost" onPress={() => res({ closingDate: null })}>
+            Clear
+          </Button>
+        ) : null}
+        <Button variant="secondary" onPress={() => res(undefined)}>
+          Cancel
+        </Button>
+        <Button onPress={save}>{confirmLabel}</Button>
+      </div>
+    </div>
+  );
+}
