@@ -38,6 +38,19 @@ export function GlobalModalProvider({ children, lowDeviceMode = false, reserveTi
   const entriesRef = useRef<ModalEntry[]>([]);
   const openCount = useRef(0);
   const closing = useRef(new Set<string>());
+  // Exit animations still running, each with how to settle its modal at once.
+  const exitTimers = useRef(new Map<ReturnType<typeof setTimeout>, () => void>());
+  useEffect(() => {
+    const timers = exitTimers.current;
+    return () => {
+      // Unmounted mid-animation: settle the closing modals now, render nothing more.
+      for (const [timer, settle] of timers) {
+        clearTimeout(timer);
+        settle();
+      }
+      timers.clear();
+    };
+  }, []);
   const navigate = useNavigate();
   const navigateRef = useRef(navigate);
   useEffect(() => {
@@ -74,11 +87,13 @@ export function GlobalModalProvider({ children, lowDeviceMode = false, reserveTi
       closing.current.add(id);
       openCount.current = Math.max(0, openCount.current - 1);
       commit(entriesRef.current.map((candidate) => (candidate.id === id ? { ...candidate, isOpen: false } : candidate)));
-      setTimeout(() => {
+      const timer = setTimeout(() => {
+        exitTimers.current.delete(timer);
         entry.resolve(value);
         commit(entriesRef.current.filter((candidate) => candidate.id !== id));
         closing.current.delete(id);
       }, MODAL_EXIT_MS);
+      exitTimers.current.set(timer, () => entry.resolve(value));
     },
     [commit],
   );
