@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { analyticsEvent, deccan, deccanContact, firmMailAccount, msp25, msPipes, tataSteel, westernTube, westernTubePurchase, westernTubeSales } from "./support/seed-ids.ts";
+import type { StoredRecord } from "../src/store/record-store.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -156,6 +157,31 @@ describe("RFQ cart", () => {
     assert.equal((entry.attachments as string[]).length, 2);
     assert.equal(await upload("sourcing-event", eventId), 409);
     assert.equal(await upload("vendor-invitation", firstRow.invitationId), 409);
+  });
+
+  it("moves each vendor mail through the queue control, and a sent one marks its vendor emailed", async () => {
+    const eventId = await threeVendorCart();
+    await release(eventId);
+    const [first, second] = queueOf(eventId) as [StoredRecord, StoredRecord];
+    const control = (queueId: string, body: Record<string, unknown>) => standIn.fx.post("/__test/quotation-queue-status", { queueId, ...body });
+    const invitationOf = (entry: StoredRecord) => store().get("VendorInvitation", String(entry.vendorInvitationId))!;
+
+    assert.equal((await control(first._id, { status: "PROCESSING" })).status, 200);
+    assert.deepEqual([store().get("VendorDispatchQueue", first._id)!.status, store().get("VendorDispatchQueue", first._id)!.currentAttempt], ["PROCESSING", 1]);
+    assert.equal(invitationOf(first).status, "invited", "a mail in flight is not sent yet");
+
+    await control(second._id, { status: "FAILED", currentAttempt: 3, lastError: "Mailbox full" });
+    const failed = store().get("VendorDispatchQueue", second._id)!;
+    assert.deepEqual([failed.status, failed.currentAttempt, failed.lastError, failed.sentAt], ["FAILED", 3, "Mailbox full", null]);
+    assert.equal(invitationOf(second).status, "invited");
+
+    await control(first._id, { status: "SUCCESS" });
+    const sent = store().get("VendorDispatchQueue", first._id)!;
+    assert.equal(sent.status, "SUCCESS");
+    assert.equal(typeof sent.sentAt, "number");
+    assert.equal(invitationOf(first).status, "emailed");
+    assert.equal(invitationOf(first).lastEmailSentAt, sent.sentAt);
+    assert.equal((await control(first._id, { status: "DONE" })).status, 400, "an unknown status is refused");
   });
 
   it("refuses the sales user and a released event", async () => {

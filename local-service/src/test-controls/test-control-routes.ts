@@ -8,7 +8,8 @@ import type { ServiceContext } from "../service-context.ts";
 import { deliverNotification, newNotificationSchema } from "../routes/notification-routes.ts";
 import { issueRestoreToken } from "../routes/restore-routes.ts";
 import { findFirmByUsername, findUser } from "../users/user-records.ts";
-import { changeQuotationQueueStatus } from "../routes/sales/quotation-queue-status.ts";
+import { changeQuotationQueueStatus, queueStatusChange } from "../routes/sales/quotation-queue-status.ts";
+import { changeDispatchQueueStatus, findFirmDispatchEntry } from "../routes/procurement/dispatch-queue-status.ts";
 
 export const testControlPrefix = "/__test/";
 
@@ -92,10 +93,12 @@ const controls: Record<string, (ctx: ServiceContext, body: unknown) => Promise<R
     if (!firm) throw new ApiError(404, "NOT_FOUND", `No firm ${firmUsername}`);
     return ok({ token: issueRestoreToken(ctx, firm._id, lifetimeMs ?? undefined) });
   },
-  /** Moves a quotation queue item to PROCESSING, SUCCESS or FAILED as the mail worker would. */
+  /** Moves a quotation or vendor mail queue item to PROCESSING, SUCCESS or FAILED as the mail worker would. */
   "quotation-queue-status": (ctx, body) => {
     const firm = findFirmByUsername(ctx.store, parseBody(z.object({ firmUsername: z.string().default("demo") }).loose(), body).firmUsername);
     if (!firm) throw new ApiError(404, "NOT_FOUND", "No such firm");
+    const vendorMail = findFirmDispatchEntry(ctx, firm._id, (body as { queueId?: unknown } | null)?.queueId);
+    if (vendorMail) return ok(changeDispatchQueueStatus(ctx, vendorMail, parseBody(queueStatusChange, body)));
     return ok(changeQuotationQueueStatus(ctx, firm._id, body));
   },
   /** Back to the seed: records, sessions, sockets, faults and mails. */

@@ -151,3 +151,13 @@ export function reopenInvitation(ctx: ServiceContext, event: StoredRecord, invit
     meta: { vendorInvitationId: invitation._id, fromInvitationStatus: "cancelled", toInvitationStatus: restored },
   });
 }
+
+/**
+ * The invitation mail went out: an invited vendor becomes "emailed". A vendor already closed
+ * or superseded keeps its status and only records when it was mailed.
+ */
+export function markInvitationEmailed(ctx: ServiceContext, invitation: StoredRecord, sentAt: number): void {
+  const status = String(invitation.status ?? "invited");
+  const next = status === "invited" ? "emailed" : status;
+  setInvitationStatus(ctx, invitation, next, String(invitation.updatedBy ?? ""), { lastEmailSentAt: sentAt });
+}
