@@ -7,7 +7,8 @@ import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { deliverNotification, newNotificationSchema } from "../routes/notification-routes.ts";
 import { issueRestoreToken } from "../routes/restore-routes.ts";
-import { findFirmByUsername, findUser } from "../users/user-records.ts";
+import { fileKind, findFirmByUsername, findUser } from "../users/user-records.ts";
+import { vendorDispatchQueueKind } from "../routes/procurement/sourcing-store.ts";
 import { changeQuotationQueueStatus, queueStatusChange } from "../routes/sales/quotation-queue-status.ts";
 import { changeDispatchQueueStatus, findFirmDispatchEntry } from "../routes/procurement/dispatch-queue-status.ts";
 
@@ -95,11 +96,20 @@ const controls: Record<string, (ctx: ServiceContext, body: unknown) => Promise<R
   },
   /** Moves a quotation or vendor mail queue item to PROCESSING, SUCCESS or FAILED as the mail worker would. */
   "quotation-queue-status": (ctx, body) => {
-    const firm = findFirmByUsername(ctx.store, parseBody(z.object({ firmUsername: z.string().default("demo") }).loose(), body).firmUsername);
-    if (!firm) throw new ApiError(404, "NOT_FOUND", "No such firm");
+    const firm = firmNamedIn(ctx, body);
     const vendorMail = findFirmDispatchEntry(ctx, firm._id, (body as { queueId?: unknown } | null)?.queueId);
     if (vendorMail) return ok(changeDispatchQueueStatus(ctx, vendorMail, parseBody(queueStatusChange, body)));
     return ok(changeQuotationQueueStatus(ctx, firm._id, body));
+  },
+  /** The vendor mails queued for the firm, each with its RFQ PDF's bytes in base64. */
+  "rfq-queue-pdfs": (ctx, body) => {
+    const firm = firmNamedIn(ctx, body);
+    return ok(
+      ctx.store.list(vendorDispatchQueueKind, firm._id).map((entry) => {
+        const file = ctx.store.get(fileKind, String(entry.pdfFileId));
+        return { queueId: entry._id, to: entry.to, pdf: file ? Buffer.from(file.bytes as Uint8Array).toString("base64") : null };
+      }),
+    );
   },
   /** Back to the seed: records, sessions, sockets, faults and mails. */
   reset: async (ctx) => {
@@ -108,6 +118,13 @@ const controls: Record<string, (ctx: ServiceContext, body: unknown) => Promise<R
     return ok();
   },
 };
+
+/** The firm of the body's `firmUsername` (the demo firm when none is named). */
+function firmNamedIn(ctx: ServiceContext, body: unknown) {
+  const firm = findFirmByUsername(ctx.store, parseBody(z.object({ firmUsername: z.string().default("demo") }).loose(), body).firmUsername);
+  if (!firm) throw new ApiError(404, "NOT_FOUND", "No such firm");
+  return firm;
+}
 
 function isLoopback(address: string | undefined): boolean {
   return address === "127.0.0.1" || address === "::1" || address === "::ffff:127.0.0.1";

@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
+import { pick, tick } from "../../support/cart-form.mjs";
 
 const fx = standInAndBrowserPerFile();
 
@@ -10,18 +11,6 @@ const fx = standInAndBrowserPerFile();
 const PENDING_ENQUIRY = "65a1c0de0000000000000e01";
 
 const openAs = (username, path) => openSignedInPage(fx, username, path);
-
-async function pick(page, name, option) {
-  await page.getByRole("button", { name }).click();
-  await page.getByRole("option", { name: option, exact: true }).click();
-}
-
-/** Ticks a supplier of one contact: the tick shows once its contact is read. */
-async function tick(page, supplier) {
-  const box = page.getByRole("checkbox", { name: `Tick ${supplier}` });
-  await box.click();
-  await page.waitForFunction((name) => document.querySelector(`input[aria-label="Tick ${name}"]`)?.checked === true, supplier);
-}
 
 /** Presses a button and waits for the reply of `cart/add-line`, with the body that was sent as `sent`. */
 async function addThrough(page, button) {

@@ -2,6 +2,8 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
+import { pick, tick } from "../../support/cart-form.mjs";
+import { openPdf } from "../../support/pdf.mjs";
 
 const fx = standInAndBrowserPerFile();
 
@@ -9,16 +11,6 @@ const fx = standInAndBrowserPerFile();
 // both supplying "MS Pipes". The admin's own default closing date is 7 days.
 
 const openAs = (username, path) => openSignedInPage(fx, username, path);
-
-async function pick(page, name, option) {
-  await page.getByRole("button", { name }).click();
-  await page.getByRole("option", { name: option, exact: true }).click();
-}
-
-async function tick(page, supplier) {
-  await page.getByRole("checkbox", { name: `Tick ${supplier}` }).click();
-  await page.waitForFunction((name) => document.querySelector(`input[aria-label="Tick ${name}"]`)?.checked === true, supplier);
-}
 
 describe("RFQ cart", () => {
   it("puts a line into the cart for three contacts, adds a CC for one vendor and releases it", async () => {
@@ -72,19 +64,31 @@ describe("RFQ cart", () => {
       assert.ok(!JSON.stringify(reply).includes("token="), "no supplier link in the reply");
       await page.waitForURL((url) => url.pathname === "/procurement/enquiries");
       await page.getByText("Sent — 3 queued").waitFor();
+      const mails = await fx.control("rfq-queue-pdfs");
+      assert.equal(mails.length, 3);
+      for (const mail of mails) {
+        const pdf = await openPdf(Buffer.from(mail.pdf, "base64"));
+        assert.equal(pdf.numPages >= 1, true, `the PDF of the mail to ${mail.to}`);
+      }
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
     }
   });
 
-  it("refuses the sales user the cart and its requests", async () => {
+  it("refuses the sales user the cart and its requests, and shows no Procurement entries", async () => {
     await fx.control("reset");
     const { context, page, session } = await openAs("sales", "/procurement/cart");
     try {
       await page.getByText("You don't have permission to view the RFQ cart.").waitFor();
-      const res = await context.request.post(`${fx.url}/api/v1/procurement/cart/view`, { data: {}, headers: { sessiontoken: session.token, origin: fx.url } });
-      assert.equal(res.status(), 403);
+      const sidebar = page.getByTestId("sidebar");
+      await sidebar.hover();
+      await sidebar.getByTestId("sidebar-group").first().waitFor();
+      assert.ok(!(await sidebar.getByTestId("sidebar-group").allTextContents()).some((group) => group.includes("Procurement")));
+      const post = (path, data) => context.request.post(`${fx.url}/api/v1/procurement/${path}`, { data, headers: { sessiontoken: session.token, origin: fx.url } });
+      assert.equal((await post("cart/view", {})).status(), 403);
+      const addLine = { idOfProductCode: "65a1c0de0000000000000019", productHeadId: "65a1c0de000000000000000b", makes: [], quantity: 1, description: "", suppliers: [] };
+      assert.equal((await post("cart/add-line", addLine)).status(), 403);
     } finally {
       await context.close();
     }
