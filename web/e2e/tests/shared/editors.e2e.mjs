@@ -62,7 +62,7 @@ describe("the Pro editor against the service", () => {
     await page.getByRole("status").getByText("Saved").waitFor();
     const saved = await shownHtml(page);
     assert.match(saved, /<strong[^>]*>Strong<\/strong>/);
-    assert.match(saved, /<span[^>]*style="[^"]*color: (#ff0000|rgb\(255, 0, 0\))[^"]*"[^>]*>red<\/span>/);
+    assert.match(saved, /<span[^>]*style="[^"]*color: (#ff0000|rgb\(255, 0, 0\))[^"]*"[^>]*>red ?<\/span>/, "the colour covers the word (a blank typed right after it may take the colour too)");
     assert.match(saved, /<a href="https:\/\/example.com\/catalogue"[^>]*>.*site.*<\/a>/);
     assert.match(saved, /<img src="data:image\/jpeg;base64,[^"]+" alt="red-dot"/);
 
