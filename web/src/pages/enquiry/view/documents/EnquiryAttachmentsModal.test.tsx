@@ -73,7 +73,7 @@ describe("EnquiryAttachmentsModal", () => {
     expect((uploads[0]!.form.getAll("files") as File[]).map((file) => file.name)).toEqual(["drawing.pdf"]);
   });
 
-  it("marks a specification file already attached and transfers another one", async () => {
+  it("marks a datasheets file already attached and transfers another one", async () => {
     const { requests } = service([{ ...ATTACHED, size: 1 * MB }]);
     const openViewer = vi.fn();
     fileViewer.setState({ open: openViewer });

@@ -8,15 +8,16 @@ import { DataTable } from "@/shared/table";
 import {
   ATTACHMENT_DOWNLOAD_PATH,
   listEnquiryAttachments,
-  listSpecificationFiles,
+  DATASHEETS_LOAD_FAILED,
+  listDatasheetFiles,
   removeEnquiryAttachment,
-  transferSpecificationFile,
+  transferDatasheetFile,
   uploadEnquiryAttachments,
-  type SpecificationFiles,
+  type DatasheetFiles,
 } from "./attachmentRequests";
 import { BYTES_PER_MB, downloadFile, fileIcon, type StoredFile } from "./documentFiles";
 import { FileDropZone } from "./FileDropZone";
-import { SpecificationAttachments } from "./SpecificationAttachments";
+import { DatasheetAttachments } from "./DatasheetAttachments";
 
 export type EnquiryAttachmentsModalProps = {
   enquiryId: string;
@@ -50,14 +51,14 @@ export function EnquiryAttachmentsModal({ enquiryId, onRefresh, onClose }: Enqui
     uploadedText: "Files uploaded",
     onChanged: onRefresh,
   });
-  const [specification, setSpecification] = useState<SpecificationFiles | null>(null);
-  const [specificationLoading, setSpecificationLoading] = useState(true);
+  const [datasheets, setDatasheets] = useState<DatasheetFiles | null>(null);
+  const [datasheetsLoading, setDatasheetsLoading] = useState(true);
 
   useEffect(() => {
-    void listSpecificationFiles(enquiryId).then((result) => {
-      setSpecificationLoading(false);
-      if (!result.ok) return void showToast("Failed to load product specification attachments", { variant: "danger" });
-      setSpecification(result.data);
+    void listDatasheetFiles(enquiryId).then((result) => {
+      setDatasheetsLoading(false);
+      if (!result.ok) return void showToast(DATASHEETS_LOAD_FAILED, { variant: "danger" });
+      setDatasheets(result.data);
     });
   }, [enquiryId]);
 
@@ -72,7 +73,7 @@ export function EnquiryAttachmentsModal({ enquiryId, onRefresh, onClose }: Enqui
       return;
     }
     const token = globalLoader.show("Attaching...");
-    const result = await transferSpecificationFile(enquiryId, file._id);
+    const result = await transferDatasheetFile(enquiryId, file._id);
     globalLoader.hide(token);
     if (!result.ok) return void showToast(result.message, { variant: "danger" });
     showToast("Attached to enquiry", { variant: "success" });
@@ -120,9 +121,9 @@ export function EnquiryAttachmentsModal({ enquiryId, onRefresh, onClose }: Enqui
         hint={`Up to 50 MB per file · ${MAIL_LIMIT_MB} MB total limit`}
         inputLabel="Add attachments"
       />
-      <SpecificationAttachments
-        files={specification}
-        loading={specificationLoading}
+      <DatasheetAttachments
+        files={datasheets}
+        loading={datasheetsLoading}
         attachedIds={attachedIds}
         onView={(file) => void view(file)}
         onAttach={(file) => void attach(file)}

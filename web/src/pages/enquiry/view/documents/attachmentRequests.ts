@@ -5,10 +5,10 @@ const BASE = "/api/v1/records/enquiry/attachments";
 export const ATTACHMENT_DOWNLOAD_PATH = `${BASE}/download`;
 
 /** The documents of one product code, head or make on the enquiry's lines. */
-export type SpecificationGroup = { id: string; name: string; attachments: StoredFile[] };
-export type SpecificationFiles = Record<"productCodes" | "productHeads" | "makes", SpecificationGroup[]>;
+export type DatasheetGroup = { id: string; name: string; attachments: StoredFile[] };
+export type DatasheetFiles = Record<"productCodes" | "productHeads" | "makes", DatasheetGroup[]>;
 
-const groupsOf = (value: unknown): SpecificationGroup[] =>
+const groupsOf = (value: unknown): DatasheetGroup[] =>
   (Array.isArray(value) ? value : [])
     .filter((group): group is Record<string, unknown> => typeof group === "object" && group !== null)
     .map((group) => ({ id: String(group.id ?? ""), name: String(group.name ?? ""), attachments: storedFilesOf(group.attachments) }));
@@ -18,13 +18,15 @@ export async function listEnquiryAttachments(id: string) {
   return result.ok ? { ...result, data: storedFilesOf(result.data?.attachments) } : result;
 }
 
-export async function listSpecificationFiles(enquiryId: string) {
+export const DATASHEETS_LOAD_FAILED = "Failed to load product datasheet attachments";
+
+export async function listDatasheetFiles(enquiryId: string) {
   const result = await callService<Record<string, unknown>>(
     apiClient.post(`${BASE}/spec-info`, { enquiryId }),
-    "Failed to load product specification attachments",
+    DATASHEETS_LOAD_FAILED,
   );
   if (!result.ok) return result;
-  const data: SpecificationFiles = {
+  const data: DatasheetFiles = {
     productCodes: groupsOf(result.data?.productCodes),
     productHeads: groupsOf(result.data?.productHeads),
     makes: groupsOf(result.data?.makes),
@@ -38,5 +40,5 @@ export const removeEnquiryAttachment = (id: string, fileId: string) =>
 export const uploadEnquiryAttachments = (id: string, files: readonly File[], onPercent: (percent: number) => void) =>
   sendServiceForm(`${BASE}/add`, { fields: { id }, files, onPercent, refusalText: "Upload failed", transportText: "Upload failed" });
 
-export const transferSpecificationFile = (enquiryId: string, fileId: string) =>
+export const transferDatasheetFile = (enquiryId: string, fileId: string) =>
   callService(apiClient.post(`${BASE}/transfer`, { enquiryId, fileId }), "Failed to attach");

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { Button, PageTabs } from "@/shared/kit";
-import type { SpecificationFiles } from "./attachmentRequests";
+import type { DatasheetFiles } from "./attachmentRequests";
 import { megabytesText } from "@/features/masterRecords";
 import { fileIcon, type StoredFile } from "./documentFiles";
 
@@ -12,8 +12,8 @@ const TABS = [
 
 type TabKey = (typeof TABS)[number]["key"];
 
-export type SpecificationAttachmentsProps = {
-  files: SpecificationFiles | null;
+export type DatasheetAttachmentsProps = {
+  files: DatasheetFiles | null;
   loading: boolean;
   /** The ids of the files the enquiry already carries. */
   attachedIds: ReadonlySet<string>;
@@ -21,13 +21,13 @@ export type SpecificationAttachmentsProps = {
   onAttach: (file: StoredFile) => void;
 };
 
-/** "Product Specification Attachments": the documents of the lines' codes, heads and makes, each attachable once. */
-export function SpecificationAttachments({ files, loading, attachedIds, onView, onAttach }: SpecificationAttachmentsProps) {
+/** "Product Datasheet Attachments": the documents of the lines' codes, heads and makes, each attachable once. */
+export function DatasheetAttachments({ files, loading, attachedIds, onView, onAttach }: DatasheetAttachmentsProps) {
   const [tab, setTab] = useState<TabKey>("productCodes");
   const groups = (files?.[tab] ?? []).filter((group) => group.attachments.length > 0);
   return (
     <section className="flex flex-col gap-3">
-      <h3 className="text-base font-semibold">Product Specification Attachments</h3>
+      <h3 className="text-base font-semibold">Product Datasheet Attachments</h3>
       <PageTabs tabs={TABS.map(({ key, label }) => ({ key, label }))} active={tab} onChange={(key) => setTab(key as TabKey)} />
       {loading ? (
         <p className="text-sm text-muted">Loading…</p>
