@@ -10,6 +10,8 @@ const fx = standInAndBrowserPerFile();
 const PO_ARRIVED_ENQUIRY = "65a1c0de0000000000000e05";
 const AARAV = "65a1c0de000000000000000e";
 const SOFT_DELETED_ORDER = "65a1c0de0000000000007b04";
+// A live seed order of Bharat Infra Projects.
+const SEED_ORDER = "65a1c0de0000000000007b01";
 
 const openAs = (username, path) => openSignedInPage(fx, username, path);
 
@@ -27,7 +29,7 @@ async function openOrdersMenu(page) {
 }
 
 describe("sales orders", () => {
-  it("as admin: a converted enquiry is listed, filtered by its customer, soft-deleted and restored", async () => {
+  it("as admin: a converted enquiry is listed, filtered by its customer, read and deleted on its page, and restored", async () => {
     await fx.control("reset");
     const { context, page, errors, session } = await openAs("admin", `/enquiry/view/${PO_ARRIVED_ENQUIRY}`);
     try {
@@ -48,7 +50,21 @@ describe("sales orders", () => {
       const listed = await post(context, session, "orders/view", { index: { start: 0, end: 20 }, filters: { customerId: AARAV } });
       const order = listed.json.data.find((row) => row.po.poNumber === "AEW/PO/2026/311");
       assert.ok(order, "the converted order is listed");
-      assert.equal((await post(context, session, "orders/soft-delete", { orderId: order._id })).status, 200);
+
+      // Its page: nothing delivered yet, so its whole value is pending; then it is deleted from there.
+      await page.goto(`${fx.url}/enquiry/orders/${order._id}`);
+      const value = page.getByRole("region", { name: "Order Value" });
+      await value.getByText("Delivered").waitFor();
+      const delivered = (await value.locator("dt:text-is('Delivered') + dd").textContent()) ?? "";
+      assert.match(delivered.replace(/\s/g, " "), /^₹0(\.00)? \(\+₹0(\.00)? tax\)$/);
+      const pending = (await value.locator("dt:text-is('Pending') + dd").textContent()) ?? "";
+      assert.doesNotMatch(pending, /^₹0(\.00)? /, "a fresh order's value is all pending");
+      await page.getByRole("button", { name: "Order actions" }).click();
+      await page.getByRole("menuitem", { name: /^Delete Order/ }).click();
+      await page.getByText("Delete this order? It can be restored later if needed.").waitFor();
+      await page.getByRole("button", { name: "Delete", exact: true }).click();
+      await page.waitForURL(/\/enquiry\/orders$/);
+      await page.getByRole("heading", { name: /^Sales Orders/ }).waitFor();
 
       await openOrdersMenu(page);
       await page.getByText("View Deleted Orders").click();
@@ -72,13 +88,24 @@ describe("sales orders", () => {
     }
   });
 
-  it("as sales: the list has no deleted orders, and the service refuses them and soft deletion", async () => {
+  it("as sales: Orders is in the navigation, but neither deleted orders nor deleting, and the service refuses both", async () => {
     await fx.control("reset");
     const { context, page, errors, session } = await openAs("sales", "/enquiry/orders");
     try {
       await page.getByRole("heading", { name: /^Sales Orders/ }).waitFor();
+      const sidebar = page.getByTestId("sidebar");
+      await sidebar.hover();
+      await sidebar.getByTestId("sidebar-group").filter({ hasText: "Sales" }).hover();
+      await sidebar.getByRole("link", { name: "Orders", exact: true }).waitFor();
       await openOrdersMenu(page);
       assert.equal(await page.getByText("View Deleted Orders").count(), 0);
+      await page.keyboard.press("Escape");
+
+      await page.goto(`${fx.url}/enquiry/orders/${SEED_ORDER}`);
+      await page.getByRole("region", { name: "Order Value" }).waitFor();
+      await page.getByRole("button", { name: "Order actions" }).click();
+      await page.getByRole("menu", { name: "Order actions" }).waitFor();
+      assert.equal(await page.getByRole("menuitem", { name: /^Delete Order/ }).count(), 0);
       assert.equal((await post(context, session, "orders/view-deleted", { page: 1, limit: 20 })).status, 403);
       assert.equal((await post(context, session, "orders/soft-delete", { orderId: SOFT_DELETED_ORDER })).status, 403);
       assert.deepEqual(errors, []);

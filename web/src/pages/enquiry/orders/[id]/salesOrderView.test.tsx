@@ -1,6 +1,8 @@
 import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { Route, Routes } from "react-router-dom";
+import { globalLoader } from "@/core/loader/globalLoader";
+import { loaderStore } from "@/core/loader/loaderStore";
 import { currentUserStore } from "@/core/session";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
@@ -63,8 +65,11 @@ describe("the sales order page", () => {
   });
 
   it("shows the lines with their deliveries and sanitised descriptions, and marks pending deliveries on the menu", async () => {
+    // Opened by address, the route's loader is up while the page's code arrives: the loaded page takes it down.
+    globalLoader.show("Loading", "Please wait...");
     const requests = openOrder({ "/api/v1/orders/view-one": ok(ORDER), [VIEW_APPROVALS]: ok([{ _id: "d1" }], { total: 1 }) });
     await screen.findByRole("heading", { name: "Aarav Engineering Works" });
+    await waitFor(() => expect(loaderStore.getState().isVisible).toBe(false));
     expect(screen.getByText("Enquiry ref: 1005")).toBeInTheDocument();
     const products = within(screen.getByRole("region", { name: "Products" }));
     expect(await products.findByText("3/5")).toHaveClass("text-warning");
