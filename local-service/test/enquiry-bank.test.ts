@@ -17,6 +17,7 @@ import {
   submittedEnquiry,
   supreme,
   tataSteel,
+  twoLinePipesEnquiry,
 } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
@@ -38,6 +39,7 @@ const names: Record<string, string> = {
   [poArrivedEnquiry]: "poArrived",
   [queuedEnquiry]: "queued",
   [filedEnquiry]: "filed",
+  [twoLinePipesEnquiry]: "pipes",
 };
 
 type Ask = typeof asAdmin;
@@ -64,10 +66,10 @@ describe("the enquiry bank's filter", () => {
   it("applies each key of the filter", async () => {
     const cases: Array<[string, object, string[]]> = [
       ["status", { status: "submitted" }, ["submitted", "queued", "filed"]],
-      ["customer and contact person", { customerId: aarav, contactPersonId: aaravContact }, ["lost", "pending", "poArrived", "filed"]],
-      ["product head", { productHeadId: msPipes }, ["pending", "poArrived", "queued"]],
+      ["customer and contact person", { customerId: aarav, contactPersonId: aaravContact }, ["lost", "pending", "pipes", "poArrived", "filed"]],
+      ["product head", { productHeadId: msPipes }, ["pending", "pipes", "poArrived", "queued"]],
       ["product code", { productCodeId: pvcElbow }, ["submitted", "filed"]],
-      ["creator", { userId: adminUser }, ["lost", "regret", "pending", "submitted", "poArrived", "queued", "filed"]],
+      ["creator", { userId: adminUser }, ["lost", "regret", "pending", "submitted", "pipes", "poArrived", "queued", "filed"]],
       ["creator nobody is", { userId: aarav }, []],
       ["folders, any of them", { folderIds: [highPriorityFolder, quarterFolder] }, ["filed"]],
       ["makes, all of them", { makeIds: [tataSteel] }, ["pending", "queued"]],
@@ -75,8 +77,8 @@ describe("the enquiry bank's filter", () => {
       ["offer-number bounds", { startOfferNo: 101, endOfferNo: 103 }, ["lost", "submitted", "queued"]],
       ["amount before discount and tax", { minAmount: 50000 }, ["lost", "pending"]],
       ["amount after discount", { minAmount: 50000, withDiscount: true }, ["pending"]],
-      ["amount with tax, without discount", { maxAmount: 50000, withTax: true }, ["regret", "submitted", "queued", "filed"]],
-      ["amount after discount with tax", { maxAmount: 50000, withDiscount: true, withTax: true }, ["regret", "submitted", "poArrived", "queued", "filed"]],
+      ["amount with tax, without discount", { maxAmount: 50000, withTax: true }, ["regret", "submitted", "pipes", "queued", "filed"]],
+      ["amount after discount with tax", { maxAmount: 50000, withDiscount: true, withTax: true }, ["regret", "submitted", "pipes", "poArrived", "queued", "filed"]],
       ["queued only", { queued: true }, ["queued"]],
       ["enquiry number text", { enquiryNoRegex: "enq-2026" }, ["filed"]],
       ["offer dates", { startOfferDate: day(2026, 11, 1), endOfferDate: day(2026, 11, 21) }, ["submitted", "poArrived", "filed"]],
@@ -105,7 +107,7 @@ describe("the enquiry bank's filter", () => {
   it("matches associated parties only for a user who may see them", async () => {
     store().update("Enquiry", lostEnquiry, { commisionList: [{ idOfCP: aaravContact, amount: 500, isPercentage: false }] });
     assert.deepEqual(await listed({ commissionPersonIds: [aaravContact] }), ["lost"]);
-    assert.equal((await listed({ commissionPersonIds: [aaravContact] }, asSales)).length, 7);
+    assert.equal((await listed({ commissionPersonIds: [aaravContact] }, asSales)).length, 8);
   });
 
   it("sorts by the amount and the offer number, and pages the populated rows without what the bank leaves out", async () => {

@@ -71,6 +71,8 @@ export const filedEnquiry = "65a1c0de0000000000000e07";
 export const westernTube = "65a1c0de0000000000007c01";
 export const westernTubeSales = "65a1c0de0000000000007c02";
 export const westernTubePurchase = "65a1c0de0000000000007c03";
+// The procurement walk: a pending enquiry of two MS Pipes lines of any make, so both Deccan and Western Tube supply them.
+export const twoLinePipesEnquiry = "65a1c0de0000000000000e08";
 
 // Sales orders list: a pending order with one line delivered 3 of 5, a fully delivered one,
 // one with charges and a soft-deleted one, all of Bharat Infra Projects.

@@ -1,15 +1,11 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { actAsDesktopHost, seeOnePagePdfAndClose, TINY_PDF } from "../../support/in-app-viewer.mjs";
 import { masterPiecesPerFile } from "./masterPiecesPage.mjs";
 
 const fx = standInAndBrowserPerFile();
 const openMasterPieces = masterPiecesPerFile(fx);
-
-const TINY_PDF = Buffer.from(
-  "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n" +
-    "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n",
-);
 
 async function openDocumentsOfTata(page) {
   await page.getByRole("button", { name: "Documents of Tata Steel" }).click();
@@ -17,9 +13,6 @@ async function openDocumentsOfTata(page) {
   await modal.getByText("No documents attached. Click 'Add Files' to upload.").waitFor();
   return modal;
 }
-
-/** The in-app viewer is the desktop host's; marking the page so makes the viewer open in the page, as it does there. */
-const actAsDesktopHost = (page) => page.evaluate(() => Object.assign(window, { __VORNHAL_METADATA__: { e2e: true } }));
 
 /** Holds the upload request for a moment, so its progress stays on screen long enough to see. */
 async function slowUploads(page) {
@@ -50,11 +43,7 @@ describe("the documents of a make", () => {
     await actAsDesktopHost(page);
     await row.getByRole("button", { name: "View datasheet.pdf" }).click();
     // The desktop viewer draws the PDF itself, page by page.
-    const viewer = page.getByTestId("pdf-view");
-    await viewer.and(page.locator("[data-status=ready]")).waitFor();
-    await viewer.getByLabel("Page 1 of 1").waitFor();
-    await page.keyboard.press("Escape");
-    await viewer.waitFor({ state: "detached" });
+    await seeOnePagePdfAndClose(page);
 
     await row.getByRole("button", { name: "Remove datasheet.pdf" }).click();
     await modal.getByRole("alertdialog", { name: "Remove this file?" }).getByRole("button", { name: "Remove" }).click();

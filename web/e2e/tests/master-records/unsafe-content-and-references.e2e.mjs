@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { actAsDesktopHost } from "../../support/in-app-viewer.mjs";
 import { masterPiecesPerFile } from "./masterPiecesPage.mjs";
 
 const fx = standInAndBrowserPerFile();
@@ -31,9 +32,6 @@ async function openProducts(page) {
 }
 
 const headRow = (page) => page.getByRole("row").filter({ has: page.getByRole("cell", { name: "MS Pipes", exact: true }) });
-
-/** The in-app viewer is the desktop host's; marking the page so makes the viewer open in the page, as it does there. */
-const actAsDesktopHost = (page) => page.evaluate(() => Object.assign(window, { __VORNHAL_METADATA__: { e2e: true } }));
 
 describe("outside content and references to deleted records", () => {
   it("keeps a document declared text/xsl and named as a PDF out of our origin: saved, never run", async () => {

@@ -2,24 +2,28 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
-import { pick, tick } from "../../support/cart-form.mjs";
+import { tick } from "../../support/cart-form.mjs";
+import { actAsDesktopHost, seeOnePagePdfAndClose, TINY_PDF } from "../../support/in-app-viewer.mjs";
 import { openPdf } from "../../support/pdf.mjs";
+import { chooseEnquiryMenuEntry } from "../sales/enquiryMenu.mjs";
 
 const fx = standInAndBrowserPerFile();
 
 // Seed records: "Deccan Steel Traders" has one contact person and "Western Tube Company" two,
-// both supplying "MS Pipes". The admin's own default closing date is 7 days.
+// both supplying "MS Pipes". The admin's own default closing date is 7 days. The pending enquiry
+// below asks for two MS Pipes codes.
+const TWO_LINE_ENQUIRY = "65a1c0de0000000000000e08";
 
 const openAs = (username, path) => openSignedInPage(fx, username, path);
 
 describe("RFQ cart", () => {
-  it("puts a line into the cart for three contacts, adds a CC for one vendor and releases it", async () => {
+  it("walks an enquiry's two lines into the cart for three contacts, adds a CC and a file, and releases it", async () => {
     await fx.control("reset");
-    const { context, page, errors } = await openAs("admin", "/procurement/add");
+    const { context, page, errors } = await openAs("admin", `/enquiry/view/${TWO_LINE_ENQUIRY}`);
     try {
-      await pick(page, /Product Head/, "MS Pipes");
-      await pick(page, /Product Code/, "MSP-25NB-HEAVY");
-      await page.getByPlaceholder("e.g. 25").fill("75");
+      await page.getByRole("button", { name: "Enquiry actions" }).waitFor();
+      await chooseEnquiryMenuEntry(page, "Procurement", "RFQ Cart");
+      await page.getByText(/· product 1 of 2$/).waitFor();
       await tick(page, "Deccan Steel Traders");
       await page.getByRole("checkbox", { name: "Tick Western Tube Company" }).click();
       const picker = page.getByRole("dialog").filter({ hasText: "Pick contact persons" });
@@ -27,10 +31,14 @@ describe("RFQ cart", () => {
       await picker.getByRole("checkbox", { name: /Nilesh Patel/ }).check();
       await picker.getByRole("button", { name: "Use 2 contacts" }).click();
       await picker.waitFor({ state: "detached" });
-      await page.getByRole("button", { name: "Add", exact: true }).click();
+      await page.getByRole("button", { name: "Add (next product)", exact: true }).click();
       await page.getByText("Added · 3 recipients").waitFor();
-      await page.goto(`${fx.url}/procurement/cart`);
-      await page.getByText("1 item · 3 suppliers").waitFor();
+
+      await page.getByText(/· product 2 of 2$/).waitFor();
+      await tick(page, "Deccan Steel Traders");
+      await page.getByRole("button", { name: "Add And Go to Cart", exact: true }).click();
+      await page.waitForURL((url) => url.pathname === "/procurement/cart");
+      await page.getByText("2 items · 3 suppliers").waitFor();
 
       await page.getByRole("button", { name: "Edit", exact: true }).first().click();
       const editor = page.getByRole("dialog").filter({ hasText: "Edit RFQ" });
@@ -50,6 +58,18 @@ describe("RFQ cart", () => {
       await page.keyboard.press("Escape");
       await page.keyboard.press("Escape");
       await editor.waitFor({ state: "detached" });
+
+      // A drawing for every supplier, attached to the enquiry as a whole, opens in the viewer.
+      await page.getByRole("button", { name: "Options", exact: true }).click();
+      await page.getByRole("button", { name: "Attachments", exact: true }).click();
+      const files = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Documents" }) });
+      await files.getByLabel("Add Files").setInputFiles({ name: "drawing.pdf", mimeType: "application/pdf", buffer: TINY_PDF });
+      await page.getByText("Files uploaded successfully").waitFor();
+      await actAsDesktopHost(page);
+      await files.getByRole("button", { name: "View drawing.pdf" }).click();
+      await seeOnePagePdfAndClose(page);
+      await page.keyboard.press("Escape");
+      await files.waitFor({ state: "detached" });
 
       await page.getByRole("combobox").selectOption({ index: 1 });
       await page.getByRole("button", { name: "Send Enquiry", exact: true }).click();
