@@ -99,6 +99,20 @@ describe("Fill Quotation", () => {
     expect(screen.getByText("2 / 10 files")).toBeInTheDocument();
   });
 
+  it("skips dropped files over 50 MB by name and uploads the rest", async () => {
+    const uploads = serveUploadsByPath({
+      "/api/v1/procurement/quotation/upload-attachment": { status: 200, data: { success: true, data: null, files: [{ id: "f2", filename: "exact.pdf", size: 52_428_800 }] } },
+    });
+    show();
+    const sized = (name: string, size: number) => Object.defineProperty(new File(["x"], name), "size", { value: size });
+    const zone = screen.getByRole("button", { name: /Click or drag files here/ });
+    fireEvent.drop(zone, { dataTransfer: { files: [sized("exact.pdf", 52_428_800), sized("huge.pdf", 52_428_801)] } });
+    expect(await screen.findByText("exact.pdf")).toBeInTheDocument();
+    expect(showToast).toHaveBeenCalledWith("Max 50 MB per file. Skipped: huge.pdf", { variant: "danger" });
+    expect(uploads.map((upload) => upload.form.getAll("files").length)).toEqual([1]);
+    expect(screen.getByText("1 / 10 files")).toBeInTheDocument();
+  });
+
   it("shows the enquiry's description sanitised on hover and closes it after the pointer leaves", async () => {
     show();
     const name = screen.getByText("MSP-25");
