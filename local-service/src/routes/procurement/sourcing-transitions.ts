@@ -161,3 +161,31 @@ export function markInvitationEmailed(ctx: ServiceContext, invitation: StoredRec
   const next = status === "invited" ? "emailed" : status;
   setInvitationStatus(ctx, invitation, next, String(invitation.updatedBy ?? ""), { lastEmailSentAt: sentAt });
 }
+
+/**
+ * Records a quotation staff entered for the vendor: the current one moves to the history, the
+ * new one becomes current and the invitation "quoted"; a released event becomes "quoted" too.
+ */
+export function recordStaffQuotation(ctx: ServiceContext, event: StoredRecord, invitation: StoredRecord, quotation: Record<string, unknown>, userId: string): void {
+  requireSourcingState("fillQuotation", event, invitation);
+  const fromInvitation = String(invitation.status ?? "invited");
+  const history = Array.isArray(invitation.quotationHistory) ? invitation.quotationHistory : [];
+  setInvitationStatus(ctx, invitation, "quoted", userId, {
+    quotation,
+    quotationHistory: invitation.quotation ? [...history, invitation.quotation] : history,
+  });
+  const fromEvent = eventStatusOf(event);
+  const toEvent: SourcingEventStatus = fromEvent === "released" ? "quoted" : fromEvent;
+  recordOnEvent(
+    ctx,
+    event,
+    {
+      by: userId,
+      action: "quotation-submit",
+      fromStatus: fromEvent,
+      toStatus: toEvent,
+      meta: { vendorInvitationId: invitation._id, fromInvitationStatus: fromInvitation, toInvitationStatus: "quoted" },
+    },
+    { currentStatus: toEvent },
+  );
+}

@@ -1,0 +1,120 @@
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { openSignedInPage } from "../../support/sign-in.mjs";
+
+const fx = standInAndBrowserPerFile();
+
+// Seed records: "Deccan Steel Traders" (one contact person) supplies "MS Pipes", whose codes
+// include MSP-25NB-HEAVY and MSP-50NB-MEDIUM; the firm's mail account may send enquiries.
+const msPipes = "65a1c0de000000000000000b";
+const codes = ["65a1c0de0000000000000019", "65a1c0de000000000000001a"];
+const deccan = { supplierId: "65a1c0de0000000000000011", supplierContactPersonId: "65a1c0de0000000000000018" };
+const firmMailAccount = "65a1c0de0000000000005e01";
+const pdf = Buffer.from("%PDF-1.4\n1 0 obj << >> endobj\ntrailer << >>\n%%EOF\n");
+
+/** Requests of the signed-in page's session, as the client sends them. */
+function requestsOf(fx, context, session) {
+  const headers = () => ({ sessiontoken: session.token, origin: fx.url });
+  return {
+    post: async (path, data) => {
+      const res = await context.request.post(`${fx.url}/api/v1/procurement/${path}`, { data, headers: headers() });
+      return { status: res.status(), json: await res.json() };
+    },
+    upload: async (name, buffer, mimeType) => {
+      const res = await context.request.post(`${fx.url}/api/v1/procurement/quotation/upload-attachment`, {
+        multipart: { files: { name, mimeType, buffer } },
+        headers: headers(),
+      });
+      return { status: res.status(), json: await res.json() };
+    },
+  };
+}
+
+async function waitForToken(session) {
+  for (let i = 0; i < 100 && !session.token; i++) await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.ok(session.token, "the page has sent a signed-in request");
+}
+
+/** A released RFQ of two lines to Deccan, its mail marked sent. */
+async function releasedRfq(requests) {
+  for (const code of codes) {
+    const added = await requests.post("cart/add-line", { idOfProductCode: code, productHeadId: msPipes, makes: [], quantity: 10, description: "<p>Heavy class</p>", suppliers: [deccan] });
+    assert.equal(added.status, 200, added.json.message);
+  }
+  const cart = (await requests.post("cart/view", {})).json.data;
+  const released = await requests.post("event/release", { eventId: cart.eventId, emailAccountId: firmMailAccount });
+  assert.equal(released.status, 200, released.json.message);
+  for (const mail of await fx.control("rfq-queue-pdfs")) await fx.control("quotation-queue-status", { queueId: mail.queueId, status: "SUCCESS" });
+  const [vendor] = cart.suppliers;
+  return { eventId: cart.eventId, invitationId: vendor.invitationId, lineIds: vendor.lines.map((line) => line.lineItemId) };
+}
+
+const staffQuotation = (lineIds, attachments) => ({
+  currency: "INR",
+  paymentTerms: "30 days net from invoice date",
+  deliveryDays: 7,
+  validityDays: 15,
+  notes: "",
+  attachments,
+  quotationNo: "DST/Q/201",
+  dateOfOffer: null,
+  lines: [
+    { lineItemId: lineIds[0], rate: 120, taxRatePercent: 18, discountPercent: 0, deliveryDays: null, remarks: "", isNoBid: false },
+    { lineItemId: lineIds[1], rate: 0, taxRatePercent: 0, discountPercent: 0, deliveryDays: null, remarks: "", isNoBid: true },
+  ],
+});
+
+describe("staff quotation entry", () => {
+  it("records an emailed vendor's quotation with a PDF, then a revision, on a released RFQ", async () => {
+    await fx.control("reset");
+    const { context, page, errors, session } = await openSignedInPage(fx, "admin", "/procurement/enquiries");
+    try {
+      await waitForToken(session);
+      const requests = requestsOf(fx, context, session);
+      const rfq = await releasedRfq(requests);
+      // The vendor page opens at its address; its form is joined to it separately.
+      await page.goto(`${fx.url}/procurement/event/${rfq.eventId}/vendor/${rfq.invitationId}`);
+      await page.getByRole("heading", { name: "Vendor" }).first().waitFor();
+
+      const uploaded = await requests.upload("offer.pdf", pdf, "image/png");
+      assert.equal(uploaded.status, 200, uploaded.json.message);
+      assert.equal(uploaded.json.message, "1 file uploaded");
+      const [file] = uploaded.json.files;
+      assert.equal(file.filename, "offer.pdf");
+
+      const first = await requests.post("quotation/submit-staff", { vendorInvitationId: rfq.invitationId, quotation: staffQuotation(rfq.lineIds, [file.id]) });
+      assert.equal(first.status, 200, first.json.message);
+      assert.equal(first.json.message, "Quotation saved");
+      const revised = await requests.post("quotation/submit-staff", { vendorInvitationId: rfq.invitationId, quotation: { ...staffQuotation(rfq.lineIds, [file.id]), quotationNo: "DST/Q/202" } });
+      assert.equal(revised.status, 200, revised.json.message);
+
+      const lifecycle = await requests.post("event/lifecycle", { eventId: rfq.eventId, vendorInvitationId: rfq.invitationId });
+      const submits = lifecycle.json.data.entries.filter((entry) => entry.action === "quotation-submit");
+      assert.deepEqual(
+        submits.map((entry) => [entry.fromStatus, entry.toStatus]),
+        [
+          ["emailed", "quoted"],
+          ["quoted", "quoted"],
+        ],
+      );
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("refuses the sales user the quotation requests", async () => {
+    await fx.control("reset");
+    const { context, session } = await openSignedInPage(fx, "sales", "/");
+    try {
+      await waitForToken(session);
+      const requests = requestsOf(fx, context, session);
+      const quotation = staffQuotation(["65a1c0de0000000000006c11", "65a1c0de0000000000006c12"], []);
+      assert.equal((await requests.post("quotation/submit-staff", { vendorInvitationId: "65a1c0de0000000000006c21", quotation })).status, 403);
+      assert.equal((await requests.upload("offer.pdf", pdf, "application/pdf")).status, 403);
+    } finally {
+      await context.close();
+    }
+  });
+});
