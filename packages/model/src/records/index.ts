@@ -19,3 +19,4 @@ export * from "./enquiryQuery";
 export * from "./enquiryFolders";
 export * from "./sourcingCart";
 export * from "./sourcingLifecycle";
+export * from "./sourcingStaffQuotation";
