@@ -5,7 +5,9 @@ import { serveByPath } from "@/core/service/serveByPath.testing";
 import { setCurrentUser } from "@/core/session";
 import { MailQueueCard, type QueueFileCalls } from "@/shared/followUp";
 import { showToast } from "@/shared/kit";
+import { fileViewer } from "@/features/fileViewer";
 import { QuotationCard } from "./QuotationCard";
+import { openQuotationFile } from "./quotationFiles";
 import type { VendorDetail, VendorQuotation } from "./vendorDetailRequests";
 import VendorDetailPage, { NO_VIEW_RIGHT } from "./VendorDetailPage";
 import { DRAFT_ON_PORTAL, vendorMenuEntries } from "./vendorMenu";
@@ -128,6 +130,20 @@ describe("vendor page", () => {
     showPage(vendor({ status: "quoted", quotation: quotation({ submittedVia: "token" }) }), { aiPrefill: { currency: "INR", lines: [] } });
     await waitFor(() => expect(showToast).toHaveBeenCalledWith(NOT_FILLABLE, { variant: "warning" }));
     expect(screen.queryByRole("heading", { name: "Fill Quotation" })).toBeNull();
+  });
+});
+
+describe("quotation files", () => {
+  it.each([
+    ["the type the service found in the bytes", "application/octet-stream", "application/octet-stream"],
+    ["the file's own type when the reply names none", "", "image/png"],
+  ])("open in the viewer with %s", async (_case, served, shown) => {
+    const open = vi.spyOn(fileViewer.getState(), "open").mockImplementation(() => undefined);
+    const requests = serveByPath({ "/api/v1/procurement/quotation/attachment/download": { status: 200, headers: served ? { "content-type": served } : {}, data: new Blob(["MZ"]) } });
+    await openQuotationFile("I-1", { _id: "F-1", filename: "../price.png", mimeType: "image/png" });
+    expect(requests[0]?.body).toEqual({ vendorInvitationId: "I-1", fileId: "F-1" });
+    expect(open).toHaveBeenCalledWith(expect.objectContaining({ mimeType: shown, filename: "price.png" }));
+    open.mockRestore();
   });
 });
 
