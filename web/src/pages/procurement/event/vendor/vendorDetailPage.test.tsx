@@ -12,6 +12,7 @@ import type { VendorDetail, VendorQuotation } from "./vendorDetailRequests";
 import VendorDetailPage, { NO_VIEW_RIGHT } from "./VendorDetailPage";
 import { DRAFT_ON_PORTAL, vendorMenuEntries } from "./vendorMenu";
 import { NOT_FILLABLE } from "./openQuotationForm";
+import { generatePurchaseOrder } from "./generatePurchaseOrder";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
@@ -130,6 +131,22 @@ describe("vendor page", () => {
     showPage(vendor({ status: "quoted", quotation: quotation({ submittedVia: "token" }) }), { aiPrefill: { currency: "INR", lines: [] } });
     await waitFor(() => expect(showToast).toHaveBeenCalledWith(NOT_FILLABLE, { variant: "warning" }));
     expect(screen.queryByRole("heading", { name: "Fill Quotation" })).toBeNull();
+  });
+});
+
+describe("generate purchase order", () => {
+  const po = { procurement: { editPurchaseOrder: true, createPurchaseOrder: true } };
+  it.each([
+    ["an admin has the supplier's drafts checked first", { admin: { isAdmin: true } }, "S-1", true],
+    ["a holder of PO edit and create too", po, "S-1", true],
+    ["a user who may only create goes straight on", { procurement: { createPurchaseOrder: true } }, "S-1", false],
+    ["so does a vendor without a supplier", po, undefined, false],
+  ])("%s", async (_case, permissions, supplierId, checked) => {
+    const requests = serveByPath({ "/api/v1/procurement/purchase-order/list": ok({ rows: [] }) });
+    const navigate = vi.fn();
+    await generatePurchaseOrder({ eventId: "E-1", invitationId: "I-1", supplierId, permissions }, navigate);
+    expect(requests.map((request) => request.body)).toEqual(checked ? [{ supplierId: "S-1", statuses: ["draft"], page: 0, limit: 5 }] : []);
+    expect(navigate).toHaveBeenCalledWith("/procurement/purchase-orders/generate/E-1/I-1");
   });
 });
 
