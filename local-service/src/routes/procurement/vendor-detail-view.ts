@@ -16,7 +16,7 @@ const timeOrNull = (value: unknown) => (typeof value === "number" ? value : null
 function ownRecord(ctx: ServiceContext, kind: string, firmId: string, id: unknown): StoredRecord | undefined {
   if (typeof id !== "string" || !id) return undefined;
   const record = ctx.store.get(kind, id);
-  return record && (record.firmId === undefined || record.firmId === firmId) ? record : undefined;
+  return record?.firmId === firmId ? record : undefined;
 }
 
 const nameOf = (ctx: ServiceContext, firmId: string, kind: string, id: unknown) => text(ownRecord(ctx, kind, firmId, id)?.name);
