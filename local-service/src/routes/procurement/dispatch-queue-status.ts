@@ -4,9 +4,13 @@ import { queueStatusPatch, type QueueStatusChange } from "../sales/quotation-que
 import { vendorDispatchQueueKind, vendorInvitationKind } from "./sourcing-store.ts";
 import { markInvitationEmailed } from "./sourcing-transitions.ts";
 
+/** The socket event on which a firm hears that a vendor follow-up went out. */
+export const vendorFollowUpEvent = (firmId: string) => `vendor-followup:${firmId}`;
+
 /**
  * Moves a vendor mail of the dispatch queue on as the mail worker would: PROCESSING, SUCCESS
  * (sent now, and its invitation becomes emailed) or FAILED with its attempt count and error.
+ * A follow-up that is sent is announced to its firm.
  */
 export function changeDispatchQueueStatus(ctx: ServiceContext, entry: StoredRecord, change: QueueStatusChange) {
   const patch = queueStatusPatch(entry, change);
@@ -14,6 +18,10 @@ export function changeDispatchQueueStatus(ctx: ServiceContext, entry: StoredReco
   const invitation = ctx.store.get(vendorInvitationKind, String(entry.vendorInvitationId));
   if (change.status === "SUCCESS" && entry.status !== "SUCCESS" && invitation && patch.sentAt !== null) {
     markInvitationEmailed(ctx, invitation, patch.sentAt);
+    if (entry.sendType === "followup") {
+      const payload = { jobId: entry._id, eventId: entry.eventId, vendorInvitationId: entry.vendorInvitationId, sentAt: patch.sentAt };
+      ctx.sockets.publishToFirm(entry.firmId, vendorFollowUpEvent(entry.firmId), payload);
+    }
   }
   return updated;
 }

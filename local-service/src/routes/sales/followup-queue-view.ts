@@ -28,14 +28,12 @@ export function queueItemFileIds(item: StoredRecord): string[] {
   return [...(typeof item.pdfFileId === "string" ? [item.pdfFileId] : []), ...idList(item.attachments)];
 }
 
-/** A quotation queue item with its users, sending account and files filled in. */
-export function populatedQueueItem(ctx: ServiceContext, item: StoredRecord) {
+/** A queued mail (of any queue) with its users, sending account and files filled in; never its body. */
+export function populatedMailFields(ctx: ServiceContext, item: StoredRecord) {
   const firmId = item.firmId;
   const account = ownRecord(ctx, emailAccountKind, firmId, item.emailAccountId);
   return {
     _id: item._id,
-    enquiryId: item.enquiryId,
-    sendType: item.sendType ?? "quotation",
     status: item.status,
     sentAt: item.sentAt ?? null,
     approvedAt: item.approvedAt ?? null,
@@ -52,6 +50,13 @@ export function populatedQueueItem(ctx: ServiceContext, item: StoredRecord) {
     attachments: idList(item.attachments).map((id) => fileRef(ctx, firmId, id)).filter((file) => file !== null),
   };
 }
+
+/** A quotation queue item with its users, sending account and files filled in. */
+export const populatedQueueItem = (ctx: ServiceContext, item: StoredRecord) => ({
+  ...populatedMailFields(ctx, item),
+  enquiryId: item.enquiryId,
+  sendType: item.sendType ?? "quotation",
+});
 
 /** The queue items of one enquiry, newest first. */
 export function queueItemsOfEnquiry(ctx: ServiceContext, firmId: string, enquiryId: string, keep: (item: StoredRecord) => boolean): StoredRecord[] {

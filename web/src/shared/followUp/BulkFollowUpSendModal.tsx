@@ -1,10 +1,10 @@
-import type { MailUseCase, SendingAccount } from "@vornhal/model/mail/mailPolicy";
-import { useEffect, useState } from "react";
+import type { MailUseCase } from "@vornhal/model/mail/mailPolicy";
+import { useState } from "react";
 import { apiClient, callService } from "@/core/service";
 import { ChoiceField } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
 import { capitalFollowUps, queuedMessage } from "./followUpTexts";
-import { fetchValidSendingAccounts, sendingAccountLabel } from "./sendingAccounts";
+import { useSendingAccounts } from "./useSendingAccounts";
 
 /** Where a page's follow-ups go: its request, the field naming the records and the sending policy's use case. */
 export type FollowUpSendTarget = {
@@ -17,8 +17,6 @@ export type FollowUpSendTarget = {
   noAccountText: string;
 };
 
-type AccountsState = { status: "loading" | "ready" | "failed"; list: SendingAccount[] };
-
 type BulkFollowUpSendModalProps = {
   ids: readonly string[];
   target: FollowUpSendTarget;
@@ -26,35 +24,11 @@ type BulkFollowUpSendModalProps = {
   onClose: (queued?: boolean) => void;
 };
 
-function accountPlaceholder(accounts: AccountsState): string {
-  if (accounts.status === "loading") return "Loading accounts…";
-  return accounts.list.length === 0 ? "No email accounts available" : "Pick an account";
-}
-
 /** Picks the sending account and queues one follow-up per chosen record. */
 export function BulkFollowUpSendModal({ ids, target, onClose }: BulkFollowUpSendModalProps) {
-  const [accounts, setAccounts] = useState<AccountsState>({ status: "loading", list: [] });
-  const [accountId, setAccountId] = useState("");
+  const { accountId, setAccountId, choices, noneAllowed, pickable } = useSendingAccounts(target.useCase);
   const [busy, setBusy] = useState(false);
   const count = ids.length;
-  const { useCase } = target;
-
-  useEffect(() => {
-    let live = true;
-    void fetchValidSendingAccounts(useCase).then((result) => {
-      if (!live) return;
-      if (!result.ok) {
-        setAccounts({ status: "failed", list: [] });
-        showToast("Failed to load email accounts.", { variant: "danger" });
-        return;
-      }
-      setAccounts({ status: "ready", list: result.data });
-      if (result.data.length === 1) setAccountId(result.data[0]!._id);
-    });
-    return () => {
-      live = false;
-    };
-  }, [useCase]);
 
   const send = async () => {
     if (!accountId) {
@@ -76,13 +50,12 @@ export function BulkFollowUpSendModal({ ids, target, onClose }: BulkFollowUpSend
     onClose(true);
   };
 
-  const choices = [{ value: "", label: accountPlaceholder(accounts) }, ...accounts.list.map((account) => ({ value: account._id, label: sendingAccountLabel(account) }))];
   return (
     <div className="flex flex-col gap-4 p-6">
       <h2 className="text-xl font-semibold">{`Send ${count} ${capitalFollowUps(count)}?`}</h2>
       <p className="text-sm text-muted">{target.explanation}</p>
-      <ChoiceField label="Send from:" value={accountId} choices={choices} onChange={setAccountId} disabled={accounts.status !== "ready" || accounts.list.length === 0} />
-      {accounts.status === "ready" && accounts.list.length === 0 ? <p className="text-sm text-danger">{target.noAccountText}</p> : null}
+      <ChoiceField label="Send from:" value={accountId} choices={choices} onChange={setAccountId} disabled={!pickable} />
+      {noneAllowed ? <p className="text-sm text-danger">{target.noAccountText}</p> : null}
       <div className="flex justify-end gap-2">
         <Button variant="secondary" onPress={() => onClose(false)}>
           Cancel

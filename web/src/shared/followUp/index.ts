@@ -6,3 +6,8 @@ export { useFollowUpSelection, type FollowUpSelection } from "./useFollowUpSelec
 export { followUpWord, queuedMessage, capitalFollowUps } from "./followUpTexts";
 export { fetchValidSendingAccounts, sendingAccountLabel } from "./sendingAccounts";
 export { useSentNotice } from "./useSentNotice";
+export { MailQueueCard, QueueStatusChip, type MailQueueCardProps, type MailQueueFiles } from "./MailQueueCard";
+export { mailQueueFileCalls, type QueueFileCalls, type QueueFileRef, type ShowFile } from "./mailQueueFiles";
+export { queueFileSize, queueTime, queueUserName, plainFileName, queueStatusChips } from "./mailQueueTexts";
+export type { QueueFile, QueueItem, QueueUser } from "./mailQueueTypes";
+export { useSendingAccounts, type AccountsState } from "./useSendingAccounts";

@@ -20,7 +20,7 @@ export {
   type ActionOffer,
 } from "./sourcingActionRules";
 export { netRate, lineTotal, formatQuotationAmount } from "./quotationMath";
-export { LifecycleHistoryModal, openLifecycleHistory, type LifecycleHistoryModalProps } from "./LifecycleHistoryModal";
+export { LifecycleHistoryModal, openLifecycleHistory, formatLifecycleTime, type LifecycleHistoryModalProps } from "./LifecycleHistoryModal";
 export { CartSupplierTable, type CartSupplierTableProps } from "./CartSupplierTable";
 export { CPPickerModal, pickSupplierContacts, type CPPickerModalProps } from "./CPPickerModal";
 export { searchCartSuppliers, fetchSupplierContacts, contactName, type SupplierContact } from "./cartRequests";

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useState } from "react";
+import { MailQueueCard } from "@/shared/followUp";
 import { Button, CloseFooter } from "@/shared/kit";
 import { fetchFollowUpHistory, type QueueItem } from "./followUpRequests";
-import { QueueItemSummary } from "./QueueItemParts";
 
 type HistoryState = { status: "loading" } | { status: "failed" } | { status: "ready"; items: QueueItem[] };
 
@@ -27,9 +27,7 @@ export function FollowUpHistoryModal({ enquiryId, onClose }: { enquiryId: string
       {state.status === "ready" && state.items.length === 0 ? <p className="text-sm text-muted">No follow-ups sent for this enquiry yet.</p> : null}
       {state.status === "ready"
         ? state.items.map((item) => (
-            <div key={item._id} className="rounded-xl border border-border p-3">
-              <QueueItemSummary item={item} />
-            </div>
+            <MailQueueCard key={item._id} item={item} />
           ))
         : null}
       <CloseFooter onClose={onClose} />

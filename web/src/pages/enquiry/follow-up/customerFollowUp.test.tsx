@@ -6,11 +6,10 @@ import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing"
 import { scriptedAdapter } from "@/core/service/testAdapter";
 import { setCurrentUser, wsClient } from "@/core/session";
 import { saveFile, showToast } from "@/shared/kit";
-import { queuedMessage } from "@/shared/followUp";
+import { plainFileName, queueFileSize, queuedMessage } from "@/shared/followUp";
 import CustomerFollowUpPage from "./CustomerFollowUpPage";
 import { FollowUpHistoryModal } from "./FollowUpHistoryModal";
-import { downloadQueueFile } from "./queueFiles";
-import { plainFileName, queueFileSize } from "./queueItemTexts";
+import { quotationQueueFiles } from "./queueFiles";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn(), saveFile: vi.fn(async () => undefined) }));
 vi.mock("@/features/masterRecords", async () => (await import("../shared/form/enquiryPages.testing")).fakeMasterRecordsModule());
@@ -139,7 +138,7 @@ describe("follow-up history and queue files", () => {
 
   it("saves a download under its name without folder parts", async () => {
     const requests = serveByPath({ "/api/v1/records/quotation-queue/download-file": { status: 200, data: new Blob(["%PDF-"]) } });
-    await downloadQueueFile({ queueId: "Q-1", fileId: "F-1", filename: "../../q.pdf", mimeType: "application/pdf" });
+    await quotationQueueFiles.download({ queueId: "Q-1", fileId: "F-1", filename: "../../q.pdf", mimeType: "application/pdf" });
     expect(saveFile).toHaveBeenCalledWith(expect.anything(), "q.pdf", "application/pdf");
     expect(requests[0]?.body).toEqual({ queueId: "Q-1", fileId: "F-1", download: true });
   });

@@ -1,5 +1,6 @@
 import type { EnquiryRowLine } from "@/shared/sales";
 import { apiClient, callService } from "@/core/service";
+import type { QueueItem } from "@/shared/followUp";
 
 export type FollowUpLine = EnquiryRowLine;
 
@@ -19,27 +20,7 @@ export type FollowUpRow = {
   followupSendDates?: number[];
 };
 
-export type QueueUser = { firstName?: string; lastName?: string; username?: string } | null;
-export type QueueFile = { _id: string; filename?: string; size?: number | null; mimeType?: string };
-
-/** A quotation or follow-up mail of the queue with its users, account and files. */
-export type QueueItem = {
-  _id: string;
-  status: "QUEUED" | "PROCESSING" | "SUCCESS" | "FAILED";
-  sentAt?: number | null;
-  approvedAt?: number | null;
-  queuedAt?: number | null;
-  queuedBy?: QueueUser;
-  approvedBy?: QueueUser;
-  currentAttempt?: number;
-  emailAccountId?: { emailAddress?: string } | null;
-  subject?: string;
-  to?: string[];
-  cc?: string[];
-  lastError?: string | null;
-  pdfFileId?: QueueFile | null;
-  attachments?: QueueFile[];
-};
+export type { QueueFile, QueueItem, QueueUser } from "@/shared/followUp";
 
 export const followUpListSource = { path: "/api/v1/records/followup/list", failureMessage: "Failed to load follow-up list." };
 

@@ -1,9 +1,9 @@
-import type { QueueItem, QueueUser } from "./followUpRequests";
+import type { QueueItem, QueueUser } from "./mailQueueTypes";
 
-/** First and last name, else the user name, else "Unknown". */
-export function queueUserName(user: QueueUser | undefined): string {
+/** First and last name, else (where the view allows it) the user name, else "Unknown". */
+export function queueUserName(user: QueueUser | undefined, useUsername = true): string {
   const full = [user?.firstName, user?.lastName].filter(Boolean).join(" ").trim();
-  return full || user?.username || "Unknown";
+  return full || (useUsername ? user?.username : undefined) || "Unknown";
 }
 
 /** "17 Dec 2026, 4:20 pm" in Indian English. */

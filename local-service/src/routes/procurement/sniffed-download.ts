@@ -1,0 +1,17 @@
+import { notFound } from "../../http/api-error.ts";
+import { blob } from "../../http/reply.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import { fileKind } from "../../users/user-records.ts";
+import { sniffFileType } from "../../util/sniff-file-type.ts";
+import { documentBytes } from "../master-records/attachments-routes.ts";
+
+/**
+ * A stored file of the firm as a download, typed by what its bytes show: a supplier's claim
+ * about the type is never passed on, so anything unrecognised goes out as a plain octet stream.
+ */
+export function sniffedDownload(ctx: ServiceContext, firmId: string, fileId: string) {
+  const file = ctx.store.get(fileKind, fileId);
+  const bytes = file?.firmId === firmId ? documentBytes(ctx, fileId) : undefined;
+  if (!file || !bytes) throw notFound("File");
+  return blob(bytes, sniffFileType(bytes) ?? "application/octet-stream", String(file.filename ?? "file"));
+}

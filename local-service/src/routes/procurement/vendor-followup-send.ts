@@ -1,0 +1,104 @@
+import { z } from "zod";
+import { ApiError } from "../../http/api-error.ts";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import { allowedSendingAccount } from "../../mail/sending-accounts.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { requireOwnRecord } from "../master-records/party-writes.ts";
+import { sourcingEventKind, vendorDispatchQueueKind, vendorInvitationKind } from "./sourcing-store.ts";
+import { recordOnEvent, requireSourcingState } from "./sourcing-transitions.ts";
+
+const bulkSendRequest = z.object({
+  vendorInvitationIds: z.array(z.string().min(1)).min(1, { error: "Pick at least one vendor." }).max(200),
+  emailAccountId: z.string({ error: "emailAccountId is required" }).min(1, { error: "emailAccountId is required" }),
+});
+
+const followUpSenders = { kind: "session", permissions: ["procurement.vendorEnquiryFollowUp"] } as const;
+
+const addressList = (value: unknown) => (Array.isArray(value) ? value.filter((entry): entry is string => typeof entry === "string") : []);
+const when = (entry: StoredRecord) => Number(entry.sentAt ?? entry.approvedAt ?? entry.queuedAt ?? 0);
+
+/** The RFQ mail a follow-up threads onto: the vendor's latest invitation mail, sent ones first. */
+function parentMailOf(ctx: ServiceContext, invitation: StoredRecord): StoredRecord | undefined {
+  const mails = ctx.store
+    .list(vendorDispatchQueueKind, invitation.firmId, (entry) => entry.vendorInvitationId === invitation._id && (entry.sendType ?? "invitation") === "invitation")
+    .sort((a, b) => Number(b.status === "SUCCESS") - Number(a.status === "SUCCESS") || when(b) - when(a));
+  return mails[0];
+}
+
+/** Queues one follow-up to the vendor, counts it on the invitation and notes it in the event's trail. */
+function queueFollowUp(ctx: ServiceContext, event: StoredRecord, invitation: StoredRecord, parent: StoredRecord, accountId: string, userId: string) {
+  const now = Date.now();
+  ctx.store.insert(vendorDispatchQueueKind, {
+    firmId: invitation.firmId,
+    eventId: event._id,
+    vendorInvitationId: invitation._id,
+    emailAccountId: accountId,
+    to: addressList(parent.to),
+    cc: addressList(parent.cc),
+    bcc: addressList(parent.bcc),
+    subject: `Re: ${String(parent.subject ?? "")}`.trim(),
+    body: "<p>This is a reminder about our request for quotation sent earlier. We look forward to your rates.</p>",
+    queuedBy: userId,
+    approvedBy: userId,
+    queuedAt: now,
+    approvedAt: now,
+    status: "QUEUED",
+    currentAttempt: 0,
+    lastError: null,
+    attachments: addressList(parent.attachments),
+    pdfFileId: parent.pdfFileId ?? null,
+    sendType: "followup",
+    parentQueueId: parent._id,
+    eventNoString: parent.eventNoString ?? null,
+  });
+  ctx.store.update(vendorInvitationKind, invitation._id, { followUpsSent: Number(invitation.followUpsSent ?? 0) + 1, updatedBy: userId });
+  recordOnEvent(ctx, event, { by: userId, action: "follow-up", fromStatus: null, toStatus: null, meta: { vendorInvitationId: invitation._id } });
+}
+
+/** Why a vendor gets no follow-up, or undefined when it may have one. */
+function refusalOf(ctx: ServiceContext, event: StoredRecord | undefined, invitation: StoredRecord): string | undefined {
+  if (!event) return "Enquiry not found";
+  try {
+    requireSourcingState("followUp", event, invitation);
+  } catch (error) {
+    return error instanceof ApiError ? error.message : "Not awaiting a follow-up";
+  }
+  return parentMailOf(ctx, invitation) ? undefined : "No RFQ mail to follow up";
+}
+
+/**
+ * Queues the firm's follow-up mail to each named vendor that is emailed on an open RFQ. A
+ * request for a single vendor that is refused answers the reason as an error.
+ */
+export function vendorFollowUpSendRoutes(ctx: ServiceContext): Route[] {
+  return [
+    signedInRoute({
+      path: "/api/v1/procurement/vendor-followup/bulk-send",
+      access: followUpSenders,
+      handle: ({ body, session, user }) => {
+        const request = parseBody(bulkSendRequest, body);
+        const account = allowedSendingAccount(ctx.store, session.firmId, user._id, "followupSupplier", request.emailAccountId);
+        if (!account) throw new ApiError(403, "EMAIL_ACCOUNT_NOT_ALLOWED", "This email account may not be used for vendor follow-ups.");
+        const ids = [...new Set(request.vendorInvitationIds)];
+        let queued = 0;
+        const skipped: Array<{ vendorInvitationId: string; reason: string }> = [];
+        for (const vendorInvitationId of ids) {
+          const invitation = ids.length === 1 ? requireOwnRecord(ctx, vendorInvitationKind, session.firmId, vendorInvitationId, "Vendor") : ctx.store.get(vendorInvitationKind, vendorInvitationId);
+          const event = invitation ? ctx.store.get(sourcingEventKind, String(invitation.eventId)) : undefined;
+          const reason = invitation?.firmId === session.firmId ? refusalOf(ctx, event, invitation) : "Vendor not found";
+          if (reason) {
+            if (ids.length === 1) throw new ApiError(409, "INVALID_SOURCING_STATE", reason);
+            skipped.push({ vendorInvitationId, reason });
+            continue;
+          }
+          queueFollowUp(ctx, event!, invitation!, parentMailOf(ctx, invitation!)!, account._id, user._id);
+          queued += 1;
+        }
+        return ok({ queued, skipped }, queued === 1 ? "1 follow-up queued" : `${queued} follow-ups queued`, { queued, skipped });
+      },
+    }),
+  ];
+}

@@ -1,0 +1,116 @@
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { openSignedInPage } from "../../support/sign-in.mjs";
+
+const fx = standInAndBrowserPerFile();
+
+// Seed records: "Deccan Steel Traders" has one contact person and supplies "MS Pipes"; the
+// firm's mail account may send supplier follow-ups.
+const MSP_25 = "65a1c0de0000000000000019";
+const MS_PIPES = "65a1c0de000000000000000b";
+const TATA_STEEL = "65a1c0de0000000000000007";
+const DECCAN = "65a1c0de0000000000000011";
+const DECCAN_CONTACT = "65a1c0de0000000000000018";
+const FIRM_MAIL_ACCOUNT = "65a1c0de0000000000005e01";
+
+const openAs = (username, path) => openSignedInPage(fx, username, path);
+// Files then open in the desktop viewer, which draws a PDF itself, rather than in a browser tab.
+const actAsDesktopHost = (page) => page.evaluate(() => Object.assign(window, { __VORNHAL_METADATA__: { e2e: true } }));
+
+/** Posts to the procurement requests with the session the page's client uses. */
+const poster = (context, session) => {
+  assert.ok(session.token, "the page has sent its session token");
+  return (path, data) => context.request.post(`${fx.url}/api/v1/procurement/${path}`, { data, headers: { sessiontoken: session.token, origin: fx.url } });
+};
+
+/** Releases an RFQ of one line to Deccan and marks its mail sent; answers the event and the invitation. */
+async function releasedRfqWithMailSent(post) {
+  const added = await post("cart/add-line", {
+    idOfProductCode: MSP_25,
+    productHeadId: MS_PIPES,
+    makes: [TATA_STEEL],
+    quantity: 40,
+    description: "<p>Heavy class</p>",
+    suppliers: [{ supplierId: DECCAN, supplierContactPersonId: DECCAN_CONTACT }],
+  });
+  assert.equal(added.status(), 200);
+  const eventId = (await (await post("cart/view", {})).json()).data.eventId;
+  const released = await (await post("event/release", { eventId, emailAccountId: FIRM_MAIL_ACCOUNT })).json();
+  assert.equal(released.success, true, released.message);
+  const invitationId = released.data.queued[0].invitationId;
+  for (const mail of await fx.control("rfq-queue-pdfs")) await fx.control("quotation-queue-status", { queueId: mail.queueId, status: "SUCCESS" });
+  return { eventId, invitationId };
+}
+
+/** Opens an item of the vendor page's action menu. */
+async function menu(page, item) {
+  await page.getByRole("button", { name: "Vendor actions" }).click();
+  await page.getByRole("menuitem", { name: new RegExp(`^${item}`) }).click();
+}
+
+describe("vendor page", () => {
+  it("shows the mail history's RFQ PDF, queues a follow-up, and closes and reopens the vendor", async () => {
+    await fx.control("reset");
+    const { context, page, errors, session } = await openAs("admin", "/");
+    try {
+      await page.getByTestId("sidebar").waitFor();
+      const post = poster(context, session);
+      const { eventId, invitationId } = await releasedRfqWithMailSent(post);
+      await page.goto(`${fx.url}/procurement/event/${eventId}/vendor/${invitationId}`);
+      await page.getByRole("heading", { name: /Deccan Steel Traders/ }).waitFor();
+      await page.getByRole("region", { name: "Contact Person" }).getByText("ravi@deccansteel.example").waitFor();
+
+      await menu(page, "Mail History");
+      const history = page.getByRole("dialog").filter({ hasText: "RFQ Mail History" });
+      await history.getByText("Invitation", { exact: true }).last().waitFor();
+      await history.getByText(/^RFQ PDF · /).waitFor();
+      await actAsDesktopHost(page);
+      await history.getByRole("button", { name: /^View RFQ .*\.pdf$/ }).click();
+      const viewer = page.getByTestId("pdf-view");
+      await viewer.and(page.locator("[data-status=ready]")).waitFor();
+      await viewer.getByLabel(/^Page 1 of \d+$/).waitFor();
+      await page.keyboard.press("Escape");
+      await viewer.waitFor({ state: "detached" });
+      await history.getByRole("button", { name: "Close" }).click();
+      await history.waitFor({ state: "detached" });
+
+      await menu(page, "Send Follow Up");
+      const followUp = page.getByRole("dialog").filter({ hasText: "Send Follow Up?" });
+      await followUp.getByText("Do you want to send a follow up to Mr. Ravi Reddy of Deccan Steel Traders?").waitFor();
+      const from = followUp.getByRole("combobox");
+      await page.waitForFunction(() => !document.querySelector('[role="dialog"] select')?.disabled);
+      if (!(await from.inputValue())) await from.selectOption({ index: 1 });
+      await followUp.getByRole("button", { name: "Send", exact: true }).click();
+      await page.getByText("Follow-up queued successfully").waitFor();
+      const followUps = await (await post("vendor-dispatch-queue/list", { eventId, vendorInvitationId: invitationId, sendType: "followup", limit: 100 })).json();
+      assert.equal(followUps.data.items.length, 1);
+
+      await menu(page, "Close Enquiry");
+      await page.getByRole("dialog").filter({ hasText: "Close Enquiry?" }).getByRole("button", { name: "Close enquiry" }).click();
+      await page.getByText("Vendor closed").waitFor();
+      await menu(page, "Reopen Vendor");
+      await page.getByRole("dialog").filter({ hasText: "Reopen Vendor?" }).getByRole("button", { name: "Reopen vendor" }).click();
+      await page.getByText("Vendor reopened").waitFor();
+      await menu(page, "View Reopen History");
+      const lifecycle = page.getByRole("dialog").filter({ hasText: "Vendor Lifecycle" });
+      await lifecycle.getByText("Reopened", { exact: true }).waitFor();
+      await lifecycle.getByText("Closed", { exact: true }).first().waitFor();
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("refuses the sales user a vendor address and its detail request", async () => {
+    await fx.control("reset");
+    const { context, page, session } = await openAs("sales", "/procurement/event/65a1c0de0000000000006c01/vendor/65a1c0de0000000000006c21");
+    try {
+      await page.getByText("You don't have permission to view procurement enquiries.").waitFor();
+      const post = poster(context, session);
+      assert.equal((await post("event/vendor-detail", { eventId: "65a1c0de0000000000006c01", vendorInvitationId: "65a1c0de0000000000006c21" })).status(), 403);
+    } finally {
+      await context.close();
+    }
+  });
+});

@@ -1,0 +1,48 @@
+import { percentOf, withPercent } from "@/core/loader";
+import { apiClient } from "@/core/service";
+import { saveFile, showToast } from "@/shared/kit";
+import { plainFileName } from "./mailQueueTexts";
+
+export type QueueFileRef = { queueId: string; fileId: string; filename?: string; mimeType?: string };
+
+/** Viewing and saving the files of one mail queue, through its download request. */
+export type QueueFileCalls = {
+  view: (file: QueueFileRef) => Promise<void>;
+  download: (file: QueueFileRef) => Promise<void>;
+};
+
+/** Shows a fetched file; the page hands in the file viewer's opener. */
+export type ShowFile = (blob: Blob, mimeType: string, filename: string) => void;
+
+/** The file calls of the queue whose files come from `downloadPath` ({queueId, fileId, download}). */
+export function mailQueueFileCalls(downloadPath: string, showFile: ShowFile): QueueFileCalls {
+  async function fetchQueueFile(file: QueueFileRef, download: boolean, onPercent: (percent: number) => void): Promise<Blob> {
+    const response = await apiClient.post(
+      downloadPath,
+      { queueId: file.queueId, fileId: file.fileId, download },
+      { responseType: "blob", onDownloadProgress: (event) => onPercent(percentOf(event.loaded, event.total)) },
+    );
+    return response.data as Blob;
+  }
+
+  return {
+    /** Opens one file of a queue item in the file viewer. */
+    async view(file) {
+      try {
+        const blob = await withPercent("Loading file…", (onPercent) => fetchQueueFile(file, false, onPercent));
+        showFile(blob, file.mimeType || "application/octet-stream", plainFileName(file.filename, "file"));
+      } catch {
+        showToast("Failed to load file.", { variant: "danger" });
+      }
+    },
+    /** Saves one file of a queue item under its own name, never a path. */
+    async download(file) {
+      try {
+        const blob = await withPercent("Downloading…", (onPercent) => fetchQueueFile(file, true, onPercent));
+        await saveFile(blob, plainFileName(file.filename, "file"), file.mimeType || undefined);
+      } catch {
+        showToast("Failed to download.", { variant: "danger" });
+      }
+    },
+  };
+}
