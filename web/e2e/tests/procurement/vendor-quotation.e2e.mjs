@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { actAsDesktopHost, seeOnePagePdfAndClose, TINY_PDF } from "../../support/in-app-viewer.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
 
 const fx = standInAndBrowserPerFile();
@@ -66,26 +67,48 @@ const staffQuotation = (lineIds, attachments) => ({
 });
 
 describe("staff quotation entry", () => {
-  it("records an emailed vendor's quotation with a PDF, then a revision, on a released RFQ", async () => {
+  it("records an emailed vendor's quotation with a PDF on its page, then a revision, on a released RFQ", async () => {
     await fx.control("reset");
     const { context, page, errors, session } = await openSignedInPage(fx, "admin", "/procurement/enquiries");
     try {
       await waitForToken(session);
       const requests = requestsOf(fx, context, session);
       const rfq = await releasedRfq(requests);
-      // The vendor page opens at its address; its form is joined to it separately.
       await page.goto(`${fx.url}/procurement/event/${rfq.eventId}/vendor/${rfq.invitationId}`);
-      await page.getByRole("heading", { name: "Vendor" }).first().waitFor();
+      await page.getByRole("heading", { name: /Deccan Steel Traders/ }).waitFor();
 
-      const uploaded = await requests.upload("offer.pdf", pdf, "image/png");
-      assert.equal(uploaded.status, 200, uploaded.json.message);
-      assert.equal(uploaded.json.message, "1 file uploaded");
-      const [file] = uploaded.json.files;
-      assert.equal(file.filename, "offer.pdf");
+      // Staff type what the supplier sent by mail: 120 at 18 % on the first line, no bid on the second, and its PDF.
+      await page.getByRole("button", { name: "Vendor actions" }).click();
+      await page.getByRole("menuitem", { name: /^Fill Quotation/ }).click();
+      const form = page.getByRole("dialog").filter({ hasText: "Fill Quotation" });
+      await form.getByLabel("Rate").first().fill("120");
+      await form.getByLabel("Tax %").first().selectOption("18");
+      await form.getByRole("checkbox", { name: "No-bid MSP-50NB-MEDIUM" }).check();
+      await form.getByLabel("Quotation No").fill("DST/Q/201");
+      await form.getByLabel("Attach files").setInputFiles({ name: "offer.pdf", mimeType: "application/pdf", buffer: TINY_PDF });
+      await form.getByText("1 / 10 files").waitFor();
+      const [submitted] = await Promise.all([
+        page.waitForResponse((res) => res.url().endsWith("/api/v1/procurement/quotation/submit-staff")),
+        form.getByRole("button", { name: "Submit Quotation" }).click(),
+      ]);
+      const sent = submitted.request().postDataJSON().quotation;
+      assert.deepEqual(
+        sent.lines.map((line) => [line.rate, line.taxRatePercent, line.isNoBid]),
+        [
+          [120, 18, false],
+          [0, 0, true],
+        ],
+      );
+      await page.getByText("Quotation saved").waitFor();
+      await form.waitFor({ state: "detached" });
+      const card = page.getByRole("region", { name: "Quotation Submitted" });
+      await card.getByText("Staff", { exact: true }).waitFor();
+      await page.getByRole("cell", { name: "₹120 +18%" }).waitFor();
+      await actAsDesktopHost(page);
+      await card.getByRole("button", { name: /^offer\.pdf/ }).click();
+      await seeOnePagePdfAndClose(page);
 
-      const first = await requests.post("quotation/submit-staff", { vendorInvitationId: rfq.invitationId, quotation: staffQuotation(rfq.lineIds, [file.id]) });
-      assert.equal(first.status, 200, first.json.message);
-      assert.equal(first.json.message, "Quotation saved");
+      const file = { id: sent.attachments[0] };
       const revised = await requests.post("quotation/submit-staff", { vendorInvitationId: rfq.invitationId, quotation: { ...staffQuotation(rfq.lineIds, [file.id]), quotationNo: "DST/Q/202" } });
       assert.equal(revised.status, 200, revised.json.message);
 
