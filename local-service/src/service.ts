@@ -52,6 +52,7 @@ import { orderListRoutes } from "./routes/orders/order-list-routes.ts";
 import { settingsRoutes } from "./routes/settings/index.ts";
 import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
 import { procurementRoutes } from "./routes/procurement/procurement-routes.ts";
+import { dispatchMailRoutes } from "./routes/dispatch/dispatch-mail-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -145,6 +146,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...settingsRoutes(context),
     ...warehouseRoutes(context),
     ...procurementRoutes(context),
+    ...dispatchMailRoutes(context),
   ];
   const app = await buildHttpServer(context, routes);
   const server = app.server;
