@@ -53,6 +53,7 @@ import { settingsRoutes } from "./routes/settings/index.ts";
 import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
 import { procurementRoutes } from "./routes/procurement/procurement-routes.ts";
 import { staffQuotationRoutes } from "./routes/procurement/staff-quotation-routes.ts";
+import { dispatchMailRoutes } from "./routes/dispatch/dispatch-mail-routes.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -147,6 +148,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...warehouseRoutes(context),
     ...procurementRoutes(context),
     ...staffQuotationRoutes(context),
+    ...dispatchMailRoutes(context),
   ];
   const app = await buildHttpServer(context, routes);
   const server = app.server;

@@ -81,3 +81,10 @@ export const partlyDeliveredLine = "65a1c0de0000000000007b11";
 export const fullyDeliveredOrder = "65a1c0de0000000000007b02";
 export const chargedOrder = "65a1c0de0000000000007b03";
 export const softDeletedOrder = "65a1c0de0000000000007b04";
+
+// Dispatch mails: approved deliveries without a receipt (on the partly and the fully delivered order),
+// and a delivery and a return of the soft-deleted order, which never wait for one.
+export const partlyDeliveredEntry = "65a1c0de0000000000007d01";
+export const fullyDeliveredEntry = "65a1c0de0000000000007d02";
+export const deletedOrderDelivery = "65a1c0de0000000000007d03";
+export const deletedOrderReturn = "65a1c0de0000000000007d04";

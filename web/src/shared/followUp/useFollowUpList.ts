@@ -1,6 +1,7 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback } from "react";
 import { apiClient, callService } from "@/core/service";
 import { showToast } from "@/shared/kit";
+import { useInfiniteList } from "./useInfiniteList";
 
 export const FOLLOW_UP_PAGE_SIZE = 10;
 
@@ -13,60 +14,26 @@ export type FollowUpListSource = {
   failureMessage: string;
 };
 
-/**
- * A follow-up list loaded 10 at a time. Each full reload starts a new generation, and a reply
- * of an older generation is dropped; only one "load more" runs at a time.
- */
-export function useFollowUpList<Row>(source: FollowUpListSource, filters: Record<string, unknown>) {
-  const [rows, setRows] = useState<Row[]>([]);
-  const [hasMore, setHasMore] = useState(false);
-  const [isFetching, setIsFetching] = useState(false);
-  const generation = useRef(0);
-  const nextSkip = useRef(0);
-  const loadingMore = useRef(false);
+/** A follow-up list loaded 10 at a time from `skip` 0, each change of the filters reloading it. */
+export function useFollowUpList<Row extends { _id: string }>(source: FollowUpListSource, filters: Record<string, unknown>) {
   const filtersKey = JSON.stringify(filters);
   const { path, failureMessage } = source;
 
   const fetchPage = useCallback(
-    async (skip: number, ticket: number) => {
-      setIsFetching(true);
+    async (skip: number) => {
       const result = await callService<ListReply<Row>>(
         apiClient.post(path, { filters: JSON.parse(filtersKey) as unknown, skip, limit: FOLLOW_UP_PAGE_SIZE }),
         failureMessage,
       );
-      if (ticket !== generation.current) return;
-      setIsFetching(false);
       if (!result.ok) {
         showToast(failureMessage, { variant: "danger" });
-        setHasMore(false);
-        return;
+        return null;
       }
       const items = Array.isArray(result.data?.items) ? result.data.items : [];
-      nextSkip.current = typeof result.data?.nextSkip === "number" ? result.data.nextSkip : skip + items.length;
-      setHasMore(result.data?.hasMore === true);
-      setRows((current) => (skip === 0 ? items : [...current, ...items]));
+      return { rows: items, next: typeof result.data?.nextSkip === "number" ? result.data.nextSkip : skip + items.length, hasMore: result.data?.hasMore === true };
     },
     [path, failureMessage, filtersKey],
   );
 
-  const reload = useCallback(() => {
-    const ticket = ++generation.current;
-    loadingMore.current = false;
-    nextSkip.current = 0;
-    setRows([]);
-    void fetchPage(0, ticket);
-  }, [fetchPage]);
-
-  const loadMore = useCallback(() => {
-    if (loadingMore.current) return;
-    loadingMore.current = true;
-    const ticket = generation.current;
-    void fetchPage(nextSkip.current, ticket).finally(() => {
-      if (ticket === generation.current) loadingMore.current = false;
-    });
-  }, [fetchPage]);
-
-  useEffect(reload, [reload]);
-
-  return { rows, hasMore, isFetching, loadMore, reload };
+  return useInfiniteList<Row>(fetchPage, 0);
 }

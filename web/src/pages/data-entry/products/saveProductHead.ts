@@ -1,7 +1,7 @@
 import type { ServiceResult } from "@/core/service";
 import { showToast } from "@/shared/kit";
 import { openWhereUsedModal, type OpenWhereUsedOptions, type WhereUsedBreakdown } from "@/features/whereUsed";
-import { underLoader } from "../shared/products/underLoader";
+import { underLoader } from "@/core/loader";
 
 export const UPDATE_FAILED = "Failed to update product head.";
 export const UPDATE_AFTER_CONFIRMATION_FAILED = "Failed to update product head after confirmation.";

@@ -1,10 +1,9 @@
 import { createElement, useEffect, useRef, useState } from "react";
-import { globalLoader } from "@/core/loader";
+import { globalLoader, underLoader } from "@/core/loader";
 import { showModalImperative } from "@/core/modals";
 import { showToast } from "@/shared/kit";
 import { descriptionStateOf, withConvertedDescription } from "../shared/products/descriptionText";
 import { productHeadRequests, readRecord } from "../shared/products/productRequests";
-import { underLoader } from "../shared/products/underLoader";
 import { CascadeWarningDialog } from "./CascadeWarningDialog";
 import { checkHeadForm, emptyHeadForm, headFormFrom, tabOfFirstError, withName, type HeadFormErrors, type HeadFormValues, type HeadTab } from "./headForm";
 import { saveProductHead } from "./saveProductHead";

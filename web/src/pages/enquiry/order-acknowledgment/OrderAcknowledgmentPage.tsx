@@ -1,6 +1,35 @@
-import { PagePlaceholder } from "@/core/routes";
+import { showModalImperative } from "@/core/modals";
+import { adminOr } from "@/core/routes";
+import { MailSendPage, type MailSendPageConfig } from "@/shared/mailSendPage";
+import { usePerm } from "@/shared/permissions";
+import { acknowledgmentColumns } from "./acknowledgmentColumns";
+import { ACKNOWLEDGMENT_LIST_PATH, type AcknowledgmentRow } from "./acknowledgmentRequests";
+import { OrderAcknowledgmentSendModal } from "./OrderAcknowledgmentSendModal";
 
-/** Order Acknowledgment: the route is in place; the page itself is still to be built. */
+const mayAcknowledge = adminOr("sales.sendOrderAcknowledgment");
+
+const openRow = (row: AcknowledgmentRow, leave: () => void) =>
+  void showModalImperative((res) => <OrderAcknowledgmentSendModal row={row} close={() => res()} onSent={leave} onIgnored={leave} />, { size: "2xl" });
+
+/** Orders still awaiting their one-time acknowledgment mail. */
 export default function OrderAcknowledgmentPage() {
-  return <PagePlaceholder title="Order Acknowledgment" />;
+  const config: MailSendPageConfig<AcknowledgmentRow> = {
+    title: "Order Acknowledgments",
+    subtitle: "Thank customers for their order — a one-time courtesy mail",
+    tableId: "order-acknowledgment-table",
+    permitted: mayAcknowledge(usePerm() ?? {}),
+    deniedText: "You do not have permission to send order acknowledgments.",
+    automationFlag: "autoSendOrderAcknowledgment",
+    notice: {
+      title: "Order acknowledgments are automated",
+      message: "Order acknowledgments are emailed to the customer automatically the moment an enquiry is converted into an order, so manual sending is turned off.",
+    },
+    listPath: ACKNOWLEDGMENT_LIST_PATH,
+    failureMessage: "Failed to load orders",
+    emptyMessage: "No orders awaiting acknowledgment.",
+    withEnquiryNo: true,
+    columns: acknowledgmentColumns,
+    openRow,
+  };
+  return <MailSendPage config={config} />;
 }

@@ -1,9 +1,8 @@
 import { useState } from "react";
 import { ProductCodeSearch, ProductHeadSearch } from "@/features/masterRecords";
-import { CP } from "@/shared/pickers";
+import { AnyContactPersonFilter, CP } from "@/shared/pickers";
 import { DayRange, FilterModalFooter, Section } from "../shared/filters/FilterSections";
 import { modalFilterCount, type OrderAdvancedFilter } from "./orderFilter";
-import { OrderContactPersonPicker } from "./OrderContactPersonPicker";
 
 type Props = { filter: OrderAdvancedFilter; onClose: (filter?: OrderAdvancedFilter) => void };
 
@@ -22,7 +21,7 @@ export function OrderAdvancedFiltersModal({ filter, onClose }: Props) {
       <div className="grid grid-cols-1 gap-4 md:grid-cols-2">
         <Section title="References">
           <CP label="Customer" placeholder="Search customers..." value={draft.customerId} onChange={(customerId) => set({ customerId: orUndefined(customerId), cpId: undefined })} />
-          <OrderContactPersonPicker customerId={draft.customerId} value={draft.cpId} onChange={(cpId) => set({ cpId })} />
+          <AnyContactPersonFilter customerId={draft.customerId} value={draft.cpId} onChange={(cpId) => set({ cpId })} />
           <ProductHeadSearch value={draft.productHeadId} onChange={(productHeadId) => set({ productHeadId: orUndefined(productHeadId), productCodeId: undefined })} />
           <ProductCodeSearch headId={draft.productHeadId} value={draft.productCodeId} onChange={(productCodeId) => set({ productCodeId: orUndefined(productCodeId) })} />
         </Section>

@@ -1,8 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import { ChoiceField, TextField } from "@/shared/forms";
-import { CP } from "@/shared/pickers";
+import { AnyContactPersonFilter, CP } from "@/shared/pickers";
 import type { DeliveryStatus, OrderQuickFilter } from "./orderFilter";
-import { OrderContactPersonPicker } from "./OrderContactPersonPicker";
 
 export const PO_NUMBER_DELAY_MS = 650;
 
@@ -32,7 +31,7 @@ export function OrdersQuickFilters({ filter, onChange }: Props) {
         <CP label="Customer" placeholder="Search customers..." value={filter.customerId} onChange={(customerId) => onChange({ customerId: customerId || undefined, cpId: undefined })} />
       </div>
       <div className="w-56">
-        <OrderContactPersonPicker customerId={filter.customerId} value={filter.cpId} onChange={(cpId) => onChange({ cpId })} />
+        <AnyContactPersonFilter customerId={filter.customerId} value={filter.cpId} onChange={(cpId) => onChange({ cpId })} />
       </div>
       <div className="w-56">
         <TextField label="PO Number" placeholder="Search PO number..." value={poText} onChange={typePo} />

@@ -1,10 +1,9 @@
 import { useEffect, useRef, useState } from "react";
-import { globalLoader } from "@/core/loader";
+import { globalLoader, underLoader } from "@/core/loader";
 import { showToast } from "@/shared/kit";
 import { allProductUnits, productCodeRequests, readRecord, type ProductUnitRow } from "../../shared/products/productRequests";
 import { checkCodeForm, codeFormFrom, newCodeForm, type CodeFormErrors, type CodeFormValues, type HeadRules } from "./codeForm";
 import { explainCodeRefusal } from "./saveProductCode";
-import { underLoader } from "../../shared/products/underLoader";
 import { descriptionStateOf, withConvertedDescription } from "../../shared/products/descriptionText";
 
 /** The units the head allows, read once; a failure is told once. */

@@ -1,4 +1,4 @@
-import { globalLoader } from "@/core/loader";
+import { globalLoader } from "./globalLoader";
 
 /** Runs `work` with the global loader showing `title`; the loader goes whatever happens. */
 export async function underLoader<T>(title: string, work: () => Promise<T>): Promise<T> {

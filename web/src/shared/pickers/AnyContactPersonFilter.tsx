@@ -1,10 +1,11 @@
 import { useCallback } from "react";
-import { fetchContactPersonOption, searchContactPersonOptions, searchFirmContactPersonOptions, SearchComponent } from "@/shared/pickers";
+import { fetchContactPersonOption, searchContactPersonOptions, searchFirmContactPersonOptions } from "./lookups";
+import { SearchComponent } from "./SearchComponent";
 
-type Props = { customerId?: string; value?: string; onChange: (cpId: string | undefined) => void };
+type Props = { customerId?: string; value?: string; onChange: (cpId: string | undefined) => void; placeholder?: string };
 
-/** The chosen customer's contact persons, or every contact person of the firm while none is chosen. */
-export function OrderContactPersonPicker({ customerId, value, onChange }: Props) {
+/** A list filter: the chosen customer's contact persons, or every contact person of the firm while none is chosen. */
+export function AnyContactPersonFilter({ customerId, value, onChange, placeholder = "Search contact persons..." }: Props) {
   const onSearch = useCallback(
     (query: string, start: number, end: number) =>
       customerId ? searchContactPersonOptions(query, start, end, customerId) : searchFirmContactPersonOptions(query, start, end),
@@ -14,7 +15,7 @@ export function OrderContactPersonPicker({ customerId, value, onChange }: Props)
     <SearchComponent
       key={customerId ?? ""}
       label="Contact Person"
-      placeholder="Search contact persons..."
+      placeholder={placeholder}
       value={value ?? null}
       onChange={(next) => onChange(typeof next === "string" && next !== "" ? next : undefined)}
       onSearch={onSearch}
