@@ -79,3 +79,9 @@ export const partlyDeliveredLine = "65a1c0de0000000000007b11";
 export const fullyDeliveredOrder = "65a1c0de0000000000007b02";
 export const chargedOrder = "65a1c0de0000000000007b03";
 export const softDeletedOrder = "65a1c0de0000000000007b04";
+// The dispatch desk: a pending and a rejected delivery of the Coastal order, a dispatcher who
+// only follows pending deliveries, and two deleted entries in the audit trail.
+export const coastalPendingDelivery = "65a1c0de0000000000009d01";
+export const coastalRejectedDelivery = "65a1c0de0000000000009d02";
+export const deletedPendingLog = "65a1c0de0000000000009d21";
+export const deletedReturnLog = "65a1c0de0000000000009d22";
