@@ -19,6 +19,12 @@ type Props = {
 /** Customer, contact person (cleared with the customer) and PO number, applied a moment after typing stops. */
 export function PartyQuickFilters({ filter, onChange, placeholders, children }: Props) {
   const [poText, setPoText] = useState(filter.poNumber);
+  // A PO number set from elsewhere (an advanced filter, a cleared filter) shows in the box too.
+  const [appliedPo, setAppliedPo] = useState(filter.poNumber);
+  if (filter.poNumber !== appliedPo) {
+    setAppliedPo(filter.poNumber);
+    setPoText(filter.poNumber);
+  }
   const timer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   useEffect(() => () => clearTimeout(timer.current), []);
 
