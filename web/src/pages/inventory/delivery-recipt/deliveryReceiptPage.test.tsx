@@ -4,6 +4,7 @@ import { currentUserStore } from "@/core/session";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
 import { showToast } from "@/shared/kit";
+import { registerSourcingModal } from "@/shared/sales/sourcingModalRegistry";
 import DeliveryReceiptPage from "./DeliveryReceiptPage";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
@@ -162,6 +163,33 @@ describe("pending approvals and history", () => {
     fireEvent.click(screen.getByRole("button", { name: "Apply filters" }));
     await waitFor(() => expect(sentTo(requests, ENTRIES)).toHaveLength(2));
     expect(sentTo(requests, ENTRIES)[1]!.body).toEqual({ page: 1, limit: 20, sortBy: "deliveryDate", sort: "desc" });
+  });
+
+  it.each([
+    ["an approver", { delivery: { seeDeliveryHistory: true, approveDeliverStockRequest: true } }, true],
+    ["a history viewer", { delivery: { seeDeliveryHistory: true } }, false],
+  ])("opens an entry for %s with the matching rights, and reloads the history from page 1 after an action", async (_, permissions, mayApprove) => {
+    signIn(permissions);
+    const requests = serveDesk({ [ENTRIES]: ok({ docs: [pendingEntry], pages: 3, total: 41 }) });
+    const opened = vi.fn();
+    const unregister = registerSourcingModal("DeliveryApprovalView", (props) => {
+      opened(props);
+      return (
+        <button type="button" onClick={() => props.onActionDone?.()}>
+          Approve it
+        </button>
+      );
+    });
+    openDesk("?tab=approvals");
+    await screen.findByText("Firm Administrator");
+    fireEvent.click(screen.getByRole("button", { name: "2" }));
+    await waitFor(() => expect(sentTo(requests, ENTRIES)).toHaveLength(2));
+    fireEvent.click(screen.getByRole("button", { name: "View" }));
+    fireEvent.click(await screen.findByRole("button", { name: "Approve it" }));
+    await waitFor(() => expect(sentTo(requests, ENTRIES)).toHaveLength(3));
+    expect(sentTo(requests, ENTRIES)[2]!.body.page).toBe(1);
+    expect(opened.mock.calls[0]![0]).toMatchObject({ deliveryId: "e1", delivery: pendingEntry, canApprove: mayApprove, canReject: mayApprove });
+    unregister();
   });
 
   it("says so when the history cannot be read", async () => {

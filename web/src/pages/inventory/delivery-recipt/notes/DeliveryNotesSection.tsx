@@ -1,4 +1,3 @@
-import { useCallback } from "react";
 import { useNumberedPages } from "@/shared/pageUtils";
 import { openRegisteredModal } from "@/shared/sales/sourcingModalRegistry";
 import { DataTable } from "@/shared/table";
@@ -10,7 +9,7 @@ const quietly = {};
 
 /** The delivery notes in the given statuses, 10 a page; not shown at all while there are none or they cannot be read. */
 export function DeliveryNotesSection({ statuses }: { statuses: readonly string[] }) {
-  const notes = useNumberedPages(statuses, useCallback((chosen: readonly string[], page: number) => fetchDeliveryNotes(chosen, page), []), quietly);
+  const notes = useNumberedPages(statuses, fetchDeliveryNotes, quietly);
   const total = typeof notes.data?.total === "number" ? notes.data.total : 0;
   if (total === 0) return null;
   const open = async (challanId: string) => {
