@@ -49,6 +49,7 @@ import { assemblyCostComputeRoutes } from "./routes/sales/assembly-cost-routes.t
 import { supplierComparisonRoutes } from "./routes/sales/supplier-comparison-routes.ts";
 import { orderViewRoutes } from "./routes/sales/order-view-routes.ts";
 import { orderListRoutes } from "./routes/orders/order-list-routes.ts";
+import { deliveryDeskRoutes } from "./routes/dispatch/delivery-desk-routes.ts";
 import { settingsRoutes } from "./routes/settings/index.ts";
 import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
 import { procurementRoutes } from "./routes/procurement/procurement-routes.ts";
@@ -144,6 +145,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...supplierComparisonRoutes(context),
     ...orderViewRoutes(context),
     ...orderListRoutes(context),
+    ...deliveryDeskRoutes(context),
     ...settingsRoutes(context),
     ...warehouseRoutes(context),
     ...procurementRoutes(context),

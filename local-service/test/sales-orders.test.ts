@@ -119,7 +119,7 @@ describe("delivery entries of an order", () => {
     const deliveries = (await asAdmin("/api/v1/inventory/delivery/view-approvals", { orderId: softDeletedOrder, isReturn: false, page: 1, limit: 100 })).json.data;
     assert.equal(deliveries.total, 1);
     assert.equal(deliveries.docs[0].status, "approved");
-    assert.equal(deliveries.docs[0].deliveredBy, "Firm Administrator");
+    assert.equal(deliveries.docs[0].deliveredBy.name, "Firm Administrator");
     const pending = (await asAdmin("/api/v1/inventory/delivery/view-approvals", { orderId: partlyDeliveredOrder, status: "pending", page: 1, limit: 1 })).json.data;
     assert.equal(pending.total, 0);
   });

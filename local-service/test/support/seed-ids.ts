@@ -88,3 +88,9 @@ export const partlyDeliveredEntry = "65a1c0de0000000000007d01";
 export const fullyDeliveredEntry = "65a1c0de0000000000007d02";
 export const deletedOrderDelivery = "65a1c0de0000000000007d03";
 export const deletedOrderReturn = "65a1c0de0000000000007d04";
+// The dispatch desk: a pending and a rejected delivery of the Coastal order, a dispatcher who
+// only follows pending deliveries, and two deleted entries in the audit trail.
+export const coastalPendingDelivery = "65a1c0de0000000000009d01";
+export const coastalRejectedDelivery = "65a1c0de0000000000009d02";
+export const deletedPendingLog = "65a1c0de0000000000009d21";
+export const deletedReturnLog = "65a1c0de0000000000009d22";

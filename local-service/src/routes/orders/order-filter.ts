@@ -4,7 +4,7 @@ import { escapeRegex } from "../../util/escape-regex.ts";
 import { listOf, objectOf, textOf } from "../sales/analytics-sources.ts";
 
 const dayMs = 24 * 60 * 60 * 1000;
-const millisText = z.union([z.string().regex(/^-?\d{1,15}$/, { error: "dates are milliseconds" }), z.number().int()]).optional();
+export const millisText = z.union([z.string().regex(/^-?\d{1,15}$/, { error: "dates are milliseconds" }), z.number().int()]).optional();
 
 export const orderFilterSchema = z
   .object({
@@ -40,13 +40,21 @@ const millisOf = (value: unknown): number | undefined => {
  */
 const endOfDayExclusive = (end: number) => Math.floor(end / dayMs) * dayMs + dayMs;
 
-function inRange(value: unknown, start: string | number | undefined, end: string | number | undefined): boolean {
+/** Whether a date lies within a range of days; an unset bound leaves that side open. */
+export function inRange(value: unknown, start: string | number | undefined, end: string | number | undefined): boolean {
   if (start === undefined && end === undefined) return true;
   const at = millisOf(value);
   if (at === undefined) return false;
   if (start !== undefined && at < Number(start)) return false;
   if (end !== undefined && at >= endOfDayExclusive(Number(end))) return false;
   return true;
+}
+
+/** Whether some line is of the code, or, without a code, of the filtered head's codes; no filter passes all. */
+export function linesHaveCode(lines: unknown, productCodeId: string | undefined, headCodes: ReadonlySet<string> | undefined): boolean {
+  const codes = listOf(lines).map((line) => line.idOfProductCode);
+  if (productCodeId) return codes.includes(productCodeId);
+  return !headCodes || codes.some((code) => typeof code === "string" && headCodes.has(code));
 }
 
 /** Whether an order passes the list's filter; `headCodes` are the codes of the filtered head. */
@@ -59,10 +67,7 @@ export function orderMatches(order: StoredRecord, filter: OrderFilter, headCodes
     if (!pattern.test(textOf(po.poNumber))) return false;
   }
   if (filter.isDelivered !== undefined && (order.isDelivered === true) !== filter.isDelivered) return false;
-  const codes = listOf(order.products).map((line) => line.idOfProductCode);
-  if (filter.productCodeId) {
-    if (!codes.includes(filter.productCodeId)) return false;
-  } else if (headCodes && !codes.some((code) => typeof code === "string" && headCodes.has(code))) return false;
+  if (!linesHaveCode(order.products, filter.productCodeId, headCodes)) return false;
   if (!inRange(po.poDate, filter.startPoDate, filter.endPoDate)) return false;
   if (!inRange(order.dateOfEnquiry, filter.startEnquiryDate, filter.endEnquiryDate)) return false;
   return inRange(order.createdAt, filter.startConversionDate, filter.endConversionDate);

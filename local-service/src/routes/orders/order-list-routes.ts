@@ -9,10 +9,11 @@ import { requireObjectId } from "../records-routes.ts";
 import { isDeleted, isLive } from "../deleted-records.ts";
 import { codesOfHead, nameReader } from "../sales/analytics-sources.ts";
 import { orderKind, orderNoteKind } from "../sales/enquiry-store.ts";
-import { approvedEntriesOf, deliveredByLine, deliveryEntryKind, deliveryStateOf } from "./delivery-entries.ts";
+import { pendingArrivalsByCode, stockByCode } from "../dispatch/delivery-desk-stock.ts";
+import { approvedEntriesOf, deliveredByLine, deliveryStateOf } from "./delivery-entries.ts";
 import { orderFilterSchema, orderMatches } from "./order-filter.ts";
 import { orderRights } from "./order-rights.ts";
-import { deletedOrderShape, deliveryEntryShape, orderListRow } from "./order-shapes.ts";
+import { deletedOrderShape, orderListRow } from "./order-shapes.ts";
 
 const maxPageSize = 100;
 
@@ -25,11 +26,6 @@ const pageRequest = z.object({
   limit: z.number().int().min(1).default(20).transform((limit) => Math.min(limit, maxPageSize)),
 });
 const orderRequest = z.object({ orderId: z.string({ error: "orderId is required" }) });
-const approvalsRequest = pageRequest.extend({
-  orderId: z.string({ error: "orderId is required" }),
-  isReturn: z.boolean().optional(),
-  status: z.enum(["approved", "pending", "rejected"]).optional(),
-});
 
 const newestFirst = (a: StoredRecord, b: StoredRecord, field: "createdAt" | "deletedAt") => String(b[field] ?? "").localeCompare(String(a[field] ?? ""));
 
@@ -54,7 +50,12 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
         const names = nameReader(ctx, session.firmId);
         const page = matching.slice(index.start, Math.min(index.end, index.start + maxPageSize));
         const rows = page.map((order) => orderListRow(order, names, deliveredByLine(approvedEntriesOf(ctx, session.firmId, order._id))));
-        return ok(rows, "", { total: matching.length });
+        const codeIds = rows.flatMap((row) => row.products.map((line) => line.idOfProductCode)).filter((codeId) => codeId !== "");
+        return ok(rows, "", {
+          total: matching.length,
+          stockData: stockByCode(ctx, session.firmId, codeIds),
+          pendingArrivalData: pendingArrivalsByCode(ctx, session.firmId, codeIds),
+        });
       },
     }),
     signedInRoute({
@@ -105,27 +106,6 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
         for (const note of ctx.store.list(orderNoteKind, session.firmId, (record) => record.orderId === order._id)) ctx.store.remove(orderNoteKind, note._id);
         ctx.store.remove(orderKind, order._id);
         return ok(null, "Order permanently deleted");
-      },
-    }),
-    signedInRoute({
-      path: "/api/v1/inventory/delivery/view-approvals",
-      access: orderRights.deliveries,
-      handle: ({ body, session }) => {
-        const request = parseBody(approvalsRequest, body);
-        const orderId = requireObjectId(request.orderId);
-        const entries = ctx.store
-          .list(
-            deliveryEntryKind,
-            session.firmId,
-            (entry) =>
-              entry.orderId === orderId &&
-              (request.isReturn === undefined || (entry.isReturn === true) === request.isReturn) &&
-              (request.status === undefined || entry.status === request.status),
-          )
-          .sort((a, b) => newestFirst(a, b, "createdAt"));
-        const names = nameReader(ctx, session.firmId);
-        const docs = entries.slice((request.page - 1) * request.limit, request.page * request.limit).map((entry) => deliveryEntryShape(entry, names));
-        return ok({ docs, total: entries.length, pages: Math.ceil(entries.length / request.limit) });
       },
     }),
   ];

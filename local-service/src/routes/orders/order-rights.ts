@@ -9,12 +9,4 @@ export const orderRights = {
   viewDeleted: session("sales.viewDeletedOrders"),
   restore: session("sales.restoreDeleteOrders"),
   purge: session("sales.deletePermanently"),
-  deliveries: session(
-    "enquiry.view",
-    "sales.viewSalesOrders",
-    "delivery.seePendingDeliveries",
-    "delivery.seeDeliveryHistory",
-    "delivery.generateDeliverStockRequest",
-    "delivery.approveDeliverStockRequest",
-  ),
 };

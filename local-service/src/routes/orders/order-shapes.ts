@@ -1,5 +1,5 @@
 import type { StoredRecord } from "../../store/record-store.ts";
-import { listOf, objectOf, textOf, type Names } from "../sales/analytics-sources.ts";
+import { idsOf, listOf, objectOf, textOf, type Names } from "../sales/analytics-sources.ts";
 
 const personName = (contact: StoredRecord | undefined) =>
   contact ? [contact.salutation, contact.firstName, contact.lastName].filter((part) => typeof part === "string" && part !== "").join(" ") : "";
@@ -17,6 +17,8 @@ export function orderListRow(order: StoredRecord, names: Names, delivered: Reado
     cpName: personName(contact),
     products: lines.map((line) => ({
       _id: line._id,
+      idOfProductCode: textOf(line.idOfProductCode),
+      make: idsOf(line.make).map((makeId) => ({ _id: makeId, name: names.make(makeId) })),
       productCodeName: names.code(line.idOfProductCode),
       description: textOf(line.description),
       quantity: line.quantity,
@@ -54,18 +56,5 @@ export function deletedOrderShape(order: StoredRecord, names: Names) {
     createdAt: order.createdAt ?? null,
     deletedAt: order.deletedAt ?? null,
     deletedBy: userNameParts(names.record("User", order.deletedBy)),
-  };
-}
-
-/** A delivery entry as the history lists it. */
-export function deliveryEntryShape(entry: StoredRecord, names: Names) {
-  return {
-    _id: entry._id,
-    orderId: entry.orderId,
-    isReturn: entry.isReturn === true,
-    status: textOf(entry.status),
-    products: listOf(entry.products).map((line) => ({ ...line, productCodeName: names.code(line.idOfProductCode) })),
-    deliveredBy: names.user(entry.deliveredBy),
-    createdAt: entry.createdAt ?? null,
   };
 }

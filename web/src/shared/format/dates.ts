@@ -15,6 +15,13 @@ export function formatDate(value: unknown): string {
   return `${twoDigits(date.getDate())}/${twoDigits(date.getMonth() + 1)}/${twoDigits(date.getFullYear() % 100)}`;
 }
 
+/** "dd/mm/yy hh:mm" in local time, on a 24-hour clock. */
+export function formatDateTime(value: unknown): string {
+  const date = toValidDate(value);
+  if (!date) return MISSING;
+  return `${formatDate(date)} ${twoDigits(date.getHours())}:${twoDigits(date.getMinutes())}`;
+}
+
 /** Reads a date text, then formats it as `formatDate` does. */
 export function formatDateString(value: unknown): string {
   return typeof value === "string" ? formatDate(value) : MISSING;

@@ -9,6 +9,7 @@ export {
 } from "./numbers";
 export {
   formatDate,
+  formatDateTime,
   formatDateString,
   formatDateLong,
   formatMonthKey,

@@ -1,5 +1,5 @@
 import { TextField } from "@/shared/forms";
-import { AnyContactPersonFilter, CP, fetchProductCodeOption, fetchProductHeadOption, SearchComponent, searchProductCodeOptions, searchProductHeadOptions } from "@/shared/pickers";
+import { CustomerContactPersonPicker, CP, fetchProductCodeOption, fetchProductHeadOption, SearchComponent, searchProductCodeOptions, searchProductHeadOptions } from "@/shared/pickers";
 import { useCallback } from "react";
 import { useDelayedText } from "./useDelayedText";
 import type { MailSendFilterValues } from "./useMailSendList";
@@ -25,7 +25,7 @@ export function MailSendFilters({ value, onChange, withEnquiryNo }: Props) {
         <CP label="Customer" placeholder="Search customers..." value={value.customerId} onChange={(customerId) => onChange({ customerId: idOf(customerId), cpId: undefined })} />
       </div>
       <div className="w-56">
-        <AnyContactPersonFilter customerId={value.customerId} value={value.cpId} placeholder="Search CPs..." onChange={(cpId) => onChange({ cpId })} />
+        <CustomerContactPersonPicker customerId={value.customerId} value={value.cpId} placeholder="Search CPs..." onChange={(cpId) => onChange({ cpId })} />
       </div>
       <div className="w-56">
         <SearchComponent

@@ -9,3 +9,4 @@ export {
 export { useSmartBack } from "./useSmartBack";
 export { usePagedRecords, loadedCountLabel, type PagedRecordsOptions } from "./usePagedRecords";
 export { useDebouncedValue } from "./useDebouncedValue";
+export { useNumberedPages, type NumberedPagesOptions } from "./useNumberedPages";

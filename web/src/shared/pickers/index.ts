@@ -33,7 +33,7 @@ export { SearchComponent, type SearchComponentProps } from "./SearchComponent";
 export { Searchableautocomplete, type SearchableautocompleteProps } from "./Searchableautocomplete";
 export { CP, type CPProps } from "./CustomerPicker";
 export { ContactPersonSearch, type ContactPersonSearchProps } from "./ContactPersonSearch";
-export { AnyContactPersonFilter } from "./AnyContactPersonFilter";
+export { CustomerContactPersonPicker } from "./CustomerContactPersonPicker";
 export { MakeSelector, type MakeSelectorProps } from "./MakeSelector";
 export { AdditionalChargeAutocomplete, type AdditionalChargeAutocompleteProps } from "./AdditionalChargeAutocomplete";
 export { chargeTypeLabel, type ChargeTypeMeta } from "./chargeTypeLookup";

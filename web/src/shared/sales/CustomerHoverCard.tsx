@@ -11,15 +11,17 @@ export type CustomerHoverCardProps = {
   /** Runs after the customer editor closes. */
   refresh?: () => void;
   isToolTipDisabled?: boolean;
+  /** Characters of the name shown before it is cut. */
+  nameLimit?: number;
 };
 
 const NAME_LIMIT = 30;
 
-/** A customer's name (cut to 30 characters) with a card of its name and GST number. */
-export function CustomerHoverCard({ id, name, refresh, isToolTipDisabled }: CustomerHoverCardProps) {
+/** A customer's name (cut to 30 characters unless told otherwise) with a card of its name and GST number. */
+export function CustomerHoverCard({ id, name, refresh, isToolTipDisabled, nameLimit = NAME_LIMIT }: CustomerHoverCardProps) {
   const hiddenByUser = useTooltipStore((state) => !state.visible.customer);
   const [customer, setCustomer] = useState<Record<string, unknown> | undefined>(undefined);
-  const shown = truncateText(name ?? "", NAME_LIMIT).shown;
+  const shown = truncateText(name ?? "", nameLimit).shown;
   if (!id || isToolTipDisabled || hiddenByUser) return <span>{shown}</span>;
 
   const edit = async () => {

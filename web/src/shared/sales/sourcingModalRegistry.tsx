@@ -20,8 +20,22 @@ export type SourcingModalProps = {
   OrderNotesModal: { orderId: string; enquiryId?: string };
   QuotationAttachmentsModal: { orderId: string };
   AdditionalAttachmentsModal: { orderId: string; canAdd: boolean; canRemove: boolean };
-  /** One delivery entry; read-only hides approve, reject and the open-order action. */
-  DeliveryApprovalView: { deliveryId: string; readOnly?: boolean };
+  /**
+   * One delivery entry; read-only hides approve, reject and the open-order action. The dispatch desk passes the
+   * listed entry, the approve and reject rights it decided, and, for a deleted entry, its deletion snapshot.
+   */
+  DeliveryApprovalView: {
+    deliveryId: string;
+    readOnly?: boolean;
+    delivery?: unknown;
+    canApprove?: boolean;
+    canReject?: boolean;
+    showOpenOrder?: boolean;
+    onActionDone?: () => void;
+    deletionMeta?: { byName: string; at: string | number | null; statusAtDeletion: string };
+  };
+  /** One delivery note; resolves {mutated} once it closes. */
+  DeliveryChallanViewModal: { challanId: string; salesOrderId?: string };
 };
 
 export type SourcingModalName = keyof SourcingModalProps;

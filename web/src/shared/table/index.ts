@@ -14,3 +14,4 @@ export { ColumnToggleList } from "./ColumnToggleList";
 export { useColumnReorder } from "./useColumnReorder";
 export { useTooltipStore, tooltipVisibilityLabels, tooltipKeys, type TooltipKey } from "./useTooltipStore";
 export { iconForColumn, deliveryIconForColumn } from "./columnIcons";
+export { perLine } from "./perLine";

@@ -14,7 +14,7 @@ import {
   SearchComponent,
   type PickerValue,
 } from "@/shared/pickers";
-import { DayRange, FilterModalFooter, Section } from "../shared/filters/FilterSections";
+import { DayRange, FilterModalFooter, Section } from "@/shared/filters";
 import { activeFilterCount } from "./advancedFilterCount";
 import { loadAllFolders, loadUsers, userLabel, type FolderRecord, type UserChoice } from "./bankFilterLookups";
 import { enquiryStatusOptions } from "./enquiryStatuses";

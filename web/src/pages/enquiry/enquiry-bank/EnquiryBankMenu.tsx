@@ -3,7 +3,7 @@ import { EllipsisVertical } from "lucide-react";
 import { MenuSubmenu, TableSubmenu, TooltipVisibilitySubmenu, type TooltipKey } from "@/shared/table";
 import { useEnquiryDefaults } from "./enquiryDefaultsStore";
 import { enquiryStatusOptions, statusLabel } from "./enquiryStatuses";
-import { MenuAction } from "../shared/filters/MenuAction";
+import { MenuAction } from "@/shared/filters";
 
 const bankTooltips: readonly TooltipKey[] = ["customer", "contactPerson", "product", "price"];
 

@@ -12,7 +12,7 @@ type Props = { orderId: string; customerName: string; res: ModalResolve };
 const columns: ColumnDescriptor<DeliveryEntryRow>[] = [
   { key: "products", label: "Products", render: (entry) => (entry.products ?? []).map((line) => line.productCodeName ?? "").filter(Boolean).join(", ") || "—" },
   { key: "status", label: "Status", render: (entry) => <StatusChip tone={approvalTone(entry.status)}>{entry.status ?? "—"}</StatusChip> },
-  { key: "deliveredBy", label: "Delivered By", render: (entry) => entry.deliveredBy || "—" },
+  { key: "deliveredBy", label: "Delivered By", render: (entry) => entry.deliveredBy?.name || "—" },
   { key: "date", label: "Date", render: (entry) => formatDateLong(entry.createdAt) },
   {
     key: "view",

@@ -4,7 +4,7 @@ import { useEffect, useState, type ReactNode } from "react";
 import { showModalImperative, type ModalResolve } from "@/core/modals";
 import { formatDate, formatDateLong } from "@/shared/format";
 import { CloseFooter, ConfirmDialog, showToast } from "@/shared/kit";
-import { MenuAction } from "../shared/filters/MenuAction";
+import { MenuAction } from "@/shared/filters";
 import { DeletedOrderDeliveriesModal } from "./DeletedOrderDeliveriesModal";
 import { contactName, deletedByName, fetchDeletedOrder, purgeOrder, restoreOrder, type DeletedOrder } from "./deletedOrderRequests";
 import { StatusChip } from "./orderChips";

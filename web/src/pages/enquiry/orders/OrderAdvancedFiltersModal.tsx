@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { ProductCodeSearch, ProductHeadSearch } from "@/features/masterRecords";
-import { AnyContactPersonFilter, CP } from "@/shared/pickers";
-import { DayRange, FilterModalFooter, Section } from "../shared/filters/FilterSections";
+import { AdvancedFilterHeading, DayRange, FilterModalFooter, Section } from "@/shared/filters";
+import { CP, CustomerContactPersonPicker } from "@/shared/pickers";
 import { modalFilterCount, type OrderAdvancedFilter } from "./orderFilter";
 
 type Props = { filter: OrderAdvancedFilter; onClose: (filter?: OrderAdvancedFilter) => void };
@@ -14,14 +14,11 @@ export function OrderAdvancedFiltersModal({ filter, onClose }: Props) {
   const set = (patch: Partial<OrderAdvancedFilter>) => setDraft((current) => ({ ...current, ...patch }));
   return (
     <div className="flex flex-col gap-4 p-6">
-      <div className="flex items-center gap-3">
-        <h2 className="text-xl font-semibold">Advanced Filters</h2>
-        <span className="rounded-full bg-default px-2 py-0.5 text-xs">{modalFilterCount(draft)} active</span>
-      </div>
+      <AdvancedFilterHeading activeCount={modalFilterCount(draft)} />
       <div className="grid grid-cols-1 gap-4 md:grid-cols-2">
         <Section title="References">
           <CP label="Customer" placeholder="Search customers..." value={draft.customerId} onChange={(customerId) => set({ customerId: orUndefined(customerId), cpId: undefined })} />
-          <AnyContactPersonFilter customerId={draft.customerId} value={draft.cpId} onChange={(cpId) => set({ cpId })} />
+          <CustomerContactPersonPicker customerId={draft.customerId} value={draft.cpId} onChange={(cpId) => set({ cpId })} />
           <ProductHeadSearch value={draft.productHeadId} onChange={(productHeadId) => set({ productHeadId: orUndefined(productHeadId), productCodeId: undefined })} />
           <ProductCodeSearch headId={draft.productHeadId} value={draft.productCodeId} onChange={(productCodeId) => set({ productCodeId: orUndefined(productCodeId) })} />
         </Section>

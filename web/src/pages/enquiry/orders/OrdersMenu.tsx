@@ -1,7 +1,7 @@
 import { Popover } from "@heroui/react";
 import { Filter } from "lucide-react";
 import { TableSubmenu, TooltipVisibilitySubmenu, type TooltipKey } from "@/shared/table";
-import { MenuAction } from "../shared/filters/MenuAction";
+import { MenuAction } from "@/shared/filters";
 
 const orderTooltips: readonly TooltipKey[] = ["customer", "contactPerson", "product"];
 

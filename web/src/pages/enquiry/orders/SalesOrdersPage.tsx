@@ -2,6 +2,7 @@ import { hasPermission } from "@vornhal/model/permissions";
 import { useState } from "react";
 import { useNavigate } from "react-router-dom";
 import { showModalImperative } from "@/core/modals";
+import { PartyQuickFilters } from "@/shared/filters";
 import { PageShell } from "@/shared/kit";
 import { usePerm } from "@/shared/permissions";
 import { DataTable, useTooltipStore } from "@/shared/table";
@@ -11,8 +12,10 @@ import { orderColumns } from "./orderColumns";
 import { menuFilterCount, orderFilterBody, type OrderAdvancedFilter, type OrderQuickFilter } from "./orderFilter";
 import { ORDERS_PAGE_SIZE } from "./orderListRequests";
 import { OrdersMenu } from "./OrdersMenu";
-import { OrdersQuickFilters } from "./OrdersQuickFilters";
+import { OrderStatusFilter } from "./OrderStatusFilter";
 import { useOrdersList } from "./useOrdersList";
+
+const quickPlaceholders = { customer: "Search customers...", contactPerson: "Search contact persons...", poNumber: "Search PO number..." };
 
 /** Sales orders, 20 a page, with quick and advanced filters and the deleted orders. */
 export default function SalesOrdersPage() {
@@ -62,7 +65,9 @@ export default function SalesOrdersPage() {
       }
     >
       <div className="flex flex-col gap-4">
-        <OrdersQuickFilters filter={quick} onChange={changeQuick} />
+        <PartyQuickFilters filter={quick} onChange={changeQuick} placeholders={quickPlaceholders}>
+          <OrderStatusFilter status={quick.status} onChange={(status) => changeQuick({ status })} />
+        </PartyQuickFilters>
         <DataTable
           id="orders-table"
           columns={orderColumns({ refresh: list.reloadCurrent, productTooltips })}

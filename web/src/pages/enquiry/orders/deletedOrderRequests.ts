@@ -16,7 +16,7 @@ export type DeliveryEntryRow = {
   _id: string;
   status?: string;
   products?: { productCodeName?: string }[];
-  deliveredBy?: string;
+  deliveredBy?: { name?: string } | null;
   createdAt?: string | null;
 };
 

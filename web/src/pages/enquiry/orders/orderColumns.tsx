@@ -3,19 +3,13 @@ import { Link } from "react-router-dom";
 import { formatDate } from "@/shared/format";
 import { TruncatedTooltip } from "@/shared/kit";
 import { ContactPersonHoverCard, CustomerHoverCard, ProductHoverTooltip } from "@/shared/sales";
-import type { ColumnDescriptor } from "@/shared/table";
+import { perLine, type ColumnDescriptor } from "@/shared/table";
 import { StatusChip } from "./orderChips";
 import type { OrderLine, OrderRow } from "./orderListRequests";
 
 type ColumnOptions = { refresh: () => void; productTooltips: boolean };
 
-const perLine = (row: OrderRow, render: (line: OrderLine) => ReactNode) => (
-  <div className="flex flex-col gap-1">
-    {(row.products ?? []).map((line, index) => (
-      <div key={line._id ?? index}>{render(line)}</div>
-    ))}
-  </div>
-);
+const linesOf = (row: OrderRow, render: (line: OrderLine) => ReactNode) => perLine(row.products, render);
 
 const deliveredOf = (row: OrderRow, line: OrderLine) => row.deliveryData?.find((entry) => entry._id === line._id)?.deliveredQty ?? 0;
 
@@ -38,7 +32,7 @@ export function orderColumns({ refresh, productTooltips }: ColumnOptions): Colum
       key: "productCode",
       label: "Product",
       render: (row) =>
-        perLine(row, (line) => (
+        linesOf(row, (line) => (
           <ProductHoverTooltip
             name={line.productCodeName}
             description={line.description}
@@ -53,12 +47,12 @@ export function orderColumns({ refresh, productTooltips }: ColumnOptions): Colum
       key: "qtyDelivered",
       label: "Delivered",
       render: (row) =>
-        perLine(row, (line) => {
+        linesOf(row, (line) => {
           const delivered = deliveredOf(row, line);
           return <span className={deliveredTone(delivered, line.quantity ?? 0)}>{delivered}</span>;
         }),
     },
-    { key: "totalQty", label: "Total Qty", render: (row) => perLine(row, (line) => line.quantity ?? 0) },
+    { key: "totalQty", label: "Total Qty", render: (row) => linesOf(row, (line) => line.quantity ?? 0) },
     { key: "poDate", label: "PO Date", render: (row) => formatDate(row.po?.poDate) },
     { key: "poNo", label: "PO No", render: (row) => <TruncatedTooltip text={row.po?.poNumber} max={10} /> },
     { key: "status", label: "Status", render: (row) => <StatusPill delivered={row.isDelivered === true} /> },

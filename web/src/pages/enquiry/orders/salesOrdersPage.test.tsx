@@ -6,7 +6,7 @@ import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing"
 import { showToast } from "@/shared/kit";
 import { menuFilterCount, modalFilterCount, orderFilterBody, type OrderAdvancedFilter } from "./orderFilter";
 import { DeletedOrderModal } from "./DeletedOrderModal";
-import { PO_NUMBER_DELAY_MS } from "./OrdersQuickFilters";
+import { PO_NUMBER_DELAY_MS } from "@/shared/filters";
 import SalesOrdersPage from "./SalesOrdersPage";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));

@@ -4,6 +4,8 @@ import { Button } from "@/shared/kit";
 
 /** A day picked in a date field ("YYYY-MM-DD") as the text of its UTC midnight, and back. */
 export const dayToBound = (day: string) => (day ? String(Date.parse(`${day}T00:00:00Z`)) : undefined);
+/** The last millisecond of a picked day, in UTC, as text. */
+export const dayEndBound = (day: string) => (day ? String(Date.parse(`${day}T23:59:59.999Z`)) : undefined);
 export const boundToDay = (bound: string | undefined) => (bound ? new Date(Number(bound)).toISOString().slice(0, 10) : "");
 
 /** A titled group of an advanced filter form. */
@@ -19,14 +21,24 @@ export function Section({ title, hint, children }: { title: string; hint?: strin
   );
 }
 
-/** A from–to pair of days, each kept as the text of its UTC midnight. */
-export function DayRange({ label, start, end, onChange }: { label: string; start?: string; end?: string; onChange: (start?: string, end?: string) => void }) {
+type DayRangeProps = {
+  label: string;
+  start?: string;
+  end?: string;
+  onChange: (start?: string, end?: string) => void;
+  /** The end is kept as its day's last millisecond rather than its midnight. */
+  endOfDay?: boolean;
+};
+
+/** A from–to pair of days, the start kept as the text of its UTC midnight. */
+export function DayRange({ label, start, end, onChange, endOfDay = false }: DayRangeProps) {
+  const endBound = endOfDay ? dayEndBound : dayToBound;
   return (
     <Labelled label={label}>
       <span className="flex items-center gap-2">
         <input type="date" aria-label={`${label} from`} className={fieldBoxClass()} value={boundToDay(start)} onChange={(event) => onChange(dayToBound(event.target.value), end)} />
         <span className="text-muted">to</span>
-        <input type="date" aria-label={`${label} to`} className={fieldBoxClass()} value={boundToDay(end)} onChange={(event) => onChange(start, dayToBound(event.target.value))} />
+        <input type="date" aria-label={`${label} to`} className={fieldBoxClass()} value={boundToDay(end)} onChange={(event) => onChange(start, endBound(event.target.value))} />
       </span>
     </Labelled>
   );

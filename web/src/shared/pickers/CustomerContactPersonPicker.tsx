@@ -4,8 +4,8 @@ import { SearchComponent } from "./SearchComponent";
 
 type Props = { customerId?: string; value?: string; onChange: (cpId: string | undefined) => void; placeholder?: string };
 
-/** A list filter: the chosen customer's contact persons, or every contact person of the firm while none is chosen. */
-export function AnyContactPersonFilter({ customerId, value, onChange, placeholder = "Search contact persons..." }: Props) {
+/** The chosen customer's contact persons, or every contact person of the firm while none is chosen. */
+export function CustomerContactPersonPicker({ customerId, value, onChange, placeholder = "Search contact persons..." }: Props) {
   const onSearch = useCallback(
     (query: string, start: number, end: number) =>
       customerId ? searchContactPersonOptions(query, start, end, customerId) : searchFirmContactPersonOptions(query, start, end),

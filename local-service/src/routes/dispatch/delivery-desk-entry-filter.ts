@@ -1,0 +1,62 @@
+import { z } from "zod";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { inRange, linesHaveCode, millisText } from "../orders/order-filter.ts";
+import { objectOf } from "../sales/analytics-sources.ts";
+
+const maxPageSize = 100;
+const objectIdText = z.string().max(64);
+
+export const entryListRequest = z.object({
+  page: z.number().int().min(1).default(1),
+  limit: z.number().int().min(1).default(20).transform((limit) => Math.min(limit, maxPageSize)),
+  orderId: objectIdText.optional(),
+  status: z.enum(["approved", "pending", "rejected"]).optional(),
+  isReturn: z.boolean().optional(),
+  customerId: objectIdText.optional(),
+  cpId: objectIdText.optional(),
+  productCodeId: objectIdText.optional(),
+  productHeadId: objectIdText.optional(),
+  startDate: millisText,
+  endDate: millisText,
+  startDeliveryDate: millisText,
+  endDeliveryDate: millisText,
+  startOrderDate: millisText,
+  endOrderDate: millisText,
+  sortBy: z.enum(["uploadDate", "deliveryDate", "orderDate"]).optional(),
+  sort: z.enum(["asc", "desc"]).default("desc"),
+});
+
+export type EntryListRequest = z.infer<typeof entryListRequest>;
+
+/** Whether an entry (with its order) passes the request's filters; `headCodes` are the codes of the filtered head. */
+export function entryMatches(entry: StoredRecord, order: StoredRecord | undefined, request: EntryListRequest, headCodes?: ReadonlySet<string>): boolean {
+  if (request.orderId && entry.orderId !== request.orderId) return false;
+  if (request.status && entry.status !== request.status) return false;
+  if (request.isReturn !== undefined && (entry.isReturn === true) !== request.isReturn) return false;
+  if (request.customerId && order?.idOfCustomer !== request.customerId) return false;
+  if (request.cpId && order?.idOfContactPerson !== request.cpId) return false;
+  if (!linesHaveCode(entry.products, request.productCodeId, headCodes)) return false;
+  if (!inRange(entry.createdAt, request.startDate, request.endDate)) return false;
+  if (!inRange(entry.deliveryDate, request.startDeliveryDate, request.endDeliveryDate)) return false;
+  return inRange(objectOf(order?.po).poDate, request.startOrderDate, request.endOrderDate);
+}
+
+const millisOf = (value: unknown): number => {
+  if (typeof value === "number" && Number.isFinite(value)) return value;
+  const parsed = typeof value === "string" ? Date.parse(value) : Number.NaN;
+  return Number.isFinite(parsed) ? parsed : Number.NEGATIVE_INFINITY;
+};
+
+/** The date an entry is sorted by: its upload (creation) by default, else its delivery or its order's PO date. */
+function sortDate(entry: StoredRecord, order: StoredRecord | undefined, sortBy: EntryListRequest["sortBy"]): number {
+  if (sortBy === "deliveryDate") return millisOf(entry.deliveryDate);
+  if (sortBy === "orderDate") return millisOf(objectOf(order?.po).poDate);
+  return millisOf(entry.createdAt);
+}
+
+/** Orders entries by the requested date and direction; ties keep the newest upload first. */
+export function entryComparator(orderOf: (entry: StoredRecord) => StoredRecord | undefined, request: EntryListRequest) {
+  const direction = request.sort === "asc" ? 1 : -1;
+  return (a: StoredRecord, b: StoredRecord) =>
+    direction * (sortDate(a, orderOf(a), request.sortBy) - sortDate(b, orderOf(b), request.sortBy)) || millisOf(b.createdAt) - millisOf(a.createdAt);
+}

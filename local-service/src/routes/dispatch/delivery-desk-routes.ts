@@ -1,0 +1,60 @@
+import { grantsAny } from "../../auth/permissions.ts";
+import { notPermitted } from "../../http/api-error.ts";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { permissionsOf } from "../../users/user-records.ts";
+import { orderKind } from "../sales/enquiry-store.ts";
+import { codesOfHead, nameReader } from "../sales/analytics-sources.ts";
+import { deliveryEntryKind } from "../orders/delivery-entries.ts";
+import { deletedDeliveryLogKind, deletedLogFilter, deletedLogRequest, deletedLogRow } from "./delivery-desk-deleted-logs.ts";
+import { entryComparator, entryListRequest, entryMatches } from "./delivery-desk-entry-filter.ts";
+import { deliveryEntryRow } from "./delivery-desk-entry-row.ts";
+import { deletedLogReaders, deliveryEntryReaders, singleOrderEntryReaders } from "./delivery-desk-rights.ts";
+
+const millisOf = (value: unknown) => (typeof value === "string" ? Date.parse(value) : typeof value === "number" ? value : Number.NaN);
+const pageCount = (total: number, limit: number) => Math.ceil(total / limit);
+
+/** The dispatch desk's reads: delivery and return entries under filters, and the deleted entries' audit trail. */
+export function deliveryDeskRoutes(ctx: ServiceContext): Route[] {
+  return [
+    signedInRoute({
+      path: "/api/v1/inventory/delivery/view-approvals",
+      access: { kind: "session", permissions: [...deliveryEntryReaders, ...singleOrderEntryReaders] },
+      handle: ({ body, session, user }) => {
+        const request = parseBody(entryListRequest, body);
+        if (!request.orderId && !grantsAny(permissionsOf(user), deliveryEntryReaders)) throw notPermitted();
+        const orders = new Map<string, StoredRecord | undefined>();
+        const orderOf = (entry: StoredRecord) => {
+          const orderId = String(entry.orderId ?? "");
+          if (!orders.has(orderId)) {
+            const order = orderId ? ctx.store.get(orderKind, orderId) : undefined;
+            orders.set(orderId, order?.firmId === session.firmId ? order : undefined);
+          }
+          return orders.get(orderId);
+        };
+        const headCodes = !request.productCodeId && request.productHeadId ? new Set(codesOfHead(ctx, session.firmId, request.productHeadId)) : undefined;
+        const entries = ctx.store
+          .list(deliveryEntryKind, session.firmId, (entry) => entryMatches(entry, orderOf(entry), request, headCodes))
+          .sort(entryComparator(orderOf, request));
+        const names = nameReader(ctx, session.firmId);
+        const docs = entries.slice((request.page - 1) * request.limit, request.page * request.limit).map((entry) => deliveryEntryRow(entry, orderOf(entry), names));
+        return ok({ docs, total: entries.length, pages: pageCount(entries.length, request.limit), page: request.page, limit: request.limit });
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/inventory/delivery/deleted-logs",
+      access: { kind: "session", permissions: deletedLogReaders },
+      handle: ({ body, session }) => {
+        const request = parseBody(deletedLogRequest, body);
+        const logs = ctx.store
+          .list(deletedDeliveryLogKind, session.firmId, deletedLogFilter(request))
+          .sort((a, b) => (millisOf(b.deletedAt) || 0) - (millisOf(a.deletedAt) || 0));
+        const docs = logs.slice((request.page - 1) * request.limit, request.page * request.limit).map(deletedLogRow);
+        return ok({ docs, total: logs.length, pages: pageCount(logs.length, request.limit), page: request.page, limit: request.limit });
+      },
+    }),
+  ];
+}
