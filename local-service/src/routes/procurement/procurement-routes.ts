@@ -3,8 +3,9 @@ import type { ServiceContext } from "../../service-context.ts";
 import { cartRoutes } from "./cart-routes.ts";
 import { rfqCartRoutes } from "./rfq-cart-routes.ts";
 import { eventLifecycleRoutes } from "./event-lifecycle-routes.ts";
+import { eventListRoutes } from "./event-list-routes.ts";
 
 /** The requests of the sourcing pages under `/api/v1/procurement/`. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
-  return [...eventLifecycleRoutes(ctx), ...cartRoutes(ctx), ...rfqCartRoutes(ctx)];
+  return [...eventLifecycleRoutes(ctx), ...cartRoutes(ctx), ...rfqCartRoutes(ctx), ...eventListRoutes(ctx)];
 }
