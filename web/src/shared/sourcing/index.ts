@@ -20,7 +20,7 @@ export {
   type ActionOffer,
 } from "./sourcingActionRules";
 export { netRate, lineTotal, formatQuotationAmount } from "./quotationMath";
-export { LifecycleHistoryModal, openLifecycleHistory, type LifecycleHistoryModalProps } from "./LifecycleHistoryModal";
+export { LifecycleHistoryModal, openLifecycleHistory, formatLifecycleTime, type LifecycleHistoryModalProps } from "./LifecycleHistoryModal";
 export { CartSupplierTable, type CartSupplierTableProps } from "./CartSupplierTable";
 export { CPPickerModal, pickSupplierContacts, type CPPickerModalProps } from "./CPPickerModal";
 export { searchCartSuppliers, fetchSupplierContacts, contactName, type SupplierContact } from "./cartRequests";
@@ -30,3 +30,6 @@ export { registerSourcingOpeners } from "./registerSourcingOpeners";
 export { SupplierManageRecipientsModal, type SupplierManageRecipientsModalProps } from "./SupplierManageRecipientsModal";
 export type { CartLine, CartSupplier, CartView } from "./rfqCart";
 export { EditRfqModal, withPickedLabels, recipientSummary, type EditRfqModalProps } from "./EditRfqModal";
+export { closingDateError, fromLocalInput, toLocalInput } from "./closingDate";
+export { ClosingDateInput, type ClosingDateInputProps } from "./ClosingDateInput";
+export { useClosingDateField } from "./useClosingDateField";
