@@ -186,6 +186,8 @@ describe("event detail", () => {
     expect(screen.queryByRole("menuitem", { name: /Close Enquiry/ })).toBeNull();
     fireEvent.click(await screen.findByRole("menuitem", { name: /Reopen Enquiry/ }));
     const confirm = await screen.findByRole("button", { name: "Reopen enquiry" });
+    // The menu closes as its entry opens the dialog, leaving nothing over or under it.
+    await waitFor(() => expect(screen.queryByRole("menuitem", { name: /Reopen Enquiry/ })).toBeNull());
 
     fireEvent.click(confirm);
     expect(await screen.findByText("Pick a new closing date & time to reopen.")).toBeInTheDocument();
