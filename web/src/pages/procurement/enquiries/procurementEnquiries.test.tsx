@@ -1,7 +1,7 @@
-import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { AxiosHeaders, type InternalAxiosRequestConfig } from "axios";
 import { useNavigate, useParams } from "react-router-dom";
-import { registerPageModals } from "@/core/modals";
+import { closeAllModalsAndNavigate, registerPageModals } from "@/core/modals";
 import { clearPageModalRegistry } from "@/core/modals/pageModalRegistry";
 import { apiClient } from "@/core/service";
 import { showToast } from "@/shared/kit/showToast";
@@ -159,6 +159,17 @@ describe("event detail", () => {
     expect(search().get("eventId")).toBe("e1");
     fireEvent.click(screen.getByRole("button", { name: "Close" }));
     await waitFor(() => expect(search().toString()).toBe("statuses=closed"));
+  });
+
+  it("keeps a newer event in the address when a link replaces the one whose detail was open", async () => {
+    showPage("/procurement/enquiries?eventId=e1", {
+      [groupsPath]: (body: { eventId: string }) => ok({ ...detail("released", []).data.data, event: { ...detail("released", []).data.data.event, rfqNoFormatted: `RFQ-${body.eventId}` } }),
+    });
+    await screen.findByText("RFQ-e1");
+    act(() => void closeAllModalsAndNavigate("/procurement/enquiries?eventId=e2"));
+    expect(await screen.findByText("RFQ-e2")).toBeInTheDocument();
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(search().get("eventId")).toBe("e2");
   });
 
   it("shows a closed event's quoted vendor as Quoted and Closed, an emailed one only as Closed", async () => {

@@ -20,7 +20,12 @@ export function useOpenFromQuery({ openDetail, openVendor }: QueryOpeners) {
   const handled = useRef<string | null>(null);
   const mounted = useRef(true);
   const openers = useRef({ openDetail, openVendor });
-  openers.current = { openDetail, openVendor };
+  // The address as it is now: a modal closes long after the render that opened it.
+  const live = useRef({ params, setParams });
+  useEffect(() => {
+    openers.current = { openDetail, openVendor };
+    live.current = { params, setParams };
+  });
 
   useEffect(() => {
     mounted.current = true;
@@ -40,17 +45,12 @@ export function useOpenFromQuery({ openDetail, openVendor }: QueryOpeners) {
     void Promise.all(closed).then(() => {
       if (!mounted.current) return;
       if (handled.current === pair) handled.current = null;
-      setParams(
-        (current) => {
-          const next = new URLSearchParams(current);
-          if (next.get("eventId") === eventId) next.delete("eventId");
-          if (quotationId && next.get("quotationId") === quotationId) next.delete("quotationId");
-          return next;
-        },
-        { replace: true },
-      );
+      const next = new URLSearchParams(live.current.params);
+      if (next.get("eventId") === eventId) next.delete("eventId");
+      if (quotationId && next.get("quotationId") === quotationId) next.delete("quotationId");
+      if (next.toString() !== live.current.params.toString()) live.current.setParams(next, { replace: true });
     });
-  }, [eventId, quotationId, setParams]);
+  }, [eventId, quotationId]);
 
   /** Opens an event by putting it into the address. */
   return (id: string) =>
