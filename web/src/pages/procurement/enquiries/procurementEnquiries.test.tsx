@@ -40,11 +40,11 @@ const group = (invitationId: string, supplierName: string, status: string, follo
   followUpsSent,
   lines: [{ lineItemId: "l1", productCodeName: "MSP-25", quantity: 4, unitName: "m", makes: [{ name: "Tata" }] }],
 });
-const detail = (currentStatus: string, groups: object[]) =>
+const detail = (currentStatus: string, groups: object[], eventId = "e1") =>
   ok({
     event: {
-      _id: "e1",
-      rfqNoFormatted: "RFQ-e1",
+      _id: eventId,
+      rfqNoFormatted: `RFQ-${eventId}`,
       eventNo: null,
       currentStatus,
       releasedAt: Date.UTC(2026, 2, 1, 5, 0),
@@ -163,7 +163,7 @@ describe("event detail", () => {
 
   it("keeps a newer event in the address when a link replaces the one whose detail was open", async () => {
     showPage("/procurement/enquiries?eventId=e1", {
-      [groupsPath]: (body: { eventId: string }) => ok({ ...detail("released", []).data.data, event: { ...detail("released", []).data.data.event, rfqNoFormatted: `RFQ-${body.eventId}` } }),
+      [groupsPath]: (body: { eventId: string }) => detail("released", [], body.eventId),
     });
     await screen.findByText("RFQ-e1");
     act(() => void closeAllModalsAndNavigate("/procurement/enquiries?eventId=e2"));
