@@ -5,8 +5,16 @@ import { rfqCartRoutes } from "./rfq-cart-routes.ts";
 import { eventLifecycleRoutes } from "./event-lifecycle-routes.ts";
 import { vendorPageRoutes } from "./vendor-page-routes.ts";
 import { vendorFollowUpSendRoutes } from "./vendor-followup-send.ts";
+import { eventListRoutes } from "./event-list-routes.ts";
 
 /** The requests of the sourcing pages under `/api/v1/procurement/`. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
-  return [...eventLifecycleRoutes(ctx), ...cartRoutes(ctx), ...rfqCartRoutes(ctx), ...vendorPageRoutes(ctx), ...vendorFollowUpSendRoutes(ctx)];
+  return [
+    ...eventLifecycleRoutes(ctx),
+    ...cartRoutes(ctx),
+    ...rfqCartRoutes(ctx),
+    ...eventListRoutes(ctx),
+    ...vendorPageRoutes(ctx),
+    ...vendorFollowUpSendRoutes(ctx),
+  ];
 }

@@ -30,3 +30,6 @@ export { registerSourcingOpeners } from "./registerSourcingOpeners";
 export { SupplierManageRecipientsModal, type SupplierManageRecipientsModalProps } from "./SupplierManageRecipientsModal";
 export type { CartLine, CartSupplier, CartView } from "./rfqCart";
 export { EditRfqModal, withPickedLabels, recipientSummary, type EditRfqModalProps } from "./EditRfqModal";
+export { closingDateError, fromLocalInput, toLocalInput } from "./closingDate";
+export { ClosingDateInput, type ClosingDateInputProps } from "./ClosingDateInput";
+export { useClosingDateField } from "./useClosingDateField";

@@ -10,6 +10,8 @@ export { TableUIDropdown, type TableUIDropdownProps } from "./TableUIDropdown";
 export { DeliveryColumnToggle } from "./DeliveryColumnToggle";
 export { TooltipVisibilitySubmenu } from "./TooltipVisibilitySubmenu";
 export { MenuSubmenu, MenuEntryText } from "./MenuSubmenu";
+export { MenuAction } from "./MenuAction";
+export { PageMenu, type PageMenuProps } from "./PageMenu";
 export { ColumnToggleList } from "./ColumnToggleList";
 export { useColumnReorder } from "./useColumnReorder";
 export { useTooltipStore, tooltipVisibilityLabels, tooltipKeys, type TooltipKey } from "./useTooltipStore";

@@ -1,8 +1,7 @@
-import { useState, type ReactNode } from "react";
+import type { ReactNode } from "react";
 import type { ModalResolve } from "@/core/modals";
-import { fieldBoxClass } from "@/shared/forms";
 import { Button } from "@/shared/kit";
-import { closingDateError, fromLocalInput, toLocalInput } from "./cartSendRules";
+import { ClosingDateInput, useClosingDateField } from "@/shared/sourcing";
 
 /** What the dialog resolves: a time, or null to clear; closing it any other way resolves nothing. */
 export type ClosingDateChoice = { closingDate: number | null };
@@ -22,13 +21,10 @@ export type ClosingDateDialogProps = {
 
 /** A minute-granular, future-only date-and-time picker for an RFQ's closing date. */
 export function ClosingDateDialog({ res, title, text, initial, missingMessage, confirmLabel, canClear = false, children }: ClosingDateDialogProps) {
-  const [value, setValue] = useState(initial ? toLocalInput(initial) : "");
-  const [error, setError] = useState<string>();
+  const { value, error, onChange, check } = useClosingDateField(missingMessage, initial);
   const save = () => {
-    const closingDate = fromLocalInput(value);
-    const problem = closingDateError(closingDate, Date.now(), missingMessage);
-    if (problem || closingDate === undefined) return setError(problem);
-    res({ closingDate });
+    const closingDate = check();
+    if (closingDate !== undefined) res({ closingDate });
   };
   return (
     <div className="flex flex-col gap-4 p-6">
@@ -36,17 +32,7 @@ export function ClosingDateDialog({ res, title, text, initial, missingMessage, c
       <p className="text-sm text-muted">{text}</p>
       <label className="flex flex-col gap-1 text-sm">
         Closes on
-        <input
-          type="datetime-local"
-          step={60}
-          min={toLocalInput(Date.now())}
-          className={fieldBoxClass(error)}
-          value={value}
-          onChange={(event) => {
-            setValue(event.target.value);
-            setError(undefined);
-          }}
-        />
+        <ClosingDateInput value={value} error={error} onChange={onChange} />
       </label>
       {error ? <p className="text-sm text-danger">{error}</p> : null}
       {children}

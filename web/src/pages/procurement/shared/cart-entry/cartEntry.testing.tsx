@@ -23,8 +23,19 @@ const TextEditor = forwardRef<unknown, { placeholder?: string }>(function TextEd
 
 /** For `vi.mock("@/features/editors", …)`: the editor holds HTML as it is. */
 export const fakeEditorsModule = () => ({ SimpleLexicalEditor: TextEditor, lexicalStateToHtml: (state: string) => state });
+/** A fake picker named by its placeholder, or by `name` when the page gives none. */
+const namedInput = (name: string) =>
+  function NamedInput(props: IdPickerProps) {
+    return <IdInput {...props} placeholder={props.placeholder ?? name} />;
+  };
+
 /** For `vi.mock("@/features/masterRecords", …)`. */
-export const fakeMasterRecordsModule = () => ({ ProductHeadSearch: IdInput, ProductCodeSearch: IdInput });
+export const fakeMasterRecordsModule = () => ({
+  ProductHeadSearch: namedInput("Product Head"),
+  ProductCodeSearch: namedInput("Product Code"),
+  SupplierSearch: namedInput("Supplier"),
+  SupplierContactPersonSearch: namedInput("Supplier Contact Person"),
+});
 /** For `vi.mock("@/shared/pickers", …)`: the lookups stay real and go through the faked service. */
 export const fakePickersModule = async (original: () => Promise<object>) => ({ ...(await original()), MakeSelector: () => null });
 
