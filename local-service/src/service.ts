@@ -55,6 +55,9 @@ import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
 import { procurementRoutes } from "./routes/procurement/procurement-routes.ts";
 import { staffQuotationRoutes } from "./routes/procurement/staff-quotation-routes.ts";
 import { dispatchMailRoutes } from "./routes/dispatch/dispatch-mail-routes.ts";
+import { deliveryEntryRoutes } from "./routes/dispatch/delivery-entry-routes.ts";
+import { deliveryApprovalRoutes } from "./routes/dispatch/delivery-approval-routes.ts";
+import { attachmentRequirementsRoutes } from "./routes/dispatch/attachment-requirements-route.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -151,6 +154,9 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...procurementRoutes(context),
     ...staffQuotationRoutes(context),
     ...dispatchMailRoutes(context),
+    ...deliveryEntryRoutes(context),
+    ...deliveryApprovalRoutes(context),
+    ...attachmentRequirementsRoutes(context),
   ];
   const app = await buildHttpServer(context, routes);
   const server = app.server;

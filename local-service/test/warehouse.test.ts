@@ -86,7 +86,10 @@ describe("warehouse writes", () => {
       assert.match(reply.json.message, message, path);
     }
     const summary = await asAdmin("/api/v1/common/where-used", { target: "Godown", ids: [mainGodown] });
-    assert.deepEqual(summary.json.data.buckets, [{ sourceKey: "Room", total: 2 }]);
+    assert.deepEqual(summary.json.data.buckets, [
+      { sourceKey: "Room", total: 2 },
+      { sourceKey: "StockMovement", total: 0 },
+    ]);
   });
 
   it("holds each user to the scopes of their rights, refusing the rest with 403", async () => {

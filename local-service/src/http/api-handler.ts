@@ -81,10 +81,15 @@ function checkServiceRequest(ctx: ServiceContext, request: FastifyRequest, reply
   if (fault) throw new ApiError(fault.status, fault.code, fault.message, fault.data);
 }
 
+const contentTypeOf = (request: FastifyRequest) => (request.headers["content-type"] ?? "").split(";")[0]!.trim().toLowerCase();
+
+/** Whether the request's body is read as a multipart form (a route taking either reads what was sent). */
+const takesForm = (route: Route, request: FastifyRequest) =>
+  route.body === "multipart" || (route.body === "json-or-multipart" && contentTypeOf(request) === "multipart/form-data");
+
 /** A multipart route refuses a body of the wrong type or a declared size over its limit before reading it. */
 function checkDeclaredForm(request: FastifyRequest, limitBytes: number): void {
-  const type = (request.headers["content-type"] ?? "").split(";")[0]!.trim().toLowerCase();
-  if (type !== "multipart/form-data") throw new ApiError(415, "UNSUPPORTED_MEDIA_TYPE", "Send the file as multipart form data.");
+  if (contentTypeOf(request) !== "multipart/form-data") throw new ApiError(415, "UNSUPPORTED_MEDIA_TYPE", "Send the file as multipart form data.");
   if (Number(request.headers["content-length"] ?? "0") > limitBytes) {
     throw new ApiError(413, "PAYLOAD_TOO_LARGE", "The request is too large.");
   }
@@ -110,12 +115,12 @@ export function registerServiceRoutes(app: FastifyInstance, ctx: ServiceContext,
       onRequest: async (request, reply) => {
         checkServiceRequest(ctx, request, reply);
         if (!isPublicRoute(route)) callers.set(request, authorise(ctx, request, route.access));
-        if (route.body === "multipart") checkDeclaredForm(request, route.multipartLimitBytes ?? multipartBodyLimitBytes);
+        if (takesForm(route, request)) checkDeclaredForm(request, route.multipartLimitBytes ?? multipartBodyLimitBytes);
         route.beforeBody?.(headOf(request));
       },
       handler: async (request, reply) => {
-        const form = route.body === "multipart" ? await readMultipartForm(request) : undefined;
-        const body = route.body === "multipart" ? {} : (request.body ?? {});
+        const form = takesForm(route, request) ? await readMultipartForm(request) : undefined;
+        const body = form ? {} : (request.body ?? {});
         const parts = { ...headOf(request), body, form };
         if (isPublicRoute(route)) return sendReply(reply, await route.handle(parts));
         const caller = callers.get(request);

@@ -48,7 +48,8 @@ interface RouteShape<A extends Access, R extends PublicRequest> {
   /** The exact path under "/api/"; every route is a POST. */
   readonly path: string;
   readonly access: A;
-  readonly body?: "json" | "multipart";
+  /** "json-or-multipart": a form when the request is sent as one, JSON otherwise. */
+  readonly body?: "json" | "multipart" | "json-or-multipart";
   /** Largest multipart body the route takes; by default one 50 MB file and its form. */
   readonly multipartLimitBytes?: number;
   /** Checks what the head of a request can tell (a token in the query) before the body is read. */

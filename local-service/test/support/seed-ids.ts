@@ -94,3 +94,13 @@ export const coastalPendingDelivery = "65a1c0de0000000000009d01";
 export const coastalRejectedDelivery = "65a1c0de0000000000009d02";
 export const deletedPendingLog = "65a1c0de0000000000009d21";
 export const deletedReturnLog = "65a1c0de0000000000009d22";
+// Dispatch: racks and the stock ledger (PVC-TEE-2IN held at rack A-2 only, MSP-25NB-HEAVY at
+// A-1 and B-1, PVC-ELB-90-1IN of Supreme at A-3), an order of a pump named in two makes, and a
+// storekeeper whose rack scope is A-1 alone.
+export const rackA2 = "65a1c0de00000000000000d6";
+export const rackA3 = "65a1c0de00000000000000d7";
+export const rackB1 = "65a1c0de00000000000000d8";
+export const coastalTeeLine = "65a1c0de0000000000006a12";
+export const partlyDeliveredSecondLine = "65a1c0de0000000000007b12";
+export const twoMakeOrder = "65a1c0de0000000000009a01";
+export const twoMakeLine = "65a1c0de0000000000009a11";

@@ -4,22 +4,15 @@ import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
-import { documentDownload } from "../master-records/attachments-routes.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { deliveryEntryKind } from "../orders/delivery-entries.ts";
-import { idsOf, listOf, nameReader, poOf } from "../sales/analytics-sources.ts";
-import { requireListedFile } from "../sales/enquiry-documents.ts";
+import { listOf, nameReader, poOf } from "../sales/analytics-sources.ts";
 import { requireSendingAccount } from "./customer-mail-queue.ts";
 import { productFilter, containsText, mailSendListRequest, pageOf, type MailSendListRequest } from "./mail-send-list-request.ts";
 import { awaitsReceipt, ignoreReceipt, orderOfDelivery, queueReceipt, receiptRecipientSetting } from "./receipt-mail.ts";
 import { receiptRow } from "./receipt-row.ts";
 
 const receiptSenders = { kind: "session", permissions: ["delivery.sendReciptToCustomer"] } as const;
-/** Delivery files are opened from the receipt sending page and the dispatch desk. */
-const deliveryFileReaders = {
-  kind: "session",
-  permissions: ["delivery.sendReciptToCustomer", "delivery.seePendingDeliveries", "delivery.seeDeliveryHistory", "delivery.approveDeliverStockRequest"],
-} as const;
 
 const requiredId = (name: string) => z.string({ error: `${name} is required` }).min(1, { error: `${name} is required` });
 const deliveryRequest = z.object({ deliveryId: requiredId("deliveryId") });
@@ -27,7 +20,6 @@ const enqueueRequest = deliveryRequest.extend({
   emailAccountId: requiredId("emailAccountId"),
   preferredRecipientType: z.enum(["fixed", "customer"], { error: "preferredRecipientType is fixed or customer" }).default("customer"),
 });
-const fileRequest = deliveryRequest.extend({ fileId: requiredId("fileId"), download: z.boolean().optional() });
 
 function matches(entry: StoredRecord, order: StoredRecord, request: MailSendListRequest, hasProduct: (codes: readonly unknown[]) => boolean): boolean {
   if (request.customerId && order.idOfCustomer !== request.customerId) return false;
@@ -78,17 +70,6 @@ export function receiptRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session, user }) => {
         ignoreReceipt(ctx, requireDelivery(session.firmId, parseBody(deliveryRequest, body).deliveryId), user._id);
         return ok(null, "Receipt marked as ignored");
-      },
-    }),
-    signedInRoute({
-      path: "/api/v1/inventory/delivery/attachment/download",
-      access: deliveryFileReaders,
-      handle: ({ body, session }) => {
-        const request = parseBody(fileRequest, body);
-        const entry = requireDelivery(session.firmId, request.deliveryId);
-        const order = orderOfDelivery(ctx, entry);
-        const poDocuments = order && poOf(order).hasPoArrived === true ? idsOf(poOf(order).poDocuments) : [];
-        return documentDownload(ctx, requireListedFile([...idsOf(entry.attachments), ...poDocuments], request.fileId));
       },
     }),
   ];

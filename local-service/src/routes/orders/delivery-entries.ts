@@ -15,7 +15,8 @@ export function deliveredByLine(entries: readonly StoredRecord[]): Map<string, n
   for (const entry of entries) {
     const sign = entry.isReturn === true ? -1 : 1;
     for (const line of listOf(entry.products)) {
-      const lineId = textOf(line.orderLineId);
+      // Entries name their order line `productId`; older ones `orderLineId`.
+      const lineId = textOf(line.productId) || textOf(line.orderLineId);
       delivered.set(lineId, (delivered.get(lineId) ?? 0) + sign * numberOr(line.quantity));
     }
   }

@@ -11,7 +11,7 @@ export const stockArrivalKind = "StockArrival";
 export const sourcingEventKind = "SourcingEvent";
 export const vendorInvitationKind = "VendorInvitation";
 
-type Line = Record<string, unknown>;
+export type Line = Record<string, unknown>;
 
 export const listOf = (value: unknown): Line[] => (Array.isArray(value) ? (value as Line[]) : []);
 export const objectOf = (value: unknown): Record<string, unknown> =>

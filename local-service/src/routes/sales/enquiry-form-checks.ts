@@ -38,7 +38,7 @@ function liveRecordOf(ctx: ServiceContext, kind: string, firmId: string, id: str
 const listOf = (value: unknown) => (Array.isArray(value) ? value.map(String) : []);
 
 /** A make the head allows: one listed on the head, or one that offers a code of the head (as the make picker offers them). */
-function headAllowsMake(ctx: ServiceContext, head: StoredRecord, make: StoredRecord): boolean {
+export function headAllowsMake(ctx: ServiceContext, head: StoredRecord, make: StoredRecord): boolean {
   return listOf(head.allowedMakes).includes(make._id) || makesOfHead(ctx, head.firmId, head._id)(make);
 }
 

@@ -5,6 +5,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import { newObjectId } from "../../store/object-id.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
+import { queueAutomatedAcknowledgment } from "../dispatch/acknowledgment-mail.ts";
 import { enquiryOperationRights } from "@vornhal/model/records/enquiryLifecycle";
 import { requireStateAllows } from "./enquiry-lifecycle-routes.ts";
 import { enquiryNoteKind, orderKind, orderNoteKind, requireEnquiryOf } from "./enquiry-store.ts";
@@ -58,6 +59,8 @@ export function orderConversionRoutes(ctx: ServiceContext): Route[] {
             fileIds: [],
           });
         }
+        // With the firm's automation on, the customer's acknowledgment is queued now; otherwise it waits on the send list.
+        queueAutomatedAcknowledgment(ctx, session.firmId, order, user._id);
         return ok({ orderId: order._id }, "Enquiry converted to a sales order.");
       },
     }),

@@ -6,6 +6,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { documentDownload, listedDocuments } from "../master-records/attachments-routes.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
+import { deliveredOfLines } from "../dispatch/order-line-delivered.ts";
 import { idsOf, listOf, nameReader, poOf, textOf } from "./analytics-sources.ts";
 import { requireListedFile } from "./enquiry-documents.ts";
 import { orderKind, orderNoteKind } from "./enquiry-store.ts";
@@ -29,6 +30,7 @@ function populatedOrder(ctx: ServiceContext, firmId: string, order: StoredRecord
   const customer = names.record("Customer", order.idOfCustomer);
   const contact = names.record("ContactPerson", order.idOfContactPerson);
   const po = poOf(order);
+  const delivered = deliveredOfLines(ctx, firmId, order);
   return {
     _id: order._id,
     enquiryNo: textOf(order.enquiryNo),
@@ -55,7 +57,7 @@ function populatedOrder(ctx: ServiceContext, firmId: string, order: StoredRecord
         idOfProductCode: code ? { _id: code._id, name: code.name, hsnCode: code.hsnCode } : null,
         unit: unit ? { _id: unit._id, name: unit.name, shortform: unit.shortform } : null,
         make: idsOf(line.make).map((id) => ({ _id: id, name: names.make(id) })),
-        deliveredQty: typeof line.deliveredQty === "number" ? line.deliveredQty : order.isDelivered === true ? line.quantity : 0,
+        deliveredQty: delivered.get(textOf(line._id)) ?? 0,
       };
     }),
   };

@@ -23,7 +23,8 @@ export interface ChildPlaces {
 export function childPlaceReads(ctx: ServiceContext, places: ChildPlaces): Route[] {
   const { base, kind, parentKind, parentKey, row } = places;
   const parentOf = (body: unknown) => (body !== null && typeof body === "object" ? (body as Record<string, unknown>)[parentKey] : undefined);
-  const viewRequest = z.object({ index: indexRange });
+  // Without an index the view answers every place (the stock forms load whole lists).
+  const viewRequest = z.object({ index: indexRange.default({ start: 0, end: 10_000 }) });
   const searchRequest = z.object({ query: searchText, index: indexRange.optional() });
   const within = (firmId: string, parentId: unknown, keep: (record: StoredRecord) => boolean = () => true) => {
     const parent = requirePlace(ctx, parentKind, firmId, parentId);

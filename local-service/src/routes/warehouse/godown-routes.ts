@@ -13,7 +13,8 @@ import { deletePlace, requirePlace, requireRight, treeOf } from "./place-writes.
 
 const BASE = "/api/v1/records/warehouse/godown";
 const access = { kind: "session", permissions: warehouseReaders } as const;
-const viewRequest = z.object({ index: indexRange });
+// Without an index the view answers every godown (the stock forms load the whole list).
+const viewRequest = z.object({ index: indexRange.default({ start: 0, end: 10_000 }) });
 const searchRequest = z.object({ query: searchText, index: indexRange.optional() });
 
 /** The firm's godowns: the list with room and rack counts, its search, and the writes of firm-wide godown rights. */

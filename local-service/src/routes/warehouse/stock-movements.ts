@@ -13,7 +13,10 @@ export interface StockMovementKind {
  * arrives (arrivals, deliveries, transfers, adjustments, conversions); a place that any of
  * them names can no longer be deleted.
  */
-export const stockMovementKinds: readonly StockMovementKind[] = [];
+export const stockMovementKinds: readonly StockMovementKind[] = [
+  // Each ledger row names its rack; a godown or room goes only once its racks have gone.
+  { source: "StockMovement", placeFields: ["rackId"] },
+];
 
 const names = (value: unknown, placeId: string) => (Array.isArray(value) ? value.some((item) => String(item) === placeId) : String(value) === placeId);
 

@@ -1,2 +1,3 @@
 export { Labelled, TextField, fieldBoxClass, type TextFieldProps } from "./FormFields";
 export { ChoiceField, type Choice } from "./ChoiceField";
+export { RichSelect, type RichOption, type RichSelectProps } from "./RichSelect";

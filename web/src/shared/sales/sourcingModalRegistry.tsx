@@ -12,7 +12,7 @@ export type SourcingModalProps = {
   LinkedPurchaseOrdersModal: { sourceEnquiryId?: string; orderId?: string; statuses?: string[]; title?: string };
   EnquiryEditHistory: { id: string };
   SendHistoryModal: { enquiryId?: string; orderId?: string };
-  /** The delivery or return entry form of a sales order; resolves true after a successful submission. */
+  /** The delivery or return entry form of a sales order; resolves {success: true} after a successful submission. */
   DeliveryEntryForm: { orderId: string; mode: "delivery" | "return" };
   DeliveryHistoryModal: { orderId: string };
   /** Resolves true when it linked a delivery note to the order. */

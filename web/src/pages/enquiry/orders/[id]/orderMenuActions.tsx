@@ -66,7 +66,8 @@ export async function runOrderMenuEntry(id: OrderMenuEntryId, context: OrderActi
     case "upload-delivery":
     case "return-entry": {
       const mode = id === "upload-delivery" ? "delivery" : "return";
-      if ((await openRegisteredModal("DeliveryEntryForm", { orderId, mode }, { size: "2xl" })) === true) reload();
+      const closedWith = await openRegisteredModal("DeliveryEntryForm", { orderId, mode }, { size: "2xl" });
+      if ((closedWith as { success?: unknown } | undefined)?.success === true) reload();
       return;
     }
     case "view-history":

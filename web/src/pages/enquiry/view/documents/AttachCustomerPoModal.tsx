@@ -7,7 +7,7 @@ import { formatFileSize } from "@/shared/format";
 import { fieldBoxClass, Labelled, TextField } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
 import type { StoredFile } from "./documentFiles";
-import { FileDropZone } from "./FileDropZone";
+import { FileDropZone } from "@/shared/files";
 import { planPoFiles } from "./poFiles";
 import { listPoDocuments, submitPurchaseOrder } from "./poRequests";
 

@@ -16,7 +16,7 @@ import {
   type DatasheetFiles,
 } from "./attachmentRequests";
 import { BYTES_PER_MB, downloadFile, fileIcon, type StoredFile } from "./documentFiles";
-import { FileDropZone } from "./FileDropZone";
+import { FileDropZone } from "@/shared/files";
 import { DatasheetAttachments } from "./DatasheetAttachments";
 
 export type EnquiryAttachmentsModalProps = {

@@ -3,7 +3,7 @@ import type { ReactNode } from "react";
 import { megabytes, megabytesText } from "@/features/masterRecords";
 import { Button, showToast } from "@/shared/kit";
 import { fileIcon, type StoredFile } from "./documentFiles";
-import { FileDropZone } from "./FileDropZone";
+import { FileDropZone } from "@/shared/files";
 import { tooLargeText } from "./noteFiles";
 
 export type NoteAttachmentsProps = {

@@ -1,0 +1,86 @@
+import { z } from "zod";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import { storeDocuments } from "../master-records/attachments-routes.ts";
+import { formFiles, uploaderOf } from "../sales/enquiry-documents.ts";
+import { idsOf, textOf } from "../sales/analytics-sources.ts";
+import { deliveryEntryKind } from "../orders/delivery-entries.ts";
+import { checkEntry } from "./delivery-entry-checks.ts";
+import { readEntryRequest } from "./delivery-entry-request.ts";
+import { deliveryRights } from "./delivery-rights.ts";
+import { makeOptionsOf, requireOrderLine } from "./order-line-lookup.ts";
+import { stockTreeOf } from "./stock-ledger.ts";
+
+const lineRequest = z.object({ orderProductId: z.string({ error: "orderProductId is required" }), makeId: z.string().min(1).nullish() });
+
+/** Several files of up to 50 MB each, and the form around them. */
+const entryFormLimitBytes = 10 * 50 * 1024 * 1024 + 1024 * 1024;
+
+/** The lookups of the entry form and the posting of delivery and return entries, stored pending. */
+export function deliveryEntryRoutes(ctx: ServiceContext): Route[] {
+  const post = (isReturn: boolean): Route =>
+    signedInRoute({
+      path: `/api/v1/inventory/delivery/${isReturn ? "generate-return" : "generate"}`,
+      access: isReturn ? deliveryRights.return : deliveryRights.deliver,
+      body: "json-or-multipart",
+      multipartLimitBytes: entryFormLimitBytes,
+      handle: async ({ body, form, session, user }) => {
+        const request = readEntryRequest(body, form);
+        const files = formFiles(form);
+        const { order, lines } = checkEntry(ctx, session.firmId, user, request, { isReturn, fileCount: files.length });
+        const attachments = files.length > 0 ? await storeDocuments(ctx, uploaderOf(session.firmId, user), files) : [];
+        const entry = ctx.store.insert(deliveryEntryKind, {
+          firmId: session.firmId,
+          orderId: order._id,
+          isReturn,
+          status: "pending",
+          deliveryDate: request.deliveryDate,
+          ...(isReturn ? {} : { transportName: request.transportName?.trim(), invoiceNumber: request.invoiceNumber?.trim() }),
+          products: lines,
+          attachments,
+          deliveredBy: user._id,
+        });
+        return ok({ _id: entry._id }, isReturn ? "Return submitted successfully" : "Delivery submitted successfully");
+      },
+    });
+
+  return [
+    signedInRoute({
+      path: "/api/v1/inventory/delivery/stock-by-location",
+      access: deliveryRights.read,
+      handle: ({ body, session }) => {
+        const request = parseBody(lineRequest, body);
+        const { line } = requireOrderLine(ctx, session.firmId, request.orderProductId);
+        return ok(stockTreeOf(ctx, session.firmId, { productCodeId: textOf(line.idOfProductCode), makeId: request.makeId ?? null }));
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/inventory/delivery/make-options",
+      access: deliveryRights.read,
+      handle: ({ body, session }) => {
+        const { line } = requireOrderLine(ctx, session.firmId, parseBody(lineRequest, body).orderProductId);
+        return ok(makeOptionsOf(ctx, session.firmId, line));
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/orders/product-details",
+      access: deliveryRights.read,
+      handle: ({ body, session }) => {
+        const { line } = requireOrderLine(ctx, session.firmId, parseBody(lineRequest, body).orderProductId);
+        const code = ctx.store.get("ProductCode", textOf(line.idOfProductCode));
+        const head = code ? ctx.store.get("ProductHead", textOf(code.head)) : undefined;
+        const hsn = line.hsnCode ?? code?.hsnCode ?? null;
+        return ok({
+          productHead: textOf(head?.name),
+          productDescription: textOf(line.description).trim() !== "" ? textOf(line.description) : textOf(code?.defaultDescription),
+          HSNCode: hsn === "" ? null : hsn,
+          make: idsOf(line.make).map((id) => textOf(ctx.store.get("Make", id)?.name)).filter((name) => name !== ""),
+        });
+      },
+    }),
+    post(false),
+    post(true),
+  ];
+}

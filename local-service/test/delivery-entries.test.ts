@@ -1,0 +1,215 @@
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { fetchFile } from "./support/fetch-file.ts";
+import {
+  coastalTeeLine,
+  jindal,
+  kirloskar,
+  mainGodown,
+  partlyDeliveredLine,
+  partlyDeliveredOrder,
+  partlyDeliveredSecondLine,
+  rackA1,
+  rackA2,
+  rackA3,
+  rackB1,
+  roomA,
+  roomB,
+  supreme,
+  tataSteel,
+  twoMakeLine,
+  twoMakeOrder,
+  coastalOrder,
+} from "./support/seed-ids.ts";
+import type { SessionHeaders } from "./support/signed-in-service.ts";
+import { signedInService } from "./support/signed-in-service.ts";
+
+const standIn = signedInService();
+const { asAdmin, asSales } = standIn;
+const D = "/api/v1/inventory/delivery";
+const day = 24 * 60 * 60 * 1000;
+const pdfBytes = new TextEncoder().encode("%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n");
+
+type Line = { productId: string; quantity: number; fromGodownId: string; fromRoomId: string; fromRackId: string; makeId?: string; note?: string };
+const at = (rackId: string, roomId = roomA) => ({ fromGodownId: mainGodown, fromRoomId: roomId, fromRackId: rackId });
+const teeLine = (quantity: number): Line => ({ productId: coastalTeeLine, quantity, ...at(rackA2), makeId: supreme });
+const delivery = (orderId: string, products: Line[], extra: Record<string, unknown> = {}) => ({
+  orderId,
+  deliveryDate: Date.now(),
+  products,
+  transportName: " Blue Dart ",
+  invoiceNumber: "INV-7",
+  ...extra,
+});
+
+const withoutAttachmentRule = () => asAdmin("/api/v1/firms/misc-settings/update", { deliveryReceiptAttachmentRequired: false });
+
+/** Posts an entry as a multipart form, its nested values as text and one `files` part per file. */
+async function sendEntry(path: string, entry: Record<string, unknown>, files: Array<[string, Uint8Array]>, headers: SessionHeaders = standIn.admin) {
+  const form = new FormData();
+  for (const [name, value] of Object.entries(entry)) form.append(name, typeof value === "string" ? value : JSON.stringify(value));
+  for (const [name, bytes] of files) form.append("files", new Blob([bytes as BlobPart], { type: "text/plain" }), name);
+  const res = await fetch(`${standIn.fx.url}${D}/${path}`, { method: "POST", body: form, headers });
+  return { status: res.status, json: await res.json() };
+}
+
+const signedInAs = async (user: "storekeeper") => ({ sessiontoken: (await standIn.fx.session(user)).token });
+const stockAt = async (lineId: string, rackId: string, makeId?: string) => {
+  const tree = (await asAdmin(`${D}/stock-by-location`, { orderProductId: lineId, makeId })).json.data;
+  for (const godown of tree) for (const room of godown.rooms) for (const rack of room.racks) if (rack.rackId === rackId) return rack.qty as number;
+  return 0;
+};
+const deliveredOf = async (orderId: string, lineId: string) =>
+  (await asAdmin("/api/v1/orders/view-one", { orderId })).json.data.products.find((line: { _id: string }) => line._id === lineId).deliveredQty;
+
+describe("entry form lookups", () => {
+  it("answers a line's stock by godown, room and rack, narrowed to a make when one is named", async () => {
+    const msp = await asAdmin(`${D}/stock-by-location`, { orderProductId: "65a1c0de0000000000006a11" });
+    assert.equal(msp.status, 200);
+    assert.deepEqual(
+      msp.json.data.map((g: any) => [g.godownId, g.totalQty, g.rooms.map((r: any) => [r.roomName, r.totalQty, r.racks.map((k: any) => [k.rackName, k.qty])])]),
+      [[mainGodown, 50, [["Room A", 30, [["A-1", 30]]], ["Room B", 20, [["B-1", 20]]]]]],
+    );
+    assert.equal(await stockAt(twoMakeLine, rackA1, kirloskar), 6);
+    assert.equal(await stockAt(twoMakeLine, rackA1, jindal), 0);
+  });
+
+  it("offers the order's makes of a line, else its head's, and the line's details", async () => {
+    const twoMakes = (await asAdmin(`${D}/make-options`, { orderProductId: twoMakeLine })).json.data;
+    assert.deepEqual(twoMakes.orderMakes.map((make: { id: string }) => make.id).sort(), [kirloskar, jindal].sort());
+    const elbow = (await asAdmin(`${D}/make-options`, { orderProductId: partlyDeliveredLine })).json.data;
+    assert.deepEqual(elbow.orderMakes, []);
+    assert.deepEqual(elbow.headMakes, [{ id: supreme, name: "Supreme" }]);
+
+    const details = (await asAdmin("/api/v1/orders/product-details", { orderProductId: partlyDeliveredLine })).json.data;
+    assert.equal(details.productHead, "PVC Fittings");
+    assert.deepEqual(details.make, []);
+    assert.equal((await asAdmin(`${D}/make-options`, { orderProductId: coastalOrder })).status, 404);
+  });
+
+  it("keeps a rack that holds stock from being deleted", async () => {
+    const refused = await asAdmin("/api/v1/records/warehouse/rack/delete", { _id: rackA2 });
+    assert.equal(refused.status, 409);
+    assert.deepEqual(refused.json.data.breakdown.buckets, [{ sourceKey: "StockMovement", total: 1 }]);
+  });
+});
+
+describe("raising delivery and return entries", () => {
+  it("refuses what the form only hides", async () => {
+    const storekeeper = await signedInAs("storekeeper");
+    const asStorekeeper = (path: string, body: unknown) => standIn.fx.post(path, body, storekeeper);
+    const mspLine = (rackId: string, roomId: string): Line => ({ productId: "65a1c0de0000000000006a11", quantity: 1, ...at(rackId, roomId), makeId: tataSteel });
+    const cases: Array<[string, () => ReturnType<typeof asAdmin>, number, RegExp]> = [
+      ["no right to raise deliveries", () => asSales(`${D}/generate`, delivery(coastalOrder, [teeLine(1)])), 403, /permission/],
+      ["a rack outside the user's scope", () => asStorekeeper(`${D}/generate`, delivery(coastalOrder, [mspLine(rackB1, roomB)])), 403, /may not move stock/],
+      ["a rack of another room", () => asAdmin(`${D}/generate`, delivery(coastalOrder, [mspLine(rackB1, roomA)])), 400, /rack must be in the chosen room/],
+      [
+        "a back-dated entry without the right",
+        () => asStorekeeper(`${D}/generate`, delivery(coastalOrder, [mspLine(rackA1, roomA)], { deliveryDate: Date.now() - 2 * day })),
+        403,
+        /only record deliveries for today/,
+      ],
+      ["a date after today", () => asAdmin(`${D}/generate`, delivery(coastalOrder, [teeLine(1)], { deliveryDate: Date.now() + 2 * day })), 400, /after today/],
+      [
+        "6 of 5 over two rows",
+        () =>
+          asAdmin(
+            `${D}/generate`,
+            delivery(twoMakeOrder, [3, 3].map((quantity) => ({ productId: twoMakeLine, quantity, ...at(rackA1), makeId: kirloskar }))),
+          ),
+        400,
+        /CP-1HP-MONO: total across rows is 6, but only 5 remaining\./,
+      ],
+      ["a line with makes and none chosen", () => asAdmin(`${D}/generate`, delivery(twoMakeOrder, [{ productId: twoMakeLine, quantity: 1, ...at(rackA1) }])), 400, /select a make/],
+      [
+        "a make the line does not offer",
+        () => asAdmin(`${D}/generate`, delivery(twoMakeOrder, [{ productId: twoMakeLine, quantity: 1, ...at(rackA1), makeId: supreme }])),
+        400,
+        /select a make/,
+      ],
+      ["a line of another order", () => asAdmin(`${D}/generate`, delivery(twoMakeOrder, [teeLine(1)])), 400, /not a line of this order/],
+      ["a blank invoice number", () => asAdmin(`${D}/generate`, delivery(coastalOrder, [teeLine(1)], { invoiceNumber: "  " })), 400, /Transport name and invoice number/],
+      [
+        "a return of more than was delivered",
+        () => asAdmin(`${D}/generate-return`, delivery(partlyDeliveredOrder, [{ productId: partlyDeliveredLine, quantity: 4, ...at(rackA3), makeId: supreme }])),
+        400,
+        /total across rows is 4, but only 3 can be returned\./,
+      ],
+      ["the firm's attachment rule, for a delivery", () => asAdmin(`${D}/generate`, delivery(coastalOrder, [teeLine(1)])), 400, /requires an attachment for delivery receipts\.$/],
+      [
+        "the firm's attachment rule, for a return",
+        () => asAdmin(`${D}/generate-return`, delivery(partlyDeliveredOrder, [{ productId: partlyDeliveredLine, quantity: 1, ...at(rackA3), makeId: supreme }])),
+        400,
+        /requires an attachment for returns\.$/,
+      ],
+    ];
+    for (const [name, send, status, message] of cases) {
+      const reply = await send();
+      assert.equal(reply.status, status, `${name}: ${JSON.stringify(reply.json)}`);
+      assert.match(reply.json.message, message, name);
+    }
+  });
+
+  it("lets back-dating holders and administrators pick an earlier day", async () => {
+    await withoutAttachmentRule();
+    const reply = await asAdmin(`${D}/generate`, delivery(coastalOrder, [teeLine(1)], { deliveryDate: Date.now() - 3 * day }));
+    assert.equal(reply.status, 200, JSON.stringify(reply.json));
+  });
+
+  it("stores a delivery with its files typed by their bytes, lets only its own files be read, and approval moves stock and the delivered figure", async () => {
+    const sent = await sendEntry("generate", delivery(coastalOrder, [teeLine(2)]), [["proof.txt", pdfBytes]]);
+    assert.equal(sent.status, 200, JSON.stringify(sent.json));
+    const deliveryId = sent.json.data._id;
+    const stored = standIn.fx.service.context.store.get("DeliveryEntry", deliveryId)!;
+    assert.equal(stored.status, "pending");
+    assert.equal(stored.transportName, "Blue Dart");
+    const [fileId] = stored.attachments as string[];
+
+    const file = await fetchFile(`${standIn.fx.url}${D}/attachment/download`, standIn.admin, { deliveryId, fileId, download: false });
+    assert.equal(file.status, 200);
+    assert.equal(file.type, "application/pdf");
+    // A stored file of the firm that is neither this entry's nor its order's PO document.
+    const foreign = await asAdmin(`${D}/attachment/download`, { deliveryId, fileId: "65a1c0de0000000000006f01" });
+    assert.equal(foreign.status, 404);
+
+    assert.equal(await stockAt(coastalTeeLine, rackA2), 40);
+    assert.equal((await asSales(`${D}/approve`, { deliveryId })).status, 403);
+    const approved = await asAdmin(`${D}/approve`, { deliveryId });
+    assert.equal(approved.status, 200, JSON.stringify(approved.json));
+    assert.equal(await stockAt(coastalTeeLine, rackA2), 38);
+    assert.equal(await deliveredOf(coastalOrder, coastalTeeLine), 2);
+    assert.equal((await asAdmin(`${D}/approve`, { deliveryId })).status, 409);
+  });
+
+  it("refuses an approval taking more than the rack holds, and moves nothing", async () => {
+    await withoutAttachmentRule();
+    const sent = await asAdmin(`${D}/generate`, delivery(partlyDeliveredOrder, [{ productId: partlyDeliveredSecondLine, quantity: 9, ...at(rackA3), makeId: supreme }]));
+    assert.equal(sent.status, 200, JSON.stringify(sent.json));
+    const refused = await asAdmin(`${D}/approve`, { deliveryId: sent.json.data._id });
+    assert.equal(refused.status, 409);
+    assert.match(refused.json.message, /only 8 in stock at A-3, this delivery takes 9/);
+    assert.equal(await stockAt(partlyDeliveredSecondLine, rackA3), 8);
+    assert.equal(await deliveredOf(partlyDeliveredOrder, partlyDeliveredSecondLine), 0);
+  });
+
+  it("refuses an approval past the ordered quantity with the overages, approves returns back into the rack, and rejects", async () => {
+    await withoutAttachmentRule();
+    const line = (quantity: number) => [{ productId: partlyDeliveredLine, quantity, ...at(rackA3), makeId: supreme }];
+    const first = (await asAdmin(`${D}/generate`, delivery(partlyDeliveredOrder, line(2)))).json.data._id;
+    const second = (await asAdmin(`${D}/generate`, delivery(partlyDeliveredOrder, line(2)))).json.data._id;
+    assert.equal((await asAdmin(`${D}/approve`, { deliveryId: first })).status, 200);
+    const over = await asAdmin(`${D}/approve`, { deliveryId: second });
+    assert.equal(over.status, 409);
+    assert.deepEqual(over.json.data.overages, [{ productId: partlyDeliveredLine, productName: "PVC-ELB-90-1IN", ordered: 5, alreadyDelivered: 5, thisDelivery: 2 }]);
+
+    const returned = (await asAdmin(`${D}/generate-return`, delivery(partlyDeliveredOrder, line(1)))).json.data._id;
+    assert.equal((await asAdmin(`${D}/approve`, { deliveryId: returned })).status, 400);
+    assert.equal((await asAdmin(`${D}/approve-return`, { deliveryId: returned })).status, 200);
+    assert.equal(await stockAt(partlyDeliveredLine, rackA3), 7);
+    assert.equal(await deliveredOf(partlyDeliveredOrder, partlyDeliveredLine), 4);
+
+    assert.equal((await asSales(`${D}/reject`, { deliveryId: second })).status, 403);
+    assert.equal((await asAdmin(`${D}/reject`, { deliveryId: second })).status, 200);
+    assert.equal((await asAdmin(`${D}/approve`, { deliveryId: second })).status, 409);
+  });
+});

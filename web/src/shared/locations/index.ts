@@ -1,0 +1,6 @@
+export type { Place, StockGodown, StockRack, StockRoom, StockTree } from "./stockTree";
+export { singlePlace } from "./stockTree";
+export { fetchGodowns, fetchRacks, fetchRooms } from "./placeRequests";
+export { scopedPlaces, type ScopedPlaces } from "./locationScopes";
+export { racksOfRoom, roomsOfGodown, stockedGodown, type RackChoice, type RoomChoice } from "./locationCascade";
+export { StockPlaceOption, quantityAt, type StockPlace, type StockPlaceOptionProps } from "./StockPlaceOption";
