@@ -52,6 +52,9 @@ import { orderListRoutes } from "./routes/orders/order-list-routes.ts";
 import { settingsRoutes } from "./routes/settings/index.ts";
 import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
 import { procurementRoutes } from "./routes/procurement/procurement-routes.ts";
+import { orderDocumentsRoutes } from "./routes/dispatch/order-documents-routes.ts";
+import { orderNotesRoutes } from "./routes/dispatch/order-notes-routes.ts";
+import { deliveryNoteReadRoutes } from "./routes/dispatch/delivery-note-reads.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -145,6 +148,9 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...settingsRoutes(context),
     ...warehouseRoutes(context),
     ...procurementRoutes(context),
+    ...orderDocumentsRoutes(context),
+    ...orderNotesRoutes(context),
+    ...deliveryNoteReadRoutes(context),
   ];
   const app = await buildHttpServer(context, routes);
   const server = app.server;
