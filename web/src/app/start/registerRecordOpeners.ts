@@ -7,6 +7,7 @@ import { registerSupplierOpeners } from "@/pages/data-entry/suppliers/registerSu
 import { registerProductHeadOpener } from "@/pages/data-entry/products/registerProductHeadOpener";
 import { registerProductCodeOpener } from "@/pages/data-entry/products/product-code/registerProductCodeOpener";
 import { registerEnquiryQuickViewOpener } from "@/pages/enquiry/view/registerEnquiryQuickView";
+import { registerOrderDocumentModals } from "@/pages/enquiry/orders/[id]/documents/registerOrderDocumentModals";
 
 /**
  * The openers of other subsystems' records, used by where-used rows and record links of signed-in
@@ -22,4 +23,5 @@ export function registerRecordOpeners(): void {
   registerContactPersonOpener();
   registerDraftsOpener();
   registerEnquiryQuickViewOpener();
+  registerOrderDocumentModals();
 }

@@ -14,14 +14,16 @@ export type SourcingModalProps = {
   SendHistoryModal: { enquiryId?: string; orderId?: string };
   /** The delivery or return entry form of a sales order; resolves true after a successful submission. */
   DeliveryEntryForm: { orderId: string; mode: "delivery" | "return" };
-  DeliveryHistoryModal: { orderId: string };
-  /** Resolves true when it linked a delivery note to the order. */
+  DeliveryHistoryModal: { orderId: string; customerName?: string };
+  /** Resolves { mutated: true } when a delivery note it showed changed the order. */
   AttachChallanModal: { orderId: string };
   OrderNotesModal: { orderId: string; enquiryId?: string };
   QuotationAttachmentsModal: { orderId: string };
   AdditionalAttachmentsModal: { orderId: string; canAdd: boolean; canRemove: boolean };
   /** One delivery entry; read-only hides approve, reject and the open-order action. */
-  DeliveryApprovalView: { deliveryId: string; readOnly?: boolean };
+  DeliveryApprovalView: { deliveryId: string; readOnly?: boolean; canApprove?: boolean; canReject?: boolean; showOpenOrder?: boolean };
+  /** One delivery note; given an order it may offer linking to it. Resolves { mutated } when it changed or removed the note. */
+  DeliveryChallanViewModal: { challanId: string; salesOrderId?: string };
 };
 
 export type SourcingModalName = keyof SourcingModalProps;

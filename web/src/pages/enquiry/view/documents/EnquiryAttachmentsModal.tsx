@@ -15,8 +15,8 @@ import {
   uploadEnquiryAttachments,
   type DatasheetFiles,
 } from "./attachmentRequests";
-import { BYTES_PER_MB, downloadFile, fileIcon, type StoredFile } from "./documentFiles";
-import { FileDropZone } from "./FileDropZone";
+import { BYTES_PER_MB, downloadFile, fileIcon, type StoredFile } from "../../shared/documents/documentFiles";
+import { FileDropZone } from "../../shared/documents/FileDropZone";
 import { DatasheetAttachments } from "./DatasheetAttachments";
 
 export type EnquiryAttachmentsModalProps = {
