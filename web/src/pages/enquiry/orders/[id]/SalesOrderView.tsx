@@ -1,5 +1,6 @@
 import { useCallback } from "react";
 import { Link, useNavigate, useParams } from "react-router-dom";
+import { usePageReady } from "@/core/routes";
 import { usePerm } from "@/shared/permissions";
 import { PageShell } from "@/shared/kit";
 import { ActionMenu } from "@/shared/sales/ActionMenu";
@@ -31,6 +32,8 @@ export default function SalesOrderView() {
   const navigate = useNavigate();
   const permissions = usePerm();
   const { state, reload } = useSalesOrder(id);
+  // The route leaves the full-screen loader up while this page's code arrives; the page shows its own "Loading…".
+  usePageReady(state.phase !== "loading");
   const order = state.phase === "loaded" ? state.order : undefined;
   const onAction = useCallback(
     (entry: MenuEntry<OrderMenuEntryId>) => {
