@@ -58,6 +58,9 @@ import { dispatchMailRoutes } from "./routes/dispatch/dispatch-mail-routes.ts";
 import { deliveryEntryRoutes } from "./routes/dispatch/delivery-entry-routes.ts";
 import { deliveryApprovalRoutes } from "./routes/dispatch/delivery-approval-routes.ts";
 import { attachmentRequirementsRoutes } from "./routes/dispatch/attachment-requirements-route.ts";
+import { orderDocumentsRoutes } from "./routes/dispatch/order-documents-routes.ts";
+import { orderNotesRoutes } from "./routes/dispatch/order-notes-routes.ts";
+import { deliveryNoteReadRoutes } from "./routes/dispatch/delivery-note-reads.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -157,6 +160,9 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...deliveryEntryRoutes(context),
     ...deliveryApprovalRoutes(context),
     ...attachmentRequirementsRoutes(context),
+    ...orderDocumentsRoutes(context),
+    ...orderNotesRoutes(context),
+    ...deliveryNoteReadRoutes(context),
   ];
   const app = await buildHttpServer(context, routes);
   const server = app.server;

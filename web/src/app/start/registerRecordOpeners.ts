@@ -8,6 +8,7 @@ import { registerProductHeadOpener } from "@/pages/data-entry/products/registerP
 import { registerProductCodeOpener } from "@/pages/data-entry/products/product-code/registerProductCodeOpener";
 import { registerEnquiryQuickViewOpener } from "@/pages/enquiry/view/registerEnquiryQuickView";
 import { registerDeliveryEntryForm } from "@/pages/enquiry/orders/[id]/delivery-entry/registerDeliveryEntryForm";
+import { registerOrderDocumentModals } from "@/pages/enquiry/orders/[id]/documents/registerOrderDocumentModals";
 
 /**
  * The openers of other subsystems' records, used by where-used rows and record links of signed-in
@@ -24,4 +25,5 @@ export function registerRecordOpeners(): void {
   registerDraftsOpener();
   registerEnquiryQuickViewOpener();
   registerDeliveryEntryForm();
+  registerOrderDocumentModals();
 }

@@ -14,19 +14,24 @@ export type FileDropZoneProps = {
   hint: string;
   /** The accessible name of the hidden file input. */
   inputLabel: string;
+  /** Takes no files while set (an upload is under way). */
+  disabled?: boolean;
 };
 
 /** A zone that takes dropped files and opens the file chooser when clicked; the input is cleared after each choice. */
-export function FileDropZone({ onFiles, onSkipped, title, draggingTitle = title, hint, inputLabel }: FileDropZoneProps) {
+export function FileDropZone({ onFiles, onSkipped, title, draggingTitle = title, hint, inputLabel, disabled = false }: FileDropZoneProps) {
   const inputRef = useRef<HTMLInputElement | null>(null);
   const { dragging, zoneRef, handlers } = useDragDropZone({ onFiles: (files) => onFiles(files, false), onSkipped });
   return (
     <div
       ref={zoneRef}
-      {...handlers}
+      {...(disabled ? {} : handlers)}
+      inert={disabled}
+      aria-disabled={disabled || undefined}
       className={mergeClassNames(
         "flex flex-col items-center gap-1 rounded-xl border-2 border-dashed p-5 text-center text-sm",
         dragging ? "border-accent bg-accent/5" : "border-border",
+        disabled && "opacity-50",
       )}
     >
       <Upload className="size-5 text-muted" aria-hidden="true" />

@@ -14,8 +14,8 @@ export type SourcingModalProps = {
   SendHistoryModal: { enquiryId?: string; orderId?: string };
   /** The delivery or return entry form of a sales order; resolves {success: true} after a successful submission. */
   DeliveryEntryForm: { orderId: string; mode: "delivery" | "return" };
-  DeliveryHistoryModal: { orderId: string };
-  /** Resolves true when it linked a delivery note to the order. */
+  DeliveryHistoryModal: { orderId: string; customerName?: string };
+  /** Resolves { mutated: true } when a delivery note it showed changed the order. */
   AttachChallanModal: { orderId: string };
   OrderNotesModal: { orderId: string; enquiryId?: string };
   QuotationAttachmentsModal: { orderId: string };
@@ -34,7 +34,7 @@ export type SourcingModalProps = {
     onActionDone?: () => void;
     deletionMeta?: { byName: string; at: string | number | null; statusAtDeletion: string };
   };
-  /** One delivery note; resolves {mutated} once it closes. */
+  /** One delivery note; given an order it may offer linking to it. Resolves { mutated } when it changed or removed the note. */
   DeliveryChallanViewModal: { challanId: string; salesOrderId?: string };
 };
 

@@ -16,6 +16,8 @@ export type AttachmentColumnsOptions<T extends Attachment> = {
   /** The file whose remove is being confirmed. */
   confirmingId: string | null;
   onConfirming: (id: string | null) => void;
+  /** How a size reads; MB with two decimals by default. */
+  sizeText?: (size: number | undefined) => string;
 };
 
 /** The columns of a record's file table: "File", "Size", "Uploaded", "By" and "Actions" (view, and remove after a confirmation). */
@@ -26,6 +28,7 @@ export function attachmentColumns<T extends Attachment>({
   removeQuestion,
   confirmingId,
   onConfirming,
+  sizeText = megabytesText,
 }: AttachmentColumnsOptions<T>): ColumnDescriptor<T>[] {
   return [
     {
@@ -38,7 +41,7 @@ export function attachmentColumns<T extends Attachment>({
         </span>
       ),
     },
-    { key: "size", label: "Size", render: (file) => megabytesText(file.size) },
+    { key: "size", label: "Size", render: (file) => sizeText(file.size) },
     { key: "uploaded", label: "Uploaded", render: (file) => formatDateLong(file.createdAt) },
     { key: "by", label: "By", render: (file) => file.uploadedByName || MISSING },
     {

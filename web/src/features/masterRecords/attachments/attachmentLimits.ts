@@ -9,6 +9,12 @@ export const megabytes = (bytes: number) => bytes / BYTES_PER_MB;
 /** A file's size in MB with two decimals, or "—" without a size. */
 export const megabytesText = (size: number | undefined) => (typeof size === "number" && size >= 0 ? `${megabytes(size).toFixed(2)} MB` : MISSING);
 
+/** A file's size in KB with one decimal below 1 MB, else in MB with two; "—" without a size. */
+export function kilobytesOrMegabytesText(size: number | undefined): string {
+  if (typeof size !== "number" || size < 0) return MISSING;
+  return size < BYTES_PER_MB ? `${(size / 1024).toFixed(1)} KB` : megabytesText(size);
+}
+
 export const attachedBytes = (attachments: readonly Pick<Attachment, "size">[]) =>
   attachments.reduce((sum, file) => sum + (typeof file.size === "number" && file.size > 0 ? file.size : 0), 0);
 

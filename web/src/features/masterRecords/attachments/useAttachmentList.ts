@@ -11,8 +11,10 @@ export type AttachmentListRequests = {
   list: () => Promise<{ ok: true; data: Attachment[] } | { ok: false }>;
   /** The file's bytes; rejects on any failure. */
   download: (fileId: string, onPercent: (percent: number) => void) => Promise<Blob>;
-  remove: (fileId: string) => Promise<ServiceResult<unknown>>;
-  upload: (files: File[], onPercent: (percent: number) => void) => Promise<ServiceResult<unknown>>;
+  /** Without it the files cannot be removed. */
+  remove?: (fileId: string) => Promise<ServiceResult<unknown>>;
+  /** Without it no file can be added. */
+  upload?: (files: File[], onPercent: (percent: number) => void) => Promise<ServiceResult<unknown>>;
 };
 
 export type AttachmentListOptions = {
@@ -25,16 +27,19 @@ export type AttachmentListOptions = {
   uploadedText: string;
   /** Called after the record's files changed. */
   onChanged?: () => void;
+  /** The toast when a file cannot be read for viewing. */
+  viewFailedText?: string;
 };
 
 /**
  * The files of one record with their view, remove and upload: files over 50 MB are skipped by
  * name, and uploads that would pass the overall limit are refused before anything is sent.
  */
-export function useAttachmentList({ recordKey, requests, overallLimitMB, uploadedText, onChanged }: AttachmentListOptions) {
+export function useAttachmentList({ recordKey, requests, overallLimitMB, uploadedText, onChanged, viewFailedText = "Failed to load file" }: AttachmentListOptions) {
   const [attachments, setAttachments] = useState<Attachment[]>([]);
   const [loading, setLoading] = useState(true);
   const [confirmingId, setConfirmingId] = useState<string | null>(null);
+  const [uploading, setUploading] = useState(false);
   const latest = useRef({ attachments, requests, onChanged });
   latest.current = { attachments, requests, onChanged };
 
@@ -60,15 +65,17 @@ export function useAttachmentList({ recordKey, requests, overallLimitMB, uploade
       fileViewer.getState().open({ type: "blob", data: blob, mimeType: file.mimeType || "application/octet-stream", filename: file.filename });
     } catch (error) {
       console.error("Failed to load file:", error);
-      showToast("Failed to load file", { variant: "danger" });
+      showToast(viewFailedText, { variant: "danger" });
     }
-  }, []);
+  }, [viewFailedText]);
 
   const remove = useCallback(async (file: Attachment) => {
     setConfirmingId(null);
+    const request = latest.current.requests.remove;
+    if (!request) return;
     const token = globalLoader.show("Removing...");
     try {
-      const result = await latest.current.requests.remove(file._id);
+      const result = await request(file._id);
       if (!result.ok) {
         showToast(result.message, { variant: "danger" });
         return;
@@ -86,8 +93,10 @@ export function useAttachmentList({ recordKey, requests, overallLimitMB, uploade
       const plan = planUpload(files, latest.current.attachments, overallLimitMB, refusalText);
       if (plan.skippedText) showToast(plan.skippedText, { variant: "warning" });
       if (plan.refusal) showToast(plan.refusal, { variant: "danger" });
-      if (plan.send.length === 0) return;
-      const result = await withPercent("Uploading...", (onPercent) => latest.current.requests.upload(plan.send, onPercent));
+      const upload = latest.current.requests.upload;
+      if (plan.send.length === 0 || !upload) return;
+      setUploading(true);
+      const result = await withPercent("Uploading...", (onPercent) => upload(plan.send, onPercent)).finally(() => setUploading(false));
       if (!result.ok) {
         showToast(result.message, { variant: "danger" });
         return;
@@ -99,5 +108,5 @@ export function useAttachmentList({ recordKey, requests, overallLimitMB, uploade
     [overallLimitMB, uploadedText, reload],
   );
 
-  return { attachments, loading, confirmingId, setConfirmingId, reload, view, remove, addFiles };
+  return { attachments, loading, uploading, confirmingId, setConfirmingId, reload, view, remove, addFiles };
 }

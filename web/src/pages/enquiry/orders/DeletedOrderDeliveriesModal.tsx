@@ -4,7 +4,7 @@ import { formatDateLong } from "@/shared/format";
 import { Button, CloseFooter, showToast } from "@/shared/kit";
 import { openSourcingModal } from "@/shared/sales/sourcingModalRegistry";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
-import { approvalTone, StatusChip } from "./orderChips";
+import { approvalTone, StatusChip } from "../shared/orderChips";
 import { fetchOrderDeliveries, type DeliveryEntryRow } from "./deletedOrderRequests";
 
 type Props = { orderId: string; customerName: string; res: ModalResolve };

@@ -7,7 +7,7 @@ import { CloseFooter, ConfirmDialog, showToast } from "@/shared/kit";
 import { MenuAction } from "@/shared/filters";
 import { DeletedOrderDeliveriesModal } from "./DeletedOrderDeliveriesModal";
 import { contactName, deletedByName, fetchDeletedOrder, purgeOrder, restoreOrder, type DeletedOrder } from "./deletedOrderRequests";
-import { StatusChip } from "./orderChips";
+import { StatusChip } from "../shared/orderChips";
 
 export type DeletedOrderModalProps = {
   orderId: string;

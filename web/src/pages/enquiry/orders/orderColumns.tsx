@@ -4,7 +4,7 @@ import { formatDate } from "@/shared/format";
 import { TruncatedTooltip } from "@/shared/kit";
 import { ContactPersonHoverCard, CustomerHoverCard, ProductHoverTooltip } from "@/shared/sales";
 import { perLine, type ColumnDescriptor } from "@/shared/table";
-import { StatusChip } from "./orderChips";
+import { StatusChip } from "../shared/orderChips";
 import type { OrderLine, OrderRow } from "./orderListRequests";
 
 type ColumnOptions = { refresh: () => void; productTooltips: boolean };

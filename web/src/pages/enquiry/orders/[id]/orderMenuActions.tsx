@@ -15,6 +15,10 @@ export type OrderActionContext = {
   navigate: (path: string) => void;
 };
 
+/** What the attach modal closes with once a delivery note changed the order. */
+const linkedDeliveryNote = (closedWith: unknown) =>
+  closedWith === true || (typeof closedWith === "object" && closedWith !== null && (closedWith as { mutated?: unknown }).mutated === true);
+
 const PLACED_STATUSES = ["sent", "partiallyArrived", "arrived", "cancelled"];
 
 const comparedLines = (order: SalesOrder) =>
@@ -71,10 +75,10 @@ export async function runOrderMenuEntry(id: OrderMenuEntryId, context: OrderActi
       return;
     }
     case "view-history":
-      await openSourcingModal("DeliveryHistoryModal", { orderId }, { size: "2xl" });
+      await openSourcingModal("DeliveryHistoryModal", { orderId, customerName: order.idOfCustomer?.customerName ?? undefined }, { size: "2xl" });
       return reload();
     case "attach-challan":
-      if ((await openRegisteredModal("AttachChallanModal", { orderId }, { size: "2xl" })) === true) reload();
+      if (linkedDeliveryNote(await openRegisteredModal("AttachChallanModal", { orderId }, { size: "2xl" }))) reload();
       return;
     case "view-quotation-attachments":
       return openSourcingModal("QuotationAttachmentsModal", { orderId }, { size: "xl", closeOnBackdropClick: true });

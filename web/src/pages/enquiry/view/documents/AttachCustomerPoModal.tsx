@@ -6,7 +6,7 @@ import { dayInputText, midnightOf } from "@/pages/enquiry/shared/form/enquiryDat
 import { formatFileSize } from "@/shared/format";
 import { fieldBoxClass, Labelled, TextField } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
-import type { StoredFile } from "./documentFiles";
+import type { StoredFile } from "../../shared/documents/documentFiles";
 import { FileDropZone } from "@/shared/files";
 import { planPoFiles } from "./poFiles";
 import { listPoDocuments, submitPurchaseOrder } from "./poRequests";

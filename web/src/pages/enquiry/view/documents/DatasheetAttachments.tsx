@@ -2,7 +2,7 @@ import { useState } from "react";
 import { Button, PageTabs } from "@/shared/kit";
 import type { DatasheetFiles } from "./attachmentRequests";
 import { megabytesText } from "@/features/masterRecords";
-import { fileIcon, type StoredFile } from "./documentFiles";
+import { fileIcon, type StoredFile } from "../../shared/documents/documentFiles";
 
 const TABS = [
   { key: "productCodes", label: "Product Code Attachments" },

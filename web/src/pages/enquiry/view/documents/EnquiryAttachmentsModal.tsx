@@ -15,7 +15,7 @@ import {
   uploadEnquiryAttachments,
   type DatasheetFiles,
 } from "./attachmentRequests";
-import { BYTES_PER_MB, downloadFile, fileIcon, type StoredFile } from "./documentFiles";
+import { BYTES_PER_MB, downloadFile, fileIcon, type StoredFile } from "../../shared/documents/documentFiles";
 import { FileDropZone } from "@/shared/files";
 import { DatasheetAttachments } from "./DatasheetAttachments";
 

@@ -1,5 +1,5 @@
 import { apiClient, callService, sendServiceForm } from "@/core/service";
-import { storedFilesOf, type StoredFile } from "./documentFiles";
+import { storedFilesOf, type StoredFile } from "../../shared/documents/documentFiles";
 
 const BASE = "/api/v1/records/enquiry/attachments";
 export const ATTACHMENT_DOWNLOAD_PATH = `${BASE}/download`;

@@ -1,5 +1,6 @@
-import { apiClient, callService, sendServiceForm } from "@/core/service";
-import { storedFilesOf, type StoredFile } from "./documentFiles";
+import { apiClient, callService } from "@/core/service";
+import { storedFilesOf, type StoredFile } from "../../shared/documents/documentFiles";
+import { sendNoteForm } from "../../shared/documents/sendNoteForm";
 
 const BASE = "/api/v1/records/enquiry/notes";
 export const NOTE_DOWNLOAD_PATH = `${BASE}/download`;
@@ -18,10 +19,4 @@ export type NoteSubmission = { enquiryId: string; html: string; removeFileIds: r
 
 /** Saves the note's text, drops the files marked for removal and adds the new ones. */
 export const saveNote = ({ enquiryId, html, removeFileIds, files }: NoteSubmission, onPercent: (percent: number) => void) =>
-  sendServiceForm(`${BASE}/save`, {
-    fields: { enquiryId, html, ...(removeFileIds.length > 0 ? { removeFileIds: JSON.stringify(removeFileIds) } : {}) },
-    files,
-    onPercent,
-    refusalText: "Failed to save",
-    transportText: "Failed to save",
-  });
+  sendNoteForm(`${BASE}/save`, { enquiryId, html }, removeFileIds, files, onPercent);

@@ -1,5 +1,5 @@
 import { apiClient, callService, sendServiceForm } from "@/core/service";
-import { storedFilesOf, type StoredFile } from "./documentFiles";
+import { storedFilesOf, type StoredFile } from "../../shared/documents/documentFiles";
 
 /** The stored documents of the enquiry's purchase order; none when they cannot be listed. */
 export async function listPoDocuments(enquiryId: string): Promise<StoredFile[]> {

@@ -5,16 +5,13 @@ import { Button, showToast } from "@/shared/kit";
 import { fileIcon, type StoredFile } from "./documentFiles";
 import { FileDropZone } from "@/shared/files";
 import { tooLargeText } from "./noteFiles";
+import type { NoteFilesDraft } from "./useNoteFilesDraft";
 
 export type NoteAttachmentsProps = {
-  stored: readonly StoredFile[];
-  added: readonly File[];
-  totalBytes: number;
+  /** The note's files as edited: the stored ones kept, the new ones and the handlers that change them. */
+  draft: Pick<NoteFilesDraft, "stored" | "added" | "totalBytes" | "removeStored" | "removeAdded" | "addFiles">;
   editable: boolean;
   onView: (file: StoredFile) => void;
-  onRemoveStored: (file: StoredFile) => void;
-  onRemoveAdded: (file: File) => void;
-  onFiles: (files: File[]) => void;
 };
 
 function FileLine({ icon, name, size, children }: { icon: string; name: string; size: number | undefined; children: ReactNode }) {
@@ -29,7 +26,8 @@ function FileLine({ icon, name, size, children }: { icon: string; name: string; 
 }
 
 /** The note's files: the stored ones to view (and, when editable, remove), the new ones, and the drop zone. */
-export function NoteAttachments({ stored, added, totalBytes, editable, onView, onRemoveStored, onRemoveAdded, onFiles }: NoteAttachmentsProps) {
+export function NoteAttachments({ draft, editable, onView }: NoteAttachmentsProps) {
+  const { stored, added, totalBytes, removeStored: onRemoveStored, removeAdded: onRemoveAdded, addFiles: onFiles } = draft;
   return (
     <section className="flex flex-col gap-2">
       <h3 className="flex items-baseline gap-2 text-sm font-semibold">

@@ -2,6 +2,7 @@ const tones = {
   success: "bg-success/15 text-success",
   warning: "bg-warning/20 text-warning",
   danger: "bg-danger/15 text-danger",
+  accent: "bg-accent/15 text-accent",
   default: "bg-default text-foreground",
 } as const;
 

@@ -1,0 +1,74 @@
+import { ApiError } from "../../http/api-error.ts";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { documentDownload, fileUploadKind, listedDocuments, storeDocuments } from "../master-records/attachments-routes.ts";
+import { formFiles, idList, requireListedFile, uploaderOf } from "../sales/enquiry-documents.ts";
+import { orderKind } from "../sales/enquiry-store.ts";
+import { orderFileRequest, requireOrderOf } from "./order-of-request.ts";
+
+type DocumentRight = "sales.viewQutationAttachments" | "sales.viewAdditionalAttachments" | "sales.addAdditionalAttachments" | "sales.deleteAdditionalAttachments";
+const session = (permission: DocumentRight) => ({ kind: "session", permissions: [permission] }) as const;
+
+/** The files sent with the quotation, carried onto the order at conversion. */
+const quotationFileIds = (order: StoredRecord) => idList(order.attachments);
+/** The files attached to the order itself after conversion. */
+const additionalFileIds = (order: StoredRecord) => idList(order.additionalAttachments);
+
+/** `info` lists one group of an order's files and `stream` reads one of them, and no other file. */
+function fileReadRoutes(ctx: ServiceContext, base: string, right: DocumentRight, fileIdsOf: (order: StoredRecord) => string[]): Route[] {
+  return [
+    signedInRoute({
+      path: `${base}/info`,
+      access: session(right),
+      handle: ({ body, session }) => ok({ attachments: listedDocuments(ctx, fileIdsOf(requireOrderOf(ctx, session.firmId, body, "orderId"))) }),
+    }),
+    signedInRoute({
+      path: `${base}/stream`,
+      access: session(right),
+      handle: ({ body, session }) => {
+        const order = requireOrderOf(ctx, session.firmId, body, "orderId");
+        return documentDownload(ctx, requireListedFile(fileIdsOf(order), parseBody(orderFileRequest, body).fileId));
+      },
+    }),
+  ];
+}
+
+/** A sales order's documents: those sent with its quotation (read-only) and its own additional ones. */
+export function orderDocumentsRoutes(ctx: ServiceContext): Route[] {
+  const quotation = "/api/v1/orders/attachments";
+  const additional = "/api/v1/orders/additional-attachments";
+  return [
+    ...fileReadRoutes(ctx, quotation, "sales.viewQutationAttachments", quotationFileIds),
+    ...fileReadRoutes(ctx, additional, "sales.viewAdditionalAttachments", additionalFileIds),
+    signedInRoute({
+      path: `${additional}/add`,
+      access: session("sales.addAdditionalAttachments"),
+      body: "multipart",
+      handle: async ({ form, session, user }) => {
+        const order = requireOrderOf(ctx, session.firmId, form?.fields, "id");
+        const files = formFiles(form);
+        if (files.length === 0) throw new ApiError(400, "NO_FILES", "Attach at least one file in the field `files`.");
+        // Each file is held to 50 MB by the form reader; the type is decided from the bytes.
+        const added = await storeDocuments(ctx, uploaderOf(session.firmId, user), files);
+        const fileIds = [...additionalFileIds(order), ...added];
+        ctx.store.update(orderKind, order._id, { additionalAttachments: fileIds });
+        return ok({ attachments: listedDocuments(ctx, fileIds) }, "Files uploaded");
+      },
+    }),
+    signedInRoute({
+      path: `${additional}/remove`,
+      access: session("sales.deleteAdditionalAttachments"),
+      handle: ({ body, session }) => {
+        const order = requireOrderOf(ctx, session.firmId, body, "id");
+        const fileId = requireListedFile(additionalFileIds(order), parseBody(orderFileRequest, body).fileId);
+        ctx.store.update(orderKind, order._id, { additionalAttachments: additionalFileIds(order).filter((id) => id !== fileId) });
+        // The file was uploaded to this order alone, so it goes with its link.
+        ctx.store.remove(fileUploadKind, fileId);
+        return ok(null, "Attachment removed");
+      },
+    }),
+  ];
+}
