@@ -111,14 +111,18 @@ describe("deleted dispatch logs", () => {
 
 describe("stock and pending arrivals beside the orders list", () => {
   it("sums the ledger's movements of each listed code", async () => {
+    const stockOf = async (code: string) =>
+      (await asAdmin("/api/v1/orders/view", { index: { start: 0, end: 20 }, filters: { customerId: coastal } })).json.stockData[code] as number;
+    // The seed's own stock of the codes, then two more movements of one of them.
+    const [seededMsp, seededTee] = [await stockOf(msp25), await stockOf(pvcTee)];
     const place = { godownId: mainGodown, roomId: roomA, rackId: rackA1, makeId: null, createdAt: new Date().toISOString() };
     for (const quantity of [10, -3]) {
       standIn.fx.service.context.store.insert("StockMovement", { ...place, productCodeId: msp25, quantity, firmId: "65a1c0de0000000000000001", source: { kind: "test", id: "" } });
     }
     const reply = await asAdmin("/api/v1/orders/view", { index: { start: 0, end: 20 }, filters: { customerId: coastal } });
     assert.equal(reply.status, 200);
-    assert.equal(reply.json.stockData[msp25], 7);
-    assert.equal(reply.json.stockData[pvcTee], 0);
+    assert.equal(reply.json.stockData[msp25], seededMsp + 7);
+    assert.equal(reply.json.stockData[pvcTee], seededTee);
     assert.deepEqual(reply.json.pendingArrivalData, {});
     const line = reply.json.data[0].products[0];
     assert.equal(line.idOfProductCode, msp25);

@@ -127,7 +127,10 @@ describe("order acknowledgment page", () => {
     const ignoreFromMenu = async () => {
       await waitFor(() => expect(screen.queryByRole("menu")).not.toBeInTheDocument());
       fireEvent.click(screen.getByRole("button", { name: "Acknowledgment actions" }));
-      fireEvent.click(await screen.findByRole("menuitem", { name: /^Ignore/ }));
+      const item = await screen.findByRole("menuitem", { name: /^Ignore/ });
+      // A cancelled confirmation settles once its dialog has gone; until then the entry stays disabled.
+      await waitFor(() => expect(item).not.toHaveAttribute("aria-disabled", "true"));
+      fireEvent.click(item);
       return screen.findByRole("heading", { name: "Ignore acknowledgment" });
     };
     await ignoreFromMenu();
