@@ -29,8 +29,11 @@ describe("the delivery receipt desk", () => {
       await page.getByRole("columnheader", { name: "Pen Arr" }).waitFor();
       const coastal = page.locator("tbody tr", { hasText: "Coastal Agro Industries" }).first();
       await coastal.waitFor();
-      // No stock has been booked for the order's codes in the demo firm: it reads 0, in red.
-      assert.ok((await coastal.locator(".text-danger").count()) > 0);
+      // The ledger holds 50 of its pipes and 40 of its tees, none of it short.
+      const headers = await page.getByRole("columnheader").allTextContents();
+      const stockCell = coastal.locator("td").nth(headers.findIndex((text) => text.includes("Current Stock")));
+      assert.match((await stockCell.textContent()) ?? "", /50.*40/s);
+      assert.equal(await stockCell.locator(".text-danger").count(), 0);
 
       await page.getByRole("tab", { name: "Pending Approvals" }).click();
       await page.waitForURL((url) => url.searchParams.get("tab") === "pending-approvals");
