@@ -95,6 +95,13 @@ describe("procurement enquiries", () => {
       const history = page.getByRole("dialog").filter({ hasText: "Enquiry Lifecycle" });
       await history.getByText("Reason: Customer postponed").waitFor();
       await history.getByText(/New closing date: .*10:30 am/).waitFor();
+      await page.keyboard.press("Escape");
+      await history.waitFor({ state: "detached" });
+
+      // A vendor's "View" opens its page above the detail.
+      await detailDialog.getByRole("row").filter({ hasText: "Kavita Shah" }).getByRole("button", { name: "View" }).click();
+      await page.getByRole("heading", { name: /Western Tube Company/ }).waitFor();
+      await page.getByRole("region", { name: "Contact Person" }).getByText("kavita@westerntube.example").waitFor();
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
