@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { deccan, msp25, pendingEnquiry, pendingEnquiryLine, submittedEnquiry } from "./support/seed-ids.ts";
+import { deccan, msp25, pendingEnquiry, pendingEnquiryLine, salesUser, submittedEnquiry } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -22,8 +22,14 @@ describe("supplier comparison across an enquiry", () => {
     assert.deepEqual(none.json.data.products, [], "an enquiry never sent for quotation compares nothing");
   });
 
-  it("answers the procurement view to its cart right and the edit page to the enquiry right", async () => {
-    assert.equal((await asSales(comparison, { sourceEnquiryId: pendingEnquiry, sourceEnquiryProductOid: null })).status, 403);
+  it("answers the enquiry and order views to the cart or placed-enquiry right, and the edit page to the enquiry right", async () => {
+    const wholeEnquiry = { sourceEnquiryId: pendingEnquiry, sourceEnquiryProductOid: null };
+    assert.equal((await asSales(comparison, wholeEnquiry)).status, 403);
+    for (const procurement of [{ viewCart: true }, { viewAlreadyPlacedEnquiries: true }]) {
+      const permissions = store().get("User", salesUser)!.permissions as Record<string, unknown>;
+      store().update("User", salesUser, { permissions: { ...permissions, procurement } });
+      assert.equal((await asSales(comparison, wholeEnquiry)).status, 200, JSON.stringify(procurement));
+    }
     const editPage = await asSales(comparison, { sourceEnquiryId: pendingEnquiry, sourceEnquiryProductOid: pendingEnquiryLine, idOfProductCode: msp25 });
     assert.equal(editPage.status, 200);
     const noLine = await asAdmin(comparison, { sourceEnquiryId: pendingEnquiry, idOfProductCode: msp25 });

@@ -21,13 +21,15 @@ const comparisonRequest = z.object({
 type ComparisonRequest = z.infer<typeof comparisonRequest>;
 
 /**
- * The enquiry edit page asks about one line and names its product code; the procurement view asks about one line or,
- * with a null line, every line sent for quotation. Each answers to its own right.
+ * The enquiry edit page asks about one line and names its product code; the enquiry and order views ask about one line
+ * or, with a null line, every line sent for quotation. The enquiry view offers that to cart users and the order view to
+ * readers of placed enquiries, so either right answers it.
  */
 const isEditPageRequest = (request: ComparisonRequest) => request.idOfProductCode !== undefined;
 
 function requireComparisonRight(user: StoredRecord, request: ComparisonRequest) {
-  if (!grantsAny(user.permissions, [isEditPageRequest(request) ? "enquiry.edit" : "procurement.viewCart"])) throw notPermitted();
+  const rights = isEditPageRequest(request) ? (["enquiry.edit"] as const) : (["procurement.viewCart", "procurement.viewAlreadyPlacedEnquiries"] as const);
+  if (!grantsAny(user.permissions, rights)) throw notPermitted();
 }
 
 const roundedTo2 = (value: number) => Math.round(value * 100) / 100;
@@ -105,7 +107,7 @@ export function supplierComparisonRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
       path: "/api/v1/procurement/enquiry-thread/supplier-comparison",
-      access: { kind: "session", permissions: ["enquiry.edit", "procurement.viewCart"] },
+      access: { kind: "session", permissions: ["enquiry.edit", "procurement.viewCart", "procurement.viewAlreadyPlacedEnquiries"] },
       handle: ({ body, session, user }) => {
         const request = parseBody(comparisonRequest, body);
         requireComparisonRight(user, request);
