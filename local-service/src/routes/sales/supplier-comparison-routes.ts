@@ -1,4 +1,6 @@
 import { z } from "zod";
+import { grantsAny } from "../../auth/permissions.ts";
+import { notPermitted } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -10,9 +12,25 @@ import { requireEnquiryOf } from "./enquiry-store.ts";
 
 const comparisonRequest = z.object({
   sourceEnquiryId: z.string({ error: "sourceEnquiryId is required" }),
-  sourceEnquiryProductOid: z.string({ error: "sourceEnquiryProductOid is required" }),
+  sourceEnquiryProductOid: z.string({ error: "sourceEnquiryProductOid must be a line id or null" }).nullable().optional(),
   idOfProductCode: z.string().optional(),
+}).refine((request) => request.idOfProductCode === undefined || typeof request.sourceEnquiryProductOid === "string", {
+  message: "sourceEnquiryProductOid is required",
+  path: ["sourceEnquiryProductOid"],
 });
+type ComparisonRequest = z.infer<typeof comparisonRequest>;
+
+/**
+ * The enquiry edit page asks about one line and names its product code; the enquiry and order views ask about one line
+ * or, with a null line, every line sent for quotation. The enquiry view offers that to cart users and the order view to
+ * readers of placed enquiries, so either right answers it.
+ */
+const isEditPageRequest = (request: ComparisonRequest) => request.idOfProductCode !== undefined;
+
+function requireComparisonRight(user: StoredRecord, request: ComparisonRequest) {
+  const rights = isEditPageRequest(request) ? (["enquiry.edit"] as const) : (["procurement.viewCart", "procurement.viewAlreadyPlacedEnquiries"] as const);
+  if (!grantsAny(user.permissions, rights)) throw notPermitted();
+}
 
 const roundedTo2 = (value: number) => Math.round(value * 100) / 100;
 
@@ -51,40 +69,50 @@ function supplierEntry(names: Names, invitation: StoredRecord, lineItemId: strin
   };
 }
 
-/** The suppliers' quotations for one line of an enquiry, across the sourcing events that carried it. */
+/** Each compared enquiry line with the suppliers invited to quote it, across the sourcing events that carried it. */
+function comparedLines(ctx: ServiceContext, firmId: string, enquiry: StoredRecord, lineId: string | null) {
+  const names = nameReader(ctx, firmId);
+  const items = ctx.store
+    .list(sourcingEventKind, firmId, isLive)
+    .flatMap((event) => listOf(event.lineItems).map((item) => ({ event, item })))
+    .filter(({ item }) => item.sourceEnquiryId === enquiry._id);
+  const suppliersOf = (enquiryLineId: string) =>
+    items
+      .filter(({ item }) => item.sourceEnquiryProductOid === enquiryLineId)
+      .flatMap(({ event, item }) =>
+        ctx.store
+          .list(vendorInvitationKind, firmId, (invitation) => isLive(invitation) && invitation.eventId === event._id && listOf(invitation.lineItemIds).includes(item._id as never))
+          .map((invitation) => supplierEntry(names, invitation, textOf(item._id))),
+      );
+  const lines = listOf(enquiry.products).filter((line) =>
+    lineId === null ? items.some(({ item }) => item.sourceEnquiryProductOid === line._id) : line._id === lineId,
+  );
+  return lines.map((line) => {
+    const codeId = textOf(line.idOfProductCode);
+    const head = names.record("ProductCode", codeId)?.head;
+    return {
+      productCodeName: names.code(codeId),
+      productHeadName: textOf(names.record("ProductHead", head)?.name),
+      quantity: numberOr(line.quantity),
+      unitName: names.unit(line.unit),
+      sourceEnquiryProductOid: textOf(line._id),
+      productCodeId: codeId,
+      suppliers: suppliersOf(textOf(line._id)),
+    };
+  });
+}
+
+/** The suppliers' quotations for one line of an enquiry, or for all its quoted lines. */
 export function supplierComparisonRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
       path: "/api/v1/procurement/enquiry-thread/supplier-comparison",
-      access: { kind: "session", permissions: ["enquiry.edit"] },
-      handle: ({ body, session }) => {
+      access: { kind: "session", permissions: ["enquiry.edit", "procurement.viewCart", "procurement.viewAlreadyPlacedEnquiries"] },
+      handle: ({ body, session, user }) => {
         const request = parseBody(comparisonRequest, body);
+        requireComparisonRight(user, request);
         const enquiry = requireEnquiryOf(ctx, session.firmId, { enquiryId: request.sourceEnquiryId }, "enquiryId");
-        const enquiryLine = listOf(enquiry.products).find((line) => line._id === request.sourceEnquiryProductOid);
-        if (!enquiryLine) return ok({ products: [] });
-        const names = nameReader(ctx, session.firmId);
-        const items = ctx.store
-          .list(sourcingEventKind, session.firmId, isLive)
-          .flatMap((event) => listOf(event.lineItems).map((item) => ({ event, item })))
-          .filter(({ item }) => item.sourceEnquiryId === enquiry._id && item.sourceEnquiryProductOid === request.sourceEnquiryProductOid);
-        const suppliers = items.flatMap(({ event, item }) =>
-          ctx.store
-            .list(vendorInvitationKind, session.firmId, (invitation) => isLive(invitation) && invitation.eventId === event._id && listOf(invitation.lineItemIds).includes(item._id as never))
-            .map((invitation) => supplierEntry(names, invitation, textOf(item._id))),
-        );
-        const codeId = textOf(enquiryLine.idOfProductCode);
-        const head = names.record("ProductCode", codeId)?.head;
-        return ok({
-          products: [
-            {
-              productCodeName: names.code(codeId),
-              productHeadName: textOf(names.record("ProductHead", head)?.name),
-              quantity: numberOr(enquiryLine.quantity),
-              unitName: names.unit(enquiryLine.unit),
-              suppliers,
-            },
-          ],
-        });
+        return ok({ products: comparedLines(ctx, session.firmId, enquiry, request.sourceEnquiryProductOid ?? null) });
       },
     }),
   ];

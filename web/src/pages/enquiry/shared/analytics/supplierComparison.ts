@@ -26,20 +26,7 @@ export type ComparedSupplier = {
 const round2 = (value: number) => Math.round(value * 100) / 100;
 const isNumber = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value);
 
-export const isQuoted = (supplier: ComparedSupplier) => supplier.status !== "pending" && supplier.status !== "no-bid";
-
-/** Rate after discount and with tax, or nothing unless rate, tax and discount are all known. */
-export function landedCost(supplier: ComparedSupplier): number | undefined {
-  const { rate, taxRatePercent: tax, discountPercent: discount } = supplier;
-  if (!isQuoted(supplier) || !isNumber(rate) || !isNumber(tax) || !isNumber(discount)) return undefined;
-  return rate * (1 - discount / 100) * (1 + tax / 100);
-}
-
-/** The lowest landed cost among the suppliers that quoted. */
-export function lowestLandedCost(suppliers: readonly ComparedSupplier[]): number | undefined {
-  const costs = suppliers.map(landedCost).filter(isNumber);
-  return costs.length > 0 ? Math.min(...costs) : undefined;
-}
+export { isQuoted, netRate as landedCost, lowestNetRate as lowestLandedCost } from "@/shared/sourcing/supplierNetRate";
 
 /** The selling figures a margin gives on a supplier's rate; nothing without a rate or a margin. */
 export function marginFigures(rate: number | null | undefined, marginPercent: number, quantity: number) {
