@@ -6,6 +6,7 @@ import { eventLifecycleRoutes } from "./event-lifecycle-routes.ts";
 import { vendorPageRoutes } from "./vendor-page-routes.ts";
 import { vendorFollowUpSendRoutes } from "./vendor-followup-send.ts";
 import { eventListRoutes } from "./event-list-routes.ts";
+import { poSourceRoutes } from "./po-source-routes.ts";
 
 /** The requests of the sourcing pages under `/api/v1/procurement/`. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
@@ -16,5 +17,6 @@ export function procurementRoutes(ctx: ServiceContext): Route[] {
     ...eventListRoutes(ctx),
     ...vendorPageRoutes(ctx),
     ...vendorFollowUpSendRoutes(ctx),
+    ...poSourceRoutes(ctx),
   ];
 }
