@@ -7,6 +7,7 @@ import { vendorPageRoutes } from "./vendor-page-routes.ts";
 import { vendorFollowUpSendRoutes } from "./vendor-followup-send.ts";
 import { eventListRoutes } from "./event-list-routes.ts";
 import { enquiryLinkedOrdersRoutes } from "./enquiry-linked-orders-routes.ts";
+import { poSourceRoutes } from "./po-source-routes.ts";
 
 /** The requests of the sourcing pages under `/api/v1/procurement/`. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
@@ -18,5 +19,6 @@ export function procurementRoutes(ctx: ServiceContext): Route[] {
     ...vendorPageRoutes(ctx),
     ...vendorFollowUpSendRoutes(ctx),
     ...enquiryLinkedOrdersRoutes(ctx),
+    ...poSourceRoutes(ctx),
   ];
 }

@@ -101,14 +101,3 @@ export const sendVendorFollowUp = (vendorInvitationId: string, emailAccountId: s
 
 export const submitStaffQuotation = (vendorInvitationId: string, quotation: StaffQuotationInput) =>
   callService<null>(apiClient.post(procurement("quotation/submit-staff"), { vendorInvitationId, quotation }), "Failed to submit");
-
-export type DraftPurchaseOrder = { _id: string; [field: string]: unknown };
-
-/** The supplier's first five draft purchase orders. */
-export async function fetchDraftPurchaseOrders(supplierId: string) {
-  const result = await callService<{ rows?: DraftPurchaseOrder[] }>(
-    apiClient.post(procurement("purchase-order/list"), { supplierId, statuses: ["draft"], page: 0, limit: 5 }),
-    "Failed to load draft purchase orders",
-  );
-  return result.ok ? { ok: true as const, rows: (Array.isArray(result.data?.rows) ? result.data.rows : []).slice(0, 5) } : { ok: false as const };
-}
