@@ -9,6 +9,7 @@ import { registerProductCodeOpener } from "@/pages/data-entry/products/product-c
 import { registerEnquiryQuickViewOpener } from "@/pages/enquiry/view/registerEnquiryQuickView";
 import { registerDeliveryEntryForm } from "@/pages/enquiry/orders/[id]/delivery-entry/registerDeliveryEntryForm";
 import { registerOrderDocumentModals } from "@/pages/enquiry/orders/[id]/documents/registerOrderDocumentModals";
+import { registerEditHistoryModals } from "@/shared/sourcing/registerEditHistoryModals";
 
 /**
  * The openers of other subsystems' records, used by where-used rows and record links of signed-in
@@ -26,4 +27,5 @@ export function registerRecordOpeners(): void {
   registerEnquiryQuickViewOpener();
   registerDeliveryEntryForm();
   registerOrderDocumentModals();
+  registerEditHistoryModals();
 }

@@ -66,7 +66,7 @@ describe("enquiry revision comparison", () => {
       enquiry({ products: [line("A", { hsnCode: "1", description: "<p>a</p>" })] }),
       enquiry({ products: [line("A", { hsnCode: "2", description: "<p>b</p>", pricePerUnit: 100 })] }),
     );
-    expect(diff.products[0].changedFields).toEqual(["description", "hsnCode"]);
+    expect(diff.products[0]?.changedFields).toEqual(["description", "hsnCode"]);
   });
 
   it("a contact's e-mail change alone adds no rows and no count", () => {
