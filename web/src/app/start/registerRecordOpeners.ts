@@ -10,6 +10,7 @@ import { registerEnquiryQuickViewOpener } from "@/pages/enquiry/view/registerEnq
 import { registerDeliveryEntryForm } from "@/pages/enquiry/orders/[id]/delivery-entry/registerDeliveryEntryForm";
 import { registerOrderDocumentModals } from "@/pages/enquiry/orders/[id]/documents/registerOrderDocumentModals";
 import { registerEditHistoryModals } from "@/shared/sourcing/registerEditHistoryModals";
+import { registerSendHistoryModal } from "@/pages/enquiry/follow-up/registerSendHistoryModal";
 
 /**
  * The openers of other subsystems' records, used by where-used rows and record links of signed-in
@@ -28,4 +29,5 @@ export function registerRecordOpeners(): void {
   registerDeliveryEntryForm();
   registerOrderDocumentModals();
   registerEditHistoryModals();
+  registerSendHistoryModal();
 }
