@@ -39,6 +39,8 @@ import { enquiryFolderRoutes } from "./routes/sales/enquiry-folder-routes.ts";
 import { ratePredictionRoutes } from "./routes/sales/rate-prediction-routes.ts";
 import { quotationDraftRoutes } from "./routes/sales/quotation-draft-routes.ts";
 import { quotationQueueRoutes } from "./routes/sales/quotation-queue-routes.ts";
+import { enquiryEditLogRoutes } from "./routes/sales/enquiry-edit-log-routes.ts";
+import { sendHistoryRoutes } from "./routes/sales/send-history-routes.ts";
 import { followUpRoutes } from "./routes/sales/followup-routes.ts";
 import { followUpSendRoutes } from "./routes/sales/followup-send-routes.ts";
 import { quotationQueueFileRoutes } from "./routes/sales/quotation-queue-file-routes.ts";
@@ -141,6 +143,8 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...ratePredictionRoutes(context),
     ...quotationDraftRoutes(context),
     ...quotationQueueRoutes(context),
+    ...enquiryEditLogRoutes(context),
+    ...sendHistoryRoutes(context),
     ...followUpRoutes(context),
     ...followUpSendRoutes(context),
     ...quotationQueueFileRoutes(context),

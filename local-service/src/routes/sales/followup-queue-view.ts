@@ -13,7 +13,7 @@ function ownRecord(ctx: ServiceContext, kind: string, firmId: string, id: unknow
   return record?.firmId === firmId ? record : undefined;
 }
 
-function userRef(ctx: ServiceContext, firmId: string, id: unknown) {
+export function userRef(ctx: ServiceContext, firmId: string, id: unknown) {
   const user = ownRecord(ctx, userKind, firmId, id);
   return user ? { _id: user._id, firstName: text(user.firstName), lastName: text(user.lastName), username: text(user.username) } : null;
 }

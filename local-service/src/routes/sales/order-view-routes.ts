@@ -13,7 +13,7 @@ import { orderKind, orderNoteKind } from "./enquiry-store.ts";
 import { populatedCommissions } from "./enquiry-view-shape.ts";
 
 /** Sales orders are read by those who see them and by those who price enquiries from them. */
-const orderReaders = { kind: "session", permissions: ["sales.viewSalesOrders", "enquiry.add", "enquiry.edit"] } as const;
+export const orderReaders = { kind: "session", permissions: ["sales.viewSalesOrders", "enquiry.add", "enquiry.edit"] } as const;
 
 const orderRequest = z.object({ orderId: z.string({ error: "orderId is required" }) });
 const orderFileRequest = orderRequest.extend({ fileId: z.string({ error: "fileId is required" }) });

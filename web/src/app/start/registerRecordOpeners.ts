@@ -11,6 +11,8 @@ import { registerDeliveryEntryForm } from "@/pages/enquiry/orders/[id]/delivery-
 import { registerOrderDocumentModals } from "@/pages/enquiry/orders/[id]/documents/registerOrderDocumentModals";
 import { registerEnquiryProcurementModals } from "@/shared/sourcing/registerEnquiryProcurementModals";
 import { registerSupplierMatchModal } from "@/shared/sourcing/registerSupplierMatchModal";
+import { registerEditHistoryModals } from "@/shared/sourcing/registerEditHistoryModals";
+import { registerSendHistoryModal } from "@/pages/enquiry/follow-up/registerSendHistoryModal";
 
 /**
  * The openers of other subsystems' records, used by where-used rows and record links of signed-in
@@ -30,4 +32,6 @@ export function registerRecordOpeners(): void {
   registerOrderDocumentModals();
   registerEnquiryProcurementModals();
   registerSupplierMatchModal();
+  registerEditHistoryModals();
+  registerSendHistoryModal();
 }

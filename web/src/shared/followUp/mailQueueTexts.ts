@@ -25,6 +25,7 @@ export const queueStatusChips: Record<QueueItem["status"], { label: string; clas
   PROCESSING: { label: "Processing", className: "bg-accent/20 text-accent" },
   SUCCESS: { label: "Sent", className: "bg-success/20 text-success" },
   FAILED: { label: "Failed", className: "bg-danger/20 text-danger" },
+  IGNORED: { label: "Ignored", className: "bg-default" },
 };
 
 /** A file name without folder parts, so a download never names a path. */

@@ -4,7 +4,7 @@ export type QueueFile = { _id: string; filename?: string; size?: number | null; 
 /** A queued mail (quotation, RFQ or follow-up) with its users, account and files. */
 export type QueueItem = {
   _id: string;
-  status: "QUEUED" | "PROCESSING" | "SUCCESS" | "FAILED";
+  status: "QUEUED" | "PROCESSING" | "SUCCESS" | "FAILED" | "IGNORED";
   sendType?: string;
   sentAt?: number | null;
   approvedAt?: number | null;

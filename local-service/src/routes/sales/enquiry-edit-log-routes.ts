@@ -1,0 +1,78 @@
+import { z } from "zod";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
+import { userKind } from "../../users/user-records.ts";
+import { requireOwnRecord } from "../master-records/party-writes.ts";
+import { enquiryEditLogKind, enquiryKind, recordsOfEnquiry } from "./enquiry-store.ts";
+import { partyCompanions, populatedLine } from "./enquiry-view-shape.ts";
+
+type Fields = Record<string, unknown>;
+
+const logsRequest = z.object({ type: z.enum(["list", "id"], { error: "type must be list or id" }), _id: z.string({ error: "_id is required" }) });
+
+const text = (value: unknown) => (typeof value === "string" ? value : "");
+const asFields = (value: unknown): Fields => (value !== null && typeof value === "object" && !Array.isArray(value) ? (value as Fields) : {});
+
+function editorOf(store: RecordStore, log: StoredRecord): { name: string } | null {
+  const user = typeof log.updatedBy === "string" ? store.get(userKind, log.updatedBy) : undefined;
+  return user && user.firmId === log.firmId ? { name: text(user.name) || text(user.username) } : null;
+}
+
+/** An enquiry as it stood in a log, with the names the history shows beside its stored identifiers. */
+function readableSnapshot(store: RecordStore, firmId: string, stored: unknown): Fields {
+  const snapshot = asFields(stored);
+  const folder = typeof snapshot.idOfEnquiryFolder === "string" ? store.get("EnquiryFolder", snapshot.idOfEnquiryFolder) : undefined;
+  const lines = Array.isArray(snapshot.products) ? snapshot.products : [];
+  return {
+    ...snapshot,
+    ...partyCompanions(store, { ...snapshot, _id: text(snapshot._id), firmId }),
+    nameOfEnquiryFolder: folder && folder.firmId === firmId ? text(folder.name) : text(snapshot.nameOfEnquiryFolder) || null,
+    products: lines.map((line) => {
+      const shown = populatedLine(store, firmId, asFields(line));
+      const makes = (shown.makeDetails as { name: string | null }[]).map((make) => make.name).filter(Boolean);
+      return {
+        idOfProductCode: shown.idOfProductCode,
+        nameOfProductCode: shown.nameOfProductCode,
+        nameOfProductHead: shown.nameOfProductHead,
+        quantity: shown.quantity,
+        unit: shown.nameOfUnit ?? shown.unit ?? null,
+        pricePerUnit: shown.pricePerUnit,
+        discountInPercentage: shown.discountInPercentage,
+        taxRateInPercentage: shown.taxRateInPercentage,
+        hsnCode: shown.hsnCode,
+        makeNames: makes,
+        description: shown.description,
+      };
+    }),
+  };
+}
+
+const listEntry = (store: RecordStore, log: StoredRecord) => ({ _id: log._id, version: log.version, updatedAt: log.updatedAt, updatedBy: editorOf(store, log) });
+
+/** The edit logs of an enquiry, newest first, and one log with the enquiry before and after that edit. */
+export function enquiryEditLogRoutes(ctx: ServiceContext): Route[] {
+  return [
+    signedInRoute({
+      path: "/api/v1/records/enquiry/get-logs",
+      access: { kind: "session", permissions: ["enquiry.view"] },
+      handle: ({ body, session }) => {
+        const request = parseBody(logsRequest, body);
+        if (request.type === "list") {
+          const enquiry = requireOwnRecord(ctx, enquiryKind, session.firmId, request._id, "Enquiry");
+          const logs = recordsOfEnquiry(ctx, enquiryEditLogKind, enquiry).sort((a, b) => Number(b.version) - Number(a.version) || Number(b.updatedAt) - Number(a.updatedAt));
+          return ok(logs.map((log) => listEntry(ctx.store, log)));
+        }
+        const log = requireOwnRecord(ctx, enquiryEditLogKind, session.firmId, request._id, "Edit log");
+        return ok({
+          ...listEntry(ctx.store, log),
+          enquiryId: log.enquiryId,
+          oldSnapshot: readableSnapshot(ctx.store, session.firmId, log.oldSnapshot),
+          newSnapshot: readableSnapshot(ctx.store, session.firmId, log.newSnapshot),
+        });
+      },
+    }),
+  ];
+}
