@@ -7,11 +7,14 @@ export const TINY_PDF = Buffer.from(
 /** The in-app viewer is the desktop host's; marking the page so makes the viewer open in the page, as it does there. */
 export const actAsDesktopHost = (page) => page.evaluate(() => Object.assign(window, { __VORNHAL_METADATA__: { e2e: true } }));
 
-/** Waits for the in-app viewer to have drawn a one-page PDF, then closes it. */
-export async function seeOnePagePdfAndClose(page) {
+/** Waits for the in-app viewer to have drawn a PDF with its first page labelled as given, then closes it. */
+export async function seePdfAndClose(page, firstPageLabel = /^Page 1 of \d+$/) {
   const viewer = page.getByTestId("pdf-view");
   await viewer.and(page.locator("[data-status=ready]")).waitFor();
-  await viewer.getByLabel("Page 1 of 1").waitFor();
+  await viewer.getByLabel(firstPageLabel).waitFor();
   await page.keyboard.press("Escape");
   await viewer.waitFor({ state: "detached" });
 }
+
+/** Waits for the in-app viewer to have drawn a one-page PDF, then closes it. */
+export const seeOnePagePdfAndClose = (page) => seePdfAndClose(page, "Page 1 of 1");

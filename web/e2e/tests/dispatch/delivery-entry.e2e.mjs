@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
+import { chooseOrderMenuEntry } from "../sales/orderMenu.mjs";
 
 const fx = standInAndBrowserPerFile();
 
@@ -41,9 +42,7 @@ describe("delivery entry", () => {
     const { context, page, errors, session } = await openSignedInPage(fx, "admin", `/enquiry/orders/${ORDER}`);
     try {
       assert.equal(await teeDelivered(page).textContent(), "0/60");
-      await page.getByRole("button", { name: "Order actions" }).click();
-      await page.getByRole("menu", { name: "Order actions" }).getByRole("menuitem", { name: /^Delivery/ }).click();
-      await page.getByRole("menu").nth(1).getByRole("menuitem", { name: /^Upload Delivery/ }).click();
+      await chooseOrderMenuEntry(page, "Upload Delivery", "Delivery");
 
       const form = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Upload Delivery" }) });
       await form.getByRole("button", { name: "Product of row 1" }).click();

@@ -1,17 +1,14 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { actAsDesktopHost, seeOnePagePdfAndClose, TINY_PDF } from "../../support/in-app-viewer.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
+import { chooseOrderMenuEntry } from "../sales/orderMenu.mjs";
 
 const fx = standInAndBrowserPerFile();
 
 // Seed: the poArrived enquiry of Aarav Engineering Works, whose universal note asks to deliver to site gate 2.
 const PO_ARRIVED_ENQUIRY = "65a1c0de0000000000000e05";
-
-const TINY_PDF = Buffer.from(
-  "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n" +
-    "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n",
-);
 
 /** Posts to the service in the page's own session; gives the status and the reply. */
 async function post(context, session, path, body) {
@@ -19,19 +16,8 @@ async function post(context, session, path, body) {
   return { status: res.status(), json: await res.json().catch(() => null) };
 }
 
-/** Chooses an entry of the order's menu, inside its group's sub-menu when it has one. */
-async function chooseOrderMenuEntry(page, entry, group) {
-  await page.getByRole("button", { name: "Order actions" }).click();
-  const menu = page.getByRole("menu", { name: "Order actions" });
-  if (!group) return menu.getByRole("menuitem", { name: new RegExp(`^${entry}`) }).click();
-  await menu.getByRole("menuitem", { name: new RegExp(`^${group}`) }).click();
-  await page.getByRole("menu").nth(1).getByRole("menuitem", { name: new RegExp(`^${entry}`) }).click();
-}
-
 const dialogTitled = (page, title) => page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: title, exact: true }) });
 
-/** The in-app viewer is the desktop host's; marking the page so makes the viewer open in the page, as it does there. */
-const actAsDesktopHost = (page) => page.evaluate(() => Object.assign(window, { __VORNHAL_METADATA__: { e2e: true } }));
 
 describe("the documents of a sales order", () => {
   it("as admin: adds an additional attachment and views it, saves the order's note beside the enquiry's, and opens the delivery history", async () => {
@@ -54,10 +40,7 @@ describe("the documents of a sales order", () => {
       assert.match(await row.textContent(), /KB.*Firm Administrator/);
       await actAsDesktopHost(page);
       await row.getByRole("button", { name: "View packing-list.pdf" }).click();
-      const viewer = page.getByTestId("pdf-view");
-      await viewer.and(page.locator("[data-status=ready]")).waitFor();
-      await page.keyboard.press("Escape");
-      await viewer.waitFor({ state: "detached" });
+      await seeOnePagePdfAndClose(page);
       await files.getByRole("button", { name: "Close", exact: true }).click();
       await files.waitFor({ state: "detached" });
 

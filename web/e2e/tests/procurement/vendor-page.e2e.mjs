@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { actAsDesktopHost, seePdfAndClose } from "../../support/in-app-viewer.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
 
 const fx = standInAndBrowserPerFile();
@@ -15,8 +16,6 @@ const DECCAN_CONTACT = "65a1c0de0000000000000018";
 const FIRM_MAIL_ACCOUNT = "65a1c0de0000000000005e01";
 
 const openAs = (username, path) => openSignedInPage(fx, username, path);
-// Files then open in the desktop viewer, which draws a PDF itself, rather than in a browser tab.
-const actAsDesktopHost = (page) => page.evaluate(() => Object.assign(window, { __VORNHAL_METADATA__: { e2e: true } }));
 
 /** Posts to the procurement requests with the session the page's client uses. */
 const poster = (context, session) => {
@@ -67,11 +66,7 @@ describe("vendor page", () => {
       await history.getByText(/^RFQ PDF · /).waitFor();
       await actAsDesktopHost(page);
       await history.getByRole("button", { name: /^View RFQ .*\.pdf$/ }).click();
-      const viewer = page.getByTestId("pdf-view");
-      await viewer.and(page.locator("[data-status=ready]")).waitFor();
-      await viewer.getByLabel(/^Page 1 of \d+$/).waitFor();
-      await page.keyboard.press("Escape");
-      await viewer.waitFor({ state: "detached" });
+      await seePdfAndClose(page);
       await history.getByRole("button", { name: "Close" }).click();
       await history.waitFor({ state: "detached" });
 
