@@ -1,9 +1,11 @@
+import { onDemand } from "../sales/onDemandModal";
 import { registerSourcingModal } from "../sales/sourcingModalRegistry";
-import { LinkedPurchaseOrdersModal } from "./LinkedPurchaseOrdersModal";
-import { SupplierComparisonModal } from "./SupplierComparisonModal";
 
-/** The read-only procurement views the sales pages open by name. */
+/** The read-only procurement views the sales pages open by name, their code loaded when first opened. */
 export function registerEnquiryProcurementModals(): () => void {
-  const undo = [registerSourcingModal("SupplierComparisonModal", SupplierComparisonModal), registerSourcingModal("LinkedPurchaseOrdersModal", LinkedPurchaseOrdersModal)];
+  const undo = [
+    registerSourcingModal("SupplierComparisonModal", onDemand(async () => (await import("./SupplierComparisonModal")).SupplierComparisonModal)),
+    registerSourcingModal("LinkedPurchaseOrdersModal", onDemand(async () => (await import("./LinkedPurchaseOrdersModal")).LinkedPurchaseOrdersModal)),
+  ];
   return () => undo.forEach((unregister) => unregister());
 }
