@@ -52,12 +52,12 @@ describe("supplier match of a sales document", () => {
 describe("a supplier's draft purchase orders", () => {
   it("lists only that supplier's orders in the asked statuses, with their totals", async () => {
     const { supplier, contact } = fixture();
-    const order = (status: string, supplierId = supplier) =>
+    const order = (currentStatus: string, idOfSupplier = supplier) =>
       store().insert("PurchaseOrder", {
         firmId: firmId(),
-        supplierId,
-        status,
-        supplierContactPersonId: contact,
+        idOfSupplier,
+        currentStatus,
+        idOfSupplierContactPerson: contact,
         products: [{ idOfProductCode: msp25, quantity: 3 }, { idOfProductCode: pvcElbow, quantity: 2 }],
         productsSubtotal: 1500.5,
         totalAmount: 1770.59,
@@ -68,7 +68,7 @@ describe("a supplier's draft purchase orders", () => {
     const reply = await asAdmin(api("purchase-order/list"), { supplierId: supplier, statuses: ["draft"], page: 0, limit: 5 });
     assert.equal(reply.status, 200);
     assert.deepEqual(reply.json.data.rows.map((row: Record<string, unknown>) => [row._id, row.totalQuantity, row.totalAmount, row.supplierContactPersonName]), [[draft, 5, 1770.59, "Meera"]]);
-    assert.equal(reply.json.data.rows[0].productCodeNames.length, 2);
+    assert.deepEqual([reply.json.data.rows[0].productCodeNames.length, reply.json.data.rows[0].currentStatus], [2, "draft"]);
     assert.equal((await asSales(api("purchase-order/list"), { supplierId: supplier, statuses: ["draft"] })).status, 403);
   });
 });

@@ -6,7 +6,8 @@ import type { ServiceContext } from "../../service-context.ts";
 import { isLive } from "../deleted-records.ts";
 import { nameReader } from "../sales/analytics-sources.ts";
 import { requireEnquiryOf } from "../sales/enquiry-store.ts";
-import { linkedOrderView, purchaseOrderKind, purchaseOrderStatuses } from "./enquiry-linked-orders.ts";
+import { linkedOrderView } from "./enquiry-linked-orders.ts";
+import { purchaseOrderKind, purchaseOrderStatuses } from "./purchase-order-store.ts";
 
 const linkedOrdersRequest = z.object({
   sourceEnquiryId: z.string({ error: "sourceEnquiryId is required" }),

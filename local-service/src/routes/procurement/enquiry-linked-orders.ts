@@ -1,9 +1,6 @@
 import type { StoredRecord } from "../../store/record-store.ts";
 import { listOf, numberOr, textOf, type Line, type Names } from "../sales/analytics-sources.ts";
 
-export const purchaseOrderKind = "PurchaseOrder";
-export const purchaseOrderStatuses = ["draft", "sent", "partiallyArrived", "arrived", "cancelled"] as const;
-
 const roundedTo2 = (value: number) => Math.round(value * 100) / 100;
 
 const afterDiscount = (line: Line) => numberOr(line.quantity) * numberOr(line.pricePerUnit) * (1 - numberOr(line.discountInPercentage) / 100);

@@ -1,8 +1,7 @@
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isDeleted } from "../deleted-records.ts";
-
-export const purchaseOrderKind = "PurchaseOrder";
+import { purchaseOrderKind } from "./purchase-order-store.ts";
 
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 const amount = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
@@ -17,21 +16,23 @@ export function purchaseOrderPage(ctx: ServiceContext, firmId: string, { supplie
     .list(
       purchaseOrderKind,
       firmId,
-      (order) => !isDeleted(order) && (!supplierId || order.supplierId === supplierId) && (!statuses?.length || statuses.includes(text(order.status))),
+      (order) => !isDeleted(order) && (!supplierId || order.idOfSupplier === supplierId) && (!statuses?.length || statuses.includes(text(order.currentStatus))),
     )
     .sort((a, b) => text(b.createdAt).localeCompare(text(a.createdAt)));
   const rows = matching.slice(page * limit, page * limit + limit).map((order) => {
-    const contact = typeof order.supplierContactPersonId === "string" ? ctx.store.get("SupplierContactPerson", order.supplierContactPersonId) : undefined;
+    const contact = typeof order.idOfSupplierContactPerson === "string" ? ctx.store.get("SupplierContactPerson", order.idOfSupplierContactPerson) : undefined;
     return {
       _id: order._id,
       poNumber: text(order.poNumber) || null,
-      status: text(order.status),
+      currentStatus: text(order.currentStatus),
+      supplierName: text(order.nameOfSupplier) || null,
       productCodeNames: linesOf(order).map((line) => text(ctx.store.get("ProductCode", text(line.idOfProductCode))?.name)).filter(Boolean),
-      supplierContactPersonName: contact && contact.firmId === firmId ? text(contact.name) : null,
+      supplierContactPersonName: text(order.nameOfSupplierContactPerson) || (contact && contact.firmId === firmId ? text(contact.name) : null),
       totalQuantity: linesOf(order).reduce((sum, line) => sum + amount(line.quantity), 0),
       productsSubtotal: amount(order.productsSubtotal),
       totalAmount: amount(order.totalAmount),
       dateOfPo: order.dateOfPo ?? null,
+      createdAt: order.createdAt ?? null,
     };
   });
   return { rows, total: matching.length };

@@ -1,0 +1,37 @@
+import { z } from "zod";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { requireOwnRecord } from "../master-records/party-writes.ts";
+
+/** A purchase order to one supplier: its lines, `currentStatus`, numbering and bookkeeping. */
+export const purchaseOrderKind = "PurchaseOrder";
+export const purchaseOrderStatuses = ["draft", "sent", "partiallyArrived", "arrived", "cancelled"] as const;
+export type PurchaseOrderStatus = (typeof purchaseOrderStatuses)[number];
+
+/** One outgoing mail of a purchase order: the order itself ("po") or a follow-up ("poFollowup"). */
+export const purchaseOrderQueueKind = "PurchaseOrderQueue";
+export const purchaseOrderSendTypes = ["po", "poFollowup"] as const;
+export type PurchaseOrderSendType = (typeof purchaseOrderSendTypes)[number];
+
+/** The firm's purchase order named by `purchaseOrderId`: 400 for a malformed id, 404 for another firm's or none. */
+export function requirePurchaseOrderOf(ctx: ServiceContext, firmId: string, body: unknown): StoredRecord {
+  const { purchaseOrderId } = parseBody(z.object({ purchaseOrderId: z.string({ error: "purchaseOrderId is required" }) }), body);
+  return requireOwnRecord(ctx, purchaseOrderKind, firmId, purchaseOrderId, "Purchase order");
+}
+
+const mailTime = (mail: StoredRecord) => Number(mail.sentAt ?? mail.approvedAt ?? mail.queuedAt ?? 0);
+
+/** The order's mails of one send type, newest first. */
+export function purchaseOrderMails(ctx: ServiceContext, order: StoredRecord, sendType: PurchaseOrderSendType): StoredRecord[] {
+  return ctx.store
+    .list(purchaseOrderQueueKind, order.firmId, (mail) => mail.purchaseOrderId === order._id && (mail.sendType ?? "po") === sendType)
+    .sort((a, b) => mailTime(b) - mailTime(a));
+}
+
+/** The mail that first sent the order to its supplier: the earliest delivered "po" mail. */
+export function firstDeliveredPoMail(ctx: ServiceContext, order: StoredRecord): StoredRecord | undefined {
+  return purchaseOrderMails(ctx, order, "po")
+    .filter((mail) => mail.status === "SUCCESS")
+    .at(-1);
+}
