@@ -11,6 +11,8 @@ import { fileKind, findFirmByUsername, findUser } from "../users/user-records.ts
 import { vendorDispatchQueueKind } from "../routes/procurement/sourcing-store.ts";
 import { changeQuotationQueueStatus, queueStatusChange } from "../routes/sales/quotation-queue-status.ts";
 import { changeDispatchQueueStatus, findFirmDispatchEntry } from "../routes/procurement/dispatch-queue-status.ts";
+import { changePurchaseOrderMailStatus, findFirmPurchaseOrderMail } from "../routes/procurement/po-queue-status.ts";
+import { loadPurchaseOrderFixtures } from "./purchase-order-fixtures.ts";
 
 export const testControlPrefix = "/__test/";
 
@@ -94,13 +96,17 @@ const controls: Record<string, (ctx: ServiceContext, body: unknown) => Promise<R
     if (!firm) throw new ApiError(404, "NOT_FOUND", `No firm ${firmUsername}`);
     return ok({ token: issueRestoreToken(ctx, firm._id, lifetimeMs ?? undefined) });
   },
-  /** Moves a quotation or vendor mail queue item to PROCESSING, SUCCESS or FAILED as the mail worker would. */
+  /** Moves a quotation, vendor or purchase-order mail queue item to PROCESSING, SUCCESS or FAILED as the mail worker would. */
   "quotation-queue-status": (ctx, body) => {
     const firm = firmNamedIn(ctx, body);
     const vendorMail = findFirmDispatchEntry(ctx, firm._id, (body as { queueId?: unknown } | null)?.queueId);
     if (vendorMail) return ok(changeDispatchQueueStatus(ctx, vendorMail, parseBody(queueStatusChange, body)));
+    const purchaseOrderMail = findFirmPurchaseOrderMail(ctx, firm._id, (body as { queueId?: unknown } | null)?.queueId);
+    if (purchaseOrderMail) return ok(changePurchaseOrderMailStatus(ctx, purchaseOrderMail, parseBody(queueStatusChange, body)));
     return ok(changeQuotationQueueStatus(ctx, firm._id, body));
   },
+  /** One purchase order in each status (those sent with a delivered first PO mail); answers their ids by status. */
+  "purchase-order-fixtures": (ctx, body) => ok(loadPurchaseOrderFixtures(ctx, firmNamedIn(ctx, body)._id, body)),
   /** The vendor mails queued for the firm, each with its RFQ PDF's bytes in base64. */
   "rfq-queue-pdfs": (ctx, body) => {
     const firm = firmNamedIn(ctx, body);

@@ -8,6 +8,8 @@ import { vendorFollowUpSendRoutes } from "./vendor-followup-send.ts";
 import { eventListRoutes } from "./event-list-routes.ts";
 import { enquiryLinkedOrdersRoutes } from "./enquiry-linked-orders-routes.ts";
 import { poSourceRoutes } from "./po-source-routes.ts";
+import { poFollowUpRoutes } from "./po-followup-routes.ts";
+import { poFollowUpSendRoutes } from "./po-followup-send.ts";
 
 /** The requests of the sourcing pages under `/api/v1/procurement/`. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
@@ -20,5 +22,7 @@ export function procurementRoutes(ctx: ServiceContext): Route[] {
     ...vendorFollowUpSendRoutes(ctx),
     ...enquiryLinkedOrdersRoutes(ctx),
     ...poSourceRoutes(ctx),
+    ...poFollowUpRoutes(ctx),
+    ...poFollowUpSendRoutes(ctx),
   ];
 }

@@ -1,0 +1,73 @@
+import { z } from "zod";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { requireOwnRecord } from "../master-records/party-writes.ts";
+import { requireListedFile } from "../sales/enquiry-documents.ts";
+import { populatedMailFields, queueItemFileIds } from "../sales/followup-queue-view.ts";
+import { poFollowUpListRequest, poFollowUpPage } from "./po-followup-list.ts";
+import { purchaseOrderMails, purchaseOrderQueueKind, requirePurchaseOrderOf } from "./purchase-order-store.ts";
+import { sniffedDownload } from "./sniffed-download.ts";
+
+/** Reading placed purchase orders, their mails and the mails' files. */
+const placedOrderReaders = { kind: "session", permissions: ["procurement.viewAlreadyPlacedPurchaseOrders"] } as const;
+
+const queueFileRequest = z.object({
+  queueId: z.string({ error: "queueId is required" }),
+  fileId: z.string({ error: "fileId is required" }),
+  download: z.boolean().default(false),
+});
+
+/** One purchase-order mail as the history cards read it: no body, the files and users filled in. */
+const purchaseOrderMailView = (ctx: ServiceContext, mail: StoredRecord) => ({
+  ...populatedMailFields(ctx, mail),
+  purchaseOrderId: mail.purchaseOrderId,
+  sendType: mail.sendType ?? "po",
+  parentQueueId: typeof mail.parentQueueId === "string" ? mail.parentQueueId : null,
+  poNoString: typeof mail.poNoString === "string" ? mail.poNoString : null,
+  messageId: typeof mail.messageId === "string" ? mail.messageId : null,
+});
+
+/** Serves a file only when it is the PDF or an attachment of that very mail. */
+const mailFileRoute = (ctx: ServiceContext, path: string) =>
+  signedInRoute({
+    path,
+    access: placedOrderReaders,
+    handle: ({ body, session }) => {
+      const request = parseBody(queueFileRequest, body);
+      const mail = requireOwnRecord(ctx, purchaseOrderQueueKind, session.firmId, request.queueId, "Mail");
+      return sniffedDownload(ctx, session.firmId, requireListedFile(queueItemFileIds(mail), request.fileId, "File"));
+    },
+  });
+
+/** The PO follow-up list, an order's follow-up history, its latest PO mail and the files of its mails. */
+export function poFollowUpRoutes(ctx: ServiceContext): Route[] {
+  return [
+    signedInRoute({
+      path: "/api/v1/procurement/po-followup/list",
+      access: placedOrderReaders,
+      handle: ({ body, session }) => ok(poFollowUpPage(ctx, session.firmId, parseBody(poFollowUpListRequest, body))),
+    }),
+    signedInRoute({
+      path: "/api/v1/procurement/po-followup/history",
+      access: placedOrderReaders,
+      handle: ({ body, session }) => {
+        const order = requirePurchaseOrderOf(ctx, session.firmId, body);
+        return ok({ items: purchaseOrderMails(ctx, order, "poFollowup").map((mail) => purchaseOrderMailView(ctx, mail)) });
+      },
+    }),
+    signedInRoute({
+      path: "/api/v1/procurement/po-followup/latest-po",
+      access: placedOrderReaders,
+      handle: ({ body, session }) => {
+        const order = requirePurchaseOrderOf(ctx, session.firmId, body);
+        const latest = purchaseOrderMails(ctx, order, "po").find((mail) => mail.status === "SUCCESS");
+        return ok({ item: latest ? purchaseOrderMailView(ctx, latest) : null });
+      },
+    }),
+    mailFileRoute(ctx, "/api/v1/procurement/po-queue/download-file"),
+    mailFileRoute(ctx, "/api/v1/procurement/purchase-order-queue/download-file"),
+  ];
+}

@@ -1,0 +1,92 @@
+import { z } from "zod";
+import { ApiError, notFound } from "../../http/api-error.ts";
+import { ok } from "../../http/reply.ts";
+import { signedInRoute, type Route } from "../../http/router.ts";
+import { parseBody } from "../../http/validate.ts";
+import { allowedSendingAccount } from "../../mail/sending-accounts.ts";
+import type { ServiceContext } from "../../service-context.ts";
+import { isObjectId } from "../../store/object-id.ts";
+import type { StoredRecord } from "../../store/record-store.ts";
+import { isLive } from "../deleted-records.ts";
+import { idList } from "../sales/enquiry-documents.ts";
+import { awaitsPoFollowUp } from "./po-followup-list.ts";
+import { firstDeliveredPoMail, purchaseOrderKind, purchaseOrderQueueKind } from "./purchase-order-store.ts";
+
+const bulkSendRequest = z.object({
+  purchaseOrderIds: z.array(z.string().refine(isObjectId, { error: "purchaseOrderIds must hold purchase-order ids" })).min(1, { error: "Pick at least one purchase order." }).max(200),
+  emailAccountId: z.string({ error: "emailAccountId is required" }).min(1, { error: "emailAccountId is required" }),
+});
+
+const poFollowUpSenders = { kind: "session", permissions: ["procurement.allowPurchaseOrderFollowUp"] } as const;
+
+/** Queues a follow-up threaded on the order's first PO mail, with that mail's PDF and files attached again. */
+function queuePoFollowUp(ctx: ServiceContext, order: StoredRecord, parent: StoredRecord, accountId: string, userId: string) {
+  const now = Date.now();
+  const poNumber = String(parent.poNoString ?? order.poNumber ?? "");
+  ctx.store.insert(purchaseOrderQueueKind, {
+    firmId: order.firmId,
+    purchaseOrderId: order._id,
+    pdfFileId: parent.pdfFileId ?? null,
+    attachments: idList(parent.attachments),
+    emailAccountId: accountId,
+    to: idList(parent.to),
+    cc: idList(parent.cc),
+    bcc: idList(parent.bcc),
+    subject: `Re: ${String(parent.subject ?? "")}`.trim(),
+    body: `<p>This is a reminder about our purchase order ${poNumber}. Please let us know when the goods will be dispatched.</p>`,
+    queuedBy: userId,
+    queuedAt: now,
+    approvedBy: userId,
+    approvedAt: now,
+    status: "QUEUED",
+    currentAttempt: 0,
+    lastError: null,
+    sentAt: null,
+    messageId: null,
+    sendType: "poFollowup",
+    messageIdHeader: null,
+    gmailThreadId: parent.gmailThreadId ?? null,
+    parentQueueId: parent._id,
+    poNoString: poNumber,
+  });
+}
+
+/** Why an order gets no follow-up, or undefined when it may have one. */
+function refusalOf(ctx: ServiceContext, order: StoredRecord): string | undefined {
+  if (!awaitsPoFollowUp(order)) return "The purchase order is not awaiting goods.";
+  return firstDeliveredPoMail(ctx, order) ? undefined : "The purchase order was never mailed.";
+}
+
+/**
+ * Queues the firm's PO follow-up mail for each named order that was sent and still awaits goods.
+ * A request for a single order that is refused answers the reason as an error.
+ */
+export function poFollowUpSendRoutes(ctx: ServiceContext): Route[] {
+  return [
+    signedInRoute({
+      path: "/api/v1/procurement/po-followup/bulk-send",
+      access: poFollowUpSenders,
+      handle: ({ body, session, user }) => {
+        const request = parseBody(bulkSendRequest, body);
+        const account = allowedSendingAccount(ctx.store, session.firmId, user._id, "followupSupplier", request.emailAccountId);
+        if (!account) throw new ApiError(403, "EMAIL_ACCOUNT_NOT_ALLOWED", "This email account may not be used for supplier follow-ups.");
+        const ids = [...new Set(request.purchaseOrderIds)];
+        let queued = 0;
+        const skipped: Array<{ purchaseOrderId: string; reason: string }> = [];
+        for (const purchaseOrderId of ids) {
+          const order = ctx.store.get(purchaseOrderKind, purchaseOrderId);
+          const own = order?.firmId === session.firmId && isLive(order) ? order : undefined;
+          const reason = own ? refusalOf(ctx, own) : "Purchase order not found";
+          if (reason) {
+            if (ids.length === 1) throw own ? new ApiError(409, "INVALID_PURCHASE_ORDER_STATE", reason) : notFound("Purchase order");
+            skipped.push({ purchaseOrderId, reason });
+            continue;
+          }
+          queuePoFollowUp(ctx, own!, firstDeliveredPoMail(ctx, own!)!, account._id, user._id);
+          queued += 1;
+        }
+        return ok({ queued, skipped }, queued === 1 ? "1 follow-up queued" : `${queued} follow-ups queued`, { queued, skipped });
+      },
+    }),
+  ];
+}
