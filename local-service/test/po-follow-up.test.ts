@@ -44,7 +44,7 @@ describe("purchase-order fixtures", () => {
     assert.deepEqual([line!.sourceEnquiryId, line!.idOfProductCode, line!.nameOfProductCode], [pendingEnquiry, msp25, "MSP-25NB-HEAVY"]);
 
     const mail = poMailOf(ids.sent);
-    assert.deepEqual([mail.status, mail.attachments.length, mail.poNoString], ["SUCCESS", 1, orders.sent!.poNumber]);
+    assert.deepEqual([mail.status, (mail.attachments as string[]).length, mail.poNoString], ["SUCCESS", 1, orders.sent!.poNumber]);
     const pdf = await download("po-queue/download-file", { queueId: mail._id, fileId: mail.pdfFileId, download: true });
     assert.deepEqual([pdf.status, pdf.type, pdf.text.startsWith("%PDF-")], [200, "application/pdf", true]);
 
@@ -184,7 +184,7 @@ describe("PO follow-up history, latest PO and mail files", () => {
     const otherPdf = poMailOf(ids.arrived).pdfFileId;
     for (const path of ["po-queue/download-file", "purchase-order-queue/download-file"]) {
       assert.equal((await download(path, { queueId: sentMail._id, fileId: otherPdf })).status, 404, path);
-      assert.equal((await download(path, { queueId: sentMail._id, fileId: sentMail.attachments[0] })).status, 200, path);
+      assert.equal((await download(path, { queueId: sentMail._id, fileId: (sentMail.attachments as string[])[0] })).status, 200, path);
     }
   });
 });

@@ -1,3 +1,4 @@
+import { purchaseOrderQueueSchema } from "@vornhal/model/mail/mailQueues";
 import { z } from "zod";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
@@ -11,8 +12,7 @@ export type PurchaseOrderStatus = (typeof purchaseOrderStatuses)[number];
 
 /** One outgoing mail of a purchase order: the order itself ("po") or a follow-up ("poFollowup"). */
 export const purchaseOrderQueueKind = "PurchaseOrderQueue";
-export const purchaseOrderSendTypes = ["po", "poFollowup"] as const;
-export type PurchaseOrderSendType = (typeof purchaseOrderSendTypes)[number];
+export type PurchaseOrderSendType = z.infer<typeof purchaseOrderQueueSchema.shape.sendType>;
 
 /** The firm's purchase order named by `purchaseOrderId`: 400 for a malformed id, 404 for another firm's or none. */
 export function requirePurchaseOrderOf(ctx: ServiceContext, firmId: string, body: unknown): StoredRecord {
