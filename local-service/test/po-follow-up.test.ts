@@ -175,6 +175,8 @@ describe("PO follow-up history, latest PO and mail files", () => {
       ["po-followup/history", { purchaseOrderId: "65a1c0de000000000000ffff" }, 404],
       ["po-followup/latest-po", { purchaseOrderId: "nope" }, 400],
       ["po-followup/history", {}, 400],
+      ["po-queue/download-file", { queueId: "65a1c0de000000000000ffff", fileId: "65a1c0de000000000000ffff" }, 404],
+      ["po-followup/list", { filters: {}, skip: -1 }, 400],
     ];
     for (const [path, body, status] of cases) assert.equal((await asAdmin(api(path), body)).status, status, `${path} ${JSON.stringify(body)}`);
     for (const path of ["po-followup/list", "po-followup/history", "po-followup/latest-po", "po-queue/download-file"]) {

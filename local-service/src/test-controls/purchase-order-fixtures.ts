@@ -8,6 +8,7 @@ import { issueNextBase } from "../store/document-counters.ts";
 import { newObjectId } from "../store/object-id.ts";
 import type { StoredRecord } from "../store/record-store.ts";
 import { fileKind, findUser } from "../users/user-records.ts";
+import { isLive } from "../routes/deleted-records.ts";
 import { requireOwnRecord } from "../routes/master-records/party-writes.ts";
 import { renderPurchaseOrderPdf } from "../routes/procurement/purchase-order-pdf.ts";
 import { purchaseOrderKind, purchaseOrderQueueKind, purchaseOrderStatuses, type PurchaseOrderStatus } from "../routes/procurement/purchase-order-store.ts";
@@ -77,7 +78,7 @@ function storedFile(ctx: ServiceContext, firmId: string, filename: string, mimeT
 export function loadPurchaseOrderFixtures(ctx: ServiceContext, firmId: string, body: unknown): Record<PurchaseOrderStatus, string> {
   const request = parseBody(purchaseOrderFixturesRequest, body);
   const supplier = requireOwnRecord(ctx, "Supplier", firmId, request.supplierId ?? defaultSupplierId, "Supplier");
-  const contact = ctx.store.list("SupplierContactPerson", firmId, (person) => person.supplier === supplier._id && person.isDeleted !== true)[0];
+  const contact = ctx.store.list("SupplierContactPerson", firmId, (person) => person.supplier === supplier._id && isLive(person))[0];
   if (!contact) throw notFound("Supplier contact person");
   const seeds = lineSeedsOf(ctx, firmId, request.enquiryId);
   const admin = findUser(ctx.store, firmId, "admin");
