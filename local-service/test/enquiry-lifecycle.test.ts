@@ -149,11 +149,12 @@ describe("convert to a sales order", () => {
     assert.equal(order.originalEnquiryId, poArrivedEnquiry);
     assert.equal(order.idOfCustomer, source.idOfCustomer);
     const lines = order.products as Array<Record<string, unknown>>;
+    // Each line is the enquiry's under an id of its own, linked to the enquiry line it came from.
     assert.deepEqual(
       lines.map(({ _id, ...line }) => line),
-      (source.products as Array<Record<string, unknown>>).map(({ _id, ...line }) => line),
+      (source.products as Array<Record<string, unknown>>).map(({ _id, ...line }) => ({ ...line, sourceEnquiryProductOid: _id })),
     );
-    assert.ok(lines.every((line) => typeof line._id === "string"));
+    assert.ok(lines.every((line) => typeof line._id === "string" && line._id !== line.sourceEnquiryProductOid));
     assert.deepEqual(order.additionalCharges, charges);
     assert.deepEqual(order.attachments, [customerPoFile]);
     assert.deepEqual((order.po as { poDocuments: string[] }).poDocuments, [customerPoFile]);

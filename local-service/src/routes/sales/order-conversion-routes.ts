@@ -22,7 +22,11 @@ function orderFrom(enquiry: StoredRecord, userId: string): Omit<StoredRecord, "_
     dateOfEnquiry: enquiry.dateOfEnquiry,
     idOfCustomer: enquiry.idOfCustomer,
     idOfContactPerson: enquiry.idOfContactPerson,
-    products: listOf(enquiry.products).map((line) => ({ ...(line as object), _id: newObjectId() })),
+    // Each line keeps the enquiry line it came from, which sourcing and supplier comparison key on.
+    products: listOf(enquiry.products).map((line) => {
+      const enquiryLine = line as StoredRecord;
+      return { ...enquiryLine, _id: newObjectId(), sourceEnquiryProductOid: typeof enquiryLine._id === "string" ? enquiryLine._id : null };
+    }),
     additionalCharges: listOf(enquiry.additionalCharges),
     commisionList: listOf(enquiry.commisionList),
     po: enquiry.po,

@@ -2,53 +2,34 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { actAsDesktopHost, seeOnePagePdfAndClose, TINY_PDF } from "../../support/in-app-viewer.mjs";
+import { serviceRequests, waitForToken } from "../../support/service-requests.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
+import { releasedRfq } from "./releasedRfq.mjs";
 
 const fx = standInAndBrowserPerFile();
 
 // Seed records: "Deccan Steel Traders" (one contact person) supplies "MS Pipes", whose codes
-// include MSP-25NB-HEAVY and MSP-50NB-MEDIUM; the firm's mail account may send enquiries.
+// include MSP-25NB-HEAVY and MSP-50NB-MEDIUM.
 const msPipes = "65a1c0de000000000000000b";
 const codes = ["65a1c0de0000000000000019", "65a1c0de000000000000001a"];
 const deccan = { supplierId: "65a1c0de0000000000000011", supplierContactPersonId: "65a1c0de0000000000000018" };
-const firmMailAccount = "65a1c0de0000000000005e01";
 const pdf = Buffer.from("%PDF-1.4\n1 0 obj << >> endobj\ntrailer << >>\n%%EOF\n");
 
-/** Requests of the signed-in page's session, as the client sends them. */
+/** Procurement requests of the signed-in page's session. */
 function requestsOf(fx, context, session) {
-  const headers = () => ({ sessiontoken: session.token, origin: fx.url });
+  const requests = serviceRequests(fx, context, session);
   return {
-    post: async (path, data) => {
-      const res = await context.request.post(`${fx.url}/api/v1/procurement/${path}`, { data, headers: headers() });
-      return { status: res.status(), json: await res.json() };
-    },
-    upload: async (name, buffer, mimeType) => {
-      const res = await context.request.post(`${fx.url}/api/v1/procurement/quotation/upload-attachment`, {
-        multipart: { files: { name, mimeType, buffer } },
-        headers: headers(),
-      });
-      return { status: res.status(), json: await res.json() };
-    },
+    post: (path, data) => requests.post(`procurement/${path}`, data),
+    upload: (name, buffer, mimeType) => requests.upload("procurement/quotation/upload-attachment", { name, mimeType, buffer }),
   };
 }
 
-async function waitForToken(session) {
-  for (let i = 0; i < 100 && !session.token; i++) await new Promise((resolve) => setTimeout(resolve, 100));
-  assert.ok(session.token, "the page has sent a signed-in request");
-}
-
 /** A released RFQ of two lines to Deccan, its mail marked sent. */
-async function releasedRfq(requests) {
-  for (const code of codes) {
-    const added = await requests.post("cart/add-line", { idOfProductCode: code, productHeadId: msPipes, makes: [], quantity: 10, description: "<p>Heavy class</p>", suppliers: [deccan] });
-    assert.equal(added.status, 200, added.json.message);
-  }
-  const cart = (await requests.post("cart/view", {})).json.data;
-  const released = await requests.post("event/release", { eventId: cart.eventId, emailAccountId: firmMailAccount });
-  assert.equal(released.status, 200, released.json.message);
-  for (const mail of await fx.control("rfq-queue-pdfs")) await fx.control("quotation-queue-status", { queueId: mail.queueId, status: "SUCCESS" });
-  const [vendor] = cart.suppliers;
-  return { eventId: cart.eventId, invitationId: vendor.invitationId, lineIds: vendor.lines.map((line) => line.lineItemId) };
+async function releasedRfqToDeccan(requests) {
+  const lines = codes.map((code) => ({ idOfProductCode: code, productHeadId: msPipes, makes: [], quantity: 10, description: "<p>Heavy class</p>" }));
+  const rfq = await releasedRfq(fx, requests.post, lines, [deccan]);
+  const [vendor] = rfq.vendors;
+  return { eventId: rfq.eventId, invitationId: vendor.invitationId, lineIds: vendor.lineIds };
 }
 
 const staffQuotation = (lineIds, attachments) => ({
@@ -73,7 +54,7 @@ describe("staff quotation entry", () => {
     try {
       await waitForToken(session);
       const requests = requestsOf(fx, context, session);
-      const rfq = await releasedRfq(requests);
+      const rfq = await releasedRfqToDeccan(requests);
       await page.goto(`${fx.url}/procurement/event/${rfq.eventId}/vendor/${rfq.invitationId}`);
       await page.getByRole("heading", { name: /Deccan Steel Traders/ }).waitFor();
 

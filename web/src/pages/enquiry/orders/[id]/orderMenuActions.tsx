@@ -21,8 +21,9 @@ const linkedDeliveryNote = (closedWith: unknown) =>
 
 const PLACED_STATUSES = ["sent", "partiallyArrived", "arrived", "cancelled"];
 
+/** The order's lines under the ids of the enquiry lines they came from, which the quotes are keyed on. */
 const comparedLines = (order: SalesOrder) =>
-  (order.products ?? []).map((line) => ({ _id: line._id, nameOfProductCode: line.idOfProductCode?.name ?? null, idOfProductCode: line.idOfProductCode?._id ?? "" }));
+  (order.products ?? []).map((line) => ({ _id: line.sourceEnquiryProductOid ?? undefined, nameOfProductCode: line.idOfProductCode?.name ?? null, idOfProductCode: line.idOfProductCode?._id ?? "" }));
 
 /** Asks first; deletes; on a refusal because of approved deliveries explains why and stays. */
 export async function deleteOrder(order: SalesOrder, navigate: (path: string) => void): Promise<void> {

@@ -15,6 +15,8 @@ export type SalesOrderLine = {
   make?: { _id?: string; name?: string | null }[] | null;
   hsnCode?: number | string | null;
   description?: string | null;
+  /** The enquiry line this order line was converted from. */
+  sourceEnquiryProductOid?: string | null;
 };
 
 /** The acknowledgment mail's record; `status` is SUCCESS, FAILED, IGNORED or a queue state. */
