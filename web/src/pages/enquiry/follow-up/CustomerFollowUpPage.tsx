@@ -4,25 +4,23 @@ import { useNavigate } from "react-router-dom";
 import type { ContextMenuItem } from "@/core/contextMenu";
 import { showModalImperative } from "@/core/modals";
 import { useCurrentUser } from "@/core/session";
-import { FollowUpTable, useFollowUpList, useFollowUpSelection, useSentNotice, type FollowUpSendTarget } from "@/shared/followUp";
+import {
+  FollowUpFilters,
+  FollowUpPageMenu,
+  FollowUpSentNotice,
+  FollowUpTable,
+  LatestMailModal,
+  useFollowUpList,
+  useFollowUpSelection,
+  useSentNotice,
+  type FollowUpFilterValues,
+} from "@/shared/followUp";
 import { PageShell } from "@/shared/kit";
 import { usePerm } from "@/shared/permissions";
+import { customerFilterFields, customerFollowUpTarget, customerSentNotice, latestQuotation } from "./customerFollowUpSetup";
 import { followUpColumns } from "./followUpColumns";
-import { FollowUpFilters, type FollowUpFilterValues } from "./FollowUpFilters";
 import { FollowUpHistoryModal } from "./FollowUpHistoryModal";
-import { FollowUpPageMenu } from "./FollowUpPageMenu";
 import { followUpListSource, type FollowUpRow } from "./followUpRequests";
-import { FollowUpSentNotice } from "./FollowUpSentNotice";
-import { LatestQuotationModal } from "./LatestQuotationModal";
-
-const customerFollowUpTarget: FollowUpSendTarget = {
-  path: "/api/v1/records/followup/bulk-send",
-  idsField: "enquiryIds",
-  useCase: "followupCustomer",
-  explanation:
-    "Each selected enquiry will receive its configured follow-up email. Gmail sends thread onto the original quotation where possible; others are composed fresh with the original quotation re-attached.",
-  noAccountText: "No account is allowed for customer follow-ups. Ask an admin to configure the policy.",
-};
 
 /** Enquiries whose quotation went out and whose purchase order has not come: follow-ups for several at once. */
 export default function CustomerFollowUpPage() {
@@ -54,14 +52,21 @@ export default function CustomerFollowUpPage() {
     {
       label: "Latest Quotation",
       description: "Last delivered quotation + PDF",
-      action: () => void showModalImperative((resolve) => <LatestQuotationModal enquiryId={row._id} onClose={() => resolve()} />, { size: "xl" }),
+      action: () => void showModalImperative((resolve) => <LatestMailModal source={latestQuotation(row._id)} onClose={() => resolve()} />, { size: "xl" }),
     },
   ];
 
   return (
-    <PageShell title="Customer Follow-Up" actions={<FollowUpPageMenu onRefresh={refresh} />}>
+    <PageShell
+      title="Customer Follow-Up"
+      actions={
+        <FollowUpPageMenu tableId="followup-table" refreshDescription="Reload the follow-up list" tooltips={["customer", "contactPerson", "product"]} onRefresh={refresh} />
+      }
+    >
       <div className="flex flex-col gap-4 pb-20">
-        <FollowUpFilters value={filters} onChange={changeFilters} />
+        <div className="flex flex-wrap items-end gap-3">
+          <FollowUpFilters fields={customerFilterFields} value={filters} onChange={changeFilters} />
+        </div>
         <FollowUpTable
           id="followup-table"
           columns={columns}
@@ -74,6 +79,7 @@ export default function CustomerFollowUpPage() {
       </div>
       <FollowUpSentNotice
         count={notice.count}
+        texts={customerSentNotice}
         onDismiss={notice.close}
         onRefresh={() => {
           notice.close();
