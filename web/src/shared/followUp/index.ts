@@ -19,3 +19,5 @@ export { MailHistoryModal, type MailHistorySource } from "./MailHistoryModal";
 export { LatestMailModal, type LatestMailSource } from "./LatestMailModal";
 export { fetchMailHistory, fetchLatestMail } from "./followUpMailRequests";
 export { localDate, dateOrDash, perLine, dateLines } from "./followUpCells";
+export { FollowUpPage, type FollowUpPageSetup } from "./FollowUpPage";
+export { showMailHistory, showLatestMail } from "./showMailModals";
