@@ -116,6 +116,9 @@ describe("vendor follow-up page", () => {
 
     runRowMenu(vendorFollowUp.rowMenu, invitation("I-1", "Acme Steel"), "Latest RFQ Send");
     expect(await screen.findByText("No successful RFQ has been sent to this vendor yet.")).toBeInTheDocument();
+    const navigate = vi.fn();
+    runRowMenu(vendorFollowUp.rowMenu, invitation("I-1", "Acme Steel"), "View Vendor", navigate);
+    expect(navigate).toHaveBeenCalledWith("/procurement/event/EV-1/vendor/I-1");
   });
 
   it("leaves out the file block of a follow-up without a PDF or attachment", async () => {
