@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { Button, CloseFooter } from "@/shared/kit";
 import { fetchMailHistory } from "./followUpMailRequests";
 import { MailQueueCard, type MailQueueCardProps } from "./MailQueueCard";
@@ -22,13 +22,20 @@ export function MailHistoryModal({ source, onClose }: { source: MailHistorySourc
   const [state, setState] = useState<HistoryState>({ status: "loading" });
   const { path, failureMessage } = source;
   const bodyKey = JSON.stringify(source.body);
+  const latest = useRef(0);
   const load = useCallback(() => {
+    const ticket = ++latest.current;
     setState({ status: "loading" });
-    void fetchMailHistory(path, JSON.parse(bodyKey) as Record<string, unknown>, failureMessage).then((items) =>
-      setState(items ? { status: "ready", items } : { status: "failed" }),
-    );
+    void fetchMailHistory(path, JSON.parse(bodyKey) as Record<string, unknown>, failureMessage).then((items) => {
+      if (ticket === latest.current) setState(items ? { status: "ready", items } : { status: "failed" });
+    });
   }, [path, bodyKey, failureMessage]);
-  useEffect(load, [load]);
+  useEffect(() => {
+    load();
+    const tickets = latest;
+    // A reply that comes after the modal closed is dropped.
+    return () => void ++tickets.current;
+  }, [load]);
 
   return (
     <div className="flex flex-col gap-4 p-6">
