@@ -15,6 +15,8 @@ export type FollowUpSendTarget = {
   explanation: string;
   /** Shown when the policy allows no account. */
   noAccountText: string;
+  /** Put before "Follow-up" in the title only, such as "PO". */
+  titleQualifier?: string;
 };
 
 type BulkFollowUpSendModalProps = {
@@ -52,7 +54,7 @@ export function BulkFollowUpSendModal({ ids, target, onClose }: BulkFollowUpSend
 
   return (
     <div className="flex flex-col gap-4 p-6">
-      <h2 className="text-xl font-semibold">{`Send ${count} ${capitalFollowUps(count)}?`}</h2>
+      <h2 className="text-xl font-semibold">{`Send ${count} ${target.titleQualifier ? `${target.titleQualifier} ` : ""}${capitalFollowUps(count)}?`}</h2>
       <p className="text-sm text-muted">{target.explanation}</p>
       <ChoiceField label="Send from:" value={accountId} choices={choices} onChange={setAccountId} disabled={!pickable} />
       {noneAllowed ? <p className="text-sm text-danger">{target.noAccountText}</p> : null}

@@ -26,6 +26,8 @@ export type MailQueueCardProps = {
   usernameFallback?: boolean;
   /** Without it the card shows no files. */
   files?: MailQueueFiles;
+  /** Puts a failed mail's error below its files, as the card's last line. */
+  errorLast?: boolean;
 };
 
 export function QueueStatusChip({ status }: { status: QueueItem["status"] }) {
@@ -98,7 +100,8 @@ function MailFiles({ item, files }: { item: QueueItem; files: MailQueueFiles }) 
 }
 
 /** One queued mail: status, time, attempt, account, users, addresses, its error and, where the view asks, its files. */
-export function MailQueueCard({ item, typeChip, showMessageId = false, showCc = false, usernameFallback = true, files }: MailQueueCardProps) {
+export function MailQueueCard({ item, typeChip, showMessageId = false, showCc = false, usernameFallback = true, files, errorLast = false }: MailQueueCardProps) {
+  const error = item.status === "FAILED" && item.lastError ? <p className="text-sm text-danger">{`Last error: ${item.lastError}`}</p> : null;
   const attempt = item.currentAttempt ?? 0;
   const userAt = (user: QueueUser | undefined, time: number | null | undefined) => `${queueUserName(user, usernameFallback)} · ${queueTime(time)}`;
   return (
@@ -123,9 +126,10 @@ export function MailQueueCard({ item, typeChip, showMessageId = false, showCc = 
             <AddressChips addresses={item.cc} />
           </Field>
         ) : null}
-        {item.status === "FAILED" && item.lastError ? <p className="text-sm text-danger">{`Last error: ${item.lastError}`}</p> : null}
+        {errorLast ? null : error}
       </div>
       {files ? <MailFiles item={item} files={files} /> : null}
+      {errorLast ? error : null}
     </div>
   );
 }

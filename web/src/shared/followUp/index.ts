@@ -12,3 +12,12 @@ export { mailQueueFileCalls, type QueueFileCalls, type QueueFileRef, type ShowFi
 export { queueFileSize, queueTime, queueUserName, plainFileName, queueStatusChips } from "./mailQueueTexts";
 export type { QueueFile, QueueItem, QueueUser } from "./mailQueueTypes";
 export { useSendingAccounts, type AccountsState } from "./useSendingAccounts";
+export { FollowUpPageMenu } from "./FollowUpPageMenu";
+export { FollowUpSentNotice, type SentNoticeTexts } from "./FollowUpSentNotice";
+export { FollowUpFilters, type FollowUpFilterFields, type FollowUpFilterValues } from "./FollowUpFilters";
+export { MailHistoryModal, type MailHistorySource } from "./MailHistoryModal";
+export { LatestMailModal, type LatestMailSource } from "./LatestMailModal";
+export { fetchMailHistory, fetchLatestMail } from "./followUpMailRequests";
+export { localDate, dateOrDash, perLine, dateLines } from "./followUpCells";
+export { FollowUpPage, type FollowUpPageSetup } from "./FollowUpPage";
+export { showMailHistory, showLatestMail } from "./showMailModals";

@@ -6,8 +6,8 @@ export type ListPage<Row> = { rows: Row[]; next: number; hasMore: boolean };
 /**
  * A list loaded page by page from `first` onward. `fetchPage` answers a page, or null when the
  * page failed (its caller tells the user); a new `fetchPage` reloads from the start. Each
- * reload starts a new generation and a reply of an older one is dropped; only one "load more"
- * runs at a time.
+ * reload starts a new generation and a reply of an older one is dropped; "load more" runs only
+ * when there is more, no load is running and no other "load more" is.
  */
 export function useInfiniteList<Row extends { _id: string }>(fetchPage: (cursor: number) => Promise<ListPage<Row> | null>, first: number) {
   const [rows, setRows] = useState<Row[]>([]);
@@ -16,13 +16,18 @@ export function useInfiniteList<Row extends { _id: string }>(fetchPage: (cursor:
   const generation = useRef(0);
   const nextCursor = useRef(first);
   const loadingMore = useRef(false);
+  const more = useRef(false);
+  const busy = useRef(false);
 
   const load = useCallback(
     async (cursor: number, ticket: number) => {
+      busy.current = true;
       setIsFetching(true);
       const page = await fetchPage(cursor);
       if (ticket !== generation.current) return;
+      busy.current = false;
       setIsFetching(false);
+      more.current = page?.hasMore === true;
       if (!page) {
         setHasMore(false);
         return;
@@ -37,13 +42,14 @@ export function useInfiniteList<Row extends { _id: string }>(fetchPage: (cursor:
   const reload = useCallback(() => {
     const ticket = ++generation.current;
     loadingMore.current = false;
+    more.current = false;
     nextCursor.current = first;
     setRows([]);
     void load(first, ticket);
   }, [load, first]);
 
   const loadMore = useCallback(() => {
-    if (loadingMore.current) return;
+    if (loadingMore.current || busy.current || !more.current) return;
     loadingMore.current = true;
     const ticket = generation.current;
     void load(nextCursor.current, ticket).finally(() => {

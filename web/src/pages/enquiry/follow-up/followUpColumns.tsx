@@ -1,11 +1,9 @@
 import { sumNet } from "@vornhal/model/records/enquiryAmounts";
-import type { ReactNode } from "react";
+import { dateLines, dateOrDash, localDate, perLine } from "@/shared/followUp";
 import { formatRupeesTwoDecimals } from "@/shared/format";
 import { ContactPersonHoverCard, CustomerHoverCard, productRender } from "@/shared/sales";
 import type { ColumnDescriptor } from "@/shared/table";
-import type { FollowUpLine, FollowUpRow } from "./followUpRequests";
-
-const localDate = (time: number) => new Date(time).toLocaleDateString();
+import type { FollowUpRow } from "./followUpRequests";
 
 /** The offer dates above 0, newest first. */
 export const offerDatesOf = (row: FollowUpRow) =>
@@ -20,25 +18,6 @@ export function offerNoText(row: FollowUpRow): string {
   return typeof base === "number" && base > 0 ? String(base) : "—";
 }
 
-const perLine = (row: FollowUpRow, render: (line: FollowUpLine) => ReactNode) => (
-  <div className="flex flex-col gap-1">
-    {(row.products ?? []).map((line, index) => (
-      <div key={line._id ?? index}>{render(line)}</div>
-    ))}
-  </div>
-);
-
-const dateLines = (dates: readonly number[]) =>
-  dates.length === 0 ? (
-    "—"
-  ) : (
-    <div className="flex flex-col">
-      {dates.map((time, index) => (
-        <span key={`${time}-${index}`}>{localDate(time)}</span>
-      ))}
-    </div>
-  );
-
 /** The columns of "followup-table" (the "Select" column is the frame's). */
 export function followUpColumns(refresh: () => void): ColumnDescriptor<FollowUpRow>[] {
   return [
@@ -48,12 +27,12 @@ export function followUpColumns(refresh: () => void): ColumnDescriptor<FollowUpR
       key: "products",
       label: "Product",
       render: (row) =>
-        perLine(row, (line) => productRender({ productId: line._id ?? "", productName: line.nameOfProductCode ?? "", universalProductId: line.idOfProductCode, refresh })),
+        perLine(row.products, (line) => productRender({ productId: line._id ?? "", productName: line.nameOfProductCode ?? "", universalProductId: line.idOfProductCode, refresh })),
     },
-    { key: "qty", label: "Qty", render: (row) => perLine(row, (line) => `${line.quantity ?? ""} ${line.shortformOfUnit || line.nameOfUnit || ""}`.trim()) },
+    { key: "qty", label: "Qty", render: (row) => perLine(row.products, (line) => `${line.quantity ?? ""} ${line.shortformOfUnit || line.nameOfUnit || ""}`.trim()) },
     { key: "totalExcludingTax", label: "Total", render: (row) => formatRupeesTwoDecimals(sumNet(row.products)) },
     { key: "enquiryNo", label: "Enquiry No", render: (row) => row.enquiryNo || "—" },
-    { key: "dateOfEnquiry", label: "Enquiry Date", render: (row) => (row.dateOfEnquiry ? localDate(row.dateOfEnquiry) : "—") },
+    { key: "dateOfEnquiry", label: "Enquiry Date", render: (row) => dateOrDash(row.dateOfEnquiry) },
     { key: "offerNo", label: "Offer No", render: offerNoText },
     { key: "revision", label: "Revision", render: (row) => row.revisionLabel || "—" },
     {
@@ -65,6 +44,6 @@ export function followUpColumns(refresh: () => void): ColumnDescriptor<FollowUpR
       },
     },
     { key: "offerList", label: "Offer List", defaultVisible: false, render: (row) => dateLines(offerDatesOf(row)) },
-    { key: "followUps", label: "Follow Ups", render: (row) => dateLines(row.followupSendDates ?? []) },
+    { key: "followUps", label: "Follow Ups", render: (row) => dateLines(row.followupSendDates) },
   ];
 }

@@ -1,6 +1,7 @@
-import { PagePlaceholder } from "@/core/routes";
+import { FollowUpPage } from "@/shared/followUp";
+import { vendorFollowUp } from "./vendorFollowUpSetup";
 
-/** Vendor Follow-Up: the route is in place; the page itself is still to be built. */
+/** Vendor invitations still waiting for a quotation: follow-ups for several at once. */
 export default function VendorFollowUpPage() {
-  return <PagePlaceholder title="Vendor Follow-Up" />;
+  return <FollowUpPage setup={vendorFollowUp} />;
 }

@@ -1,6 +1,7 @@
-import { PagePlaceholder } from "@/core/routes";
+import { FollowUpPage } from "@/shared/followUp";
+import { poFollowUp } from "./poFollowUpSetup";
 
-/** PO Follow-Up: the route is in place; the page itself is still to be built. */
+/** Sent purchase orders still waiting for goods: follow-ups for several suppliers at once. */
 export default function PoFollowUpPage() {
-  return <PagePlaceholder title="PO Follow-Up" />;
+  return <FollowUpPage setup={poFollowUp} />;
 }

@@ -2,10 +2,18 @@ import { Popover } from "@heroui/react";
 import { EllipsisVertical } from "lucide-react";
 import { MenuEntryText, TableSubmenu, TooltipVisibilitySubmenu, type TooltipKey } from "@/shared/table";
 
-const followUpTooltips: readonly TooltipKey[] = ["customer", "contactPerson", "product"];
+type FollowUpPageMenuProps = {
+  /** The table whose columns "Toggle Columns" shows and hides. */
+  tableId: string;
+  /** What "Refresh" says it reloads. */
+  refreshDescription: string;
+  /** Hover previews the page can switch off; none leaves that entry out. */
+  tooltips?: readonly TooltipKey[];
+  onRefresh: () => void;
+};
 
-/** The page's menu: columns, hover previews and a reload. */
-export function FollowUpPageMenu({ onRefresh }: { onRefresh: () => void }) {
+/** A follow-up page's menu: columns, hover previews where it has them, and a reload. */
+export function FollowUpPageMenu({ tableId, refreshDescription, tooltips = [], onRefresh }: FollowUpPageMenuProps) {
   return (
     <Popover>
       <Popover.Trigger aria-label="Follow-up menu" className="inline-flex">
@@ -15,10 +23,10 @@ export function FollowUpPageMenu({ onRefresh }: { onRefresh: () => void }) {
       </Popover.Trigger>
       <Popover.Content placement="bottom end" className="min-w-[300px]">
         <Popover.Dialog aria-label="Follow-up menu" className="p-1">
-          <TableSubmenu id="followup-table" description="Show or hide table columns" />
-          <TooltipVisibilitySubmenu keys={followUpTooltips} />
+          <TableSubmenu id={tableId} description="Show or hide table columns" />
+          {tooltips.length > 0 ? <TooltipVisibilitySubmenu keys={tooltips} /> : null}
           <button type="button" role="menuitem" className="flex w-full items-center rounded-lg px-2 py-2 text-left hover:bg-default/60" onClick={onRefresh}>
-            <MenuEntryText label="Refresh" description="Reload the follow-up list" />
+            <MenuEntryText label="Refresh" description={refreshDescription} />
           </button>
         </Popover.Dialog>
       </Popover.Content>

@@ -1,0 +1,7 @@
+import { fileViewer } from "@/features/fileViewer";
+import { mailQueueFileCalls } from "@/shared/followUp";
+
+/** The files of a vendor's RFQ and follow-up mails, viewed in the file viewer. */
+export const vendorQueueFileCalls = mailQueueFileCalls("/api/v1/procurement/vendor-dispatch-queue/download-file", (data, mimeType, filename) =>
+  fileViewer.getState().open({ type: "blob", data, mimeType, filename }),
+);
