@@ -6,9 +6,9 @@ import {
   deccanInvitation,
   deccanContact,
   easternInvitation,
-  followUpDeccanInvitation,
+  followUpKonkanInvitation,
   followUpEvent,
-  followUpWesternInvitation,
+  followUpMalwaInvitation,
   jindal,
   metre,
   msp25,
@@ -43,7 +43,7 @@ const line = (patch: Record<string, unknown> = {}) => ({
 });
 
 // The seed's own events (the quoted one read by the pricing analytics, the one awaiting follow-ups) are not part of any cart here.
-const seededSourcing = new Set([analyticsEvent, deccanInvitation, easternInvitation, followUpEvent, followUpDeccanInvitation, followUpWesternInvitation]);
+const seededSourcing = new Set([analyticsEvent, deccanInvitation, easternInvitation, followUpEvent, followUpKonkanInvitation, followUpMalwaInvitation]);
 const events = () => store().findAll("SourcingEvent", (event) => !seededSourcing.has(event._id));
 const invitations = () => store().findAll("VendorInvitation", (invitation) => !seededSourcing.has(invitation._id));
 

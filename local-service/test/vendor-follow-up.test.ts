@@ -2,19 +2,18 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import {
   analyticsEvent,
-  deccan,
-  deccanContact,
   deccanInvitation,
   easternInvitation,
   firmMailAccount,
-  followUpDeccanInvitation,
-  followUpDeccanRfqMail,
+  followUpKonkanInvitation,
+  followUpKonkanRfqMail,
   followUpEvent,
-  followUpWesternInvitation,
+  followUpMalwaInvitation,
   msp25,
   msPipes,
   pumps,
-  westernTube,
+  konkanContact,
+  malwaTube,
 } from "./support/seed-ids.ts";
 import { fetchFile } from "./support/fetch-file.ts";
 import { signedInService } from "./support/signed-in-service.ts";
@@ -41,32 +40,32 @@ describe("vendor follow-up list", () => {
     const { items } = await list();
     assert.deepEqual(
       items.map((item) => item._id),
-      [followUpDeccanInvitation, followUpWesternInvitation],
+      [followUpKonkanInvitation, followUpMalwaInvitation],
       "the seeded RFQ's quoted and declining vendors are not listed",
     );
-    const western = items[1]!;
-    assert.deepEqual(Object.keys(western).sort(), [
+    const malwa = items[1]!;
+    assert.deepEqual(Object.keys(malwa).sort(), [
       "_id", "eventId", "eventNo", "followupSendDates", "lastEmailSentAt", "nameOfContactPerson", "nameOfSupplier", "products", "releasedAt", "rfqNoFormatted",
     ]);
-    assert.equal(western.nameOfSupplier, "Western Tube Company");
-    assert.equal(western.nameOfContactPerson, "Kavita Shah");
-    assert.deepEqual(western.products.map((line: { nameOfProductCode: string; quantity: number }) => [line.nameOfProductCode, line.quantity]), [
+    assert.equal(malwa.nameOfSupplier, "Malwa Tube Mills");
+    assert.equal(malwa.nameOfContactPerson, "Pooja Jain");
+    assert.deepEqual(malwa.products.map((line: { nameOfProductCode: string; quantity: number }) => [line.nameOfProductCode, line.quantity]), [
       ["MSP-50NB-MEDIUM", 60],
       ["MSP-25NB-HEAVY", 40],
     ]);
-    assert.equal(western.rfqNoFormatted, "2026-00008-B");
-    assert.equal(western.lastEmailSentAt, store().get("VendorDispatchQueue", store().get("VendorInvitation", followUpWesternInvitation)!.dispatchQueueId as string)!.sentAt);
-    assert.deepEqual(western.followupSendDates, []);
+    assert.equal(malwa.rfqNoFormatted, "2026-00008-B");
+    assert.equal(malwa.lastEmailSentAt, store().get("VendorDispatchQueue", store().get("VendorInvitation", followUpMalwaInvitation)!.dispatchQueueId as string)!.sentAt);
+    assert.deepEqual(malwa.followupSendDates, []);
 
-    store().update("VendorInvitation", followUpDeccanInvitation, { status: "quoted" });
-    assert.deepEqual(await listedIds({}), [followUpWesternInvitation]);
+    store().update("VendorInvitation", followUpKonkanInvitation, { status: "quoted" });
+    assert.deepEqual(await listedIds({}), [followUpMalwaInvitation]);
     assert.equal((await asAdmin("/api/v1/procurement/event/close", { eventId: followUpEvent })).status, 200);
     assert.deepEqual(await listedIds({}), []);
   });
 
   it("counts a follow-up only once it is sent, as the newest mail date", async () => {
-    assert.equal((await bulkSend([followUpDeccanInvitation])).status, 200);
-    const [followUp] = followUpsOf(followUpDeccanInvitation);
+    assert.equal((await bulkSend([followUpKonkanInvitation])).status, 200);
+    const [followUp] = followUpsOf(followUpKonkanInvitation);
     const before = (await list()).items[0]!;
     assert.deepEqual(before.followupSendDates, [], "queued but not sent");
 
@@ -78,15 +77,15 @@ describe("vendor follow-up list", () => {
 
   it("narrows by each known filter key and ignores any other", async () => {
     const cases: Array<[string, unknown, string[]]> = [
-      ["supplier", { supplierId: westernTube }, [followUpWesternInvitation]],
-      ["contact person", { supplierContactPersonId: deccanContact }, [followUpDeccanInvitation]],
-      ["product code on a second line", { productCodeId: msp25 }, [followUpWesternInvitation]],
-      ["product head", { productHeadId: msPipes }, [followUpDeccanInvitation, followUpWesternInvitation]],
+      ["supplier", { supplierId: malwaTube }, [followUpMalwaInvitation]],
+      ["contact person", { supplierContactPersonId: konkanContact }, [followUpKonkanInvitation]],
+      ["product code on a second line", { productCodeId: msp25 }, [followUpMalwaInvitation]],
+      ["product head", { productHeadId: msPipes }, [followUpKonkanInvitation, followUpMalwaInvitation]],
       ["product head no line has", { productHeadId: pumps }, []],
-      ["unknown keys", { status: "quoted", supplierName: "Nobody", eventId: analyticsEvent }, [followUpDeccanInvitation, followUpWesternInvitation]],
-      ["unset values and no filters object", null, [followUpDeccanInvitation, followUpWesternInvitation]],
-      ["empty and null values", { supplierId: "", productCodeId: null }, [followUpDeccanInvitation, followUpWesternInvitation]],
-      ["supplier and another's contact", { supplierId: deccan, supplierContactPersonId: "65a1c0de0000000000007c02" }, []],
+      ["unknown keys", { status: "quoted", supplierName: "Nobody", eventId: analyticsEvent }, [followUpKonkanInvitation, followUpMalwaInvitation]],
+      ["unset values and no filters object", null, [followUpKonkanInvitation, followUpMalwaInvitation]],
+      ["empty and null values", { supplierId: "", productCodeId: null }, [followUpKonkanInvitation, followUpMalwaInvitation]],
+      ["supplier and another's contact", { supplierId: malwaTube, supplierContactPersonId: konkanContact }, []],
     ];
     for (const [name, filters, expected] of cases) assert.deepEqual(await listedIds(filters), expected, name);
     assert.equal((await asAdmin(api("list"), { filters: { supplierId: 11 } })).status, 400);
@@ -95,7 +94,7 @@ describe("vendor follow-up list", () => {
   it("pages with nextSkip and hasMore, at most 50 a page", async () => {
     assert.deepEqual(await list({ limit: 1 }), { items: [(await list()).items[0]], nextSkip: 1, hasMore: true });
     const last = await list({ skip: 1, limit: 1 });
-    assert.deepEqual([last.items.map((item) => item._id), last.nextSkip, last.hasMore], [[followUpWesternInvitation], 2, false]);
+    assert.deepEqual([last.items.map((item) => item._id), last.nextSkip, last.hasMore], [[followUpMalwaInvitation], 2, false]);
     const beyond = await list({ skip: 5 });
     assert.deepEqual([beyond.items, beyond.nextSkip, beyond.hasMore], [[], 5, false]);
     assert.equal((await asAdmin(api("list"), { filters: {}, skip: 0, limit: 51 })).status, 400);
@@ -104,13 +103,13 @@ describe("vendor follow-up list", () => {
 
 describe("vendor follow-up history and first RFQ mail", () => {
   it("gives the invitation's follow-ups newest first, without bodies, with the sending address and RFQ PDF", async () => {
-    await bulkSend([followUpDeccanInvitation]);
-    await bulkSend([followUpDeccanInvitation]);
-    const [older, newer] = followUpsOf(followUpDeccanInvitation);
+    await bulkSend([followUpKonkanInvitation]);
+    await bulkSend([followUpKonkanInvitation]);
+    const [older, newer] = followUpsOf(followUpKonkanInvitation);
     await markSent(older!._id);
     store().update("VendorDispatchQueue", newer!._id, { approvedAt: Number(store().get("VendorDispatchQueue", older!._id)!.sentAt) + 60_000 });
 
-    const reply = await asAdmin(api("history"), { vendorInvitationId: followUpDeccanInvitation });
+    const reply = await asAdmin(api("history"), { vendorInvitationId: followUpKonkanInvitation });
     assert.equal(reply.status, 200);
     const { items } = reply.json.data;
     assert.deepEqual(items.map((entry: { _id: string }) => entry._id), [newer!._id, older!._id]);
@@ -120,13 +119,13 @@ describe("vendor follow-up history and first RFQ mail", () => {
       assert.equal(entry.emailAccountId.emailAddress, "quotes@demo-traders.example");
       assert.equal(entry.pdfFileId.filename, "RFQ 2026-00008-A.pdf");
     }
-    const none = await asAdmin(api("history"), { vendorInvitationId: followUpWesternInvitation });
+    const none = await asAdmin(api("history"), { vendorInvitationId: followUpMalwaInvitation });
     assert.deepEqual(none.json.data.items, []);
   });
 
   it("gives the first RFQ mail that was sent, or null when none was", async () => {
-    const first = (await asAdmin(api("latest-rfq"), { vendorInvitationId: followUpDeccanInvitation })).json.data.item;
-    assert.deepEqual([first._id, first.status, first.sendType, "body" in first], [followUpDeccanRfqMail, "SUCCESS", "invitation", false]);
+    const first = (await asAdmin(api("latest-rfq"), { vendorInvitationId: followUpKonkanInvitation })).json.data.item;
+    assert.deepEqual([first._id, first.status, first.sendType, "body" in first], [followUpKonkanRfqMail, "SUCCESS", "invitation", false]);
     assert.equal(first.pdfFileId.mimeType, "application/pdf");
 
     const pdf = await fetchFile(`${standIn.fx.url}/api/v1/procurement/vendor-dispatch-queue/download-file`, standIn.admin, {
@@ -151,19 +150,19 @@ describe("vendor follow-up history and first RFQ mail", () => {
 
 describe("vendor follow-up rights and bulk send", () => {
   it("refuses the reads and the send to users without the rights", async () => {
-    const body = { vendorInvitationId: followUpDeccanInvitation, filters: {}, skip: 0, limit: 10 };
+    const body = { vendorInvitationId: followUpKonkanInvitation, filters: {}, skip: 0, limit: 10 };
     const newhire = await standIn.fx.session("newhire");
     for (const path of ["list", "history", "latest-rfq"]) {
       assert.equal((await asSales(api(path), body)).status, 403, `sales ${path}`);
       assert.equal((await standIn.fx.post(api(path), body, { sessiontoken: newhire.token })).status, 403, `newhire ${path}`);
     }
-    const send = { vendorInvitationIds: [followUpDeccanInvitation], emailAccountId: firmMailAccount };
+    const send = { vendorInvitationIds: [followUpKonkanInvitation], emailAccountId: firmMailAccount };
     assert.equal((await standIn.fx.post(api("bulk-send"), send, { sessiontoken: newhire.token })).status, 403);
-    assert.equal(followUpsOf(followUpDeccanInvitation).length, 0);
+    assert.equal(followUpsOf(followUpKonkanInvitation).length, 0);
   });
 
   it("queues the eligible vendors and lists the others as skipped, at the reply's top level", async () => {
-    const reply = await bulkSend([followUpDeccanInvitation, followUpWesternInvitation, deccanInvitation, unknownId, followUpDeccanInvitation]);
+    const reply = await bulkSend([followUpKonkanInvitation, followUpMalwaInvitation, deccanInvitation, unknownId, followUpKonkanInvitation]);
     assert.equal(reply.status, 200);
     assert.equal(reply.json.queued, 2);
     assert.deepEqual(
@@ -171,12 +170,12 @@ describe("vendor follow-up rights and bulk send", () => {
       [deccanInvitation, unknownId],
     );
     for (const entry of reply.json.skipped) assert.equal(typeof entry.reason, "string");
-    assert.deepEqual([followUpsOf(followUpDeccanInvitation).length, followUpsOf(followUpWesternInvitation).length], [1, 1]);
+    assert.deepEqual([followUpsOf(followUpKonkanInvitation).length, followUpsOf(followUpMalwaInvitation).length], [1, 1]);
   });
 
   it("refuses an account the policy does not allow for vendor follow-ups and queues nothing", async () => {
-    const reply = await bulkSend([followUpDeccanInvitation, followUpWesternInvitation], unknownId);
+    const reply = await bulkSend([followUpKonkanInvitation, followUpMalwaInvitation], unknownId);
     assert.equal(reply.status, 403);
-    assert.equal(followUpsOf(followUpDeccanInvitation).length + followUpsOf(followUpWesternInvitation).length, 0);
+    assert.equal(followUpsOf(followUpKonkanInvitation).length + followUpsOf(followUpMalwaInvitation).length, 0);
   });
 });

@@ -101,11 +101,11 @@ const controls: Record<string, (ctx: ServiceContext, body: unknown) => Promise<R
     if (vendorMail) return ok(changeDispatchQueueStatus(ctx, vendorMail, parseBody(queueStatusChange, body)));
     return ok(changeQuotationQueueStatus(ctx, firm._id, body));
   },
-  /** The vendor mails queued for the firm, each with its RFQ PDF's bytes in base64. */
+  /** The firm's vendor mails not sent yet (the seed's sent ones left out), each with its RFQ PDF's bytes in base64. */
   "rfq-queue-pdfs": (ctx, body) => {
     const firm = firmNamedIn(ctx, body);
     return ok(
-      ctx.store.list(vendorDispatchQueueKind, firm._id).map((entry) => {
+      ctx.store.list(vendorDispatchQueueKind, firm._id, (entry) => entry.status !== "SUCCESS").map((entry) => {
         const file = ctx.store.get(fileKind, String(entry.pdfFileId));
         return { queueId: entry._id, to: entry.to, pdf: file ? Buffer.from(file.bytes as Uint8Array).toString("base64") : null };
       }),
