@@ -52,7 +52,7 @@ describe("sessions on HTTP", () => {
     assert.equal(refused.json.code, "FORBIDDEN");
     const allowed = await fx.post("/api/v1/records/supplier/view", body, { sessiontoken: admin.token });
     assert.equal(allowed.status, 200);
-    assert.equal(allowed.json.data.length, 3);
+    assert.equal(allowed.json.data.length, 5, "every seeded supplier");
   });
 
   it("lets a user on first login call only the onboarding requests", async () => {

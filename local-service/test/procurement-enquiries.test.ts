@@ -3,6 +3,7 @@ import { describe, it } from "node:test";
 import {
   adminUser,
   analyticsEvent,
+  followUpEvent,
   deccan,
   deccanContact,
   metre,
@@ -54,7 +55,14 @@ function storedEvent(status: string, code: string, supplierId: string, contactId
 }
 
 /** A released elbow RFQ to Western Tube's sales desk, a later closed pipe RFQ to its purchase desk, and an open cart. */
+/** The seed's vendor follow-up RFQ, which no case of this list names, taken out of the store. */
+function withoutFollowUpSeed() {
+  for (const invitation of store().findAll("VendorInvitation", (row) => row.eventId === followUpEvent)) store().remove("VendorInvitation", invitation._id);
+  store().remove("SourcingEvent", followUpEvent);
+}
+
 function threeEvents() {
+  withoutFollowUpSeed();
   const elbow = storedEvent("released", pvcElbow, westernTube, westernTubeSales, { rfqNo: { base: 41 }, releasedAt, releasedBy: adminUser });
   const pipes = storedEvent("closed", msp25, westernTube, westernTubePurchase, {
     rfqNo: { base: 42 },

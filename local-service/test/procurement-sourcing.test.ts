@@ -6,6 +6,9 @@ import {
   deccanInvitation,
   deccanContact,
   easternInvitation,
+  followUpKonkanInvitation,
+  followUpEvent,
+  followUpMalwaInvitation,
   jindal,
   metre,
   msp25,
@@ -39,8 +42,8 @@ const line = (patch: Record<string, unknown> = {}) => ({
   ...patch,
 });
 
-// The seed's own quoted event (read by the pricing analytics) is not part of any cart here.
-const seededSourcing = new Set([analyticsEvent, deccanInvitation, easternInvitation]);
+// The seed's own events (the quoted one read by the pricing analytics, the one awaiting follow-ups) are not part of any cart here.
+const seededSourcing = new Set([analyticsEvent, deccanInvitation, easternInvitation, followUpEvent, followUpKonkanInvitation, followUpMalwaInvitation]);
 const events = () => store().findAll("SourcingEvent", (event) => !seededSourcing.has(event._id));
 const invitations = () => store().findAll("VendorInvitation", (invitation) => !seededSourcing.has(invitation._id));
 

@@ -107,11 +107,11 @@ const controls: Record<string, (ctx: ServiceContext, body: unknown) => Promise<R
   },
   /** One purchase order in each status (those sent with a delivered first PO mail); answers their ids by status. */
   "purchase-order-fixtures": (ctx, body) => ok(loadPurchaseOrderFixtures(ctx, firmNamedIn(ctx, body)._id, body)),
-  /** The vendor mails queued for the firm, each with its RFQ PDF's bytes in base64. */
+  /** The firm's vendor mails not sent yet (the seed's sent ones left out), each with its RFQ PDF's bytes in base64. */
   "rfq-queue-pdfs": (ctx, body) => {
     const firm = firmNamedIn(ctx, body);
     return ok(
-      ctx.store.list(vendorDispatchQueueKind, firm._id).map((entry) => {
+      ctx.store.list(vendorDispatchQueueKind, firm._id, (entry) => entry.status !== "SUCCESS").map((entry) => {
         const file = ctx.store.get(fileKind, String(entry.pdfFileId));
         return { queueId: entry._id, to: entry.to, pdf: file ? Buffer.from(file.bytes as Uint8Array).toString("base64") : null };
       }),

@@ -104,3 +104,15 @@ export const coastalTeeLine = "65a1c0de0000000000006a12";
 export const partlyDeliveredSecondLine = "65a1c0de0000000000007b12";
 export const twoMakeOrder = "65a1c0de0000000000009a01";
 export const twoMakeLine = "65a1c0de0000000000009a11";
+// Vendor follow-up: a released RFQ of MS Pipes mailed to Konkan Pipe Works (one line) and Malwa
+// Tube Mills (two lines), suppliers of no other record, both RFQ mails sent with their PDFs and
+// neither vendor quoted yet.
+export const konkanPipe = "65a1c0de0000000000009f51";
+export const malwaTube = "65a1c0de0000000000009f52";
+export const konkanContact = "65a1c0de0000000000009f53";
+export const malwaContact = "65a1c0de0000000000009f54";
+export const followUpEvent = "65a1c0de0000000000009f01";
+export const followUpKonkanInvitation = "65a1c0de0000000000009f21";
+export const followUpMalwaInvitation = "65a1c0de0000000000009f22";
+export const followUpKonkanRfqMail = "65a1c0de0000000000009f31";
+export const followUpMalwaRfqMail = "65a1c0de0000000000009f32";

@@ -5,6 +5,7 @@ import { rfqCartRoutes } from "./rfq-cart-routes.ts";
 import { eventLifecycleRoutes } from "./event-lifecycle-routes.ts";
 import { vendorPageRoutes } from "./vendor-page-routes.ts";
 import { vendorFollowUpSendRoutes } from "./vendor-followup-send.ts";
+import { vendorFollowUpRoutes } from "./vendor-followup-routes.ts";
 import { eventListRoutes } from "./event-list-routes.ts";
 import { enquiryLinkedOrdersRoutes } from "./enquiry-linked-orders-routes.ts";
 import { poSourceRoutes } from "./po-source-routes.ts";
@@ -20,6 +21,7 @@ export function procurementRoutes(ctx: ServiceContext): Route[] {
     ...eventListRoutes(ctx),
     ...vendorPageRoutes(ctx),
     ...vendorFollowUpSendRoutes(ctx),
+    ...vendorFollowUpRoutes(ctx),
     ...enquiryLinkedOrdersRoutes(ctx),
     ...poSourceRoutes(ctx),
     ...poFollowUpRoutes(ctx),

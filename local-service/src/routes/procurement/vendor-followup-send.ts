@@ -59,7 +59,7 @@ function queueFollowUp(ctx: ServiceContext, event: StoredRecord, invitation: Sto
 }
 
 /** Why a vendor gets no follow-up, or undefined when it may have one. */
-function refusalOf(ctx: ServiceContext, event: StoredRecord | undefined, invitation: StoredRecord): string | undefined {
+export function followUpRefusal(ctx: ServiceContext, event: StoredRecord | undefined, invitation: StoredRecord): string | undefined {
   if (!event) return "Enquiry not found";
   try {
     requireSourcingState("followUp", event, invitation);
@@ -88,7 +88,7 @@ export function vendorFollowUpSendRoutes(ctx: ServiceContext): Route[] {
         for (const vendorInvitationId of ids) {
           const invitation = ids.length === 1 ? requireOwnRecord(ctx, vendorInvitationKind, session.firmId, vendorInvitationId, "Vendor") : ctx.store.get(vendorInvitationKind, vendorInvitationId);
           const event = invitation ? ctx.store.get(sourcingEventKind, String(invitation.eventId)) : undefined;
-          const reason = invitation?.firmId === session.firmId ? refusalOf(ctx, event, invitation) : "Vendor not found";
+          const reason = invitation?.firmId === session.firmId ? followUpRefusal(ctx, event, invitation) : "Vendor not found";
           if (reason) {
             if (ids.length === 1) throw new ApiError(409, "INVALID_SOURCING_STATE", reason);
             skipped.push({ vendorInvitationId, reason });
