@@ -1,13 +1,12 @@
 import { z } from "zod";
 import { ApiError, notFound } from "../../http/api-error.ts";
-import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
-import { allowedSendingAccount } from "../../mail/sending-accounts.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { isObjectId } from "../../store/object-id.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
+import { runBulkFollowUp, type FollowUpOutcome } from "../follow-up-bulk-send.ts";
 import { idList } from "../sales/enquiry-documents.ts";
 import { awaitsPoFollowUp } from "./po-followup-list.ts";
 import { firstDeliveredPoMail, purchaseOrderKind, purchaseOrderQueueKind } from "./purchase-order-store.ts";
@@ -68,24 +67,24 @@ export function poFollowUpSendRoutes(ctx: ServiceContext): Route[] {
       access: poFollowUpSenders,
       handle: ({ body, session, user }) => {
         const request = parseBody(bulkSendRequest, body);
-        const account = allowedSendingAccount(ctx.store, session.firmId, user._id, "followupSupplier", request.emailAccountId);
-        if (!account) throw new ApiError(403, "EMAIL_ACCOUNT_NOT_ALLOWED", "This email account may not be used for supplier follow-ups.");
-        const ids = [...new Set(request.purchaseOrderIds)];
-        let queued = 0;
-        const skipped: Array<{ purchaseOrderId: string; reason: string }> = [];
-        for (const purchaseOrderId of ids) {
-          const order = ctx.store.get(purchaseOrderKind, purchaseOrderId);
-          const own = order?.firmId === session.firmId && isLive(order) ? order : undefined;
-          const reason = own ? refusalOf(ctx, own) : "Purchase order not found";
-          if (reason) {
-            if (ids.length === 1) throw own ? new ApiError(409, "INVALID_PURCHASE_ORDER_STATE", reason) : notFound("Purchase order");
-            skipped.push({ purchaseOrderId, reason });
-            continue;
-          }
-          queuePoFollowUp(ctx, own!, firstDeliveredPoMail(ctx, own!)!, account._id, user._id);
-          queued += 1;
-        }
-        return ok({ queued, skipped }, queued === 1 ? "1 follow-up queued" : `${queued} follow-ups queued`, { queued, skipped });
+        return runBulkFollowUp(ctx, {
+          firmId: session.firmId,
+          userId: user._id,
+          useCase: "followupSupplier",
+          emailAccountId: request.emailAccountId,
+          accountRefused: "This email account may not be used for supplier follow-ups.",
+          idField: "purchaseOrderId",
+          ids: request.purchaseOrderIds,
+          singleFailsAsError: true,
+          outcomeOf: (purchaseOrderId): FollowUpOutcome => {
+            const order = ctx.store.get(purchaseOrderKind, purchaseOrderId);
+            const own = order?.firmId === session.firmId && isLive(order) ? order : undefined;
+            if (!own) return { skip: "Purchase order not found", error: notFound("Purchase order") };
+            const reason = refusalOf(ctx, own);
+            if (reason) return { skip: reason, error: new ApiError(409, "INVALID_PURCHASE_ORDER_STATE", reason) };
+            return { queue: (accountId) => queuePoFollowUp(ctx, own, firstDeliveredPoMail(ctx, own)!, accountId, user._id) };
+          },
+        });
       },
     }),
   ];

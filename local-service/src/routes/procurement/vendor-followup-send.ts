@@ -1,11 +1,10 @@
 import { z } from "zod";
 import { ApiError } from "../../http/api-error.ts";
-import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
-import { allowedSendingAccount } from "../../mail/sending-accounts.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
+import { runBulkFollowUp, type FollowUpOutcome } from "../follow-up-bulk-send.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { sourcingEventKind, vendorDispatchQueueKind, vendorInvitationKind } from "./sourcing-store.ts";
 import { recordOnEvent, requireSourcingState } from "./sourcing-transitions.ts";
@@ -80,24 +79,25 @@ export function vendorFollowUpSendRoutes(ctx: ServiceContext): Route[] {
       access: followUpSenders,
       handle: ({ body, session, user }) => {
         const request = parseBody(bulkSendRequest, body);
-        const account = allowedSendingAccount(ctx.store, session.firmId, user._id, "followupSupplier", request.emailAccountId);
-        if (!account) throw new ApiError(403, "EMAIL_ACCOUNT_NOT_ALLOWED", "This email account may not be used for vendor follow-ups.");
-        const ids = [...new Set(request.vendorInvitationIds)];
-        let queued = 0;
-        const skipped: Array<{ vendorInvitationId: string; reason: string }> = [];
-        for (const vendorInvitationId of ids) {
-          const invitation = ids.length === 1 ? requireOwnRecord(ctx, vendorInvitationKind, session.firmId, vendorInvitationId, "Vendor") : ctx.store.get(vendorInvitationKind, vendorInvitationId);
-          const event = invitation ? ctx.store.get(sourcingEventKind, String(invitation.eventId)) : undefined;
-          const reason = invitation?.firmId === session.firmId ? followUpRefusal(ctx, event, invitation) : "Vendor not found";
-          if (reason) {
-            if (ids.length === 1) throw new ApiError(409, "INVALID_SOURCING_STATE", reason);
-            skipped.push({ vendorInvitationId, reason });
-            continue;
-          }
-          queueFollowUp(ctx, event!, invitation!, parentMailOf(ctx, invitation!)!, account._id, user._id);
-          queued += 1;
-        }
-        return ok({ queued, skipped }, queued === 1 ? "1 follow-up queued" : `${queued} follow-ups queued`, { queued, skipped });
+        const single = new Set(request.vendorInvitationIds).size === 1;
+        return runBulkFollowUp(ctx, {
+          firmId: session.firmId,
+          userId: user._id,
+          useCase: "followupSupplier",
+          emailAccountId: request.emailAccountId,
+          accountRefused: "This email account may not be used for vendor follow-ups.",
+          idField: "vendorInvitationId",
+          ids: request.vendorInvitationIds,
+          singleFailsAsError: true,
+          outcomeOf: (vendorInvitationId): FollowUpOutcome => {
+            // One vendor alone is looked up strictly, so a bad or unknown id answers 400 or 404.
+            const invitation = single ? requireOwnRecord(ctx, vendorInvitationKind, session.firmId, vendorInvitationId, "Vendor") : ctx.store.get(vendorInvitationKind, vendorInvitationId);
+            const event = invitation ? ctx.store.get(sourcingEventKind, String(invitation.eventId)) : undefined;
+            const reason = invitation?.firmId === session.firmId ? followUpRefusal(ctx, event, invitation) : "Vendor not found";
+            if (reason) return { skip: reason, error: new ApiError(409, "INVALID_SOURCING_STATE", reason) };
+            return { queue: (accountId) => queueFollowUp(ctx, event!, invitation!, parentMailOf(ctx, invitation!)!, accountId, user._id) };
+          },
+        });
       },
     }),
   ];

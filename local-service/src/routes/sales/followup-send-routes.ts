@@ -1,11 +1,9 @@
 import { z } from "zod";
-import { ApiError } from "../../http/api-error.ts";
-import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
-import { allowedSendingAccount } from "../../mail/sending-accounts.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
+import { runBulkFollowUp, type FollowUpOutcome } from "../follow-up-bulk-send.ts";
 import { enquiryKind, quotationQueueKind } from "./enquiry-store.ts";
 import { awaitsFollowUp } from "./followup-list.ts";
 import { queueItemsOfEnquiry } from "./followup-queue-view.ts";
@@ -20,18 +18,24 @@ const followUpSenders = { kind: "session", permissions: ["enquiry.sendFollowUp",
 const addressOf = (value: unknown) => (typeof value === "string" && value.includes("@") ? [value] : []);
 const addressList = (value: unknown) => (Array.isArray(value) ? value.filter((entry): entry is string => typeof entry === "string") : []);
 
+/** Who a follow-up goes to: the last delivered quotation's recipients, else the enquiry's contact person. */
+function recipientsOf(ctx: ServiceContext, enquiry: StoredRecord, quotation: StoredRecord | undefined): string[] {
+  if (quotation) return addressList(quotation.to);
+  const contact = typeof enquiry.idOfContactPerson === "string" ? ctx.store.get("ContactPerson", enquiry.idOfContactPerson) : undefined;
+  return addressOf(contact?.firmId === enquiry.firmId ? contact.email : undefined);
+}
+
 /**
  * The follow-up mail of an enquiry: threaded onto the last quotation delivered for it, else
  * composed fresh to the enquiry's contact person.
  */
-function followUpOf(ctx: ServiceContext, enquiry: StoredRecord, quotation: StoredRecord | undefined, accountId: string, userId: string) {
+function followUpOf(enquiry: StoredRecord, quotation: StoredRecord | undefined, to: string[], accountId: string, userId: string) {
   const now = Date.now();
-  const contact = typeof enquiry.idOfContactPerson === "string" ? ctx.store.get("ContactPerson", enquiry.idOfContactPerson) : undefined;
   return {
     firmId: enquiry.firmId,
     enquiryId: enquiry._id,
     emailAccountId: accountId,
-    to: quotation ? addressList(quotation.to) : addressOf(contact?.firmId === enquiry.firmId ? contact.email : undefined),
+    to,
     cc: addressList(quotation?.cc),
     bcc: [],
     subject: quotation ? `Re: ${String(quotation.subject ?? "")}`.trim() : `Follow-up on our quotation${enquiry.enquiryNo ? ` for enquiry ${String(enquiry.enquiryNo)}` : ""}`,
@@ -59,26 +63,23 @@ export function followUpSendRoutes(ctx: ServiceContext): Route[] {
       access: followUpSenders,
       handle: ({ body, session, user }) => {
         const request = parseBody(bulkSendRequest, body);
-        const account = allowedSendingAccount(ctx.store, session.firmId, user._id, "followupCustomer", request.emailAccountId);
-        if (!account) throw new ApiError(403, "EMAIL_ACCOUNT_NOT_ALLOWED", "This email account may not be used for customer follow-ups.");
-        let queued = 0;
-        const skipped: Array<{ enquiryId: string; reason: string }> = [];
-        for (const enquiryId of new Set(request.enquiryIds)) {
-          const enquiry = ctx.store.get(enquiryKind, enquiryId);
-          if (!enquiry || enquiry.firmId !== session.firmId || !awaitsFollowUp(enquiry)) {
-            skipped.push({ enquiryId, reason: "Not awaiting a follow-up" });
-            continue;
-          }
-          const [quotation] = queueItemsOfEnquiry(ctx, session.firmId, enquiry._id, (item) => item.sendType !== "followup" && item.status === "SUCCESS");
-          const followUp = followUpOf(ctx, enquiry, quotation, account._id, user._id);
-          if (followUp.to.length === 0) {
-            skipped.push({ enquiryId, reason: "No recipient" });
-            continue;
-          }
-          ctx.store.insert(quotationQueueKind, followUp);
-          queued += 1;
-        }
-        return ok({ queued, skipped });
+        return runBulkFollowUp(ctx, {
+          firmId: session.firmId,
+          userId: user._id,
+          useCase: "followupCustomer",
+          emailAccountId: request.emailAccountId,
+          accountRefused: "This email account may not be used for customer follow-ups.",
+          idField: "enquiryId",
+          ids: request.enquiryIds,
+          outcomeOf: (enquiryId): FollowUpOutcome => {
+            const enquiry = ctx.store.get(enquiryKind, enquiryId);
+            if (!enquiry || enquiry.firmId !== session.firmId || !awaitsFollowUp(enquiry)) return { skip: "Not awaiting a follow-up" };
+            const [quotation] = queueItemsOfEnquiry(ctx, session.firmId, enquiry._id, (item) => item.sendType !== "followup" && item.status === "SUCCESS");
+            const to = recipientsOf(ctx, enquiry, quotation);
+            if (to.length === 0) return { skip: "No recipient" };
+            return { queue: (accountId) => void ctx.store.insert(quotationQueueKind, followUpOf(enquiry, quotation, to, accountId, user._id)) };
+          },
+        });
       },
     }),
   ];

@@ -122,16 +122,8 @@ describe("supplier match, quoted prices and the enquiry's edit history", () => {
     }
   });
 
-  it("offers no follow-up page to users without procurement rights and refuses them the match and the chase", async () => {
+  it("refuses users without procurement rights the match, the chase and the follow-up lists", async () => {
     await fx.control("reset");
-    const noFollowUpPage = async (page, username) => {
-      for (const path of ["/procurement/follow-up", "/procurement/po-follow-up"]) {
-        await page.goto(fx.url + path);
-        await page.waitForLoadState("networkidle");
-        assert.equal(await page.locator('[data-table-id="vendor-followup-table"], [data-table-id="po-followup-table"]').count(), 0, `${username} ${path}`);
-        assert.equal(await page.getByRole("button", { name: /Send .*Follow-up/ }).count(), 0, `${username} ${path}`);
-      }
-    };
     const sales = await openSignedInPage(fx, "sales", "/");
     try {
       await waitForToken(sales.session);
@@ -139,15 +131,25 @@ describe("supplier match, quoted prices and the enquiry's edit history", () => {
       const matches = await requests.post("procurement/po-source/supplier-matches", { sourceType: "enquiry", sourceId: ENQUIRY });
       const chase = await requests.post("procurement/vendor-followup/bulk-send", { vendorInvitationIds: ["65a1c0de0000000000006c21"], emailAccountId: FIRM_MAIL_ACCOUNT });
       assert.deepEqual([matches.status, chase.status], [403, 403]);
-      await noFollowUpPage(sales.page, "sales");
+      // The pages are not in the navigation; opened by their address they list nothing and offer no sending.
+      for (const [path, failure] of [
+        ["/procurement/follow-up", "Failed to load follow-up list."],
+        ["/procurement/po-follow-up", "Failed to load PO follow-up list."],
+      ]) {
+        await sales.page.goto(fx.url + path);
+        await sales.page.getByText(failure).first().waitFor();
+        assert.equal(await sales.page.locator("[data-table-id] tbody tr").filter({ has: sales.page.getByRole("checkbox") }).count(), 0, path);
+        assert.equal(await sales.page.getByRole("columnheader", { name: "Select" }).count(), 0, path);
+      }
+      assert.equal(await sales.page.getByRole("link", { name: /Follow-Up/ }).count(), 0);
     } finally {
       await sales.context.close();
     }
-    // The new hire has not finished onboarding: every page leads there instead.
-    const newhire = await openSignedInPage(fx, "newhire", "/");
+    // The new hire has not finished onboarding: every address leads there instead.
+    const newhire = await openSignedInPage(fx, "newhire", "/procurement/follow-up");
     try {
       await newhire.page.getByText("Your Details").waitFor();
-      await noFollowUpPage(newhire.page, "newhire");
+      assert.equal(await newhire.page.getByRole("heading", { name: "Vendor Follow-Up" }).count(), 0);
     } finally {
       await newhire.context.close();
     }

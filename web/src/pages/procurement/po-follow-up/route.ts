@@ -5,7 +5,7 @@ const PoFollowUpPage = lazyPage(() => import("./PoFollowUpPage"));
 /** Purchase-order follow-up (not listed in the navigation). */
 export const route: RouteEntry = {
   path: "/procurement/po-follow-up",
-  title: "Purchase Order Follow-Up",
+  title: "PO Follow-Up",
   component: PoFollowUpPage,
   showInNav: false,
   permissionCheck: can("procurement.viewAlreadyPlacedPurchaseOrders"),
