@@ -128,6 +128,8 @@ const linkId = objectId.nullable().optional();
 
 /** A line as add, update and append send it: numbers as numbers, the description as HTML, no product head. */
 export const purchaseOrderSaveLine = z.object({
+  /** A line loaded from the order keeps its identifier. */
+  _id: objectId.optional(),
   idOfProductCode: objectId,
   make: z.array(objectId),
   unit: objectId,
