@@ -11,3 +11,4 @@ export { manualPoNumbering } from "./poNumberPeek";
 export type { PoNumberPeek } from "./poNumberPeek";
 export { purchaseOrderSaveFields } from "./purchaseOrderSaveBody";
 export type { SaveBodyFormLine, SaveBodyFormValues } from "./purchaseOrderSaveBody";
+export { poRevisionText } from "./poRevisionText";

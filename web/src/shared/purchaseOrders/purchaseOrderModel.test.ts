@@ -4,6 +4,7 @@ import { apiClient } from "@/core/service";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { formatCurrency } from "@/shared/format";
 import { peekNextPoNumber } from "./poNumberPeek";
+import { poRevisionText } from "./poRevisionText";
 import { purchaseOrderStatusOf } from "./purchaseOrderStatus";
 import { purchaseOrderSaveFields } from "./purchaseOrderSaveBody";
 import { purchaseOrderViewTotals } from "./purchaseOrderTotals";
@@ -44,6 +45,10 @@ describe("purchase-order statuses", () => {
     ]);
     expect(purchaseOrderStatusOf("toString").label).toBe("toString");
     expect(purchaseOrderStatusOf(undefined)).toEqual({ label: "", color: "default", listTextClass: "text-slate-600" });
+  });
+
+  it("shows a revision only above 1", () => {
+    expect([{ revision: 3 }, { revision: 2 }, { revision: 1 }, { revision: 0 }, { revision: "x" }, {}, null].map(poRevisionText)).toEqual(["Rev 3", "Rev 2", "", "", "", "", ""]);
   });
 });
 
