@@ -1,48 +1,74 @@
-import { formatPoNumber } from "@vornhal/model/numbering";
 import { z } from "zod";
 import { ApiError, notFound } from "../http/api-error.ts";
 import { parseBody } from "../http/validate.ts";
 import { emailAccountKind } from "../mail/sending-accounts.ts";
 import type { ServiceContext } from "../service-context.ts";
-import { issueNextBase } from "../store/document-counters.ts";
 import { newObjectId } from "../store/object-id.ts";
 import type { StoredRecord } from "../store/record-store.ts";
 import { fileKind, findUser } from "../users/user-records.ts";
 import { isLive } from "../routes/deleted-records.ts";
 import { requireOwnRecord } from "../routes/master-records/party-writes.ts";
 import { renderPurchaseOrderPdf } from "../routes/procurement/purchase-order-pdf.ts";
-import { purchaseOrderKind, purchaseOrderQueueKind, purchaseOrderStatuses, type PurchaseOrderStatus } from "../routes/procurement/purchase-order-store.ts";
-import { enquiryKind } from "../routes/sales/enquiry-store.ts";
+import { issuePoNumber } from "../routes/procurement/po-numbers.ts";
+import { insertPurchaseOrder, purchaseOrderQueueKind, purchaseOrderStatuses, type PurchaseOrderStatus } from "../routes/procurement/purchase-order-store.ts";
+import { enquiryKind, orderKind } from "../routes/sales/enquiry-store.ts";
 import { firmLetterhead } from "../routes/sales/quotation-document.ts";
-import { poNumberConfig, readNumberConfig } from "../routes/settings/number-configs.ts";
 
 /** Deccan Steel Traders and its contact Ravi Reddy, of the demo seed. */
 const defaultSupplierId = "65a1c0de0000000000000011";
 /** MSP-25NB-HEAVY and PVC-ELB-90-1IN, of the demo seed. */
 const defaultProductCodeIds = ["65a1c0de0000000000000019", "65a1c0de000000000000001b"];
 
-export const purchaseOrderFixturesRequest = z.object({
-  supplierId: z.string().optional(),
-  enquiryId: z.string().optional(),
-});
+export const purchaseOrderFixturesRequest = z
+  .object({
+    supplierId: z.string().optional(),
+    enquiryId: z.string().optional(),
+    orderId: z.string().optional(),
+  })
+  .refine((request) => !(request.enquiryId && request.orderId), { message: "Name an enquiry or a sales order, not both." });
 
 const dayMs = 86_400_000;
 const text = (value: unknown) => (typeof value === "string" ? value : "");
+const textOrNull = (value: unknown) => (typeof value === "string" && value ? value : null);
 const wasSent = (status: PurchaseOrderStatus) => status === "sent" || status === "partiallyArrived" || status === "arrived";
 
-type LineSeed = { productCodeId: string; quantity: number; pricePerUnit: number; source?: { enquiryId: string; lineId: string } };
+/** The enquiry and sales-order lines a purchase-order line was ordered for. */
+type SourceLinks = { sourceEnquiryId: string | null; sourceEnquiryProductOid: string | null; sourceOrderId?: string; sourceOrderProductOid?: string };
+type LineSeed = { productCodeId: string; quantity: number; pricePerUnit: number; make: string[]; source?: SourceLinks };
 
-function lineSeedsOf(ctx: ServiceContext, firmId: string, enquiryId: string | undefined): LineSeed[] {
-  if (!enquiryId) return defaultProductCodeIds.map((productCodeId, index) => ({ productCodeId, quantity: 10 * (index + 1), pricePerUnit: 100 * (index + 1) }));
-  const enquiry = requireOwnRecord(ctx, enquiryKind, firmId, enquiryId, "Enquiry");
-  const lines = (Array.isArray(enquiry.products) ? (enquiry.products as StoredRecord[]) : []).filter((line) => typeof line?.idOfProductCode === "string").slice(0, 2);
-  if (lines.length === 0) throw new ApiError(400, "VALIDATION_ERROR", "The enquiry has no product lines.");
-  return lines.map((line) => ({
+const linesOf = (record: StoredRecord) =>
+  (Array.isArray(record.products) ? (record.products as StoredRecord[]) : []).filter((line) => typeof line?.idOfProductCode === "string").slice(0, 2);
+
+function sourcedSeed(line: StoredRecord, source: SourceLinks): LineSeed {
+  return {
     productCodeId: text(line.idOfProductCode),
     quantity: Number(line.quantity) || 1,
     pricePerUnit: Number(line.pricePerUnit) || 0,
-    source: { enquiryId: enquiry._id, lineId: text(line._id) },
-  }));
+    make: Array.isArray(line.make) ? line.make.filter((make): make is string => typeof make === "string") : [],
+    source,
+  };
+}
+
+/** The lines to order: the first two of the named enquiry or sales order with their links, else two demo codes. */
+function lineSeedsOf(ctx: ServiceContext, firmId: string, request: z.output<typeof purchaseOrderFixturesRequest>): LineSeed[] {
+  const source = request.orderId
+    ? requireOwnRecord(ctx, orderKind, firmId, request.orderId, "Sales order")
+    : request.enquiryId
+      ? requireOwnRecord(ctx, enquiryKind, firmId, request.enquiryId, "Enquiry")
+      : undefined;
+  if (!source) return defaultProductCodeIds.map((productCodeId, index) => ({ productCodeId, quantity: 10 * (index + 1), pricePerUnit: 100 * (index + 1), make: [] }));
+  const lines = linesOf(source);
+  if (lines.length === 0) throw new ApiError(400, "VALIDATION_ERROR", `The ${request.orderId ? "sales order" : "enquiry"} has no product lines.`);
+  if (!request.orderId) return lines.map((line) => sourcedSeed(line, { sourceEnquiryId: source._id, sourceEnquiryProductOid: textOrNull(line._id) }));
+  const enquiryId = textOrNull(source.originalEnquiryId) ?? textOrNull(source.enquiryId);
+  return lines.map((line) =>
+    sourcedSeed(line, {
+      sourceEnquiryId: enquiryId,
+      sourceEnquiryProductOid: textOrNull(line.sourceEnquiryProductOid),
+      sourceOrderId: source._id,
+      sourceOrderProductOid: text(line._id),
+    }),
+  );
 }
 
 function orderLine(ctx: ServiceContext, seed: LineSeed) {
@@ -54,6 +80,7 @@ function orderLine(ctx: ServiceContext, seed: LineSeed) {
     nameOfProductHead: text(head?.name),
     idOfProductCode: seed.productCodeId,
     nameOfProductCode: text(code?.name),
+    make: seed.make,
     unit: Array.isArray(code?.allowedUnit) ? (code.allowedUnit[0] ?? null) : null,
     quantity: seed.quantity,
     pricePerUnit: seed.pricePerUnit,
@@ -61,7 +88,7 @@ function orderLine(ctx: ServiceContext, seed: LineSeed) {
     discountInPercentage: 0,
     taxRateInPercentage: Number(code?.defaultTaxRate) || 0,
     description: "",
-    ...(seed.source ? { sourceEnquiryId: seed.source.enquiryId, sourceEnquiryProductOid: seed.source.lineId } : {}),
+    ...seed.source,
   };
 }
 
@@ -71,8 +98,8 @@ function storedFile(ctx: ServiceContext, firmId: string, filename: string, mimeT
 }
 
 /**
- * One purchase order to the supplier in each status, two lines each (the enquiry's, with their
- * source links, when one is named). Every order that went out carries its number, `sentAt` and
+ * One purchase order to the supplier in each status, two lines each (the named enquiry's or
+ * sales order's, with their source links). Every order that went out carries its number, `sentAt` and
  * a delivered first "po" mail with its PDF and one attachment. Answers the order ids by status.
  */
 export function loadPurchaseOrderFixtures(ctx: ServiceContext, firmId: string, body: unknown): Record<PurchaseOrderStatus, string> {
@@ -80,10 +107,9 @@ export function loadPurchaseOrderFixtures(ctx: ServiceContext, firmId: string, b
   const supplier = requireOwnRecord(ctx, "Supplier", firmId, request.supplierId ?? defaultSupplierId, "Supplier");
   const contact = ctx.store.list("SupplierContactPerson", firmId, (person) => person.supplier === supplier._id && isLive(person))[0];
   if (!contact) throw notFound("Supplier contact person");
-  const seeds = lineSeedsOf(ctx, firmId, request.enquiryId);
+  const seeds = lineSeedsOf(ctx, firmId, request);
   const admin = findUser(ctx.store, firmId, "admin");
   const account = ctx.store.list(emailAccountKind, firmId, (entry) => entry.ownerType === "firm")[0];
-  const format = readNumberConfig(ctx.store, firmId, poNumberConfig).format;
   const letterhead = firmLetterhead(ctx.store, firmId);
   const contactName = [text(contact.salutation), text(contact.name)].filter(Boolean).join(" ");
   const ids = {} as Record<PurchaseOrderStatus, string>;
@@ -91,9 +117,10 @@ export function loadPurchaseOrderFixtures(ctx: ServiceContext, firmId: string, b
   purchaseOrderStatuses.forEach((status, index) => {
     const sentAt = wasSent(status) ? Date.now() - (index + 1) * dayMs : null;
     const dateOfPo = sentAt ?? Date.now();
-    const poNumber = status === "draft" ? "" : formatPoNumber(format, issueNextBase(ctx.store, firmId, "purchaseOrder"), 0, new Date(dateOfPo));
+    // A draft has never been sent, so it holds no number yet; the others were numbered on their first send.
+    const poNumber = status === "draft" ? "" : issuePoNumber(ctx.store, firmId, new Date(dateOfPo));
     const products = seeds.map((seed) => orderLine(ctx, seed));
-    const order = ctx.store.insert(purchaseOrderKind, {
+    const order = insertPurchaseOrder(ctx, {
       firmId,
       idOfSupplier: supplier._id,
       nameOfSupplier: text(supplier.name),
@@ -103,7 +130,7 @@ export function loadPurchaseOrderFixtures(ctx: ServiceContext, firmId: string, b
       supplierCpDetails: { email: text(contact.email), phoneNumber: text(contact.phoneNumber), post: text(contact.post) },
       dateOfPo,
       poNumber,
-      poNumberData: { revision: 0 },
+      poNumberData: { revision: poNumber ? 1 : 0 },
       supplierQuotationNo: "",
       offerDate: null,
       products,

@@ -1,10 +1,11 @@
-import { counterValueSchema, formatPoNumber, type PoNumberFormat } from "@vornhal/model/numbering";
+import { counterValueSchema } from "@vornhal/model/numbering";
 import { z } from "zod";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { readCounter, setCounter } from "../../store/document-counters.ts";
+import { previewPoNumber } from "../procurement/po-numbers.ts";
 import { poNumberConfig, quotationNumberConfig, readNumberConfig, rfqNumberConfig, writeNumberConfig, type NumberConfigKind } from "./number-configs.ts";
 
 export const resetCounterBody = z.object({ value: counterValueSchema });
@@ -53,11 +54,7 @@ export function numberFormatRoutes(ctx: ServiceContext): Route[] {
       path: `${poNumberConfig.basePath}/peek-next`,
       access: { kind: "session" },
       // Reads counter + 1 and reserves nothing: the counter moves only when a PO is sent.
-      handle: ({ session }) => {
-        const { format, autoMode } = readNumberConfig(ctx.store, session.firmId, poNumberConfig);
-        const base = readCounter(ctx.store, session.firmId, poNumberConfig.counter) + 1;
-        return ok({ autoMode, previewed: autoMode ? formatPoNumber(format as PoNumberFormat, base, 1) : "" });
-      },
+      handle: ({ session }) => ok(previewPoNumber(ctx.store, session.firmId)),
     }),
   ];
 }

@@ -75,4 +75,25 @@ describe("openRecordByType", () => {
     await openRecordByType("Enquiry", { name: "no id" }, navigate);
     expect(await screen.findByText("No id on this row — cannot open.")).toBeInTheDocument();
   });
+
+  it.each([
+    ["PurchaseOrder", { _id: "po1" }, "/procurement/purchase-orders/view/po1"],
+    ["PurchaseOrderNote", { _id: "n1", purchaseOrderId: "po2" }, "/procurement/purchase-orders/view/po2"],
+    ["PurchaseOrderEditLogs", { _id: "l1", purchaseOrderId: "po3" }, "/procurement/purchase-orders/view/po3"],
+    ["PurchaseOrderDraft", { _id: "d1", purchaseOrderId: "po4" }, "/procurement/purchase-orders/view/po4"],
+    ["PurchaseOrderQueue", { _id: "q1", purchaseOrderId: "po5" }, "/procurement/po-follow-up"],
+  ])("opens a %s on its purchase order's page", async (type, row, address) => {
+    const navigate = vi.fn();
+    await openRecordByType(type, row, navigate);
+    expect(navigate).toHaveBeenCalledWith(address);
+  });
+
+  it("asks the user to look in the PO list for a note without its order", async () => {
+    renderWithModalsAndToasts();
+    Object.defineProperty(navigator, "clipboard", { value: { writeText: vi.fn().mockResolvedValue(undefined) }, configurable: true });
+    const navigate = vi.fn();
+    await openRecordByType("PurchaseOrderNote", { _id: "n1" }, navigate);
+    expect(await screen.findByText("Open the PO list to find PurchaseOrderNote n1.")).toBeInTheDocument();
+    expect(navigate).not.toHaveBeenCalled();
+  });
 });

@@ -1,5 +1,6 @@
-import { hasPermission, type PartialPermissionTree } from "@vornhal/model/permissions";
+import type { PartialPermissionTree } from "@vornhal/model/permissions";
 import { apiClient, callService } from "@/core/service";
+import { purchaseOrderOffers } from "@/shared/purchaseOrders";
 
 /** One of a supplier's draft purchase orders, as the append chooser lists it. */
 export type DraftPurchaseOrder = {
@@ -15,8 +16,7 @@ export type DraftPurchaseOrder = {
 
 /** Only a user who may both create and edit purchase orders (or an admin) can append to a draft. */
 export const mayAppendToDraft = (permissions: PartialPermissionTree | undefined): boolean =>
-  hasPermission(permissions, "admin.isAdmin") ||
-  (hasPermission(permissions, "procurement.editPurchaseOrder") && hasPermission(permissions, "procurement.createPurchaseOrder"));
+  purchaseOrderOffers({ currentStatus: "draft" }, permissions).offered.append;
 
 /** The supplier's first five draft purchase orders. */
 export async function fetchDraftPurchaseOrders(supplierId: string) {
