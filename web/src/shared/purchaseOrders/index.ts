@@ -1,0 +1,2 @@
+export type { ProductStockAnalyticsModalProps } from "./ProductStockAnalyticsModal";
+export { registerProductStockAnalyticsModal } from "./registerProductStockAnalyticsModal";
