@@ -8,8 +8,8 @@ const firmId = "65a1c0de0000000000000001";
 const dayMs = 86_400_000;
 
 // A head of its own with two codes, so every figure below comes from this fixture alone:
-// stock bought long ago and this month (one arrival still pending), a delivery and a rack-to-rack
-// move in the ledger, purchase orders in every status, two orders (one converted from an
+// stock bought long ago and this month (one arrival still pending, one already written to the
+// ledger, one returned to the supplier), a delivery and a rack-to-rack move in the ledger, purchase orders in every status, two orders (one converted from an
 // enquiry) and an enquiry whose customer's PO arrived. The second code has nothing.
 const ids = {
   head: "65a1c0de00000000000f0001",
@@ -19,6 +19,7 @@ const ids = {
   sentPo: "65a1c0de00000000000f0011",
   convertedEnquiry: "65a1c0de00000000000f0020",
   openEnquiry: "65a1c0de00000000000f0021",
+  ledgeredArrival: "65a1c0de00000000000f0040",
   currentOrder: "65a1c0de00000000000f0030",
   oldOrder: "65a1c0de00000000000f0031",
 };
@@ -37,14 +38,14 @@ function loadFixture(now: number) {
     ...extra,
   });
   const arrivalLine = (quantity: number, pricePerUnit: number, discountInPercentage = 0) => ({ productCodeRef: ids.valve, quantity, pricePerUnit, discountInPercentage, taxRateInPercentage: 18 });
-  const movement = (quantity: number, source: string, createdAt: number) => ({
+  const movement = (quantity: number, source: string, createdAt: number, sourceId = "1") => ({
     productCodeId: ids.valve,
     makeId: null,
     godownId: mainGodown,
     roomId: roomA,
     rackId: rackA1,
     quantity,
-    source: { kind: source, id: "1" },
+    source: { kind: source, id: sourceId },
     createdAt: new Date(createdAt).toISOString(),
   });
 
@@ -52,12 +53,15 @@ function loadFixture(now: number) {
   insert("ProductCode", { _id: ids.valve, name: "GV-1", head: ids.head });
   insert("ProductCode", { _id: ids.spare, name: "GV-2", head: ids.head });
 
-  // Unit cost (10 × 100 + 30 × 180) / 40 = 160 without tax, 188.80 with 18 %.
+  // Unit cost (10 × 100 + 30 × 180 + 3 × 160) / 43 = 160 without tax, 188.80 with 18 %; the return is no purchase.
   insert("StockArrival", { status: "approved", invoiceDate: old, linkedPurchaseOrderId: ids.partlyArrivedPo, products: [arrivalLine(10, 100)] });
   insert("StockArrival", { status: "approved", invoiceDate: thisMonth, linkedPurchaseOrderId: ids.partlyArrivedPo, products: [arrivalLine(30, 200, 10)] });
+  insert("StockArrival", { _id: ids.ledgeredArrival, status: "approved", invoiceDate: thisMonth, products: [arrivalLine(3, 160)] });
+  insert("StockArrival", { status: "approved", isReverseEntry: true, invoiceDate: thisMonth, linkedPurchaseOrderId: ids.partlyArrivedPo, products: [arrivalLine(-2, 200, 10)] });
   insert("StockArrival", { status: "pending", invoiceDate: thisMonth, linkedPurchaseOrderId: ids.sentPo, products: [arrivalLine(1000, 1)] });
   insert("StockMovement", movement(2, "OpeningStock", old));
   insert("StockMovement", movement(-15, "DeliveryEntry", thisMonth));
+  insert("StockMovement", movement(3, "StockArrival", thisMonth, ids.ledgeredArrival));
   insert("StockMovement", movement(-5, "StockTransfer", thisMonth));
   insert("StockMovement", movement(5, "StockTransfer", thisMonth));
 
@@ -95,10 +99,10 @@ const sum = (rows: Array<Record<string, number>>, key: string) => rows.reduce((t
 describe("product stock analytics", () => {
   beforeEach(() => loadFixture(Date.now()));
 
-  it("gives the code's stock, value and pipeline beside every code of its head, zeros where there is nothing", async () => {
+  it("gives the code's stock (an arrival in the ledger counted once), value and pipeline beside every code of its head, zeros where there is nothing", async () => {
     const stock = await tab("stock");
     assert.equal(stock.headName, "Valves");
-    const valve = { codeId: ids.valve, codeName: "GV-1", currentStock: 27, valueExcl: 4320, valueIncl: 5097.6, pendingArrival: 80, pendingDispatch: 25 };
+    const valve = { codeId: ids.valve, codeName: "GV-1", currentStock: 28, valueExcl: 4480, valueIncl: 5286.4, pendingArrival: 80, pendingDispatch: 25 };
     assert.deepEqual(stock.focusedCode, valve);
     assert.deepEqual(stock.siblingCodes, [
       valve,
@@ -147,12 +151,12 @@ describe("product stock analytics", () => {
     );
     assert.deepEqual(movement.trend.at(-1), {
       label: movement.trend.at(-1).label,
-      arrivedQty: 30,
-      arrivedValue: 4800,
-      dispatchedQty: 15,
-      dispatchedValue: 2400,
-      monthEndStock: 27,
-      monthEndStockValue: 4320,
+      arrivedQty: 33,
+      arrivedValue: 5280,
+      dispatchedQty: 17,
+      dispatchedValue: 2720,
+      monthEndStock: 28,
+      monthEndStockValue: 4480,
     });
   });
 
