@@ -51,6 +51,7 @@ export function useStockAnalyticsTab<T>(productCodeId: string, tab: StockAnalyti
     setReloads((n) => n + 1);
   }, [cache, key]);
 
+  // A kept reply shows at once, before the effect has run for the new tab.
   const current = shown.key === key;
-  return { data: current ? (shown.data as T | undefined) : undefined, error: current ? shown.error : undefined, retry };
+  return { data: (current ? shown.data : cache.get(key)) as T | undefined, error: current ? shown.error : undefined, retry };
 }
