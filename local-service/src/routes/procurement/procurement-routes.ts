@@ -11,6 +11,7 @@ import { enquiryLinkedOrdersRoutes } from "./enquiry-linked-orders-routes.ts";
 import { poSourceRoutes } from "./po-source-routes.ts";
 import { poFollowUpRoutes } from "./po-followup-routes.ts";
 import { poFollowUpSendRoutes } from "./po-followup-send.ts";
+import { productStockAnalyticsRoutes } from "./product-stock-analytics-routes.ts";
 
 /** The requests of the sourcing pages under `/api/v1/procurement/`. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
@@ -26,5 +27,6 @@ export function procurementRoutes(ctx: ServiceContext): Route[] {
     ...poSourceRoutes(ctx),
     ...poFollowUpRoutes(ctx),
     ...poFollowUpSendRoutes(ctx),
+    ...productStockAnalyticsRoutes(ctx),
   ];
 }

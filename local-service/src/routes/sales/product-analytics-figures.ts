@@ -104,7 +104,8 @@ export function lastTwelveMonths(now: number) {
   });
 }
 
-const monthKey = (time: number | null) => {
+/** "YYYY-MM" of a time (UTC), the key of `lastTwelveMonths`; "" for none. */
+export const monthKey = (time: number | null) => {
   if (time === null) return "";
   const date = new Date(time);
   return `${date.getUTCFullYear()}-${String(date.getUTCMonth() + 1).padStart(2, "0")}`;

@@ -13,6 +13,8 @@ import { registerEnquiryProcurementModals } from "@/shared/sourcing/registerEnqu
 import { registerSupplierMatchModal } from "@/shared/sourcing/registerSupplierMatchModal";
 import { registerEditHistoryModals } from "@/shared/sourcing/registerEditHistoryModals";
 import { registerSendHistoryModal } from "@/pages/enquiry/follow-up/registerSendHistoryModal";
+import { registerProductStockAnalyticsModal } from "@/shared/purchaseOrders/registerProductStockAnalyticsModal";
+import { openPoFile } from "@/pages/enquiry/shared/analytics/openPoFile";
 
 /**
  * The openers of other subsystems' records, used by where-used rows and record links of signed-in
@@ -34,4 +36,5 @@ export function registerRecordOpeners(): void {
   registerSupplierMatchModal();
   registerEditHistoryModals();
   registerSendHistoryModal();
+  registerProductStockAnalyticsModal(openPoFile);
 }

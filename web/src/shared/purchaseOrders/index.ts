@@ -12,3 +12,5 @@ export type { PoNumberPeek } from "./poNumberPeek";
 export { purchaseOrderSaveFields } from "./purchaseOrderSaveBody";
 export type { SaveBodyFormLine, SaveBodyFormValues } from "./purchaseOrderSaveBody";
 export { poRevisionText } from "./poRevisionText";
+export type { ProductStockAnalyticsModalProps } from "./ProductStockAnalyticsModal";
+export { registerProductStockAnalyticsModal } from "./registerProductStockAnalyticsModal";

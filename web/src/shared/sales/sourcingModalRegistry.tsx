@@ -36,6 +36,8 @@ export type SourcingModalProps = {
   };
   /** One delivery note; given an order it may offer linking to it. Resolves { mutated } when it changed or removed the note. */
   DeliveryChallanViewModal: { challanId: string; salesOrderId?: string };
+  /** A product code's stock, sales, purchases and movements, from a purchase-order line; opened at size 2xl. */
+  ProductStockAnalyticsModal: { productCodeId: string | null; productCodeName?: string; productHeadId?: string | null; productHeadName?: string };
 };
 
 export type SourcingModalName = keyof SourcingModalProps;

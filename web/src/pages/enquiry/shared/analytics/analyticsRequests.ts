@@ -1,5 +1,5 @@
 import { apiClient } from "@/core/service/apiClient";
-import { readServiceBody } from "@/core/service/serviceReply";
+import { failureText, postAnalyticsRequest } from "@/shared/sales";
 
 /** What the won, lost and single-code panels post: the line's customer, contact, head and (unless cleared) code. */
 export type AnalyticsQuery = {
@@ -13,17 +13,8 @@ export type AnalyticsKind = "cost" | "price-received" | "won-customer" | "won-ot
 export type HeadAnalyticsKind = "head-codes-purchase" | "head-codes-quotation";
 
 /** Posts one analytics request; a refused reply fails with its message or "Request failed". */
-export async function postAnalytics<T>(kind: AnalyticsKind | HeadAnalyticsKind, body: unknown, signal?: AbortSignal): Promise<T> {
-  const response = await apiClient.post(`/api/v1/product-analytics/${kind}`, body, { signal });
-  const result = readServiceBody<T>(response.data, "Request failed");
-  if (!result.ok) throw new Error(result.message || "Request failed");
-  return result.data;
+export function postAnalytics<T>(kind: AnalyticsKind | HeadAnalyticsKind, body: unknown, signal?: AbortSignal): Promise<T> {
+  return postAnalyticsRequest<T>(apiClient, `/api/v1/product-analytics/${kind}`, body, signal);
 }
 
-/** What a panel shows for a failure: the reply's message, else the error's, else "Failed to load". */
-export function failureText(error: unknown): string {
-  const reply = (error as { response?: { data?: { message?: unknown } } } | null)?.response?.data?.message;
-  if (typeof reply === "string" && reply) return reply;
-  if (error instanceof Error && error.message) return error.message;
-  return "Failed to load";
-}
+export { failureText };
