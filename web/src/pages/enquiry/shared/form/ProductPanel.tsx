@@ -8,15 +8,12 @@ import { fetchProductHeadOption, ProductCodeSearch, ProductHeadSearch } from "@/
 import { fieldBoxClass } from "@/shared/forms";
 import { ConfirmDialog } from "@/shared/kit";
 import { GST_SLABS, newEnquiryLine, numberOr0, type EnquiryFormValues } from "./enquiryFormValues";
-import { LineAmountInfo } from "./LineAmountInfo";
+import { LINE_GRID_CLASS, PriceTooltip, useCodeDetails, useUnitOptions, valuesFromPickedCode } from "@/shared/productLines";
 import { lineActions } from "./lineActions";
 import { openLineAnalytics, openLineSupplierComparison } from "./lineModalRegistry";
 import { LineTools } from "./LineTools";
-import { valuesFromPickedCode } from "./productCodeDetails";
 import { ProductNotes } from "./ProductNotes";
-import { useCodeDetails } from "./useCodeDetails";
 import { useRatePrediction } from "./useRatePrediction";
-import { useUnitOptions } from "./useUnitOptions";
 
 export type ProductPanelProps = {
   control: Control<EnquiryFormValues>;
@@ -104,7 +101,7 @@ export const ProductPanel = forwardRef<ProductPanelHandle, ProductPanelProps>(fu
 
   return (
     <article aria-label={`Product ${index + 1}`} className="flex flex-col gap-2 rounded-xl border border-border p-3">
-      <div className="grid grid-cols-[2rem_repeat(7,minmax(0,1fr))_auto] items-end gap-2">
+      <div className={`grid ${LINE_GRID_CLASS} items-end gap-2`}>
         <span className="self-center font-semibold">{index + 1}</span>
         <ProductHeadSearch
           label={srOnly("Product Category")}
@@ -142,7 +139,7 @@ export const ProductPanel = forwardRef<ProductPanelHandle, ProductPanelProps>(fu
           ))}
         </select>
         <div className="flex items-center gap-1">
-          <LineAmountInfo line={line} />
+          <PriceTooltip line={line} />
           <button type="button" tabIndex={-1} aria-label="Move up" onClick={moveUp}>
             <ArrowUp className="size-4" aria-hidden />
           </button>

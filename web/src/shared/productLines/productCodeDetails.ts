@@ -1,5 +1,5 @@
 import { fetchProductCodeDetails } from "@/shared/pickers";
-import { numberOr0 } from "./enquiryFormValues";
+import { amountOf as numberOr0 } from "@vornhal/model/records/enquiryAmounts";
 
 /** What a line takes from its product code. */
 export type CodeDetails = {
