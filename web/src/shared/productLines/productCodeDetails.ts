@@ -43,6 +43,16 @@ export function valuesFromPickedCode(details: CodeDetails): { hsnCode: number; t
   return { hsnCode: details.hsnCode, taxRateInPercentage: details.defaultTaxRate, ...(onlyUnit ? { unit: onlyUnit } : {}) };
 }
 
+type PickedCodeKey = "hsnCode" | "taxRateInPercentage" | "unit";
+
+/** Writes the line values a user's pick of a code sets, through the form's setter of the line. */
+export function setPickedCodeValues(details: CodeDetails, set: (key: PickedCodeKey, value: number | string) => void): void {
+  const picked = valuesFromPickedCode(details);
+  set("hsnCode", picked.hsnCode);
+  set("taxRateInPercentage", picked.taxRateInPercentage);
+  if (picked.unit) set("unit", picked.unit);
+}
+
 /** A stored editor state: text that opens with a brace and holds the quoted key root. */
 export const isEditorState = (text: string): boolean => text.trim().startsWith("{") && text.includes('"root"');
 

@@ -36,6 +36,7 @@ export type SourcingModalProps = {
   };
   /** One delivery note; given an order it may offer linking to it. Resolves { mutated } when it changed or removed the note. */
   DeliveryChallanViewModal: { challanId: string; salesOrderId?: string };
+  ProductStockAnalyticsModal: { productCodeId: string; productCodeName: string; productHeadId: string; productHeadName: string };
 };
 
 export type SourcingModalName = keyof SourcingModalProps;
