@@ -1,13 +1,10 @@
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
-import { useEffect, useRef } from "react";
-import { useFieldArray, useForm, useWatch } from "react-hook-form";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type RequestBody } from "@/core/service/serveByPath.testing";
 import { setCurrentUser } from "@/core/session";
-import { newPurchaseOrderLine, type PurchaseOrderFormLine, type PurchaseOrderFormValues } from "@/shared/purchaseOrders";
+import type { PurchaseOrderFormValues } from "@/shared/purchaseOrders";
 import { registerSourcingModal } from "@/shared/sales/sourcingModalRegistry";
-import { PurchaseOrderHeaderPanel } from "./PurchaseOrderHeaderPanel";
-import { PurchaseOrderLinePanel } from "./PurchaseOrderLinePanel";
+import { blank, line, PanelsForm, type HarnessProps } from "./purchaseOrderPanels.testing";
 
 vi.mock("@/features/editors", async () => (await import("@/features/editors/editorFakes.testing")).fakeEditorsModule());
 vi.mock("@/features/masterRecords", async () => {
@@ -55,60 +52,9 @@ const serve = () =>
     "/api/v1/records/product-unit/view": (body: RequestBody) => ok({ _id: body.value, name: "Metre" }),
   });
 
-const line = (patch: Partial<PurchaseOrderFormLine> = {}): PurchaseOrderFormLine => ({ ...newPurchaseOrderLine(), ...patch });
-const blank = (): PurchaseOrderFormValues => ({
-  idOfSupplier: "",
-  idOfSupplierContactPerson: null,
-  dateOfPo: null,
-  poNumber: "",
-  supplierQuotationNo: "",
-  offerDate: null,
-  products: [line(), line()],
-});
-
-type HarnessProps = { loaded?: PurchaseOrderFormValues; isEditPage?: boolean; supplierLocked?: boolean; onValues?: (values: PurchaseOrderFormValues) => void };
-
-/** A page's form in miniature: the header and one panel per line, loaded by a reset after the first render as the pages do. */
-function Harness({ loaded, isEditPage = false, supplierLocked, onValues }: HarnessProps) {
-  const form = useForm<PurchaseOrderFormValues>({ defaultValues: blank() });
-  const lines = useFieldArray({ control: form.control, name: "products" });
-  const supplierId = useWatch({ control: form.control, name: "idOfSupplier" });
-  const values = useWatch({ control: form.control }) as PurchaseOrderFormValues;
-  const report = useRef(onValues);
-  useEffect(() => {
-    report.current?.(values);
-  });
-  useEffect(() => {
-    if (loaded) form.reset(loaded);
-    // Loaded once, as a page does.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, []);
-  return (
-    <form>
-      <PurchaseOrderHeaderPanel control={form.control} setValue={form.setValue} isEditPage={isEditPage} supplierLocked={supplierLocked} poNumberAutoMode={false} />
-      {lines.fields.map((field, index) => (
-        <PurchaseOrderLinePanel
-          key={field.id}
-          control={form.control}
-          index={index}
-          fieldId={field.id}
-          setValue={form.setValue}
-          supplierId={supplierId}
-          isCollapsed={false}
-          onToggleCollapse={() => undefined}
-          onRemove={() => lines.remove(index)}
-          onMoveUp={() => undefined}
-          onMoveDown={() => undefined}
-          initialDescription={loaded?.products[index]?.description}
-        />
-      ))}
-    </form>
-  );
-}
-
 function renderForm(props: HarnessProps = {}) {
   let latest = blank();
-  renderWithModalStack("/procurement/purchase-orders/add", <Harness {...props} onValues={(values) => (latest = values)} />);
+  renderWithModalStack("/procurement/purchase-orders/add", <PanelsForm {...props} onValues={(values) => (latest = values)} />);
   return { values: () => latest };
 }
 
