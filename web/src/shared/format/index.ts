@@ -4,6 +4,7 @@ export {
   formatNumber,
   formatAmountTwoDecimals,
   formatRupeesTwoDecimals,
+  formatRupeesAccounting,
   formatLedgerBalance,
   type LedgerBalance,
 } from "./numbers";

@@ -40,6 +40,14 @@ export function formatRupeesTwoDecimals(value: unknown): string {
   return n === null ? MISSING : `₹${twoDecimals.format(n)}`;
 }
 
+const accounting = new Intl.NumberFormat("en-IN", { style: "currency", currency: "INR", currencySign: "accounting", minimumFractionDigits: 2, maximumFractionDigits: 2 });
+
+/** Rupees in accounting form (a negative amount in parentheses) with exactly two decimals: ₹1,062.00. */
+export function formatRupeesAccounting(value: unknown): string {
+  const n = toFiniteNumber(value);
+  return n === null ? MISSING : accounting.format(n);
+}
+
 export type LedgerBalance = { text: string; side: "Dr" | "Cr" | "" };
 
 /** A ledger balance as an unsigned amount with its side; amounts within half a paisa of zero are settled. */

@@ -36,6 +36,8 @@ export type ChosenListSelectProps = {
   knownOptions?: PickerOption[];
   /** Shown in place of the drop-down (the chosen items stay removable). */
   selectHint?: ReactNode;
+  /** With this many items chosen the drop-down is not shown. */
+  maxChosen?: number;
 };
 
 const PAGE_SIZE = 20;
@@ -62,6 +64,7 @@ export function ChosenListSelect({
   fetchOptionById,
   knownOptions,
   selectHint,
+  maxChosen = Infinity,
 }: ChosenListSelectProps) {
   const [open, setOpen] = useState(false);
   const close = useCallback(() => setOpen(false), []);
@@ -195,7 +198,8 @@ export function ChosenListSelect({
                         aria-label={`Remove ${option.label || id}`}
                         onClick={() => {
                           onChange(selectedIds.filter((other) => other !== id));
-                          selectRef.current?.focus();
+                          // After the re-render, which shows the drop-down again when the last allowed item went.
+                          setTimeout(() => selectRef.current?.focus(), 10);
                         }}
                       >
                         <X className="size-4" aria-hidden="true" />
@@ -208,7 +212,7 @@ export function ChosenListSelect({
           </tbody>
         </table>
       ) : null}
-      {disabled ? null : selectHint ? (
+      {disabled || selectedIds.length >= maxChosen ? null : selectHint ? (
         <p className="text-sm text-muted">{selectHint}</p>
       ) : (
         <div className="relative">

@@ -16,7 +16,8 @@ export type MakeSelectorProps = {
   disabledHint?: ReactNode;
 };
 
-const SEARCH_FAILED = { fallback: "Failed to search manufacturers.", report: (message: string) => showToast(message, { variant: "danger" }) };
+/** A failed make search tells the user: the service's message, else the fixed text. */
+export const MAKE_SEARCH_FAILED = { fallback: "Failed to search manufacturers.", report: (message: string) => showToast(message, { variant: "danger" }) };
 
 /** The head's makes name the chosen ones once loaded; the selector never loads them a second time itself. */
 const NONE_YET: PickerOption[] = [];
@@ -25,7 +26,7 @@ const NONE_YET: PickerOption[] = [];
 export function MakeSelector({ value, onChange, error, productHead, disabledHint }: MakeSelectorProps) {
   const headMakes = useMakesOfHead(productHead, value, onChange);
   const onSearch = useCallback(
-    (query: string, start: number, end: number) => searchMakeOptions(query, start, end, productHead, SEARCH_FAILED),
+    (query: string, start: number, end: number) => searchMakeOptions(query, start, end, productHead, MAKE_SEARCH_FAILED),
     [productHead],
   );
   return (

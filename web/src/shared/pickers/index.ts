@@ -27,6 +27,7 @@ export {
   fetchCustomerOption,
   fetchContactPersonOption,
   loadMakesOfHead,
+  loadMakesOfSupplier,
 } from "./lookups";
 export { InfiniteLoader, infiniteLoader, type InfiniteLoaderProps } from "./InfiniteLoader";
 export { SearchComponent, type SearchComponentProps } from "./SearchComponent";
@@ -34,6 +35,7 @@ export { Searchableautocomplete, type SearchableautocompleteProps } from "./Sear
 export { CP, type CPProps } from "./CustomerPicker";
 export { ContactPersonSearch, type ContactPersonSearchProps } from "./ContactPersonSearch";
 export { CustomerContactPersonPicker } from "./CustomerContactPersonPicker";
-export { MakeSelector, type MakeSelectorProps } from "./MakeSelector";
+export { MakeSelector, MAKE_SEARCH_FAILED, type MakeSelectorProps } from "./MakeSelector";
+export { ChosenListSelect, type ChosenListSelectProps } from "./ChosenListSelect";
 export { AdditionalChargeAutocomplete, type AdditionalChargeAutocompleteProps } from "./AdditionalChargeAutocomplete";
 export { chargeTypeLabel, type ChargeTypeMeta } from "./chargeTypeLookup";

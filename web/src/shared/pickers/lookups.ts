@@ -121,10 +121,10 @@ export function searchMakeOptions(
 /** Enough positions to hold every make of a head. */
 const ALL_MAKES_END = 9999;
 
-/** Every make of a head (all makes without one), or undefined when they cannot be read, so callers can tell "none" from "unknown". */
-export async function loadMakesOfHead(productHead: string | null | undefined): Promise<PickerOption[] | undefined> {
-  const body = { type: "index", index: { start: 0, end: ALL_MAKES_END }, ...productHeadKey(productHead), neededFields: "name _id" };
-  const result = await callService<unknown>(apiClient.post("/api/v1/records/make/view", body));
+/** Every make a view lists, or undefined when they cannot be read, so callers can tell "none" from "unknown". */
+async function loadAllMakes(viewPath: string, keys: Record<string, unknown>): Promise<PickerOption[] | undefined> {
+  const body = { type: "index", index: { start: 0, end: ALL_MAKES_END }, ...keys, neededFields: "name _id" };
+  const result = await callService<unknown>(apiClient.post(`/api/v1/records/${viewPath}`, body));
   if (!result.ok || !Array.isArray(result.data)) {
     console.error(REQUEST_FAILED, result.message);
     return undefined;
@@ -132,7 +132,21 @@ export async function loadMakesOfHead(productHead: string | null | undefined): P
   return result.data.filter((row): row is Record<string, unknown> => typeof row === "object" && row !== null).map(byName);
 }
 
-export function MakeSearchBySupplier(query: string, start: number, end: number, supplierId: string, productHead?: string | null) {
+/** Every make of a head (all makes without one), or undefined when they cannot be read. */
+export const loadMakesOfHead = (productHead: string | null | undefined) => loadAllMakes("make/view", productHeadKey(productHead));
+
+/** Every make a supplier carries (of one head when given), or undefined when they cannot be read. */
+export const loadMakesOfSupplier = (supplierId: string, productHead?: string | null) =>
+  loadAllMakes("make/view-by-supplier", { supplierId, ...productHeadKey(productHead) });
+
+export function MakeSearchBySupplier(
+  query: string,
+  start: number,
+  end: number,
+  supplierId: string,
+  productHead?: string | null,
+  failureReport?: LookupFailureReport,
+) {
   const prefix = "MakeSearchBySupplier Failed:";
   return lookupPage(
     {
@@ -144,6 +158,7 @@ export function MakeSearchBySupplier(query: string, start: number, end: number, 
       toOption: byName,
       refusedPrefix: prefix,
       failedPrefix: prefix,
+      failureReport,
     },
     query,
     start,

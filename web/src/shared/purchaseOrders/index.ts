@@ -14,3 +14,8 @@ export type { SaveBodyFormLine, SaveBodyFormValues } from "./purchaseOrderSaveBo
 export { poRevisionText } from "./poRevisionText";
 export type { ProductStockAnalyticsModalProps } from "./ProductStockAnalyticsModal";
 export { registerProductStockAnalyticsModal } from "./registerProductStockAnalyticsModal";
+export { POTotal } from "./POTotal";
+export { ColumnLabels } from "@/shared/productLines";
+export { PriceTooltip } from "@/shared/productLines";
+export { OneMakePicker, type OneMakePickerProps } from "./OneMakePicker";
+export { newPurchaseOrderLine, type PurchaseOrderFormLine, type PurchaseOrderFormValues } from "./purchaseOrderFormValues";

@@ -11,7 +11,7 @@ import { showToast } from "@/shared/kit";
 import { ProductPricingAnalyticsModal, type ProductPricingAnalyticsModalProps } from "./ProductPricingAnalyticsModal";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
-vi.mock("@/features/masterRecords", async () => ({ ProductCodeSearch: (await import("../form/enquiryPages.testing")).IdInput }));
+vi.mock("@/features/masterRecords", async () => ({ ProductCodeSearch: (await import("@/shared/pickers/pickerFakes.testing")).IdInput }));
 vi.mock("./TrendsPanel", () => ({ TrendsPanel: () => null }));
 
 function VendorPageProbe() {

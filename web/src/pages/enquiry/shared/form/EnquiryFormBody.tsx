@@ -2,7 +2,7 @@ import { Plus } from "lucide-react";
 import type { ReactNode } from "react";
 import { Button, PageShell } from "@/shared/kit";
 import type { PickerOption } from "@/shared/pickers";
-import { ColumnLabels } from "./ColumnLabels";
+import { ColumnLabels } from "@/shared/productLines";
 import { EnquiryHeaderPanel } from "./EnquiryHeaderPanel";
 import { ProductPanel } from "./ProductPanel";
 import type { EnquiryFormApi } from "./useEnquiryForm";

@@ -3,10 +3,9 @@ import { useController, useWatch, type Control, type UseFormSetValue } from "rea
 import { apiClient, callService } from "@/core/service";
 import { fieldBoxClass, Labelled, TextField } from "@/shared/forms";
 import { ContactPersonSearch, CP, FolderSearch, SearchComponent, type PickerOption } from "@/shared/pickers";
-import { dayInputText, middayOf } from "./enquiryDate";
+import { dayInputText, middayOf, PencilLabel } from "@/shared/productLines";
 import { ENQUIRY_MODES, type EnquiryFormValues } from "./enquiryFormValues";
 import { EnquiryTotal } from "./EnquiryTotal";
-import { PencilLabel } from "./PencilLabel";
 
 export type EnquiryHeaderPanelProps = {
   control: Control<EnquiryFormValues>;

@@ -1,9 +1,7 @@
 import { effectiveDiscountPercentage, hasDiscount, sumDiscount, sumGross, sumInclTax, sumNet, sumTax, type AmountLine } from "@vornhal/model/records/enquiryAmounts";
 import { Info } from "lucide-react";
 import { useState } from "react";
-import { formatRupeesTwoDecimals } from "@/shared/format";
-
-const accounting = new Intl.NumberFormat("en-IN", { style: "currency", currency: "INR", currencySign: "accounting", minimumFractionDigits: 2, maximumFractionDigits: 2 });
+import { formatRupeesAccounting, formatRupeesTwoDecimals } from "@/shared/format";
 
 function Breakdown({ lines }: { lines: readonly AmountLine[] }) {
   const discounted = hasDiscount(lines);
@@ -54,7 +52,7 @@ export function EnquiryTotal({ lines }: { lines: readonly AmountLine[] }) {
         readOnly
         aria-label="Enquiry total"
         title="Click to toggle tax inclusion"
-        value={accounting.format(total)}
+        value={formatRupeesAccounting(total)}
         onClick={toggle}
         className="h-10 w-full cursor-pointer rounded-xl border border-border bg-field px-3 text-sm"
       />

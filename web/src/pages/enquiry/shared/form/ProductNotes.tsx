@@ -1,6 +1,6 @@
 import { lexicalStateToHtml } from "@/features/editors";
 import { SafeHtml } from "@/shared/kit";
-import { notesHtml } from "./productCodeDetails";
+import { notesHtml } from "@/shared/productLines";
 
 /** The code's own notes, sanitised; a stored editor state is turned into HTML first. */
 export function ProductNotes({ notes }: { notes: string }) {

@@ -2,21 +2,16 @@ import { ArrowDown, ArrowUp, ChevronDown, ChevronUp, Trash2 } from "lucide-react
 import { forwardRef, useImperativeHandle, useRef } from "react";
 import { useWatch, type Control, type UseFormGetValues, type UseFormSetValue } from "react-hook-form";
 import { useModal } from "@/core/modals";
-import { mergeClassNames } from "@/core/theme";
 import { SimpleLexicalEditor, type SimpleLexicalEditorHandle } from "@/features/editors";
 import { fetchProductHeadOption, ProductCodeSearch, ProductHeadSearch } from "@/features/masterRecords";
 import { fieldBoxClass } from "@/shared/forms";
-import { ConfirmDialog } from "@/shared/kit";
-import { GST_SLABS, newEnquiryLine, numberOr0, type EnquiryFormValues } from "./enquiryFormValues";
-import { LineAmountInfo } from "./LineAmountInfo";
+import { newEnquiryLine, numberOr0, type EnquiryFormValues } from "./enquiryFormValues";
+import { confirmProductRemoval, LINE_GRID_CLASS, LinePriceFields, PriceTooltip, useCodeDetails, useUnitOptions, setPickedCodeValues } from "@/shared/productLines";
 import { lineActions } from "./lineActions";
 import { openLineAnalytics, openLineSupplierComparison } from "./lineModalRegistry";
 import { LineTools } from "./LineTools";
-import { valuesFromPickedCode } from "./productCodeDetails";
 import { ProductNotes } from "./ProductNotes";
-import { useCodeDetails } from "./useCodeDetails";
 import { useRatePrediction } from "./useRatePrediction";
-import { useUnitOptions } from "./useUnitOptions";
 
 export type ProductPanelProps = {
   control: Control<EnquiryFormValues>;
@@ -85,26 +80,18 @@ export const ProductPanel = forwardRef<ProductPanelHandle, ProductPanelProps>(fu
   const pickCode = (codeId: string) => {
     if (codeId === line.idOfProductCode) return;
     code.expectUserPick((details) => {
-      const picked = valuesFromPickedCode(details);
-      set("hsnCode", picked.hsnCode);
-      set("taxRateInPercentage", picked.taxRateInPercentage);
-      if (picked.unit) set("unit", picked.unit);
+      setPickedCodeValues(details, set);
     });
     set("idOfProductCode", codeId);
   };
   const confirmRemoval = async () => {
-    const confirmed = await showModal<boolean>(
-      (resolve) => <ConfirmDialog title="Confirm Removal" description="Are you sure you want to remove this product?" confirmLabel="Remove" danger res={resolve} />,
-      { size: "sm" },
-    );
-    if (confirmed) remove();
+    if (await confirmProductRemoval(showModal)) remove();
   };
-  const number = (key: "quantity" | "pricePerUnit" | "discountInPercentage") => (text: string) => set(key, text === "" ? 0 : Number(text));
   const oneUnit = (code.details?.allowedUnits.length ?? 0) === 1;
 
   return (
     <article aria-label={`Product ${index + 1}`} className="flex flex-col gap-2 rounded-xl border border-border p-3">
-      <div className="grid grid-cols-[2rem_repeat(7,minmax(0,1fr))_auto] items-end gap-2">
+      <div className={`grid ${LINE_GRID_CLASS} items-end gap-2`}>
         <span className="self-center font-semibold">{index + 1}</span>
         <ProductHeadSearch
           label={srOnly("Product Category")}
@@ -115,7 +102,7 @@ export const ProductPanel = forwardRef<ProductPanelHandle, ProductPanelProps>(fu
           autoFocus={index === 0}
         />
         <ProductCodeSearch label={srOnly("Product Code")} placeholder="Select Product Code" headId={line.productCategory} value={line.idOfProductCode} onChange={pickCode} />
-        <input aria-label="Product Quantity" type="number" min={0} className={fieldBoxClass()} value={line.quantity} onChange={(event) => number("quantity")(event.target.value)} />
+        <input aria-label="Product Quantity" type="number" min={0} className={fieldBoxClass()} value={line.quantity} onChange={(event) => set("quantity", event.target.value === "" ? 0 : Number(event.target.value))} />
         <select aria-label="Unit" className={fieldBoxClass()} value={line.unit} disabled={!line.idOfProductCode || oneUnit} onChange={(event) => set("unit", event.target.value)}>
           <option value="">Select Unit</option>
           {unitOptions.map((option) => (
@@ -124,25 +111,9 @@ export const ProductPanel = forwardRef<ProductPanelHandle, ProductPanelProps>(fu
             </option>
           ))}
         </select>
-        <div className="relative">
-          <span aria-hidden className="pointer-events-none absolute inset-y-0 left-2 flex items-center text-muted">
-            ₹
-          </span>
-          <input aria-label="Unit Price" type="number" min={0} step={0.01} className={mergeClassNames(fieldBoxClass(), "pl-6")} value={line.pricePerUnit} onChange={(event) => number("pricePerUnit")(event.target.value)} />
-        </div>
-        <input aria-label="Discount (%)" type="number" min={0} max={100} className={fieldBoxClass()} value={line.discountInPercentage} onChange={(event) => number("discountInPercentage")(event.target.value)} />
-        <select aria-label="Tax" className={fieldBoxClass()} value={String(line.taxRateInPercentage)} disabled={code.details?.isTaxRateSameAlways === true} onChange={(event) => set("taxRateInPercentage", Number(event.target.value))}>
-          <option value="" disabled>
-            Select Tax
-          </option>
-          {GST_SLABS.map((slab) => (
-            <option key={slab} value={String(slab)}>
-              {slab}%
-            </option>
-          ))}
-        </select>
+        <LinePriceFields line={line} taxLocked={code.details?.isTaxRateSameAlways === true} onChange={set} />
         <div className="flex items-center gap-1">
-          <LineAmountInfo line={line} />
+          <PriceTooltip line={line} />
           <button type="button" tabIndex={-1} aria-label="Move up" onClick={moveUp}>
             <ArrowUp className="size-4" aria-hidden />
           </button>

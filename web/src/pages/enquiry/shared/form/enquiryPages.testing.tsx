@@ -1,36 +1,13 @@
 import { screen, within } from "@testing-library/react";
-import { forwardRef, useImperativeHandle, useRef, type JSX } from "react";
+import type { JSX } from "react";
 import { Route, Routes } from "react-router-dom";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply, type RequestBody } from "@/core/service/serveByPath.testing";
+import { IdInput } from "@/shared/pickers/pickerFakes.testing";
 
-// Stand-ins for the pickers and the editor: plain controls, so the form's own rules are what the tests see.
-type IdPickerProps = { value?: string | null; onChange: (id: string) => void; placeholder?: string; isDisabled?: boolean; autoFocus?: boolean };
+export { IdInput };
 
-export function IdInput({ value, onChange, placeholder, isDisabled, autoFocus }: IdPickerProps) {
-  return <input aria-label={placeholder} value={value ?? ""} disabled={isDisabled} autoFocus={autoFocus} onChange={(event) => onChange(event.target.value)} />;
-}
-
-const FakeEditor = forwardRef<unknown, { value?: string; placeholder?: string }>(function FakeEditor({ value }, ref) {
-  const area = useRef<HTMLTextAreaElement>(null);
-  useImperativeHandle(ref, () => ({
-    getEditorState: () => area.current?.value ?? "",
-    setEditorState: (text: string) => void (area.current && (area.current.value = text)),
-    appendParagraph: (text: string) => void (area.current && (area.current.value += `\n${text}`)),
-  }));
-  return <textarea aria-label="Description" ref={area} defaultValue={value} />;
-});
-
-class LineDescriptionError extends Error {}
-
-/** For `vi.mock("@/features/editors", …)`: descriptions become "<p>text</p>" on sending. */
-export const fakeEditorsModule = () => ({
-  SimpleLexicalEditor: FakeEditor,
-  LineDescriptionError,
-  htmlToLexicalState: (html: string) => html,
-  lexicalStateToHtml: (state: string) => state,
-  convertLineDescriptions: async (lines: Array<{ description: string }>) => lines.map((line) => ({ ...line, description: `<p>${line.description}</p>` })),
-});
+export { fakeEditorsModule } from "@/features/editors/editorFakes.testing";
 
 /** For `vi.mock("@/features/masterRecords", …)`. */
 export const fakeMasterRecordsModule = () => ({ ProductHeadSearch: IdInput, ProductCodeSearch: IdInput, fetchProductHeadOption: async () => undefined });

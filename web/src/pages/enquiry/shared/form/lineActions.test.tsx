@@ -2,11 +2,11 @@ import { render, screen } from "@testing-library/react";
 import type { UseFormGetValues, UseFormSetValue } from "react-hook-form";
 import { openerService } from "@/core/desktop";
 import { showToast } from "@/shared/kit";
-import { middayOf } from "./enquiryDate";
+import { middayOf } from "@/shared/productLines";
 import type { EnquiryFormValues } from "./enquiryFormValues";
 import { lineActions } from "./lineActions";
 import { openOrderWindow, orderAddress } from "./openOrderWindow";
-import { notesHtml } from "./productCodeDetails";
+import { notesHtml } from "@/shared/productLines";
 import { ProductNotes } from "./ProductNotes";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));

@@ -4,7 +4,7 @@ import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { EnquiryFormBody } from "./EnquiryFormBody";
 import type { EnquiryFormValues } from "./enquiryFormValues";
 import { cards, FIXED_TAX_CODE, HEAD, inCard, METRE, ONE_UNIT_CODE, PERSON, serveEnquiry, storedEnquiry } from "./enquiryPages.testing";
-import { lineAmountTexts } from "./lineAmounts";
+import { lineAmountTexts } from "@/shared/productLines";
 import { registerLineSupplierComparisonModal } from "./lineModalRegistry";
 import { loadedEnquiry } from "./loadedEnquiry";
 import { useEnquiryForm } from "./useEnquiryForm";

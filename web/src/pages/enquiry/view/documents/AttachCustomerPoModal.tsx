@@ -2,7 +2,7 @@ import type { EnquiryRead } from "@vornhal/model";
 import { X } from "lucide-react";
 import { useEffect, useState } from "react";
 import { withPercent } from "@/core/loader";
-import { dayInputText, midnightOf } from "@/pages/enquiry/shared/form/enquiryDate";
+import { dayInputText, midnightOf } from "@/shared/productLines";
 import { formatFileSize } from "@/shared/format";
 import { fieldBoxClass, Labelled, TextField } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";

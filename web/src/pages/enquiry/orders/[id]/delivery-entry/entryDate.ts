@@ -1,4 +1,4 @@
-import { dayInputText, middayOf } from "@/pages/enquiry/shared/form/enquiryDate";
+import { dayInputText, middayOf } from "@/shared/productLines";
 
 /** Today at 12:00 local time. */
 export const todayAtNoon = (now = Date.now()) => middayOf(dayInputText(now))!;

@@ -1,10 +1,9 @@
-import { amountOf } from "@vornhal/model/records/enquiryAmounts";
-import type { EnquiryFormLine } from "./enquiryFormValues";
+import { amountOf, type AmountLine } from "@vornhal/model/records/enquiryAmounts";
 
 const rupees = (value: number) => `₹ ${value.toFixed(2)}`;
 
 /** The four lines of a product line's amount tooltip. */
-export function lineAmountTexts(line: Pick<EnquiryFormLine, "quantity" | "pricePerUnit" | "discountInPercentage" | "taxRateInPercentage">): string[] {
+export function lineAmountTexts(line: AmountLine): string[] {
   const discount = amountOf(line.discountInPercentage);
   const tax = amountOf(line.taxRateInPercentage);
   const total = amountOf(line.quantity) * amountOf(line.pricePerUnit);

@@ -1,10 +1,10 @@
+import type { AmountLine } from "@vornhal/model/records/enquiryAmounts";
 import { Info } from "lucide-react";
 import { useState } from "react";
-import type { EnquiryFormLine } from "./enquiryFormValues";
 import { lineAmountTexts } from "./lineAmounts";
 
-/** The line's amounts, shown while the pointer or the focus is on the glyph. */
-export function LineAmountInfo({ line }: { line: EnquiryFormLine }) {
+/** A product line's amounts, shown while the pointer or the focus is on the info button. */
+export function PriceTooltip({ line }: { line: AmountLine }) {
   const [open, setOpen] = useState(false);
   return (
     <span className="relative inline-flex" onMouseEnter={() => setOpen(true)} onMouseLeave={() => setOpen(false)}>

@@ -1,5 +1,5 @@
 import { fetchProductCodeDetails } from "@/shared/pickers";
-import { numberOr0 } from "./enquiryFormValues";
+import { amountOf as numberOr0 } from "@vornhal/model/records/enquiryAmounts";
 
 /** What a line takes from its product code. */
 export type CodeDetails = {
@@ -41,6 +41,16 @@ export async function readCodeDetails(id: string): Promise<CodeDetails | undefin
 export function valuesFromPickedCode(details: CodeDetails): { hsnCode: number; taxRateInPercentage: number; unit?: string } {
   const [onlyUnit] = details.allowedUnits.length === 1 ? details.allowedUnits : [];
   return { hsnCode: details.hsnCode, taxRateInPercentage: details.defaultTaxRate, ...(onlyUnit ? { unit: onlyUnit } : {}) };
+}
+
+type PickedCodeKey = "hsnCode" | "taxRateInPercentage" | "unit";
+
+/** Writes the line values a user's pick of a code sets, through the form's setter of the line. */
+export function setPickedCodeValues(details: CodeDetails, set: (key: PickedCodeKey, value: number | string) => void): void {
+  const picked = valuesFromPickedCode(details);
+  set("hsnCode", picked.hsnCode);
+  set("taxRateInPercentage", picked.taxRateInPercentage);
+  if (picked.unit) set("unit", picked.unit);
 }
 
 /** A stored editor state: text that opens with a brace and holds the quoted key root. */
