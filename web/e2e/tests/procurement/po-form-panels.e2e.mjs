@@ -25,8 +25,8 @@ async function pick(scope, page, name, option) {
 const lineCard = (page, number) => page.getByRole("article", { name: `Product ${number}`, exact: true });
 const formValues = async (page) => JSON.parse((await page.getByLabel("Form values").textContent()) ?? "{}");
 
-/** Gives the heavy pipe code a default description, which a user's pick of the code brings into the line. */
-async function describeHeavyPipe(context, page) {
+/** Requests in the fixture page's own session (its token read from the page's requests after a reload). */
+async function pageRequests(context, page) {
   const session = { token: "" };
   page.on("request", (request) => {
     const token = request.headers().sessiontoken;
@@ -34,7 +34,12 @@ async function describeHeavyPipe(context, page) {
   });
   await page.reload();
   await waitForToken(session);
-  const { json } = await serviceRequests(fx, context, session).post("records/product-code/update", {
+  return serviceRequests(fx, context, session);
+}
+
+/** Gives the heavy pipe code a default description, which a user's pick of the code brings into the line. */
+async function describeHeavyPipe(requests) {
+  const { json } = await requests.post("records/product-code/update", {
     _id: HEAVY_PIPE,
     name: "MSP-25NB-HEAVY",
     head: MS_PIPES,
@@ -52,7 +57,8 @@ describe("purchase-order form panels", () => {
   it("as admin: supplier, contact, head and code fill the line, a make is picked, totals follow, and a new supplier empties the lines", async () => {
     await fx.control("reset");
     const { context, page } = await openPanels();
-    await describeHeavyPipe(context, page);
+    const requests = await pageRequests(context, page);
+    await describeHeavyPipe(requests);
     const header = page.getByRole("region", { name: "Purchase order details" });
     const first = lineCard(page, 1);
 
@@ -78,6 +84,26 @@ describe("purchase-order form panels", () => {
     await page.getByRole("option", { name: "Tata Steel", exact: true }).click();
     await first.getByRole("cell", { name: "Tata Steel", exact: true }).waitFor();
 
+    // The code's stock analytics show the service's figures; the two movement views share one reply.
+    const asked = [];
+    page.on("request", (request) => {
+      if (request.url().endsWith("/api/v1/procurement/product-stock-analytics")) asked.push(request.postDataJSON().tab);
+    });
+    const expected = await requests.post("procurement/product-stock-analytics", { productCodeId: HEAVY_PIPE, tab: "stock" });
+    await first.getByRole("button", { name: "View Analatics" }).click();
+    const analytics = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Product Stock Analytics" }) });
+    await analytics.getByText("MS Pipes · MSP-25NB-HEAVY").waitFor();
+    const stockTile = analytics.locator("dt", { hasText: "Current Stock" }).locator("xpath=following-sibling::dd[1]");
+    await stockTile.waitFor();
+    assert.equal((await stockTile.textContent()).replace(/,/g, ""), String(expected.json.data.focusedCode.currentStock));
+    await analytics.getByRole("tab", { name: "Movements" }).click();
+    await analytics.getByRole("region", { name: "Monthly Stock Movements" }).waitFor();
+    await analytics.getByRole("tab", { name: "Analytics" }).click();
+    await analytics.getByRole("region", { name: "Value Movement" }).waitFor();
+    assert.deepEqual(asked, ["stock", "movement"]);
+    await analytics.getByRole("button", { name: "Close" }).click();
+    await analytics.waitFor({ state: "detached" });
+
     await first.getByLabel("Product Quantity").fill("10");
     await first.getByLabel("Unit Price").fill("100");
     await first.getByLabel("Discount (%)").fill("10");
@@ -93,11 +119,13 @@ describe("purchase-order form panels", () => {
     await context.close();
   });
 
-  it("as sales: no View Analatics", async () => {
+  it("as sales: no View Analatics, and the service refuses the figures", async () => {
     await fx.control("reset");
     const { context, page } = await openPanels("sales");
     await lineCard(page, 1).waitFor();
     assert.equal(await page.getByRole("button", { name: "View Analatics" }).count(), 0);
+    const refused = await (await pageRequests(context, page)).post("procurement/product-stock-analytics", { productCodeId: HEAVY_PIPE, tab: "stock" });
+    assert.equal(refused.status, 403);
     await context.close();
   });
 });
