@@ -51,7 +51,12 @@ describe("the sidebar after sign-in", () => {
     for (const entry of adminNavigation) {
       await sidebar.hover();
       if (entry.group) await sidebar.getByTestId("sidebar-group").filter({ hasText: entry.group }).hover();
-      await sidebar.getByRole("link", { name: entry.title, exact: true }).click();
+      // The link is shown once its group unfolds. It is pressed without moving the pointer: the
+      // panel and the group still animate (and a page's loader closes the panel), so a pointer
+      // travelling to the link can leave the group and fold it away under the click.
+      const link = sidebar.getByRole("link", { name: entry.title, exact: true });
+      await link.waitFor();
+      await link.dispatchEvent("click");
       await page.waitForURL((url) => url.pathname === entry.path);
       // Built pages and pages still to come both open with a heading in the main area.
       await page.getByRole("main").getByRole("heading").first().waitFor();
