@@ -143,7 +143,8 @@ describe("purchase-order line", () => {
     expect(first.getByLabelText("Tax")).toBeDisabled();
     expect(first.getByLabelText("HSN Code")).toBeDisabled();
     expect(first.getByLabelText("Description")).toHaveValue("Default pipe text");
-    expect(form.values().products[0]).toMatchObject({ hsnCode: 7306, taxRateInPercentage: 18, unit: METRE });
+    // The locks follow the code's details at once; the values are written to the form just after.
+    await waitFor(() => expect(form.values().products[0]).toMatchObject({ hsnCode: 7306, taxRateInPercentage: 18, unit: METRE }));
 
     change(first.getByLabelText("Select Product Code"), OPEN_CODE);
     await waitFor(() => expect(first.getByLabelText("Tax")).toHaveValue("12"));

@@ -51,8 +51,9 @@ describe("purchase-order follow-up page", () => {
     const status = screen.getByRole("combobox", { name: "Status" });
     expect([...status.querySelectorAll("option")].map((option) => option.textContent)).toEqual(["All eligible", "Sent — none arrived", "Partially arrived"]);
     fireEvent.change(status, { target: { value: "partiallyArrived" } });
+    // The new filter clears the list at once; its reply fills it again.
     await waitFor(() => expect(screen.queryByText("PO/1")).not.toBeInTheDocument());
-    expect(screen.getByText("PO/2")).toBeInTheDocument();
+    expect(await screen.findByText("PO/2")).toBeInTheDocument();
     expect(requests.filter((request) => request.url === LIST).at(-1)?.body).toEqual({ filters: { status: "partiallyArrived" }, skip: 0, limit: 10 });
     expect(screen.queryByText("1 selected")).not.toBeInTheDocument();
   });
