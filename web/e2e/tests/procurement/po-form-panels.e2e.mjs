@@ -112,6 +112,8 @@ describe("purchase-order form panels", () => {
 
     await pick(header, page, /^Supplier Name/, "Western Tube Company");
     await first.getByText("Choose a category first").waitFor();
+    // The form's values follow the panel's change in the next render.
+    await page.waitForFunction(() => JSON.parse(document.querySelector('[aria-label="Form values"]')?.textContent || "{}").products?.[0]?.idOfProductCode === "");
     const [line] = (await formValues(page)).products;
     assert.deepEqual([line.productCategory, line.idOfProductCode, line.make, line.quantity, line.pricePerUnit], ["", "", [], 10, 100]);
     assert.equal((await formValues(page)).idOfSupplierContactPerson, null);
