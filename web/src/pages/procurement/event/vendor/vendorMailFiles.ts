@@ -1,11 +1,8 @@
-import { fileViewer } from "@/features/fileViewer";
-import { mailQueueFileCalls } from "@/shared/followUp";
+import { vendorQueueFileCalls } from "../../shared/supplierFollowUp/vendorQueueFiles";
 
 /** The files of a vendor's RFQ and follow-up mails, viewed in the file viewer. */
 export const vendorMailFiles = {
-  calls: mailQueueFileCalls("/api/v1/procurement/vendor-dispatch-queue/download-file", (data, mimeType, filename) =>
-    fileViewer.getState().open({ type: "blob", data, mimeType, filename }),
-  ),
+  calls: vendorQueueFileCalls,
   pdfName: "RFQ.pdf",
   pdfLabel: "RFQ PDF",
 };
