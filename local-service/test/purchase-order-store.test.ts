@@ -75,3 +75,18 @@ describe("stored purchase orders", () => {
     assert.equal(both.json.message, "Name an enquiry or a sales order, not both.");
   });
 });
+
+describe("purchase-order/view-one", () => {
+  it("answers the order with its lines' head, code, unit and make names, refuses sales, and knows no other id", async () => {
+    const ids = await fixtures();
+    const reply = await standIn.asAdmin("/api/v1/procurement/purchase-order/view-one", { _id: ids.sent });
+    assert.equal(reply.status, 200);
+    const order = reply.json.data;
+    assert.ok(purchaseOrderRead.safeParse(order).success);
+    assert.equal(order.poNumber, orderOf(ids.sent!).poNumber);
+    const [line] = order.products;
+    assert.ok(line.nameOfProductCode && line.nameOfProductHead && line.shortformOfUnit, JSON.stringify(line));
+    assert.equal((await asSales("/api/v1/procurement/purchase-order/view-one", { _id: ids.sent })).status, 403);
+    assert.equal((await standIn.asAdmin("/api/v1/procurement/purchase-order/view-one", { _id: "65a1c0de00000000000fffff" })).status, 404);
+  });
+});

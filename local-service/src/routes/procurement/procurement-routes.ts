@@ -12,6 +12,7 @@ import { poSourceRoutes } from "./po-source-routes.ts";
 import { poFollowUpRoutes } from "./po-followup-routes.ts";
 import { poFollowUpSendRoutes } from "./po-followup-send.ts";
 import { productStockAnalyticsRoutes } from "./product-stock-analytics-routes.ts";
+import { purchaseOrderViewRoutes } from "./purchase-order-view-routes.ts";
 
 /** The requests of the sourcing pages under `/api/v1/procurement/`. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
@@ -28,5 +29,6 @@ export function procurementRoutes(ctx: ServiceContext): Route[] {
     ...poFollowUpRoutes(ctx),
     ...poFollowUpSendRoutes(ctx),
     ...productStockAnalyticsRoutes(ctx),
+    ...purchaseOrderViewRoutes(ctx),
   ];
 }

@@ -6,6 +6,7 @@ export * from "./enquiryRecords";
 export * from "./sourcingEvent";
 export * from "./vendorInvitation";
 export * from "./purchaseOrderRecords";
+export * from "./purchaseOrderArrivalLines";
 export * from "./recordTypes";
 export * from "./readRequest";
 export * from "./locationQrPayload";
