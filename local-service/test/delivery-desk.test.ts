@@ -123,9 +123,34 @@ describe("stock and pending arrivals beside the orders list", () => {
     assert.equal(reply.status, 200);
     assert.equal(reply.json.stockData[msp25], seededMsp + 7);
     assert.equal(reply.json.stockData[pvcTee], seededTee);
-    assert.deepEqual(reply.json.pendingArrivalData, {});
+    // No purchase order is open in the seed, so nothing is expected for any listed code.
+    assert.deepEqual(new Set(Object.values(reply.json.pendingArrivalData)), new Set([0]));
+    assert.equal(reply.json.pendingArrivalData[msp25], 0);
     const line = reply.json.data[0].products[0];
     assert.equal(line.idOfProductCode, msp25);
     assert.deepEqual(line.make, [{ _id: "65a1c0de0000000000000007", name: "Tata Steel" }]);
+  });
+
+  it("counts what sent and partly arrived purchase orders still have to bring, less their approved arrivals", async () => {
+    // One order per status, each with 10 of MSP-25NB-HEAVY.
+    const fixtures = await standIn.fx.post("/__test/purchase-order-fixtures", {});
+    assert.equal(fixtures.status, 200);
+    const orders = fixtures.json.data as Record<string, string>;
+    const pendingOf = async () =>
+      ((await asAdmin("/api/v1/orders/view", { index: { start: 0, end: 20 }, filters: { customerId: coastal } })).json.pendingArrivalData as Record<string, number>)[msp25]!;
+    const before = await pendingOf();
+    assert.ok(before >= 10, `the sent order's 10 are expected, got ${before}`);
+    const arrival = (linkedPurchaseOrderId: string, extra: Record<string, unknown> = {}) =>
+      standIn.fx.service.context.store.insert("StockArrival", {
+        firmId: "65a1c0de0000000000000001",
+        linkedPurchaseOrderId,
+        status: "approved",
+        products: [{ productCodeRef: msp25, quantity: 4 }],
+        ...extra,
+      });
+    arrival(orders.sent!);
+    arrival(orders.draft!);
+    arrival(orders.sent!, { status: "pending" });
+    assert.equal(await pendingOf(), before - 4);
   });
 });

@@ -1,4 +1,5 @@
 import type { ServiceContext } from "../../service-context.ts";
+import { pendingArrivalOf } from "../procurement/stock-position.ts";
 import { stockOfCode } from "./stock-ledger.ts";
 
 /** Stock of each of the codes, keyed by code id. */
@@ -8,10 +9,9 @@ export function stockByCode(ctx: ServiceContext, firmId: string, codeIds: Iterab
   return stock;
 }
 
-/**
- * Quantity still expected from suppliers per code. The stand-in keeps no purchase-order
- * records yet, so nothing is expected; the map stays empty until it does.
- */
-export function pendingArrivalsByCode(_ctx: ServiceContext, _firmId: string, _codeIds: Iterable<string>): Record<string, number> {
-  return {};
+/** Quantity still expected from suppliers per code: what sent and partly arrived purchase orders have yet to bring. */
+export function pendingArrivalsByCode(ctx: ServiceContext, firmId: string, codeIds: Iterable<string>): Record<string, number> {
+  const pending: Record<string, number> = {};
+  for (const codeId of new Set(codeIds)) pending[codeId] = pendingArrivalOf(ctx, firmId, codeId);
+  return pending;
 }
