@@ -95,8 +95,14 @@ describe("deleting, restoring and purging orders", () => {
     assert.equal(refused.json.message, "Return all delivered stock before permanent deletion");
     assert.equal((await asAdmin("/api/v1/orders/view-deleted-one", { orderId: softDeletedOrder })).status, 200);
     await asAdmin("/api/v1/orders/soft-delete", { orderId: chargedOrder });
+    // A file uploaded to the order alone goes with it.
+    const store = standIn.fx.service.context.store;
+    const charged = store.get("Order", chargedOrder)!;
+    const file = store.insert("FileUpload", { firmId: charged.firmId, filename: "drawing.pdf", mimeType: "application/pdf", bytes: new Uint8Array([37]), size: 1 });
+    store.update("Order", chargedOrder, { additionalAttachments: [file._id] });
     assert.equal((await asAdmin("/api/v1/orders/permanent-delete", { orderId: chargedOrder })).status, 200);
     assert.equal((await asAdmin("/api/v1/orders/view-deleted-one", { orderId: chargedOrder })).status, 404);
+    assert.equal(store.get("FileUpload", file._id), undefined);
     assert.equal((await asAdmin("/api/v1/orders/permanent-delete", { orderId: fullyDeliveredOrder })).status, 404);
   });
 

@@ -17,6 +17,11 @@ const quotationFileIds = (order: StoredRecord) => idList(order.attachments);
 /** The files attached to the order itself after conversion. */
 const additionalFileIds = (order: StoredRecord) => idList(order.additionalAttachments);
 
+/** Removes the files uploaded to the order as its additional attachments: they belong to it alone. */
+export function removeAdditionalAttachments(ctx: ServiceContext, order: StoredRecord): void {
+  for (const fileId of additionalFileIds(order)) ctx.store.remove(fileUploadKind, fileId);
+}
+
 /** `info` lists one group of an order's files and `stream` reads one of them, and no other file. */
 function fileReadRoutes(ctx: ServiceContext, base: string, right: DocumentRight, fileIdsOf: (order: StoredRecord) => string[]): Route[] {
   return [

@@ -10,6 +10,7 @@ import { isDeleted, isLive } from "../deleted-records.ts";
 import { codesOfHead, nameReader } from "../sales/analytics-sources.ts";
 import { orderKind, orderNoteKind } from "../sales/enquiry-store.ts";
 import { pendingArrivalsByCode, stockByCode } from "../dispatch/delivery-desk-stock.ts";
+import { removeAdditionalAttachments } from "../dispatch/order-documents-routes.ts";
 import { approvedEntriesOf, deliveredByLine, deliveryStateOf } from "./delivery-entries.ts";
 import { orderFilterSchema, orderMatches } from "./order-filter.ts";
 import { orderRights } from "./order-rights.ts";
@@ -104,6 +105,7 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
           throw new ApiError(409, "STOCK_NOT_RETURNED", "Return all delivered stock before permanent deletion");
         }
         for (const note of ctx.store.list(orderNoteKind, session.firmId, (record) => record.orderId === order._id)) ctx.store.remove(orderNoteKind, note._id);
+        removeAdditionalAttachments(ctx, order);
         ctx.store.remove(orderKind, order._id);
         return ok(null, "Order permanently deleted");
       },
