@@ -147,6 +147,7 @@ describe("editing an enquiry", () => {
     const withFolder = (await asSales("/api/v1/records/enquiry/view", { type: "id", value: pendingEnquiry })).json.data;
     assert.deepEqual([withFolder.nameOfEnquiryFolder, withFolder.colorOfEnquiryFolder], ["Tenders", "#aa3300"]);
 
+    const pipeLineId = (store().get("Enquiry", pendingEnquiry)!.products as Line[]).find((old) => old.idOfProductCode === msp25)!._id;
     const [first, second] = form().products as [Line, Line];
     const newEnquiryData = { ...form(), createdBy: salesUser, currentVersion: 1, products: [second, first].map(editLine) };
     const reply = await asSales(edit, { _id: pendingEnquiry, newEnquiryData });
@@ -156,6 +157,11 @@ describe("editing an enquiry", () => {
     const stored = store().get("Enquiry", pendingEnquiry)!;
     assert.equal(stored.idOfEnquiryFolder, undefined);
     assert.deepEqual((stored.products as Line[]).map((saved) => saved.idOfProductCode), [pvcElbow, msp25]);
+    // The line of a code the enquiry already had keeps its identifier, so what names it still finds it.
+    const [elbowLine, pipeLine] = stored.products as Line[];
+    assert.equal(pipeLine!._id, pipeLineId);
+    assert.equal(typeof elbowLine!._id, "string");
+    assert.notEqual(elbowLine!._id, pipeLine!._id);
     assert.deepEqual([stored.currentVersion, stored.createdBy, stored.updatedBy, stored.enquiryNo], [2, adminUser, salesUser, "ENQ-7"]);
     const [log] = logsOf(pendingEnquiry);
     assert.equal(log?.version, 1);

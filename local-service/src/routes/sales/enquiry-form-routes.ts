@@ -13,6 +13,7 @@ import { checkEnquiryReferences, parseEnquiryBody } from "./enquiry-form-checks.
 import { requireEnquiryNotQueued } from "./enquiry-queue-lock.ts";
 import { enquiryKind, orderKind } from "./enquiry-store.ts";
 import { enquiryViewCompanions } from "./enquiry-view-shape.ts";
+import { withKeptLineIds } from "./kept-line-ids.ts";
 
 /** What the user chose on the form, as stored: each line gets its own identifier and drops the head it was picked under. */
 export function storedFormFields({ idOfEnquiryFolder, products, ...header }: EnquiryForm) {
@@ -79,7 +80,8 @@ export function enquiryFormRoutes(ctx: ServiceContext): Route[] {
         checkEnquiryReferences(ctx, session.firmId, newEnquiryData);
         // The form's data is the whole new state: a folder left out is cleared. Status,
         // version and authorship stay the service's, whatever the body says of them.
-        const change = { ...storedFormFields(newEnquiryData), currentStatus: statusAfterEdit(enquiry.currentStatus) };
+        const fields = storedFormFields(newEnquiryData);
+        const change = { ...fields, products: withKeptLineIds(enquiry.products, fields.products), currentStatus: statusAfterEdit(enquiry.currentStatus) };
         const revised = reviseEnquiry(ctx, enquiry, change, user._id);
         return ok({ _id: revised._id, currentVersion: revised.currentVersion }, "Enquiry updated successfully");
       },
