@@ -21,7 +21,7 @@ const queueFileRequest = z.object({
 });
 
 /** One purchase-order mail as the history cards read it: no body, the files and users filled in. */
-const purchaseOrderMailView = (ctx: ServiceContext, mail: StoredRecord) => ({
+export const purchaseOrderMailView = (ctx: ServiceContext, mail: StoredRecord) => ({
   ...populatedMailFields(ctx, mail),
   purchaseOrderId: mail.purchaseOrderId,
   sendType: mail.sendType ?? "po",

@@ -11,7 +11,8 @@ import { partyCompanions, populatedLine } from "./enquiry-view-shape.ts";
 
 type Fields = Record<string, unknown>;
 
-const logsRequest = z.object({ type: z.enum(["list", "id"], { error: "type must be list or id" }), _id: z.string({ error: "_id is required" }) });
+/** A `get-logs` request: the list of a record's logs, or one log by its id. */
+export const logsRequest = z.object({ type: z.enum(["list", "id"], { error: "type must be list or id" }), _id: z.string({ error: "_id is required" }) });
 
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 const asFields = (value: unknown): Fields => (value !== null && typeof value === "object" && !Array.isArray(value) ? (value as Fields) : {});
@@ -50,7 +51,8 @@ function readableSnapshot(store: RecordStore, firmId: string, stored: unknown): 
   };
 }
 
-const listEntry = (store: RecordStore, log: StoredRecord) => ({ _id: log._id, version: log.version, updatedAt: log.updatedAt, updatedBy: editorOf(store, log) });
+/** A log as the revision tabs list it: its version, time and the editor's name. */
+export const editLogEntry = (store: RecordStore, log: StoredRecord) => ({ _id: log._id, version: log.version, updatedAt: log.updatedAt, updatedBy: editorOf(store, log) });
 
 /** The edit logs of an enquiry, newest first, and one log with the enquiry before and after that edit. */
 export function enquiryEditLogRoutes(ctx: ServiceContext): Route[] {
@@ -63,11 +65,11 @@ export function enquiryEditLogRoutes(ctx: ServiceContext): Route[] {
         if (request.type === "list") {
           const enquiry = requireOwnRecord(ctx, enquiryKind, session.firmId, request._id, "Enquiry");
           const logs = recordsOfEnquiry(ctx, enquiryEditLogKind, enquiry).sort((a, b) => Number(b.version) - Number(a.version) || Number(b.updatedAt) - Number(a.updatedAt));
-          return ok(logs.map((log) => listEntry(ctx.store, log)));
+          return ok(logs.map((log) => editLogEntry(ctx.store, log)));
         }
         const log = requireOwnRecord(ctx, enquiryEditLogKind, session.firmId, request._id, "Edit log");
         return ok({
-          ...listEntry(ctx.store, log),
+          ...editLogEntry(ctx.store, log),
           enquiryId: log.enquiryId,
           oldSnapshot: readableSnapshot(ctx.store, session.firmId, log.oldSnapshot),
           newSnapshot: readableSnapshot(ctx.store, session.firmId, log.newSnapshot),

@@ -82,3 +82,32 @@ export function diffFieldRows<T>(before: T | undefined, after: T | undefined, ro
 /** How many differences a revision holds: differing header rows plus lines that are not unchanged. */
 export const countChanges = (headers: readonly FieldRowDifference[], lines: readonly LineDifference<unknown>[]): number =>
   headers.filter((row) => row.changed).length + lines.filter((line) => line.status !== "unchanged").length;
+
+/** What one kind of record compares between two revisions. */
+export type RevisionFields<T, L extends object> = {
+  /** The detail rows, always shown. */
+  rows: readonly FieldRow<T>[];
+  /** The row naming the contact person, and the rows that follow it only when that person changed. */
+  contact: { label: string; rows: readonly FieldRow<T>[]; counted: boolean };
+  linesOf: (record: T) => readonly L[] | null | undefined;
+  codeOf: (line: L) => unknown;
+  lineFields: readonly (keyof L & string)[];
+};
+
+export type RevisionDiff<L> = {
+  details: FieldRowDifference[];
+  products: LineDifference<L>[];
+  changeCount: number;
+};
+
+/**
+ * The comparison of one edit: the detail rows (with the contact rows when the contact person changed),
+ * the lines, and how many changes it holds. Contact rows count only where the record's fields say so.
+ */
+export function diffRevision<T, L extends object>(before: T | undefined, after: T | undefined, fields: RevisionFields<T, L>): RevisionDiff<L> {
+  const main = diffFieldRows(before, after, fields.rows);
+  const contactChanged = main.find((row) => row.label === fields.contact.label)?.changed ?? false;
+  const contact = contactChanged ? diffFieldRows(before, after, fields.contact.rows) : [];
+  const products = diffLines(before && fields.linesOf(before), after && fields.linesOf(after), fields.codeOf, fields.lineFields);
+  return { details: [...main, ...contact], products, changeCount: countChanges(fields.contact.counted ? [...main, ...contact] : main, products) };
+}

@@ -14,8 +14,13 @@ export type QueueFileCalls = {
 /** Shows a fetched file; the page hands in the file viewer's opener. */
 export type ShowFile = (blob: Blob, mimeType: string, filename: string) => void;
 
+/** What a view says when a file could not be opened or saved. */
+export type QueueFileFailureTexts = { view: string; download: string };
+
+const defaultFailureTexts: QueueFileFailureTexts = { view: "Failed to load file.", download: "Failed to download." };
+
 /** The file calls of the queue whose files come from `downloadPath` ({queueId, fileId, download}). */
-export function mailQueueFileCalls(downloadPath: string, showFile: ShowFile): QueueFileCalls {
+export function mailQueueFileCalls(downloadPath: string, showFile: ShowFile, failed: QueueFileFailureTexts = defaultFailureTexts): QueueFileCalls {
   async function fetchQueueFile(file: QueueFileRef, download: boolean, onPercent: (percent: number) => void): Promise<Blob> {
     const response = await apiClient.post(
       downloadPath,
@@ -32,7 +37,7 @@ export function mailQueueFileCalls(downloadPath: string, showFile: ShowFile): Qu
         const blob = await withPercent("Loading file…", (onPercent) => fetchQueueFile(file, false, onPercent));
         showFile(blob, file.mimeType || "application/octet-stream", plainFileName(file.filename, "file"));
       } catch {
-        showToast("Failed to load file.", { variant: "danger" });
+        showToast(failed.view, { variant: "danger" });
       }
     },
     /** Saves one file of a queue item under its own name, never a path. */
@@ -41,7 +46,7 @@ export function mailQueueFileCalls(downloadPath: string, showFile: ShowFile): Qu
         const blob = await withPercent("Downloading…", (onPercent) => fetchQueueFile(file, true, onPercent));
         await saveFile(blob, plainFileName(file.filename, "file"), file.mimeType || undefined);
       } catch {
-        showToast("Failed to download.", { variant: "danger" });
+        showToast(failed.download, { variant: "danger" });
       }
     },
   };

@@ -10,3 +10,4 @@ export { useSmartBack } from "./useSmartBack";
 export { usePagedRecords, loadedCountLabel, type PagedRecordsOptions } from "./usePagedRecords";
 export { useDebouncedValue } from "./useDebouncedValue";
 export { useNumberedPages, type NumberedPagesOptions } from "./useNumberedPages";
+export { useLatestCall } from "./useLatestCall";

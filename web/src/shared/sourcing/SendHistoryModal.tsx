@@ -1,6 +1,7 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useState } from "react";
 import type { ModalResolve } from "@/core/modals";
 import { MailQueueCard, type MailQueueFiles } from "@/shared/followUp";
+import { useLatestCall } from "@/shared/pageUtils/useLatestCall";
 import { Button } from "../kit/Button";
 import { CloseFooter } from "../kit/CloseFooter";
 import { showToast } from "../kit/showToast";
@@ -25,30 +26,23 @@ const TABS: { key: SendHistoryTab; label: string }[] = [
 export function SendHistoryModal({ enquiryId, orderId, res, fileCalls }: SendHistoryModalProps) {
   const [tab, setTab] = useState<SendHistoryTab>("all");
   const [entries, setEntries] = useState<SendHistoryEntry[] | null>(null);
-  const generation = useRef(0);
+  const beginCall = useLatestCall();
 
   const load = useCallback(async () => {
-    const mine = ++generation.current;
+    const isLatest = beginCall();
     setEntries(null);
     const [mails, acknowledgments] = await Promise.all([
       enquiryId ? fetchEnquiryMails(enquiryId, tab) : Promise.resolve([]),
       orderId && tab === "all" ? fetchAcknowledgmentHistory(orderId) : Promise.resolve(null),
     ]);
-    if (mine !== generation.current) return;
+    if (!isLatest()) return;
     if (!mails) showToast(SEND_HISTORY_FAILED, { variant: "danger" });
     setEntries(newestFirst([...(mails ?? []), ...(orderId ? acknowledgmentEntries(orderId, acknowledgments) : [])]));
-  }, [enquiryId, orderId, tab]);
+  }, [enquiryId, orderId, tab, beginCall]);
 
   useEffect(() => {
     void load();
   }, [load]);
-  // A reply arriving after closing is dropped.
-  useEffect(() => {
-    const generations = generation;
-    return () => {
-      generations.current++;
-    };
-  }, []);
 
   return (
     <div className="flex flex-col gap-4 p-6">

@@ -1,18 +1,7 @@
-import { countChanges, diffFieldRows, diffLines, type FieldRow, type FieldRowDifference, type LineDifference } from "@/shared/editHistory/recordDiff";
+import { diffRevision, type FieldRow, type RevisionDiff, type RevisionFields } from "@/shared/editHistory/recordDiff";
+import { COMPARED_LINE_FIELDS, type SnapshotLine } from "@/shared/editHistory/snapshotLine";
 
-export type EnquirySnapshotProduct = {
-  idOfProductCode?: string | null;
-  nameOfProductCode?: string | null;
-  nameOfProductHead?: string | null;
-  quantity?: unknown;
-  unit?: string | null;
-  pricePerUnit?: unknown;
-  discountInPercentage?: unknown;
-  taxRateInPercentage?: unknown;
-  hsnCode?: string | null;
-  makeNames?: string[] | null;
-  description?: string | null;
-};
+export type EnquirySnapshotProduct = SnapshotLine;
 
 export type EnquirySnapshot = {
   nameOfCustomer?: string | null;
@@ -28,20 +17,6 @@ export type EnquirySnapshot = {
   products?: EnquirySnapshotProduct[] | null;
 };
 
-/** The product fields whose change makes a line "Modified". */
-export const COMPARED_PRODUCT_FIELDS = [
-  "quantity",
-  "pricePerUnit",
-  "unit",
-  "discountInPercentage",
-  "taxRateInPercentage",
-  "description",
-  "hsnCode",
-  "makeNames",
-  "nameOfProductCode",
-  "nameOfProductHead",
-] as const satisfies readonly (keyof EnquirySnapshotProduct)[];
-
 export const ENQUIRY_DETAIL_ROWS: FieldRow<EnquirySnapshot>[] = [
   { label: "Customer", valueOf: (e) => e.nameOfCustomer },
   { label: "Contact Person", valueOf: (e) => e.nameOfContactPerson },
@@ -54,24 +29,28 @@ export const ENQUIRY_DETAIL_ROWS: FieldRow<EnquirySnapshot>[] = [
   { label: "Quotation Terms Draft", valueOf: (e) => e.quotationTermsDraft },
 ];
 
-/** Shown only when the contact person changed: a new person's details, not an edit of the old one's. */
-const CONTACT_ROWS: FieldRow<EnquirySnapshot>[] = [
-  { label: "Email", valueOf: (e) => e.cpDetails?.email },
-  { label: "Phone", valueOf: (e) => e.cpDetails?.phoneNumber },
-  { label: "Role / Post", valueOf: (e) => e.cpDetails?.post },
-];
+/** The detail rows that hold dates. */
+export const ENQUIRY_DATE_ROWS: ReadonlySet<string> = new Set(["Date of Enquiry"]);
 
-export type EnquiryRevisionDiff = {
-  details: FieldRowDifference[];
-  products: LineDifference<EnquirySnapshotProduct>[];
-  changeCount: number;
+/** The enquiry's compared fields; the contact rows show a new person's details, not an edit of the old one's. */
+const ENQUIRY_FIELDS: RevisionFields<EnquirySnapshot, EnquirySnapshotProduct> = {
+  rows: ENQUIRY_DETAIL_ROWS,
+  contact: {
+    label: "Contact Person",
+    counted: true,
+    rows: [
+      { label: "Email", valueOf: (e) => e.cpDetails?.email },
+      { label: "Phone", valueOf: (e) => e.cpDetails?.phoneNumber },
+      { label: "Role / Post", valueOf: (e) => e.cpDetails?.post },
+    ],
+  },
+  linesOf: (e) => e.products,
+  codeOf: (line) => line.idOfProductCode,
+  lineFields: COMPARED_LINE_FIELDS,
 };
 
+export type EnquiryRevisionDiff = RevisionDiff<EnquirySnapshotProduct>;
+
 /** The comparison of one edit: detail rows (with the contact rows when the person changed), product lines and the count. */
-export function diffEnquiryRevision(before: EnquirySnapshot | undefined, after: EnquirySnapshot | undefined): EnquiryRevisionDiff {
-  const main = diffFieldRows(before, after, ENQUIRY_DETAIL_ROWS);
-  const contactChanged = main.find((row) => row.label === "Contact Person")?.changed ?? false;
-  const details = contactChanged ? [...main, ...diffFieldRows(before, after, CONTACT_ROWS)] : main;
-  const products = diffLines(before?.products, after?.products, (line) => line.idOfProductCode, COMPARED_PRODUCT_FIELDS);
-  return { details, products, changeCount: countChanges(details, products) };
-}
+export const diffEnquiryRevision = (before: EnquirySnapshot | undefined, after: EnquirySnapshot | undefined): EnquiryRevisionDiff =>
+  diffRevision(before, after, ENQUIRY_FIELDS);

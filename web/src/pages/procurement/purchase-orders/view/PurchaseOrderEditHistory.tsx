@@ -1,8 +1,17 @@
-import { NotYetAvailableModal } from "./NotYetAvailableModal";
+import { EditHistory, type EditHistoryKind } from "@/shared/editHistory/EditHistory";
+import { editLogRequests } from "@/shared/editHistory/editLogRequests";
+import { diffPurchaseOrderRevision, PURCHASE_ORDER_DATE_ROWS, type PurchaseOrderSnapshot } from "./purchaseOrderLogDiff";
 
 export type PurchaseOrderEditHistoryProps = { purchaseOrderId: string; onClose: () => void };
 
+const purchaseOrderHistory: EditHistoryKind<PurchaseOrderSnapshot> = {
+  requests: editLogRequests<PurchaseOrderSnapshot>("/api/v1/procurement/purchase-order/get-logs"),
+  diffOf: diffPurchaseOrderRevision,
+  layout: { title: "Purchase Order Details", dateRows: PURCHASE_ORDER_DATE_ROWS },
+  emptyText: "No edit history for this purchase order.",
+};
+
 /** The order's saved revisions, each compared with the one before. */
-export function PurchaseOrderEditHistory({ onClose }: PurchaseOrderEditHistoryProps) {
-  return <NotYetAvailableModal title="Edit History" onClose={onClose} />;
+export function PurchaseOrderEditHistory({ purchaseOrderId, onClose }: PurchaseOrderEditHistoryProps) {
+  return <EditHistory recordId={purchaseOrderId} kind={purchaseOrderHistory} onClose={onClose} />;
 }

@@ -1,21 +1,24 @@
-import type { FieldRowDifference, LineDifference } from "@/shared/editHistory/recordDiff";
 import { formatCurrency } from "../format/numbers";
 import { formatDateLong } from "../format/dates";
 import { MISSING } from "../format/numbers";
 import { SafeHtml } from "../kit/SafeHtml";
-import type { EnquiryRevisionDiff, EnquirySnapshotProduct } from "./enquiryEditDiff";
-import { StatusChip } from "./StatusChip";
+import { StatusChip } from "../sourcing/StatusChip";
+import type { FieldRowDifference, LineDifference, RevisionDiff } from "./recordDiff";
+import type { SnapshotLine } from "./snapshotLine";
 
 const isEmpty = (value: unknown) => value === null || value === undefined || value === "" || (Array.isArray(value) && value.length === 0);
 const plain = (value: unknown): string => (isEmpty(value) ? MISSING : String(value));
 const percent = (value: unknown): string => (isEmpty(value) ? MISSING : `${String(value)}%`);
 const makes = (value: unknown): string => (Array.isArray(value) && value.length ? value.join(", ") : MISSING);
-const detailValue = (label: string, value: unknown): string => (label === "Date of Enquiry" && !isEmpty(value) ? formatDateLong(value) : plain(value));
 
-function DetailRows({ rows }: { rows: FieldRowDifference[] }) {
+/** How the record's detail rows are titled, and which of them hold dates. */
+export type DetailsLayout = { title: string; dateRows: ReadonlySet<string> };
+
+function DetailRows({ rows, layout }: { rows: FieldRowDifference[]; layout: DetailsLayout }) {
+  const shown = (label: string, value: unknown): string => (layout.dateRows.has(label) && !isEmpty(value) ? formatDateLong(value) : plain(value));
   return (
-    <section aria-label="Enquiry Details" className="flex flex-col gap-2">
-      <h3 className="font-semibold">Enquiry Details</h3>
+    <section aria-label={layout.title} className="flex flex-col gap-2">
+      <h3 className="font-semibold">{layout.title}</h3>
       <table className="w-full text-sm">
         <thead>
           <tr className="text-left text-muted">
@@ -30,8 +33,8 @@ function DetailRows({ rows }: { rows: FieldRowDifference[] }) {
               <th scope="row" className="p-1 text-left font-medium">
                 {row.label}
               </th>
-              <td className={row.changed ? "p-1 text-danger line-through" : "p-1"}>{detailValue(row.label, row.before)}</td>
-              <td className={row.changed ? "bg-success/10 p-1" : "p-1"}>{detailValue(row.label, row.after)}</td>
+              <td className={row.changed ? "p-1 text-danger line-through" : "p-1"}>{shown(row.label, row.before)}</td>
+              <td className={row.changed ? "bg-success/10 p-1" : "p-1"}>{shown(row.label, row.after)}</td>
             </tr>
           ))}
         </tbody>
@@ -40,7 +43,7 @@ function DetailRows({ rows }: { rows: FieldRowDifference[] }) {
   );
 }
 
-const FIELD_LABELS: [keyof EnquirySnapshotProduct, string, (value: unknown) => string][] = [
+const FIELD_LABELS: [keyof SnapshotLine, string, (value: unknown) => string][] = [
   ["nameOfProductCode", "Product Name", plain],
   ["nameOfProductHead", "Product Head", plain],
   ["quantity", "Quantity", plain],
@@ -51,7 +54,7 @@ const FIELD_LABELS: [keyof EnquirySnapshotProduct, string, (value: unknown) => s
   ["hsnCode", "HSN Code", plain],
 ];
 
-function Figures({ line, title }: { line: EnquirySnapshotProduct; title?: string }) {
+function Figures({ line, title }: { line: SnapshotLine; title?: string }) {
   return (
     <div className="text-sm">
       {title ? <p className="font-medium">{title}</p> : null}
@@ -70,7 +73,7 @@ const BADGES = {
   unchanged: { text: null, color: "default", border: "border-border" },
 } as const;
 
-function ProductCard({ row, position }: { row: LineDifference<EnquirySnapshotProduct>; position: number }) {
+function ProductCard({ row, position }: { row: LineDifference<SnapshotLine>; position: number }) {
   const line = (row.new ?? row.old)!;
   const badge = BADGES[row.status];
   const changed = new Set(row.changedFields);
@@ -136,10 +139,10 @@ function ProductCard({ row, position }: { row: LineDifference<EnquirySnapshotPro
 }
 
 /** The details and product lines of one revision side by side. */
-export function EnquiryRevisionView({ diff }: { diff: EnquiryRevisionDiff }) {
+export function RevisionView({ diff, layout }: { diff: RevisionDiff<SnapshotLine>; layout: DetailsLayout }) {
   return (
     <div className="flex flex-col gap-4">
-      <DetailRows rows={diff.details} />
+      <DetailRows rows={diff.details} layout={layout} />
       <section aria-label="Products" className="flex flex-col gap-2">
         <h3 className="font-semibold">Products ({diff.products.length})</h3>
         <ul className="flex flex-col gap-2">
