@@ -1,6 +1,7 @@
 import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import type { PurchaseOrderRead } from "@vornhal/model/records/purchaseOrderRecords";
+import { MODAL_EXIT_MS } from "@/core/modals";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
 import { showToast } from "@/shared/kit/showToast";
 import { TableControllerProvider } from "@/shared/table";
@@ -10,6 +11,19 @@ import PurchaseOrderViewPage from "./PurchaseOrderViewPage";
 import { NOTHING_TO_RECEIVE } from "./runPurchaseOrderAction";
 
 vi.mock("@/shared/kit/showToast", () => ({ showToast: vi.fn() }));
+// The send dialog stands in for its own tests: it only settles the way the view listens to.
+vi.mock("./SendPurchaseOrderModal", () => ({
+  SendPurchaseOrderModal: ({ res }: { res: (sent?: boolean) => void }) => (
+    <div role="dialog" aria-label="Send">
+      <button type="button" onClick={() => res(true)}>
+        Queue it
+      </button>
+      <button type="button" onClick={() => res(undefined)}>
+        Dismiss
+      </button>
+    </div>
+  ),
+}));
 
 const order = (patch: Partial<PurchaseOrderRead> = {}): PurchaseOrderRead => ({
   _id: "po-1",
@@ -112,6 +126,22 @@ describe("purchase-order view", () => {
     expect(requests.find((request) => request.url.endsWith("arrivable-po-lines"))?.body).toEqual({ purchaseOrderId: "po-1" });
     expect(showToast).toHaveBeenCalledTimes(1);
     expect(screen.queryByRole("dialog")).toBeNull();
+  });
+
+  it.each([
+    ["a queued send fetches the order again", "Queue it", 2],
+    ["a dismissed send fetches nothing", "Dismiss", 1],
+  ])("%s", async (_case, button, reads) => {
+    const permissions = { procurement: { sendPurchaseOrderToSupplier: true, editPurchaseOrder: true } };
+    const requests = showView("/procurement/purchase-orders/view/po-1", { "/api/v1/procurement/purchase-order/view-one": ok(order({ currentStatus: "draft" })) }, permissions);
+    await userEvent.click(await screen.findByRole("button", { name: "Purchase order actions" }));
+    await userEvent.click(await screen.findByRole("menuitem", { name: /^Actions/ }));
+    await userEvent.click(await screen.findByRole("menuitem", { name: /^Send Purchase Order/ }));
+    await userEvent.click(await screen.findByRole("button", { name: button }));
+    const viewReads = () => requests.filter((request) => request.url.endsWith("purchase-order/view-one")).length;
+    // The dialog settles once its closing animation is over.
+    await new Promise((resolve) => setTimeout(resolve, MODAL_EXIT_MS + 100));
+    await waitFor(() => expect(viewReads()).toBe(reads));
   });
 
   it("deletes after the confirmation and lands on the list", async () => {
