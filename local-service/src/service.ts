@@ -55,6 +55,7 @@ import { deliveryDeskRoutes } from "./routes/dispatch/delivery-desk-routes.ts";
 import { settingsRoutes } from "./routes/settings/index.ts";
 import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
 import { procurementRoutes } from "./routes/procurement/procurement-routes.ts";
+import { poArrivalLinesRoutes } from "./routes/inventory/po-arrival-lines-routes.ts";
 import { staffQuotationRoutes } from "./routes/procurement/staff-quotation-routes.ts";
 import { dispatchMailRoutes } from "./routes/dispatch/dispatch-mail-routes.ts";
 import { deliveryEntryRoutes } from "./routes/dispatch/delivery-entry-routes.ts";
@@ -159,6 +160,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...settingsRoutes(context),
     ...warehouseRoutes(context),
     ...procurementRoutes(context),
+    ...poArrivalLinesRoutes(context),
     ...staffQuotationRoutes(context),
     ...dispatchMailRoutes(context),
     ...deliveryEntryRoutes(context),

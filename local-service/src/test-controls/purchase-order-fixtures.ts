@@ -13,6 +13,7 @@ import { issuePoNumber } from "../routes/procurement/po-numbers.ts";
 import { insertPurchaseOrder, purchaseOrderQueueKind, purchaseOrderStatuses, type PurchaseOrderStatus } from "../routes/procurement/purchase-order-store.ts";
 import { enquiryKind, orderKind } from "../routes/sales/enquiry-store.ts";
 import { firmLetterhead } from "../routes/sales/quotation-document.ts";
+import { insertFixtureArrival } from "./purchase-order-arrivals.ts";
 
 /** Deccan Steel Traders and its contact Ravi Reddy, of the demo seed. */
 const defaultSupplierId = "65a1c0de0000000000000011";
@@ -100,7 +101,8 @@ function storedFile(ctx: ServiceContext, firmId: string, filename: string, mimeT
 /**
  * One purchase order to the supplier in each status, two lines each (the named enquiry's or
  * sales order's, with their source links). Every order that went out carries its number, `sentAt` and
- * a delivered first "po" mail with its PDF and one attachment. Answers the order ids by status.
+ * a delivered first "po" mail with its PDF and one attachment; the partially arrived and the arrived
+ * order carry an approved arrival into a seeded rack. Answers the order ids by status.
  */
 export function loadPurchaseOrderFixtures(ctx: ServiceContext, firmId: string, body: unknown): Record<PurchaseOrderStatus, string> {
   const request = parseBody(purchaseOrderFixturesRequest, body);
@@ -145,6 +147,7 @@ export function loadPurchaseOrderFixtures(ctx: ServiceContext, firmId: string, b
     });
     ids[status] = order._id;
     if (sentAt === null) return;
+    if (status === "partiallyArrived" || status === "arrived") insertFixtureArrival(ctx, order, products, admin?._id ?? null, sentAt + dayMs / 2);
     const pdf = renderPurchaseOrderPdf({
       ...letterhead,
       poNumber,

@@ -12,6 +12,7 @@ import { requireObjectId } from "../records-routes.ts";
 import { documentTypeOf } from "./document-type.ts";
 import { requireOwnRecord } from "./party-writes.ts";
 import { sourcingAttachmentOwners } from "../procurement/sourcing-attachment-owners.ts";
+import { purchaseOrderAttachmentOwner } from "../procurement/purchase-order-attachment-owner.ts";
 
 export const fileUploadKind = "FileUpload";
 /** All documents of one record together; a single file is capped at 50 MB by the form reader. */
@@ -20,7 +21,11 @@ export const maxAttachmentsPerRecord = 100;
 
 interface AttachmentOwner {
   /** Name in the path, as in `records/<kind>`. */
-  readonly kind: "product-code" | "product-head" | "make" | "sourcing-event" | "vendor-invitation";
+  readonly kind: "product-code" | "product-head" | "make" | "sourcing-event" | "vendor-invitation" | "purchase-order";
+  /** Where its requests live, when not under `records/<kind>`. */
+  readonly base?: string;
+  /** All documents of one record together, when less than the general limit. */
+  readonly limitBytes?: number;
   readonly type: string;
   readonly what: string;
   readonly writers: readonly PermissionPath[];
@@ -42,6 +47,7 @@ const owners: readonly AttachmentOwner[] = [
     writers: ["database.addProductHead", "database.editProductHead", "database.addSupplier", "database.editSupplier"],
   },
   ...sourcingAttachmentOwners,
+  purchaseOrderAttachmentOwner,
 ];
 
 /** The file bytes of each running service, by file id; the store keeps only what the list shows. */
@@ -143,7 +149,8 @@ const infoRequest = z.object({ id: z.string() });
 const fileRequest = z.object({ id: z.string(), fileId: z.string(), download: z.boolean().optional() });
 
 function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
-  const base = `/api/v1/records/${owner.kind}/attachments`;
+  const base = `${owner.base ?? `/api/v1/records/${owner.kind}`}/attachments`;
+  const limitBytes = owner.limitBytes ?? recordAttachmentLimitBytes;
   const readers = { kind: "session" as const, permissions: owner.readers ?? recordKinds[owner.kind]!.readPermissions };
   const writers = { kind: "session" as const, permissions: owner.writers };
   const field = owner.field ?? "attachments";
@@ -203,8 +210,9 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
         if (present.length + files.length > maxAttachmentsPerRecord) {
           throw new ApiError(413, "TOO_MANY_FILES", `A record can hold at most ${maxAttachmentsPerRecord} documents.`);
         }
-        if (totalSize(present) + totalSize(files) > recordAttachmentLimitBytes) {
-          throw new ApiError(413, "RECORD_LIMIT", "These files would take the record's documents over 200 MB. Remove some first.");
+        if (totalSize(present) + totalSize(files) > limitBytes) {
+          const limitMb = Math.round(limitBytes / (1024 * 1024));
+          throw new ApiError(413, "RECORD_LIMIT", `These files would take the record's documents over ${limitMb} MB. Remove some first.`);
         }
         const added = await storeDocuments(ctx, { firmId: session.firmId, userId: session.userId, name: uploaderName(user) }, files);
         const updated = ctx.store.update(owner.type, record._id, { [field]: [...ids(record[field]), ...added] });

@@ -15,6 +15,7 @@ import { productStockAnalyticsRoutes } from "./product-stock-analytics-routes.ts
 import { purchaseOrderViewRoutes } from "./purchase-order-view-routes.ts";
 import { purchaseOrderQueueRoutes } from "./purchase-order-queue-routes.ts";
 import { purchaseOrderLogRoutes } from "./purchase-order-log-routes.ts";
+import { purchaseOrderListRoutes } from "./purchase-order-list-routes.ts";
 
 /** The requests of the sourcing pages under `/api/v1/procurement/`. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
@@ -34,5 +35,6 @@ export function procurementRoutes(ctx: ServiceContext): Route[] {
     ...purchaseOrderViewRoutes(ctx),
     ...purchaseOrderQueueRoutes(ctx),
     ...purchaseOrderLogRoutes(ctx),
+    ...purchaseOrderListRoutes(ctx),
   ];
 }

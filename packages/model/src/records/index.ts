@@ -21,3 +21,4 @@ export * from "./enquiryFolders";
 export * from "./sourcingCart";
 export * from "./sourcingLifecycle";
 export * from "./sourcingStaffQuotation";
+export * from "./purchaseOrderList";

@@ -1,4 +1,6 @@
 import type { ComponentType } from "react";
+import type { PurchaseOrderArrivalLines } from "@vornhal/model/records/purchaseOrderArrivalLines";
+import type { PurchaseOrderChargeRead, PurchaseOrderStatus } from "@vornhal/model/records/purchaseOrderRecords";
 import { showModalImperative, type ModalOptions, type ModalResolve } from "@/core/modals";
 import { showToast } from "../kit/showToast";
 
@@ -38,6 +40,14 @@ export type SourcingModalProps = {
   DeliveryChallanViewModal: { challanId: string; salesOrderId?: string };
   /** A product code's stock, sales, purchases and movements, from a purchase-order line; opened at size 2xl. */
   ProductStockAnalyticsModal: { productCodeId: string | null; productCodeName?: string; productHeadId?: string | null; productHeadName?: string };
+  /** A purchase order's additional charges, editable in a draft; `onSaved` runs after a save. */
+  PurchaseOrderChargesModal: { purchaseOrderId: string; isDraft: boolean; initialCharges: PurchaseOrderChargeRead[]; onSaved: () => void };
+  /** A purchase order's shared note and files. */
+  PurchaseOrderNotesModal: { purchaseOrderId: string; poStatus: PurchaseOrderStatus };
+  /** The stock arrivals recorded against a purchase order. */
+  PurchaseOrderArrivalHistory: { purchaseOrderId: string; poNumber: string };
+  /** A new arrival against a purchase order's lines still to receive; resolves true after a successful upload. */
+  PurchaseOrderArrivalEntry: { po: PurchaseOrderArrivalLines };
 };
 
 export type SourcingModalName = keyof SourcingModalProps;

@@ -17,3 +17,5 @@ export { useColumnReorder } from "./useColumnReorder";
 export { useTooltipStore, tooltipVisibilityLabels, tooltipKeys, type TooltipKey } from "./useTooltipStore";
 export { iconForColumn, deliveryIconForColumn } from "./columnIcons";
 export { perLine } from "./perLine";
+export { PrevNextPager } from "./PrevNextPager";
+export { usePagedRows, type RowsPage } from "./usePagedRows";

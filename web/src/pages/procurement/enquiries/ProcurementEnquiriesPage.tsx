@@ -2,12 +2,12 @@ import { useNavigate } from "react-router-dom";
 import { showRoutedPageModal, useModal } from "@/core/modals";
 import { PageShell } from "@/shared/kit";
 import { hasPermission, usePerm } from "@/shared/permissions";
-import { DataTable } from "@/shared/table";
+import { DataTable, PrevNextPager } from "@/shared/table";
 import { SourcingEventDetail } from "./detail/SourcingEventDetail";
 import { enquiryColumns } from "./enquiryColumns";
 import { EnquiriesMenu } from "./EnquiriesMenu";
 import { EnquiryFilterBar } from "./EnquiryFilterBar";
-import { EnquiryPager } from "./EnquiryPager";
+
 import { useEnquiryFilters } from "./useEnquiryFilters";
 import { useEnquiryList } from "./useEnquiryList";
 import { useOpenFromQuery } from "./useOpenFromQuery";
@@ -44,7 +44,7 @@ function EnquiriesList() {
           emptyMessage="No procurement enquiries match the current filter."
           contextMenuConfig={(row) => [{ label: "Open", action: () => openEvent(row._id) }]}
         />
-        <EnquiryPager page={page} pageCount={list.pageCount} onPage={setPage} />
+        <PrevNextPager page={page} pageCount={list.pageCount} onPage={setPage} />
       </div>
     </PageShell>
   );

@@ -1,9 +1,9 @@
-import { Button } from "@/shared/kit";
+import { Button } from "../kit/Button";
 
-type EnquiryPagerProps = { page: number; pageCount: number; onPage: (page: number) => void };
+type PrevNextPagerProps = { page: number; pageCount: number; onPage: (page: number) => void };
 
-/** "Prev", "Page <p> of <n>", "Next"; shown only when there is more than one page. */
-export function EnquiryPager({ page, pageCount, onPage }: EnquiryPagerProps) {
+/** "Prev", "Page <p> of <n>", "Next" over pages counted from 0; shown only when there is more than one page. */
+export function PrevNextPager({ page, pageCount, onPage }: PrevNextPagerProps) {
   if (pageCount <= 1) return null;
   return (
     <nav aria-label="Pagination" className="flex items-center justify-center gap-3 py-3 text-sm">

@@ -1,0 +1,10 @@
+import { PURCHASE_ORDER_LIST_PAGE_SIZE } from "@vornhal/model/records/purchaseOrderList";
+import { usePagedRows } from "@/shared/table";
+import { listRequestOf, type PurchaseOrderQuery } from "./purchaseOrderListQuery";
+import { fetchPurchaseOrderPage } from "./purchaseOrderListRequests";
+
+/** The rows under the query at the page, and how many pages there are (at least one). */
+export function usePurchaseOrderList(query: PurchaseOrderQuery, page: number) {
+  const list = usePagedRows(listRequestOf(query, page), fetchPurchaseOrderPage, "Loading purchase orders...");
+  return { ...list, pageCount: Math.max(1, Math.ceil(list.total / PURCHASE_ORDER_LIST_PAGE_SIZE)) };
+}
