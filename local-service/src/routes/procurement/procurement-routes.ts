@@ -13,6 +13,8 @@ import { poFollowUpRoutes } from "./po-followup-routes.ts";
 import { poFollowUpSendRoutes } from "./po-followup-send.ts";
 import { productStockAnalyticsRoutes } from "./product-stock-analytics-routes.ts";
 import { purchaseOrderViewRoutes } from "./purchase-order-view-routes.ts";
+import { purchaseOrderSendRoutes } from "./purchase-order-send-routes.ts";
+import { purchaseOrderPersonalisationRoutes } from "./purchase-order-personalisation-routes.ts";
 
 /** The requests of the sourcing pages under `/api/v1/procurement/`. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
@@ -30,5 +32,7 @@ export function procurementRoutes(ctx: ServiceContext): Route[] {
     ...poFollowUpSendRoutes(ctx),
     ...productStockAnalyticsRoutes(ctx),
     ...purchaseOrderViewRoutes(ctx),
+    ...purchaseOrderSendRoutes(ctx),
+    ...purchaseOrderPersonalisationRoutes(ctx),
   ];
 }
