@@ -159,6 +159,24 @@ describe("sending", () => {
     expect("preferredRecipientType" in sendBody()).toBe(sent !== undefined);
   });
 
+  it("adds addresses for this send through the supplier's recipients editor and sends them", async () => {
+    const { sendBody } = open({
+      [RECIPIENT_INFO]: info({ bccList: ["books@firm.example"] }),
+      "/api/v1/records/supplier-contact-person/view": ok([]),
+    });
+    await reachSendStep();
+    fireEvent.click(screen.getByRole("button", { name: "Recipients" }));
+    fireEvent.change(await screen.findByRole("textbox", { name: "Custom email" }), { target: { value: "buyer@deccan.example" } });
+    fireEvent.click(screen.getByRole("button", { name: "CC" }));
+    fireEvent.click(screen.getByRole("button", { name: "Done (1 added)" }));
+    await waitFor(() => expect(screen.getByRole("button", { name: /^Recipients/ })).toHaveTextContent("Recipients+1"));
+    expect(screen.getByText("CC: 1 (1 for this send)")).toBeInTheDocument();
+    expect(screen.getByText("BCC: 1 (1 firm)")).toBeInTheDocument();
+    fireEvent.click(screen.getByRole("button", { name: "Send Purchase Order" }));
+    await waitFor(() => expect(sendBody()).toMatchObject({ overrideCc: ["buyer@deccan.example"] }));
+    expect(sendBody()).not.toHaveProperty("overrideBcc");
+  });
+
   it("counts who the mail goes out to and names the accounts by owner", async () => {
     open({
       [RECIPIENT_INFO]: info({ ccList: ["audit@firm.example", "store@firm.example"] }),
