@@ -64,16 +64,13 @@ describe("purchase-order send options", () => {
 describe("purchase-order preview", () => {
   it("renders a real PDF with the number the send would take and only the chosen columns", async () => {
     const { draft } = await fixtures();
-    const next = readNumberConfig(store(), order(draft).firmId, poNumberConfig);
-    assert.equal(next.autoMode, true);
     const reply = await preview({ purchaseOrderId: draft, subject: " Pipes ", terms: "<p>Pay in 30 days &amp; more</p>", columnConfig: { srNo: false, unitPrice: true, rate: false, amount: false, tax: true, total: true, showGrandTotal: true } });
     assert.deepEqual([reply.status, reply.type], [200, "application/pdf"]);
     assert.equal(Buffer.from(reply.bytes.subarray(0, 5)).toString(), "%PDF-");
     const content = await pdfText(reply.bytes);
-    const previewed = (await asAdmin("/api/v1/records/po-number-config/peek-next", {})).json.data?.previewed as string | undefined;
-    const number = /PO #(\S+)/.exec(content)?.[1];
-    assert.ok(number && /^\d{4}-\d{4}$/.test(number), content);
-    if (previewed) assert.equal(number, previewed);
+    const { previewed } = (await asAdmin("/api/v1/records/po-number-config/peek-next", {})).json.data;
+    assert.match(previewed, /^\d{4}-\d{4}$/);
+    assert.ok(content.includes(`PO #${previewed}`), content);
     for (const caption of ["Product", "Qty", "Unit Price", "Tax %", "Total", "Grand Total", "Subject: Pipes", "Pay in 30 days & more", "MSP-25NB-HEAVY", "Deccan Steel Traders"]) {
       assert.ok(content.includes(caption), `${caption} in: ${content}`);
     }
