@@ -192,6 +192,12 @@ describe("sending", () => {
     expect(screen.getByRole("combobox")).toHaveValue(ACCOUNT);
   });
 
+  it("reads the accounts from `accounts` when the reply carries them there", async () => {
+    open({ "/api/v1/email/resolve": { status: 200, data: { success: true, accounts: [{ _id: ACCOUNT, emailAddress: "po@firm.example", ownerType: "firm" }] } } });
+    await reachSendStep();
+    expect(screen.getByRole("option", { name: "[Firm] po@firm.example" })).toBeInTheDocument();
+  });
+
   it("without any account disables sending and says where to configure one", async () => {
     open({ "/api/v1/email/resolve": ok([]) });
     await reachSendStep();

@@ -44,7 +44,7 @@ export function readRecipientInfo(data: Fields | null | undefined): PoRecipientI
 
 /** The accounts of an `email/resolve` reply (in `data` or `accounts`), without those known to be broken. */
 function accountsOf(reply: ServiceResult<unknown>): SendingAccount[] {
-  const listed = reply.ok ? (Array.isArray(reply.data) ? reply.data : (reply as { accounts?: unknown }).accounts) : undefined;
+  const listed = reply.ok ? (Array.isArray(reply.data) ? reply.data : (reply.body as { accounts?: unknown } | undefined)?.accounts) : undefined;
   return (Array.isArray(listed) ? (listed as SendingAccount[]) : []).filter((account) => account && typeof account._id === "string" && account.isValid !== false);
 }
 
