@@ -16,6 +16,8 @@ import { purchaseOrderViewRoutes } from "./purchase-order-view-routes.ts";
 import { purchaseOrderQueueRoutes } from "./purchase-order-queue-routes.ts";
 import { purchaseOrderLogRoutes } from "./purchase-order-log-routes.ts";
 import { purchaseOrderListRoutes } from "./purchase-order-list-routes.ts";
+import { purchaseOrderSendRoutes } from "./purchase-order-send-routes.ts";
+import { purchaseOrderPersonalisationRoutes } from "./purchase-order-personalisation-routes.ts";
 
 /** The requests of the sourcing pages under `/api/v1/procurement/`. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
@@ -36,5 +38,7 @@ export function procurementRoutes(ctx: ServiceContext): Route[] {
     ...purchaseOrderQueueRoutes(ctx),
     ...purchaseOrderLogRoutes(ctx),
     ...purchaseOrderListRoutes(ctx),
+    ...purchaseOrderSendRoutes(ctx),
+    ...purchaseOrderPersonalisationRoutes(ctx),
   ];
 }

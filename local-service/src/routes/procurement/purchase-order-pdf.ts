@@ -1,4 +1,26 @@
-import { CONTENT_WIDTH, PdfWriter, dateText, quantityText, tableRow } from "../sales/quotation-pdf.ts";
+import { defaultPurchaseOrderColumns } from "@vornhal/model/records/purchaseOrderColumns";
+import type { QuotationColumns } from "@vornhal/model/records/quotationColumns";
+import { amountOf, sumAdditionalCharges, sumInclTax, sumNet } from "@vornhal/model/records/enquiryAmounts";
+import { grandTotalOf, pricedRow } from "../sales/quotation-document.ts";
+import { PdfWriter, dateText, money, productTable } from "../sales/quotation-pdf.ts";
+
+/** A line as the order holds it, with the names it prints under. */
+export interface PurchaseOrderPdfLine {
+  readonly product: string;
+  readonly quantity: number;
+  readonly pricePerUnit: number;
+  readonly unit?: string;
+  readonly discountInPercentage?: number;
+  readonly taxRateInPercentage?: number;
+  /** HTML. */
+  readonly description?: string;
+}
+
+export interface PurchaseOrderPdfCharge {
+  readonly title: string;
+  readonly amount: number;
+  readonly taxRateInPercentage?: number;
+}
 
 export interface PurchaseOrderDocument {
   readonly firmName: string;
@@ -6,44 +28,61 @@ export interface PurchaseOrderDocument {
   readonly poNumber: string;
   readonly date: Date;
   readonly supplierName: string;
+  readonly supplierAddress?: string;
   readonly contactPersonName: string;
-  readonly lines: ReadonlyArray<{ product: string; quantity: number; pricePerUnit: number }>;
+  readonly lines: readonly PurchaseOrderPdfLine[];
+  readonly charges?: readonly PurchaseOrderPdfCharge[];
+  /** The columns of the product table; the built-in ones when not chosen. */
+  readonly columns?: QuotationColumns;
+  readonly subject?: string;
+  /** Plain text. */
+  readonly terms?: string;
 }
 
-const SR_WIDTH = 24;
-const QTY_WIDTH = 80;
-const RATE_WIDTH = 90;
-const columns = [
-  { width: SR_WIDTH },
-  { width: CONTENT_WIDTH - SR_WIDTH - QTY_WIDTH - RATE_WIDTH },
-  { width: QTY_WIDTH, numeric: true },
-  { width: RATE_WIDTH, numeric: true },
-];
+/** The order's totals: lines after discount plus charges, without and with their taxes. */
+function purchaseOrderTotals(lines: readonly PurchaseOrderPdfLine[], charges: readonly PurchaseOrderPdfCharge[] = []) {
+  const chargeAmounts = charges.reduce((sum, charge) => sum + amountOf(charge.amount), 0);
+  return { subtotal: sumNet(lines) + chargeAmounts, total: sumInclTax(lines) + sumAdditionalCharges(charges) };
+}
 
-const rateText = (value: number) => value.toLocaleString("en-IN", { minimumFractionDigits: 2, maximumFractionDigits: 2 });
-
-/** One purchase order to its supplier as a PDF file: its number, addressee and priced lines. */
+/** One purchase order to its supplier as a PDF file: its number, addressee, priced lines in the chosen columns, totals and terms. */
 export function renderPurchaseOrderPdf(document: PurchaseOrderDocument): Uint8Array {
   const writer = new PdfWriter();
-  const wrap = (content: string, index: number) => writer.doc.splitTextToSize(content, columns[index]!.width - 6) as string[];
-  writer.doc.setProperties({ title: `Purchase Order ${document.poNumber}`, creator: document.firmName });
+  const columns = document.columns ?? defaultPurchaseOrderColumns;
+  writer.doc.setProperties({ title: document.subject || `Purchase Order ${document.poNumber}`, creator: document.firmName });
   writer.paragraph(document.firmName, { size: 16, bold: true });
   if (document.firmAddress) writer.paragraph(document.firmAddress, { size: 9 });
   writer.gap(10);
   writer.paragraph("PURCHASE ORDER", { size: 13, bold: true });
-  writer.paragraph(`PO No.: ${document.poNumber}`);
+  writer.paragraph(`PO #${document.poNumber}`);
   writer.paragraph(`Date: ${dateText(document.date)}`);
   writer.gap(8);
   writer.paragraph("To,");
   writer.paragraph(document.supplierName, { bold: true });
+  if (document.supplierAddress) writer.paragraph(document.supplierAddress, { size: 9 });
   if (document.contactPersonName) writer.paragraph(`Kind Attn: ${document.contactPersonName}`);
   writer.gap(8);
-  writer.doc.setFontSize(8.5);
-  tableRow(writer, columns, ["Sr", "Product", "Qty", "Rate"].map(wrap), true);
-  document.lines.forEach((line, index) => {
-    tableRow(writer, columns, [wrap(String(index + 1), 0), wrap(line.product, 1), wrap(quantityText(line.quantity), 2), wrap(rateText(line.pricePerUnit), 3)], false);
-  });
+  if (document.subject) writer.paragraph(`Subject: ${document.subject}`, { bold: true });
+  writer.gap(6);
+  const rows = document.lines.map((line, index) => pricedRow({ ...line }, index, columns, { product: line.product, unit: line.unit ?? "" }));
+  productTable(writer, { columns, rows, grandTotal: grandTotalOf(rows, columns) });
+  writer.gap(8);
+  for (const charge of document.charges ?? []) {
+    const tax = amountOf(charge.taxRateInPercentage);
+    writer.paragraph(`${charge.title}: ${money(amountOf(charge.amount))}${tax ? ` + ${tax}% tax` : ""}`, { size: 9 });
+  }
+  const totals = purchaseOrderTotals(document.lines, document.charges);
+  writer.paragraph(`Subtotal (excl. tax): ${money(totals.subtotal)}`, { bold: true });
+  writer.paragraph(`Total (incl. tax): ${money(totals.total)}`, { bold: true });
+  if (document.terms) {
+    writer.gap(14);
+    writer.paragraph("Terms & Conditions", { size: 11, bold: true });
+    writer.paragraph(document.terms, { size: 9 });
+  }
   writer.gap(18);
+  writer.paragraph("Yours Faithfully,");
   writer.paragraph(`For ${document.firmName}`);
+  writer.gap(24);
+  writer.paragraph("Authorized Signatory");
   return new Uint8Array(writer.doc.output("arraybuffer"));
 }

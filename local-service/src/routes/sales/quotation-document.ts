@@ -56,8 +56,8 @@ export function htmlToPlainText(html: string): string {
     .trim();
 }
 
-function rowOf(store: RecordStore, firmId: string, line: Fields, index: number, columns: QuotationColumns): QuotationRow {
-  const shown = populatedLine(store, firmId, line);
+/** One priced line: its figures after the discount and, where the tax columns show, the tax. */
+export function pricedRow(line: Fields, index: number, columns: QuotationColumns, names: { product: string; unit: string }): QuotationRow {
   const quantity = amountOf(line.quantity);
   const unitPrice = amountOf(line.pricePerUnit);
   const discount = amountOf(line.discountInPercentage);
@@ -67,10 +67,10 @@ function rowOf(store: RecordStore, firmId: string, line: Fields, index: number, 
   const taxAmount = (amount * taxRate) / 100;
   return {
     srNo: index + 1,
-    product: text(shown.nameOfProductCode) || text(shown.externalDisplayHeadOfProductHead) || text(shown.nameOfProductHead),
+    product: names.product,
     description: htmlToPlainText(typeof line.description === "string" ? line.description : ""),
     quantity,
-    unit: text(shown.shortformOfUnit) || text(shown.nameOfUnit),
+    unit: names.unit,
     unitPrice,
     discount,
     rate,
@@ -80,6 +80,18 @@ function rowOf(store: RecordStore, firmId: string, line: Fields, index: number, 
     // The total carries the tax only where the tax columns show it.
     total: columns.tax ? amount + taxAmount : amount,
   };
+}
+
+/** The sum of the column the grand total stands under: the total, else the amount. */
+export const grandTotalOf = (rows: readonly QuotationRow[], columns: QuotationColumns): number =>
+  rows.reduce((sum, row) => sum + (columns.total || !columns.amount ? row.total : row.amount), 0);
+
+function rowOf(store: RecordStore, firmId: string, line: Fields, index: number, columns: QuotationColumns): QuotationRow {
+  const shown = populatedLine(store, firmId, line);
+  return pricedRow(line, index, columns, {
+    product: text(shown.nameOfProductCode) || text(shown.externalDisplayHeadOfProductHead) || text(shown.nameOfProductHead),
+    unit: text(shown.shortformOfUnit) || text(shown.nameOfUnit),
+  });
 }
 
 /** The firm's name and one-line address, as the documents it sends print them. */
@@ -111,8 +123,7 @@ export function quotationDocumentOf(
     subject: choice.subject,
     columns: choice.columns,
     rows,
-    // The sum of the column it stands under: the total, else the amount.
-    grandTotal: rows.reduce((sum, row) => sum + (choice.columns.total || !choice.columns.amount ? row.total : row.amount), 0),
+    grandTotal: grandTotalOf(rows, choice.columns),
     terms: htmlToPlainText(choice.terms),
   };
 }

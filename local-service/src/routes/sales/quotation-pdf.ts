@@ -6,7 +6,10 @@ export const CONTENT_WIDTH = PAGE.width - 2 * PAGE.margin;
 const LINE = 12;
 const MIN_PRODUCT_WIDTH = 110;
 
-const money = (value: number) => value.toLocaleString("en-IN", { minimumFractionDigits: 2, maximumFractionDigits: 2 });
+/** What a priced product table prints: its rows, the chosen columns and the grand total. */
+export type PricedTable = Pick<QuotationDocument, "columns" | "rows" | "grandTotal">;
+
+export const money = (value: number) => value.toLocaleString("en-IN", { minimumFractionDigits: 2, maximumFractionDigits: 2 });
 export const quantityText = (value: number) => value.toLocaleString("en-IN", { maximumFractionDigits: 3 });
 export const dateText = (date: Date) => date.toLocaleDateString("en-GB", { day: "2-digit", month: "2-digit", year: "numeric" });
 
@@ -18,7 +21,7 @@ interface Column {
 }
 
 /** The table's columns as the sender chose them; the product column takes the width left over. */
-function tableColumns(document: QuotationDocument): Column[] {
+function tableColumns(document: PricedTable): Column[] {
   const { columns } = document;
   const chosen: Array<Column | false> = [
     columns.srNo && { header: "Sr", width: 24, value: (row) => String(row.srNo) },
@@ -85,7 +88,8 @@ export function tableRow(writer: PdfWriter, columns: ReadonlyArray<Pick<Column, 
   writer.y += height;
 }
 
-function productTable(writer: PdfWriter, document: QuotationDocument): void {
+/** The priced lines in the chosen columns, with the grand total row when it is on. */
+export function productTable(writer: PdfWriter, document: PricedTable): void {
   const columns = tableColumns(document);
   const wrap = (content: string, column: Column) => writer.doc.splitTextToSize(content, column.width - 6) as string[];
   writer.doc.setFontSize(8.5);

@@ -5,7 +5,8 @@ import { partyCompanions, populatedLine } from "./enquiry-view-shape.ts";
 
 type Fields = Record<string, unknown>;
 const text = (value: unknown) => (typeof value === "string" ? value : "");
-const addressList = (value: unknown) => (Array.isArray(value) ? value.filter((entry): entry is string => typeof entry === "string" && entry.trim() !== "").map((entry) => entry.trim()) : []);
+/** The trimmed, non-blank addresses of a stored list. */
+export const addressList = (value: unknown) => (Array.isArray(value) ? value.filter((entry): entry is string => typeof entry === "string" && entry.trim() !== "").map((entry) => entry.trim()) : []);
 
 export type RecipientMode = "customer" | "fixed" | "hybrid";
 

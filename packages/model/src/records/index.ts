@@ -16,6 +16,8 @@ export * from "./ratePrediction";
 export * from "./quotationColumns";
 export * from "./quotationText";
 export * from "./quotationSendRequests";
+export * from "./purchaseOrderColumns";
+export * from "./purchaseOrderSendRequests";
 export * from "./enquiryQuery";
 export * from "./enquiryFolders";
 export * from "./sourcingCart";

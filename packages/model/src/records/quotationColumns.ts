@@ -46,7 +46,7 @@ export const hasDiscountedLine = (lines: ReadonlyArray<{ discountInPercentage?: 
   (lines ?? []).some((line) => amountOf(line.discountInPercentage) > 0);
 
 /** Without a discounted line the discount columns go; without tax the amount column goes. */
-export function adjustColumnsToEnquiry(columns: QuotationColumns, anyDiscount: boolean): QuotationColumns {
+export function adjustColumnsToLines(columns: QuotationColumns, anyDiscount: boolean): QuotationColumns {
   const adjusted = { ...columns };
   if (!anyDiscount) {
     adjusted.discount = false;
@@ -56,9 +56,9 @@ export function adjustColumnsToEnquiry(columns: QuotationColumns, anyDiscount: b
   return withGrandTotalRule(adjusted);
 }
 
-/** A quotation draft's stored columns over the defaults; a configuration from before `amount` existed takes it from `tax`. */
-export function columnsFromDraft(stored: StoredFlags): QuotationColumns {
-  const columns: Record<QuotationColumnKey, boolean> = { ...defaultQuotationColumns };
+/** A draft's stored columns over the defaults; a configuration from before `amount` existed takes it from `tax`. */
+export function columnsFromDraft(stored: StoredFlags, defaults: QuotationColumns = defaultQuotationColumns): QuotationColumns {
+  const columns: Record<QuotationColumnKey, boolean> = { ...defaults };
   for (const key of quotationColumnKeys) columns[key] = flag(stored, key) ?? columns[key];
   if (flag(stored, "amount") === undefined) columns.amount = columns.tax;
   return withGrandTotalRule(columns);

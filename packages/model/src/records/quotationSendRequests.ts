@@ -16,12 +16,13 @@ export function isQuotationMailAddress(text: string): boolean {
 }
 
 const LINE_BREAK = /[\r\n]/;
-const singleLine = <T extends z.ZodString>(text: T, what: string) => text.refine((value) => !LINE_BREAK.test(value), `${what} must not contain a line break`);
+export const singleLine = <T extends z.ZodString>(text: T, what: string) => text.refine((value) => !LINE_BREAK.test(value), `${what} must not contain a line break`);
 
-const addressList = (what: string) =>
+/** A list of mail addresses added for one send, each checked, at most `max` of them. */
+export const perSendAddressList = (what: string, max = maxPerSendAddresses) =>
   z
     .array(singleLine(mailAddressText(), `A ${what} address`).refine(isQuotationMailAddress, `Each ${what} address must be a valid email address`))
-    .max(maxPerSendAddresses, `At most ${maxPerSendAddresses} ${what} addresses per send`);
+    .max(max, `At most ${max} ${what} addresses per send`);
 
 /** `records/enquiry/save-quotation-terms-draft`. */
 export const quotationDraftSaveRequest = z.object({
@@ -43,8 +44,8 @@ export const quotationApproveAndSendRequest = z.object({
   overrideSubject: singleLine(nameText(), "The subject").optional(),
   overrideEmailSubject: singleLine(nameText(), "The email subject").optional(),
   overrideTerms: longText().optional(),
-  overrideCc: addressList("CC").optional(),
-  overrideBcc: addressList("BCC").optional(),
+  overrideCc: perSendAddressList("CC").optional(),
+  overrideBcc: perSendAddressList("BCC").optional(),
   preferredRecipientType: z.enum(preferredRecipientTypes).optional(),
 });
 export type QuotationApproveAndSendRequest = z.input<typeof quotationApproveAndSendRequest>;

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import {
-  adjustColumnsToEnquiry,
+  adjustColumnsToLines,
   columnsFromDraft,
   columnsFromUserDefaults,
   defaultQuotationColumns,
@@ -47,9 +47,9 @@ describe("quotation columns", () => {
   it("drops the discount columns without a discounted line and the amount without tax", () => {
     const lines = [{ discountInPercentage: 0 }, { discountInPercentage: "" }];
     expect(hasDiscountedLine(lines)).toBe(false);
-    expect(adjustColumnsToEnquiry(defaultQuotationColumns, false)).toMatchObject({ discount: false, rate: false, amount: false, unitPrice: true });
+    expect(adjustColumnsToLines(defaultQuotationColumns, false)).toMatchObject({ discount: false, rate: false, amount: false, unitPrice: true });
     expect(hasDiscountedLine([...lines, { discountInPercentage: 5 }])).toBe(true);
-    expect(adjustColumnsToEnquiry(defaultQuotationColumns, true)).toMatchObject({ discount: true, rate: true });
+    expect(adjustColumnsToLines(defaultQuotationColumns, true)).toMatchObject({ discount: true, rate: true });
   });
 
   it("switches the grand total row off while neither total nor amount shows a discounted price", () => {

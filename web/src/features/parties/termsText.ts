@@ -1,4 +1,5 @@
-const MARKUP = /<\/?(p|ul|ol|li|strong|b|em|i|u|br|span|div|h[1-6])\b/i;
+/** A whole opening or closing tag (on one line) of the markup terms are written in; "a<b & c" holds none. */
+const MARKUP = /<\/?(p|ul|ol|li|strong|b|em|i|u|br|span|div|h[1-6])\b[^<>\r\n]*>/i;
 
 const escapeHtml = (text: string) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 

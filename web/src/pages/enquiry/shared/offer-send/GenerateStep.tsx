@@ -1,6 +1,5 @@
 import { fieldBoxClass } from "@/shared/forms";
-import { ColumnMenu } from "./ColumnMenu";
-import { QuotationTermsField } from "./QuotationTermsField";
+import { PdfColumnMenu, TermsEditorField } from "@/features/documentSend";
 import type { QuotationDraft } from "./useQuotationDraft";
 
 const LOCKED_TIP = "Unqueue the enquiry first to edit subject or terms.";
@@ -31,7 +30,7 @@ export function GenerateStep({ draft, automaticSubject, initialTerms, isQueued }
     <div className="flex flex-col gap-4">
       {/* The columns are saved with the draft, which stays as it is while the enquiry is queued. */}
       <div className="flex justify-end" title={isQueued ? LOCKED_TIP : undefined}>
-        <ColumnMenu columns={draft.values.columnConfig} onChange={draft.setColumns} isDisabled={isQueued} />
+        <PdfColumnMenu columns={draft.values.columnConfig} onChange={draft.setColumns} isDisabled={isQueued} />
       </div>
       {isQueued ? (
         <p role="status" className="rounded-lg bg-warning/15 px-3 py-2 text-sm text-warning-foreground">
@@ -55,7 +54,7 @@ export function GenerateStep({ draft, automaticSubject, initialTerms, isQueued }
         <span className="font-medium">
           Terms &amp; Conditions:{termsMark ? <Mark text={termsMark} /> : null}
         </span>
-        <QuotationTermsField initialTerms={initialTerms} readOnly={isQueued} onChange={draft.setTerms} />
+        <TermsEditorField initialTerms={initialTerms} readOnly={isQueued} readOnlyHint={LOCKED_TIP} onChange={draft.setTerms} />
       </div>
     </div>
   );

@@ -1,3 +1,4 @@
+import { recipientCountLine, sendingAccountLabel } from "@/features/documentSend";
 import { fieldBoxClass } from "@/shared/forms";
 import { Button } from "@/shared/kit";
 import type { RecipientInfo } from "./offerSendRequests";
@@ -27,12 +28,6 @@ type SendStepProps = {
 
 const accountPlaceholder = (accounts: AccountsState) =>
   accounts.status === "loading" ? "Loading accounts…" : accounts.list.length === 0 ? "No email accounts available" : "Pick an account";
-
-/** "CC: 3 (1 firm, 2 for this send)". */
-function summaryLine(label: string, firm: number, perSend: number) {
-  const parts = [firm ? `${firm} firm` : "", perSend ? `${perSend} for this send` : ""].filter(Boolean);
-  return `${label} ${firm + perSend}${parts.length ? ` (${parts.join(", ")})` : ""}`;
-}
 
 /** The mail's subject, recipients and sending account, then send or queue. */
 export function SendStep(props: SendStepProps) {
@@ -76,7 +71,7 @@ export function SendStep(props: SendStepProps) {
             <option value="">{accountPlaceholder(accounts)}</option>
             {accounts.list.map((account) => (
               <option key={account._id} value={account._id}>
-                {`${account.ownerType === "firm" ? "[Firm] " : "[Personal] "}${account.emailAddress}`}
+                {sendingAccountLabel(account)}
               </option>
             ))}
           </select>
@@ -88,8 +83,8 @@ export function SendStep(props: SendStepProps) {
       ) : null}
       <div className="rounded-lg bg-surface-secondary px-3 py-2 text-sm">
         <p className="font-medium">Going out to</p>
-        <p>{summaryLine("CC:", recipientInfo.ccList.length, perSend.cc.length)}</p>
-        <p>{summaryLine("BCC:", recipientInfo.bccList.length, perSend.bcc.length)}</p>
+        <p>{recipientCountLine("CC:", recipientInfo.ccList.length, perSend.cc.length)}</p>
+        <p>{recipientCountLine("BCC:", recipientInfo.bccList.length, perSend.bcc.length)}</p>
       </div>
       <div className="flex justify-end gap-2">
         {canSend ? (

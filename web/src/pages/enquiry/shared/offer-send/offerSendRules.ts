@@ -1,6 +1,6 @@
 import type { EnquiryRead } from "@vornhal/model";
 import {
-  adjustColumnsToEnquiry,
+  adjustColumnsToLines,
   automaticQuotationSubject,
   columnsFromDraft,
   columnsFromUserDefaults,
@@ -46,12 +46,12 @@ export const hasDraftColumns = (enquiry: EnquiryRead): boolean => {
 /** The draft's columns, else the defaults fitted to the enquiry. */
 export function initialColumns(enquiry: EnquiryRead): QuotationColumns {
   if (hasDraftColumns(enquiry)) return columnsFromDraft(draftOf(enquiry)?.columnConfig);
-  return adjustColumnsToEnquiry(defaultQuotationColumns, hasDiscountedLine(enquiry.products));
+  return adjustColumnsToLines(defaultQuotationColumns, hasDiscountedLine(enquiry.products));
 }
 
 /** The user's saved defaults fitted to the enquiry. */
 export const columnsFromSavedDefaults = (enquiry: EnquiryRead, stored: Record<string, unknown>): QuotationColumns =>
-  adjustColumnsToEnquiry(columnsFromUserDefaults(stored), hasDiscountedLine(enquiry.products));
+  adjustColumnsToLines(columnsFromUserDefaults(stored), hasDiscountedLine(enquiry.products));
 
 /** The firm's fixed mail subject with this enquiry's values; the quotation number is not known yet. */
 export function fixedMailSubject(template: string, enquiry: EnquiryRead, today = new Date()): string {

@@ -2,10 +2,10 @@ import { grandTotalAllowed, quotationColumnKeys, quotationColumnLabels, withGran
 import { SlidersHorizontal } from "lucide-react";
 import { Button, Menu, MenuItem, MenuTrigger, Popover, type Selection } from "react-aria-components";
 
-type ColumnMenuProps = { columns: QuotationColumns; onChange: (columns: QuotationColumns) => void; isDisabled?: boolean };
+type PdfColumnMenuProps = { columns: QuotationColumns; onChange: (columns: QuotationColumns) => void; isDisabled?: boolean };
 
-/** The PDF table's columns as one multiple selection; the grand total row is offered only while it can show. */
-export function ColumnMenu({ columns, onChange, isDisabled = false }: ColumnMenuProps) {
+/** A PDF table's columns (quotations, purchase orders) as one multiple selection; the grand total row is offered only while it can show. */
+export function PdfColumnMenu({ columns, onChange, isDisabled = false }: PdfColumnMenuProps) {
   const selected = new Set(quotationColumnKeys.filter((key) => columns[key]));
   const change = (selection: Selection) => {
     const chosen = selection === "all" ? new Set<string>(quotationColumnKeys) : selection;

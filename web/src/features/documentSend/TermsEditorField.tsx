@@ -2,11 +2,13 @@ import { useMemo } from "react";
 import { ConversionError, SimpleLexicalEditor, htmlToLexicalStateChecked, lexicalStateToHtmlChecked } from "@/features/editors";
 import { isEditorState } from "@/features/parties";
 
-type QuotationTermsFieldProps = {
+type TermsEditorFieldProps = {
   /** The terms as HTML when the dialog opened. */
   initialTerms: string;
   onChange: (terms: string) => void;
-  readOnly: boolean;
+  readOnly?: boolean;
+  /** Why the terms cannot be edited, shown while they are read-only. */
+  readOnlyHint?: string;
 };
 
 const htmlOf = (state: string): string | undefined => {
@@ -21,10 +23,10 @@ const htmlOf = (state: string): string | undefined => {
 const hasVisibleText = (html: string) => html.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").trim() !== "";
 
 /**
- * The terms in the compact editor. The editor writes HTML its own way, so what it reports for
+ * Terms and conditions in the compact editor. The editor writes HTML its own way, so what it reports for
  * the terms as loaded counts as the loaded text: unchanged terms stay equal to the saved ones.
  */
-export function QuotationTermsField({ initialTerms, onChange, readOnly }: QuotationTermsFieldProps) {
+export function TermsEditorField({ initialTerms, onChange, readOnly = false, readOnlyHint }: TermsEditorFieldProps) {
   // The editor applies its initial value once; later changes of `initialTerms` are ignored on purpose.
   const { state, loadedHtml } = useMemo(() => {
     try {
@@ -43,7 +45,7 @@ export function QuotationTermsField({ initialTerms, onChange, readOnly }: Quotat
     else onChange(hasVisibleText(html) ? html : "");
   };
   return (
-    <div title={readOnly ? "Unqueue the enquiry first to edit subject or terms." : undefined}>
+    <div title={readOnly ? readOnlyHint : undefined}>
       <SimpleLexicalEditor value={state} placeholder="Add terms & conditions…" readOnly={readOnly} onChange={report} />
     </div>
   );

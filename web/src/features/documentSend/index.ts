@@ -1,0 +1,3 @@
+export { PdfColumnMenu } from "./PdfColumnMenu";
+export { TermsEditorField } from "./TermsEditorField";
+export { recipientCountLine, sendingAccountLabel } from "./recipientSummary";
