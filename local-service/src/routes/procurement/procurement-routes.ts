@@ -13,6 +13,7 @@ import { poFollowUpRoutes } from "./po-followup-routes.ts";
 import { poFollowUpSendRoutes } from "./po-followup-send.ts";
 import { productStockAnalyticsRoutes } from "./product-stock-analytics-routes.ts";
 import { purchaseOrderViewRoutes } from "./purchase-order-view-routes.ts";
+import { purchaseOrderSaveRoutes } from "./purchase-order-save-routes.ts";
 
 /** The requests of the sourcing pages under `/api/v1/procurement/`. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
@@ -30,5 +31,6 @@ export function procurementRoutes(ctx: ServiceContext): Route[] {
     ...poFollowUpSendRoutes(ctx),
     ...productStockAnalyticsRoutes(ctx),
     ...purchaseOrderViewRoutes(ctx),
+    ...purchaseOrderSaveRoutes(ctx),
   ];
 }
