@@ -213,18 +213,23 @@ describe("purchase-order/append-from-rfq", () => {
     return { ...draft, products: [...draft.products, quotedLine()], sourcingEventId: analyticsEvent, vendorInvitationId: deccanInvitation, ...extra };
   };
 
-  it("refuses another supplier's draft and an order that is no longer a draft", async () => {
+  it("refuses another supplier's draft, an order that is no longer a draft, and a user who may not both edit and create", async () => {
     const western = await fixtures({ supplierId: westernTube });
     const deccanOrders = await fixtures();
-    const cases: Array<[string, string]> = [
-      [western.draft!, "This draft belongs to a different supplier than the RFQ — cannot append."],
-      [deccanOrders.sent!, "This purchase order is no longer a draft — cannot append."],
+    const fromSource = { sourcingEventId: null, vendorInvitationId: null };
+    const cases: Array<[string, Body, number, string]> = [
+      [western.draft!, {}, 409, "This draft belongs to a different supplier than the RFQ — cannot append."],
+      [western.draft!, { ...fromSource, idOfSupplier: deccan, idOfSupplierContactPerson: deccanContact }, 409, "That draft belongs to a different supplier."],
+      [deccanOrders.sent!, {}, 409, "This purchase order is no longer a draft — cannot append."],
     ];
-    for (const [id, message] of cases) {
-      const reply = await asAdmin(api("append-from-rfq"), await appendBody(id));
-      assert.deepEqual([reply.status, reply.json.message], [409, message]);
+    for (const [id, extra, status, message] of cases) {
+      const reply = await asAdmin(api("append-from-rfq"), await appendBody(id, extra));
+      assert.deepEqual([reply.status, reply.json.message], [status, message]);
       assert.equal(orderOf(id).currentVersion, 1);
     }
+    grantSales({ editPurchaseOrder: true });
+    assert.equal((await asSales(api("append-from-rfq"), await appendBody(deccanOrders.draft!))).status, 403);
+    assert.equal(orderOf(deccanOrders.draft!).currentVersion, 1);
   });
 
   it("keeps the draft's charges exactly as read and its note, adds the quoted line and notes it on the RFQ", async () => {

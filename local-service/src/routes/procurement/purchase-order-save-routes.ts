@@ -22,7 +22,7 @@ const edit: PermissionPath = "procurement.editPurchaseOrder";
 const revise: PermissionPath = "procurement.reviseSentPurchaseOrder";
 const copy: PermissionPath = "procurement.copyPurchaseOrder";
 
-const notADraft = (message: string) => new ApiError(409, "PURCHASE_ORDER_NOT_DRAFT", message);
+const conflict = (message: string) => new ApiError(409, "PURCHASE_ORDER_CONFLICT", message);
 const holds = (user: StoredRecord, right: PermissionPath) => grantsAny(permissionsOf(user), [right]);
 const statusOf = (order: StoredRecord) => String(order.currentStatus);
 const revisionOf = (order: StoredRecord) => Number((order.poNumberData as { revision?: unknown } | undefined)?.revision ?? 0) || 0;
@@ -34,7 +34,7 @@ const linesOf = (order: StoredRecord) => (Array.isArray(order.products) ? (order
  */
 function requireEditOf(user: StoredRecord, order: StoredRecord): boolean {
   const status = statusOf(order);
-  if (status !== "draft" && status !== "sent") throw notADraft("Only a draft or a sent purchase order can be edited.");
+  if (status !== "draft" && status !== "sent") throw conflict("Only a draft or a sent purchase order can be edited.");
   if (!holds(user, status === "draft" ? edit : revise)) throw notPermitted();
   return status === "sent";
 }
@@ -89,11 +89,12 @@ export function purchaseOrderSaveRoutes(ctx: ServiceContext): Route[] {
         const request = parseSaveBody(purchaseOrderAppendBody, body);
         if (!holds(user, edit) || !holds(user, create)) throw notPermitted();
         const draft = requireLivePurchaseOrder(ctx, session.firmId, request._id);
-        if (statusOf(draft) !== "draft") throw notADraft("This purchase order is no longer a draft — cannot append.");
+        if (statusOf(draft) !== "draft") throw conflict("This purchase order is no longer a draft — cannot append.");
         const source = quotationSourceOf(ctx, session.firmId, request);
-        const supplierOfAppended = source ? source.invitation.supplierId : request.idOfSupplier;
-        if (supplierOfAppended !== draft.idOfSupplier) {
-          throw notADraft(source ? "This draft belongs to a different supplier than the RFQ — cannot append." : "That draft belongs to a different supplier.");
+        // The draft keeps its supplier: neither the body nor the quotation may name another.
+        const suppliers = source ? [request.idOfSupplier, source.invitation.supplierId] : [request.idOfSupplier];
+        if (suppliers.some((supplierId) => supplierId !== draft.idOfSupplier)) {
+          throw conflict(source ? "This draft belongs to a different supplier than the RFQ — cannot append." : "That draft belongs to a different supplier.");
         }
         if (source) {
           requireQuotableLines(source, "Vendor has no quotable lines to append — every line is no-bid or unquoted.");
