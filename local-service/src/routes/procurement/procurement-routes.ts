@@ -18,6 +18,7 @@ import { purchaseOrderLogRoutes } from "./purchase-order-log-routes.ts";
 import { purchaseOrderListRoutes } from "./purchase-order-list-routes.ts";
 import { purchaseOrderSendRoutes } from "./purchase-order-send-routes.ts";
 import { purchaseOrderPersonalisationRoutes } from "./purchase-order-personalisation-routes.ts";
+import { purchaseOrderSaveRoutes } from "./purchase-order-save-routes.ts";
 
 /** The requests of the sourcing pages under `/api/v1/procurement/`. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
@@ -40,5 +41,6 @@ export function procurementRoutes(ctx: ServiceContext): Route[] {
     ...purchaseOrderListRoutes(ctx),
     ...purchaseOrderSendRoutes(ctx),
     ...purchaseOrderPersonalisationRoutes(ctx),
+    ...purchaseOrderSaveRoutes(ctx),
   ];
 }

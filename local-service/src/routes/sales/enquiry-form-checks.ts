@@ -30,7 +30,8 @@ export function parseEnquiryBody<Schema extends z.ZodType>(schema: Schema, body:
   throw new ApiError(400, "INVALID_REQUEST", issues[0]?.message ?? "Invalid request", { issues });
 }
 
-function liveRecordOf(ctx: ServiceContext, kind: string, firmId: string, id: string): StoredRecord | undefined {
+/** The firm's live record of that kind, or undefined for a deleted one, another firm's or none. */
+export function liveRecordOf(ctx: ServiceContext, kind: string, firmId: string, id: string): StoredRecord | undefined {
   const record = ctx.store.get(kind, id);
   return record && record.firmId === firmId && isLive(record) ? record : undefined;
 }
@@ -42,7 +43,16 @@ export function headAllowsMake(ctx: ServiceContext, head: StoredRecord, make: St
   return listOf(head.allowedMakes).includes(make._id) || makesOfHead(ctx, head.firmId, head._id)(make);
 }
 
-function checkLine(ctx: ServiceContext, firmId: string, line: EnquiryForm["products"][number], index: number): void {
+/** The parts of a product line that are checked; purchase-order lines carry no `productCategory`. */
+export type CheckedProductLine = Pick<EnquiryForm["products"][number], "quantity" | "pricePerUnit" | "discountInPercentage" | "idOfProductCode" | "unit" | "make"> & {
+  productCategory?: string;
+};
+
+/**
+ * Checks one product line (n from 0) against the firm's records: a quantity above 0, a code (of
+ * the chosen head, when one is named), a unit the code allows and makes its head allows.
+ */
+export function checkLine(ctx: ServiceContext, firmId: string, line: CheckedProductLine, index: number): void {
   const name = `Product ${index + 1}`;
   if (!(line.quantity > 0)) refuse(`${name}: Quantity must be > 0.`);
   if (line.pricePerUnit < 0) refuse(`${name}: Unit price cannot be negative.`);

@@ -7,6 +7,7 @@ export * from "./sourcingEvent";
 export * from "./vendorInvitation";
 export * from "./purchaseOrderRecords";
 export * from "./purchaseOrderArrivalLines";
+export * from "./purchaseOrderTotals";
 export * from "./recordTypes";
 export * from "./readRequest";
 export * from "./locationQrPayload";

@@ -170,12 +170,11 @@ export type PurchaseOrderSaveBody = z.infer<typeof purchaseOrderSaveBody>;
 
 export const purchaseOrderUpdateBody = purchaseOrderSaveBody.extend({ _id: objectId });
 
-/** A draft's charge as an append sends it back: reduced to its identifier, amount and remark. */
-export const purchaseOrderAppendCharge = z.looseObject({
-  charge: objectId,
-  amount: z.number(),
-  remark: z.string().optional(),
-});
+/**
+ * A draft's charge as an append sends it back: exactly as it was read, with its title, its tax
+ * and rows that name no charge, so appending lines never changes what the charges add up to.
+ */
+export const purchaseOrderAppendCharge = purchaseOrderChargeRead;
 
 /** `purchase-order/append-from-rfq`: the draft's whole new line list with its charges and note sent back unchanged. */
 export const purchaseOrderAppendBody = purchaseOrderUpdateBody.extend({
