@@ -1,6 +1,6 @@
 import { z } from "zod";
 import { ok } from "../../http/reply.ts";
-import { signedInRoute, type Route } from "../../http/router.ts";
+import { signedInRoute, type Route, type SignedInAccess } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
@@ -9,6 +9,7 @@ import { requireListedFile } from "../sales/enquiry-documents.ts";
 import { populatedMailFields, queueItemFileIds } from "../sales/followup-queue-view.ts";
 import { poFollowUpListRequest, poFollowUpPage } from "./po-followup-list.ts";
 import { purchaseOrderMails, purchaseOrderQueueKind, requirePurchaseOrderOf } from "./purchase-order-store.ts";
+import { purchaseOrderReaders } from "./purchase-order-view-routes.ts";
 import { sniffedDownload } from "./sniffed-download.ts";
 
 /** Reading placed purchase orders, their mails and the mails' files. */
@@ -30,11 +31,11 @@ export const purchaseOrderMailView = (ctx: ServiceContext, mail: StoredRecord) =
   messageId: typeof mail.messageId === "string" ? mail.messageId : null,
 });
 
-/** Serves a file only when it is the PDF or an attachment of that very mail. */
-const mailFileRoute = (ctx: ServiceContext, path: string) =>
+/** Serves a file only when it is the PDF or an attachment of that very mail, to those who may list the mail. */
+const mailFileRoute = (ctx: ServiceContext, path: string, access: SignedInAccess) =>
   signedInRoute({
     path,
-    access: placedOrderReaders,
+    access,
     handle: ({ body, session }) => {
       const request = parseBody(queueFileRequest, body);
       const mail = requireOwnRecord(ctx, purchaseOrderQueueKind, session.firmId, request.queueId, "Mail");
@@ -67,7 +68,8 @@ export function poFollowUpRoutes(ctx: ServiceContext): Route[] {
         return ok({ item: latest ? purchaseOrderMailView(ctx, latest) : null });
       },
     }),
-    mailFileRoute(ctx, "/api/v1/procurement/po-queue/download-file"),
-    mailFileRoute(ctx, "/api/v1/procurement/purchase-order-queue/download-file"),
+    mailFileRoute(ctx, "/api/v1/procurement/po-queue/download-file", placedOrderReaders),
+    // An order's send history is listed to everyone who reads the order, so its files are too.
+    mailFileRoute(ctx, "/api/v1/procurement/purchase-order-queue/download-file", purchaseOrderReaders),
   ];
 }

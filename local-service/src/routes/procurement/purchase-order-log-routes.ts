@@ -4,10 +4,9 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { editLogEntry, logsRequest } from "../sales/enquiry-edit-log-routes.ts";
+import { purchaseOrderEditLogKind } from "./purchase-order-edit-logs.ts";
 import { purchaseOrderReaders, requireLivePurchaseOrder } from "./purchase-order-view-routes.ts";
 
-/** One edit of a purchase order: the order as it was read before and after the save. */
-export const purchaseOrderEditLogKind = "PurchaseOrderEditLogs";
 
 /** The snapshot as stored (already with the names the order's view shows), less the firm's identifier. */
 function snapshotOf(stored: unknown): unknown {
