@@ -1,5 +1,5 @@
 import { Plus } from "lucide-react";
-import { Fragment, useState } from "react";
+import { Fragment, useRef, useState } from "react";
 import { useWatch } from "react-hook-form";
 import { useModal } from "@/core/modals";
 import { PurchaseOrderHeaderPanel, PurchaseOrderLinePanel } from "@/features/purchaseOrders";
@@ -17,17 +17,21 @@ export function PurchaseOrderEntryForm({ member }: { member: EntryMember }) {
   const { closeAllAndNavigate } = useModal();
   const { entry, autoNumbering } = useMemberLoad(member, lines.load);
   const supplierId = useWatch({ control: form.control, name: "idOfSupplier" });
+  // A second press while a save is on its way sends nothing.
+  const inFlight = useRef(false);
   const [saving, setSaving] = useState(false);
   // The appended lines are marked only while some of the draft's own lines stand above them.
   const separatorAt = entry?.separator && appendStart !== null && appendStart > 0 && appendStart < rows.length ? appendStart : -1;
   const { control, setValue } = form;
 
   const save = async () => {
-    if (saving) return;
+    if (inFlight.current) return;
+    inFlight.current = true;
     setSaving(true);
     try {
       await saveEntry({ member, entry, values: form.getValues(), editorStates: lines.editorStates(), autoNumbering, navigate: closeAllAndNavigate });
     } finally {
+      inFlight.current = false;
       setSaving(false);
     }
   };
