@@ -11,6 +11,8 @@ export type PurchaseOrderHeaderPanelProps = {
   isEditPage: boolean;
   /** Whether the supplier may not be changed; by default on every edit page. A copied order passes false. */
   supplierLocked?: boolean;
+  /** Whether the contact person may not be changed either (an order pre-filled from a quotation or a draft). */
+  contactPersonLocked?: boolean;
   /** In automatic numbering the service gives the number, so the field is read-only. */
   poNumberAutoMode: boolean;
 };
@@ -27,7 +29,7 @@ function DayField({ label, value, onChange }: { label: string; value: number | n
 }
 
 /** Supplier, contact person, dates, numbers and the running totals of a purchase order. */
-export function PurchaseOrderHeaderPanel({ control, setValue, isEditPage, supplierLocked = isEditPage, poNumberAutoMode }: PurchaseOrderHeaderPanelProps) {
+export function PurchaseOrderHeaderPanel({ control, setValue, isEditPage, supplierLocked = isEditPage, contactPersonLocked = false, poNumberAutoMode }: PurchaseOrderHeaderPanelProps) {
   const supplier = useController({ control, name: "idOfSupplier" });
   const contactPerson = useController({ control, name: "idOfSupplierContactPerson" });
   const dateOfPo = useController({ control, name: "dateOfPo" });
@@ -58,6 +60,7 @@ export function PurchaseOrderHeaderPanel({ control, setValue, isEditPage, suppli
         supplierId={supplier.field.value}
         value={contactPerson.field.value}
         onChange={contactPerson.field.onChange}
+        isDisabled={contactPersonLocked}
       />
       <DayField label="Date of PO Generation" value={dateOfPo.field.value} onChange={dateOfPo.field.onChange} />
       <Labelled label="PO Number">

@@ -7,19 +7,9 @@ import { registerSourcingModal } from "@/shared/sales/sourcingModalRegistry";
 import { blank, line, PanelsForm, type HarnessProps } from "./purchaseOrderPanels.testing";
 
 vi.mock("@/features/editors", async () => (await import("@/features/editors/editorFakes.testing")).fakeEditorsModule());
-vi.mock("@/features/masterRecords", async () => {
-  const { IdInput } = await import("@/shared/pickers/pickerFakes.testing");
-  return { SupplierSearch: IdInput, SupplierContactPersonSearch: IdInput, ProductCodeSearch: IdInput };
-});
-vi.mock("@/shared/pickers", async (original) => ({
-  ...(await original<typeof import("@/shared/pickers")>()),
-  SearchComponent: (await import("@/shared/pickers/pickerFakes.testing")).IdInput,
-}));
-vi.mock("@/shared/purchaseOrders", async (original) => ({
-  ...(await original<typeof import("@/shared/purchaseOrders")>()),
-  // The make picker has its own tests; here it only shows the line's make.
-  OneMakePicker: ({ value }: { value: string[] }) => <output aria-label="Make">{value.join(",")}</output>,
-}));
+vi.mock("@/features/masterRecords", async () => (await import("./panelFakes.testing")).fakeMasterRecordPickers());
+vi.mock("@/shared/pickers", async (original) => (await import("./panelFakes.testing")).withFakeSearchComponent(original));
+vi.mock("@/shared/purchaseOrders", async (original) => (await import("./panelFakes.testing")).withFakeMakePicker(original));
 
 const SUPPLIER = "65a1c0de0000000000000011";
 const OTHER_SUPPLIER = "65a1c0de0000000000000012";

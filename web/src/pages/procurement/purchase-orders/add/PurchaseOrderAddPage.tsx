@@ -1,6 +1,8 @@
-import { PagePlaceholder } from "@/core/routes";
+import { useMemo } from "react";
+import { addMember, PurchaseOrderEntryForm } from "../../shared/purchase-order-form";
 
-/** Add Purchase Order: the route is in place; the page itself is still to be built. */
+/** A new purchase order from a blank form. */
 export default function PurchaseOrderAddPage() {
-  return <PagePlaceholder title="Add Purchase Order" />;
+  const member = useMemo(addMember, []);
+  return <PurchaseOrderEntryForm member={member} />;
 }

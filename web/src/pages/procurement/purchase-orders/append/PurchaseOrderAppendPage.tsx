@@ -1,6 +1,10 @@
-import { PagePlaceholder } from "@/core/routes";
+import { useMemo } from "react";
+import { useParams } from "react-router-dom";
+import { appendMember, PurchaseOrderEntryForm } from "../../shared/purchase-order-form";
 
-/** Append to Purchase Order: the route is in place; the page itself is still to be built. */
+/** A vendor's quoted lines appended to a draft purchase order. */
 export default function PurchaseOrderAppendPage() {
-  return <PagePlaceholder title="Append to Purchase Order" />;
+  const { poId = "", eventId = "", invitationId = "" } = useParams();
+  const member = useMemo(() => appendMember(poId, eventId, invitationId), [poId, eventId, invitationId]);
+  return <PurchaseOrderEntryForm key={`${poId}/${eventId}/${invitationId}`} member={member} />;
 }

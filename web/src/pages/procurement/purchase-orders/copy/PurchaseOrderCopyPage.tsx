@@ -1,6 +1,10 @@
-import { PagePlaceholder } from "@/core/routes";
+import { useMemo } from "react";
+import { useParams } from "react-router-dom";
+import { copyMember, PurchaseOrderEntryForm } from "../../shared/purchase-order-form";
 
-/** Copy Purchase Order: the route is in place; the page itself is still to be built. */
+/** A new purchase order copied from an existing one. */
 export default function PurchaseOrderCopyPage() {
-  return <PagePlaceholder title="Copy Purchase Order" />;
+  const { id = "" } = useParams();
+  const member = useMemo(() => copyMember(id), [id]);
+  return <PurchaseOrderEntryForm key={id} member={member} />;
 }

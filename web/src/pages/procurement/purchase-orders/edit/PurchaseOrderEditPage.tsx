@@ -1,6 +1,10 @@
-import { PagePlaceholder } from "@/core/routes";
+import { useMemo } from "react";
+import { useParams } from "react-router-dom";
+import { editMember, PurchaseOrderEntryForm } from "../../shared/purchase-order-form";
 
-/** Edit Purchase Order: the route is in place; the page itself is still to be built. */
+/** Edits a draft purchase order, or revises a sent one. */
 export default function PurchaseOrderEditPage() {
-  return <PagePlaceholder title="Edit Purchase Order" />;
+  const { id = "" } = useParams();
+  const member = useMemo(() => editMember(id), [id]);
+  return <PurchaseOrderEntryForm key={id} member={member} />;
 }

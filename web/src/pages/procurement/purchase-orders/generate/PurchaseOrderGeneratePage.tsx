@@ -1,6 +1,10 @@
-import { PagePlaceholder } from "@/core/routes";
+import { useMemo } from "react";
+import { useParams } from "react-router-dom";
+import { generateMember, PurchaseOrderEntryForm } from "../../shared/purchase-order-form";
 
-/** Generate Purchase Order: the route is in place; the page itself is still to be built. */
+/** A new purchase order at a vendor's quoted prices. */
 export default function PurchaseOrderGeneratePage() {
-  return <PagePlaceholder title="Generate Purchase Order" />;
+  const { eventId = "", invitationId = "" } = useParams();
+  const member = useMemo(() => generateMember(eventId, invitationId), [eventId, invitationId]);
+  return <PurchaseOrderEntryForm key={`${eventId}/${invitationId}`} member={member} />;
 }

@@ -1,0 +1,94 @@
+// Fixtures and fakes for the entry form's page tests: the service by path, one stored order, one vendor's quotation.
+import { screen, within } from "@testing-library/react";
+import { renderWithModalStack } from "@/core/modals/modalTestHarness";
+import { serveByPath, type PathReply, type RequestBody } from "@/core/service/serveByPath.testing";
+import type { EntryMember } from "./entryMember";
+import { PurchaseOrderEntryForm } from "./PurchaseOrderEntryForm";
+
+export const SUPPLIER = "S1";
+export const PERSON = "P1";
+
+export const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
+export const refused = (message: string, status = 403) => ({ status, data: { success: false, message } });
+
+const codes: Record<string, object> = {
+  C1: { _id: "C1", name: "Pipe", allowedUnit: ["U1", "U2"], defaultTaxRate: 18 },
+  C2: { _id: "C2", name: "Valve", allowedUnit: ["U1", "U2"], defaultTaxRate: 12 },
+};
+
+export const peek = (autoMode: boolean) => ok({ autoMode, previewed: autoMode ? "PO/26/007" : "" });
+
+/** Answers the lookups the line panels make, the number peek (manual unless given) and the page's own requests. */
+export function serveEntry(replies: Record<string, PathReply> = {}) {
+  return serveByPath({
+    "/api/v1/records/product-code/view": (body: RequestBody) => ok(codes[body.value]),
+    "/api/v1/records/product-head/view": (body: RequestBody) => ok({ _id: body.value, name: "Pipes" }),
+    "/api/v1/records/product-unit/view": (body: RequestBody) => ok({ _id: body.value, name: "Metre" }),
+    "/api/v1/records/po-number-config/peek-next": peek(false),
+    ...replies,
+  });
+}
+
+export const storedLine = (n: number, patch: object = {}) => ({
+  _id: `l${n}`,
+  idOfProductHead: "H1",
+  idOfProductCode: "C1",
+  make: ["M1"],
+  unit: "U1",
+  quantity: n,
+  pricePerUnit: 10,
+  taxRateInPercentage: 18,
+  description: `d${n}`,
+  ...patch,
+});
+
+export const storedOrder = (patch: object = {}) => ({
+  _id: "po1",
+  idOfSupplier: SUPPLIER,
+  idOfSupplierContactPerson: PERSON,
+  dateOfPo: new Date(2026, 11, 1, 12).getTime(),
+  poNumber: "PO/26/001",
+  poNumberData: { revision: 1 },
+  supplierQuotationNo: "Q-9",
+  offerDate: null,
+  products: [storedLine(1), storedLine(2)],
+  additionalCharges: [],
+  universalNote: "",
+  currentStatus: "draft",
+  currentVersion: 1,
+  ...patch,
+});
+
+const quotedLine = (id: string, quoted: object | null) => ({
+  _id: id,
+  productCodeId: "C2",
+  productHeadId: "H1",
+  unitId: "U2",
+  makes: [{ _id: "M1" }],
+  quantity: 5,
+  hsnCode: "8481",
+  description: `q-${id}`,
+  sourceEnquiryId: "E1",
+  sourceEnquiryProductOid: `el-${id}`,
+  quoted,
+});
+
+export const vendorQuotation = ({ supplierId = SUPPLIER, allNoBid = false } = {}) => ({
+  invitation: { _id: "I1", quotation: { quotationNo: "VQ-44", dateOfOffer: new Date(2026, 10, 30, 12).getTime() } },
+  supplier: { _id: supplierId },
+  contactPerson: { _id: PERSON },
+  lineItems: [
+    quotedLine("v1", allNoBid ? { isNoBid: true, rate: 0 } : { rate: 250, taxRatePercent: 12, discountPercent: 0, makeOffered: "M7" }),
+    quotedLine("v2", { isNoBid: true, rate: 0 }),
+  ],
+});
+
+export function openForm(member: EntryMember, path = "/procurement/purchase-orders/form") {
+  renderWithModalStack(path, <PurchaseOrderEntryForm member={member} />);
+}
+
+export const cards = () => screen.queryAllByRole("article");
+export const inCard = (index: number) => within(cards()[index] as HTMLElement);
+export const location = () => screen.getByTestId("location").textContent;
+export const sentTo = (requests: Array<{ url: string; body: RequestBody }>, path: string) =>
+  requests.filter((request) => request.url === `/api/v1/procurement/${path}`).map((request) => request.body);

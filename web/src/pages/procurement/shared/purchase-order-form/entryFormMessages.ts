@@ -1,0 +1,25 @@
+import type { PurchaseOrderFormValues } from "@/shared/purchaseOrders";
+
+const missing = (value: unknown): boolean => typeof value !== "string" || value.trim() === "";
+
+/**
+ * What keeps the order from being saved, in the order the user reads the form. In automatic
+ * numbering the service numbers the order, so an empty PO number is no problem there.
+ */
+export function purchaseOrderFormMessages(values: PurchaseOrderFormValues, { autoNumbering }: { autoNumbering: boolean }): string[] {
+  const messages: string[] = [];
+  const check = (failed: boolean, message: string) => failed && messages.push(message);
+  check(missing(values.idOfSupplier), "Supplier is required.");
+  check(missing(values.idOfSupplierContactPerson), "Supplier Contact Person is required.");
+  check(typeof values.dateOfPo !== "number" || !Number.isFinite(values.dateOfPo), "Date of PO is required.");
+  check(!autoNumbering && missing(values.poNumber), "PO Number is required.");
+  values.products.forEach((line, index) => {
+    const at = `Product ${index + 1}`;
+    check(missing(line.productCategory), `${at}: Category is required.`);
+    check(missing(line.idOfProductCode), `${at}: Code is required.`);
+    check(missing(line.unit), `${at}: Unit is required.`);
+    check(!(Number(line.quantity) > 0), `${at}: Quantity must be > 0.`);
+    check(!Array.isArray(line.make) || line.make.filter(Boolean).length === 0, `${at}: Make is required.`);
+  });
+  return messages;
+}
