@@ -5,8 +5,10 @@ import { AppendDraftChooserModal, NEW_PURCHASE_ORDER } from "./AppendDraftChoose
 import { fetchDraftPurchaseOrders, mayAppendToDraft } from "./draftPurchaseOrders";
 
 export type PlacePurchaseOrderInput = {
-  /** The purchase-order form for a new order; a draft's identifier is appended to it to add to that draft. */
+  /** The purchase-order form for a new order. */
   target: string;
+  /** The form that adds to the chosen draft; by default the draft's identifier appended to `target`. */
+  appendTarget?: (draftId: string) => string;
   supplierId: string | undefined;
   permissions: PartialPermissionTree | undefined;
   /** Which products are appended, as the chooser names them. */
@@ -17,7 +19,7 @@ export type PlacePurchaseOrderInput = {
  * Goes to the purchase-order form for a supplier. A user who may append to drafts and whose
  * supplier has some first chooses one of them or a new order; dismissing the chooser goes nowhere.
  */
-export async function placePurchaseOrder({ target, supplierId, permissions, sourceProducts }: PlacePurchaseOrderInput, navigate: (path: string) => void) {
+export async function placePurchaseOrder({ target, appendTarget, supplierId, permissions, sourceProducts }: PlacePurchaseOrderInput, navigate: (path: string) => void) {
   if (!mayAppendToDraft(permissions) || !supplierId) return navigate(target);
   const token = globalLoader.show("Checking draft purchase orders…");
   let drafts: Awaited<ReturnType<typeof fetchDraftPurchaseOrders>>;
@@ -33,5 +35,6 @@ export async function placePurchaseOrder({ target, supplierId, permissions, sour
     closeOnBackdropClick: true,
   });
   if (!choice) return;
-  navigate(choice === NEW_PURCHASE_ORDER ? target : `${target}/${encodeURIComponent(choice)}`);
+  if (choice === NEW_PURCHASE_ORDER) return navigate(target);
+  navigate(appendTarget ? appendTarget(encodeURIComponent(choice)) : `${target}/${encodeURIComponent(choice)}`);
 }
