@@ -13,6 +13,7 @@ import { changeQuotationQueueStatus, queueStatusChange } from "../routes/sales/q
 import { changeDispatchQueueStatus, findFirmDispatchEntry } from "../routes/procurement/dispatch-queue-status.ts";
 import { changePurchaseOrderMailStatus, findFirmPurchaseOrderMail } from "../routes/procurement/po-queue-status.ts";
 import { loadPurchaseOrderFixtures } from "./purchase-order-fixtures.ts";
+import { setPurchaseOrderCharges } from "./purchase-order-charges.ts";
 
 export const testControlPrefix = "/__test/";
 
@@ -107,6 +108,8 @@ const controls: Record<string, (ctx: ServiceContext, body: unknown) => Promise<R
   },
   /** One purchase order in each status (those sent with a delivered first PO mail); answers their ids by status. */
   "purchase-order-fixtures": (ctx, body) => ok(loadPurchaseOrderFixtures(ctx, firmNamedIn(ctx, body)._id, body)),
+  /** Sets a purchase order's additional charges as read back by view-one. */
+  "purchase-order-charges": (ctx, body) => ok(setPurchaseOrderCharges(ctx, firmNamedIn(ctx, body)._id, body)),
   /** The firm's vendor mails not sent yet (the seed's sent ones left out), each with its RFQ PDF's bytes in base64. */
   "rfq-queue-pdfs": (ctx, body) => {
     const firm = firmNamedIn(ctx, body);
