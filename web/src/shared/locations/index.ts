@@ -7,3 +7,5 @@ export { StockPlaceOption, quantityAt, type StockPlace, type StockPlaceOptionPro
 export { fetchStockByProductCode } from "./stockByProductCode";
 export { flattenRackStock, makeLocationScopeMatcher, pickForInflow, pickForOutflow, type LocationChoice, type LocationFilter, type RackRow } from "./stockLocationAutoFill";
 export * from "./LocationStockItems";
+export { PlaceSelect, type PlaceSelectProps } from "./PlaceSelect";
+export { StockPlaceSelects, type StockPlaceSelectsProps } from "./StockPlaceSelects";
