@@ -1,11 +1,12 @@
 import type { PurchaseOrderArrivalLines } from "@vornhal/model/records";
-import { screen, waitFor, within } from "@testing-library/react";
+import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { sendServiceForm } from "@/core/service";
 import { currentUserStore } from "@/core/session";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { showToast } from "@/shared/kit";
+import { dayInputText } from "@/shared/productLines";
 import { ReverseEntryForm } from "./ReverseEntryForm";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
@@ -151,5 +152,18 @@ describe("the reverse entry form", () => {
     await userEvent.click(screen.getByRole("button", { name: "Create Reverse Entry" }));
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("MSP-25NB: total across rows is 5, but only 1 returnable on this PO.", { variant: "danger" }));
     expect(res).not.toHaveBeenCalled();
+  });
+
+  it("keeps the return date at today or before", async () => {
+    service();
+    openForm();
+    const date = await screen.findByLabelText("Return Date");
+    const today = dayInputText(Date.now());
+    expect(date).toHaveValue(today);
+    expect(date).toHaveAttribute("max", today);
+    fireEvent.change(date, { target: { value: dayInputText(Date.now() + 86_400_000) } });
+    expect(date).toHaveValue(today);
+    fireEvent.change(date, { target: { value: "2025-12-05" } });
+    expect(date).toHaveValue("2025-12-05");
   });
 });
