@@ -61,6 +61,8 @@ import { dispatchMailRoutes } from "./routes/dispatch/dispatch-mail-routes.ts";
 import { deliveryEntryRoutes } from "./routes/dispatch/delivery-entry-routes.ts";
 import { deliveryApprovalRoutes } from "./routes/dispatch/delivery-approval-routes.ts";
 import { attachmentRequirementsRoutes } from "./routes/dispatch/attachment-requirements-route.ts";
+import { arrivalReturnRoutes } from "./routes/inventory/arrival-return-routes.ts";
+import { stockByProductCodeRoutes } from "./routes/inventory/stock-by-product-code-route.ts";
 import { orderDocumentsRoutes } from "./routes/dispatch/order-documents-routes.ts";
 import { orderNotesRoutes } from "./routes/dispatch/order-notes-routes.ts";
 import { deliveryNoteReadRoutes } from "./routes/dispatch/delivery-note-reads.ts";
@@ -166,6 +168,8 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     ...deliveryEntryRoutes(context),
     ...deliveryApprovalRoutes(context),
     ...attachmentRequirementsRoutes(context),
+    ...arrivalReturnRoutes(context),
+    ...stockByProductCodeRoutes(context),
     ...orderDocumentsRoutes(context),
     ...orderNotesRoutes(context),
     ...deliveryNoteReadRoutes(context),

@@ -1,16 +1,13 @@
-import { manageScopesOf } from "@vornhal/model/permissions/manageScopes";
-import { applyAdminExpansion, hasPermission, type PartialPermissionTree } from "@vornhal/model/permissions";
+import { hasPermission, type PartialPermissionTree } from "@vornhal/model/permissions";
 import { ApiError } from "../../http/api-error.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
-import { permissionsOf } from "../../users/user-records.ts";
-import { isLive } from "../deleted-records.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { listOf, numberOr, textOf } from "../sales/analytics-sources.ts";
 import { orderKind } from "../sales/enquiry-store.ts";
 import { readMiscSettings } from "../settings/misc-settings.ts";
-import { godownKind, rackKind, roomKind } from "../warehouse/location-kinds.ts";
-import type { EntryLine, EntryRequest } from "./delivery-entry-request.ts";
+import type { EntryRequest } from "./delivery-entry-request.ts";
+import { checkStockPlace, permissionTreeOf as treeOf } from "./stock-place-check.ts";
 import { offeredMakeIds } from "./order-line-lookup.ts";
 import { deliveredOfLines } from "./order-line-delivered.ts";
 
@@ -24,7 +21,6 @@ const refuse = (message: string, code = "INVALID_DELIVERY"): never => {
   throw new ApiError(400, code, message);
 };
 
-const treeOf = (user: StoredRecord) => applyAdminExpansion({ permissions: permissionsOf(user) }).permissions as PartialPermissionTree | undefined;
 
 /** An entry's line as it is stored. */
 export type StoredEntryLine = {
@@ -43,23 +39,6 @@ function checkDate(deliveryDate: number, tree: PartialPermissionTree | undefined
   const backDated = deliveryDate < now - todayToleranceMs;
   if (backDated && !hasPermission(tree, "admin.isAdmin") && !hasPermission(tree, "delivery.allowBackDateDelivery")) {
     throw new ApiError(403, "BACK_DATE_NOT_ALLOWED", "You may only record deliveries for today.");
-  }
-}
-
-/** The place must exist in the firm, each level inside the one above it and inside the user's scopes. */
-function checkPlace(ctx: ServiceContext, firmId: string, line: EntryLine, tree: PartialPermissionTree | undefined, product: string): void {
-  const place = (kind: string, id: string) => {
-    const record = ctx.store.get(kind, id);
-    return record && record.firmId === firmId && isLive(record) ? record : undefined;
-  };
-  const godown = place(godownKind, line.fromGodownId);
-  const room = place(roomKind, line.fromRoomId);
-  const rack = place(rackKind, line.fromRackId);
-  if (!godown || !room || !rack || room.parentGodown !== godown._id || rack.parentRoom !== room._id) {
-    refuse(`${product}: the rack must be in the chosen room, and the room in the chosen godown.`, "INVALID_LOCATION");
-  }
-  if (!manageScopesOf(tree).place({ godownId: line.fromGodownId, roomId: line.fromRoomId, rackId: line.fromRackId })) {
-    throw new ApiError(403, "LOCATION_OUT_OF_SCOPE", `${product}: you may not move stock at this place.`);
   }
 }
 
@@ -86,7 +65,7 @@ export function checkEntry(
     const orderLine = orderLines.get(line.productId);
     if (!orderLine) return refuse("A product of the entry is not a line of this order.");
     const product = codeName(orderLine.idOfProductCode);
-    checkPlace(ctx, firmId, line, tree, product);
+    checkStockPlace(ctx, firmId, { godownId: line.fromGodownId, roomId: line.fromRoomId, rackId: line.fromRackId }, tree, product);
     const makes = offeredMakeIds(ctx, firmId, orderLine);
     if (makes.length > 0 && (line.makeId === undefined || !makes.includes(line.makeId))) refuse(`${product}: select a make offered for this product.`);
     if (makes.length === 0 && line.makeId !== undefined) refuse(`${product}: no make is offered for this product.`);

@@ -15,4 +15,5 @@ export const warehouseReaders: readonly PermissionPath[] = [
   "inventory.manageRoom",
   "delivery.generateDeliverStockRequest",
   "delivery.generateReturnStockRequest",
+  "inventory.generateReturnArrivalRequest",
 ];

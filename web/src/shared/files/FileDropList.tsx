@@ -12,13 +12,15 @@ export type FileDropListProps = {
   onChange: (files: File[]) => void;
   /** The accessible name of the hidden file input. */
   inputLabel: string;
+  /** How the count reads (the bare number by default). */
+  countText?: (count: number) => string;
 };
 
 /**
  * Files chosen for an upload: the list (name, size, remove) and a drop zone. Files over 50 MB
  * are skipped with a danger toast, and files whose name is already listed with a warning.
  */
-export function FileDropList({ title, hint, files, onChange, inputLabel }: FileDropListProps) {
+export function FileDropList({ title, hint, files, onChange, inputLabel, countText = String }: FileDropListProps) {
   const add = (chosen: File[]) => {
     const plan = planChosenFiles(chosen, files.map((file) => file.name));
     if (plan.oversizedText) showToast(plan.oversizedText, { variant: "danger" });
@@ -31,7 +33,7 @@ export function FileDropList({ title, hint, files, onChange, inputLabel }: FileD
         {title}
         {hint ? <span className="text-xs font-normal text-muted">{hint}</span> : null}
         <span className="rounded-full bg-default px-2 py-0.5 text-xs font-medium" aria-label={`${title} count`}>
-          {files.length}
+          {countText(files.length)}
         </span>
       </h3>
       {files.length > 0 ? (

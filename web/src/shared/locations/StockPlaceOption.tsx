@@ -10,7 +10,14 @@ export type StockPlace =
   | { level: "room"; godownId: string; roomId: string }
   | { level: "rack"; godownId: string; roomId: string; rackId: string };
 
-export type StockPlaceOptionProps = { label: string; place: StockPlace; stock: StockTree; loading: boolean };
+export type StockPlaceOptionProps = {
+  label: string;
+  place: StockPlace;
+  stock: StockTree;
+  loading: boolean;
+  /** Shows the quantity held there beside the label (default); the hover card shows it either way. */
+  showInlineQty?: boolean;
+};
 
 const timing = { openDelayMs: 200, closeDelayMs: 100 };
 
@@ -59,14 +66,14 @@ function CardBody({ label, place, stock }: { label: string; place: StockPlace; s
 }
 
 /** One option of a godown, room or rack picker: its name, the stock held there, and a hover card of where. */
-export function StockPlaceOption({ label, place, stock, loading }: StockPlaceOptionProps) {
+export function StockPlaceOption({ label, place, stock, loading, showInlineQty = true }: StockPlaceOptionProps) {
   const anchor = useRef<HTMLSpanElement | null>(null);
   const { place: cardPlace, enter, leave } = useHoverCard(timing, anchor);
   const qty = quantityAt(stock, place);
   return (
     <span ref={anchor} className="flex w-full items-center gap-3" onMouseEnter={enter} onMouseLeave={leave}>
       <span className="min-w-0 flex-1 truncate">{label}</span>
-      {loading ? (
+      {!showInlineQty ? null : loading ? (
         <span aria-label="Loading stock" className="h-3 w-6 animate-pulse rounded bg-default" />
       ) : qty !== undefined ? (
         <span className={mergeClassNames("tabular-nums", qty > 0 ? "font-semibold text-success" : "text-muted")}>{qty}</span>

@@ -1,7 +1,7 @@
 import { Trash2 } from "lucide-react";
 import { fieldBoxClass, RichSelect } from "@/shared/forms";
 import { Button } from "@/shared/kit";
-import { StockPlaceOption, type Place, type StockPlace } from "@/shared/locations";
+import { StockPlaceSelects, type Place } from "@/shared/locations";
 import type { SalesOrderLine } from "../salesOrderTypes";
 import { lineLimit, type EntryMode, type EntryRow } from "./entryRules";
 import { ProductOption } from "./ProductOption";
@@ -24,37 +24,6 @@ export type EntryRowFieldsProps = {
   onNote: (note: string) => void;
   onRemove: () => void;
 };
-
-type PlaceSelectProps = {
-  label: string;
-  placeholder: string;
-  value: string;
-  places: readonly Place[];
-  /** Off until the level above is chosen; off too while there is nothing to offer. */
-  disabled: boolean;
-  placeOf: (placeId: string) => StockPlace;
-  row: EntryRow;
-  onChange: (placeId: string) => void;
-};
-
-/** A godown, room or rack select whose options show the row's stock there. */
-function PlaceSelect({ label, placeholder, value, places, disabled, placeOf, row, onChange }: PlaceSelectProps) {
-  return (
-    <RichSelect
-      label={label}
-      placeholder={placeholder}
-      emptyText={`No ${placeholder.toLowerCase()}s`}
-      value={value}
-      disabled={disabled || places.length === 0}
-      options={places.map((place) => ({
-        value: place._id,
-        label: place.name,
-        content: <StockPlaceOption label={place.name} place={placeOf(place._id)} stock={row.stock} loading={row.stockLoading} />,
-      }))}
-      onChange={onChange}
-    />
-  );
-}
 
 /** One numbered row: line, make, quantity and godown → room → rack, with its note once a line is chosen. */
 export function EntryRowFields(props: EntryRowFieldsProps) {
@@ -98,35 +67,20 @@ export function EntryRowFields(props: EntryRowFieldsProps) {
           disabled={!row.productId}
           onChange={(event) => props.onQty(Math.trunc(Number(event.target.value)))}
         />
-        <PlaceSelect
-          label={`Godown of row ${n}`}
-          placeholder="Godown"
-          value={row.fromGodownId}
-          places={godowns}
-          disabled={!row.productId}
-          placeOf={(godownId) => ({ level: "godown", godownId })}
-          row={row}
-          onChange={props.onGodown}
-        />
-        <PlaceSelect
-          label={`Room of row ${n}`}
-          placeholder="Room"
-          value={row.fromRoomId}
-          places={row.rooms}
-          disabled={!row.fromGodownId}
-          placeOf={(roomId) => ({ level: "room", godownId: row.fromGodownId, roomId })}
-          row={row}
-          onChange={props.onRoom}
-        />
-        <PlaceSelect
-          label={`Rack of row ${n}`}
-          placeholder="Rack"
-          value={row.fromRackId}
-          places={row.racks}
-          disabled={!row.fromRoomId}
-          placeOf={(rackId) => ({ level: "rack", godownId: row.fromGodownId, roomId: row.fromRoomId, rackId })}
-          row={row}
-          onChange={props.onRack}
+        <StockPlaceSelects
+          rowNumber={n}
+          godowns={godowns}
+          rooms={row.rooms}
+          racks={row.racks}
+          godownId={row.fromGodownId}
+          roomId={row.fromRoomId}
+          rackId={row.fromRackId}
+          stock={row.stock}
+          stockLoading={row.stockLoading}
+          godownDisabled={!row.productId}
+          onGodown={props.onGodown}
+          onRoom={props.onRoom}
+          onRack={props.onRack}
         />
         <Button isIconOnly size="sm" variant="ghost" aria-label={`Remove row ${n}`} isDisabled={!props.canRemove} onPress={props.onRemove}>
           <Trash2 className="size-4" aria-hidden="true" />

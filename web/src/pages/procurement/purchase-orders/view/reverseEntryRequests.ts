@@ -1,0 +1,42 @@
+import { apiClient, callService, sendServiceForm, type ServiceResult } from "@/core/service";
+import { midnightOf } from "@/shared/productLines";
+import type { returnedProducts } from "./reverseEntryRules";
+
+/** Whether the firm requires a file with each stock arrival; a failure reads as not required. */
+export async function fetchArrivalAttachmentRequired(): Promise<boolean> {
+  const result = await callService<{ stockArrivalAttachmentRequired?: boolean }>(apiClient.post("/api/v1/firms/attachment-requirements", {}));
+  return result.ok && result.data?.stockArrivalAttachmentRequired === true;
+}
+
+export type ReverseEntrySubmission = {
+  purchaseOrderId: string;
+  /** The picked return day, "YYYY-MM-DD". */
+  day: string;
+  debitNote: string;
+  notes: string;
+  products: ReturnType<typeof returnedProducts>;
+  files: readonly File[];
+};
+
+const FAILED = "Failed to create reverse entry";
+
+/** The picked day as the ISO text of its local midnight. */
+export const returnDateText = (day: string) => new Date(midnightOf(day) ?? Date.now()).toISOString();
+
+/** Posts the return as a multipart form: the lines as JSON text, one `files` part per file. */
+export function submitReverseEntry(entry: ReverseEntrySubmission): Promise<ServiceResult<unknown>> {
+  const invoiceNo = entry.debitNote.trim();
+  const notes = entry.notes.trim();
+  return sendServiceForm("/api/v1/inventory/arrival/generate-return", {
+    fields: {
+      linkedPurchaseOrderId: entry.purchaseOrderId,
+      invoiceDate: returnDateText(entry.day),
+      ...(invoiceNo ? { invoiceNo } : {}),
+      ...(notes ? { notes } : {}),
+      products: JSON.stringify(entry.products),
+    },
+    files: entry.files,
+    refusalText: FAILED,
+    transportText: FAILED,
+  });
+}
