@@ -6,7 +6,7 @@ import WebSocket from "ws";
 import { defaultConfig, type ServiceConfig } from "../../src/config.ts";
 import { startService, type RunningService } from "../../src/service.ts";
 
-export type DemoUser = "admin" | "sales" | "newhire" | "clerk" | "stockviewer" | "roomkeeper" | "dispatcher" | "storekeeper";
+export type DemoUser = "admin" | "sales" | "newhire" | "clerk" | "stockviewer" | "roomkeeper" | "dispatcher" | "storekeeper" | "returnclerk";
 
 /** The demo password of a seed user, read from the seed file (the one place passwords are written). */
 export function demoPassword(user: DemoUser): string {

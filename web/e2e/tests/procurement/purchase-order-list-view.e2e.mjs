@@ -3,17 +3,11 @@ import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { serviceRequests, waitForToken } from "../../support/service-requests.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
+import { openSubmenu, viewPath } from "./purchaseOrderView.mjs";
 
 const fx = standInAndBrowserPerFile();
 
 const rows = (page) => page.locator('[data-table-id="procurement-purchase-orders"] tbody tr');
-const viewPath = (id) => `/procurement/purchase-orders/view/${id}`;
-
-/** Opens the order view's menu and one of its submenus. */
-async function openSubmenu(page, title) {
-  await page.getByRole("button", { name: "Purchase order actions" }).click();
-  await page.getByRole("menuitem", { name: new RegExp(`^${title}`) }).click();
-}
 
 describe("purchase-order list and view", () => {
   it("as admin: filters by status, opens a view, offers the sent order's items, hides the menu on request and deletes a draft", async () => {

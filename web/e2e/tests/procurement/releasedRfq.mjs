@@ -22,3 +22,24 @@ export async function releasedRfq(fx, post, lines, suppliers) {
     vendors: cart.suppliers.map((vendor) => ({ supplierId: vendor.supplierId, invitationId: vendor.invitationId, lineIds: vendor.lines.map((line) => line.lineItemId) })),
   };
 }
+
+/** A staff-entered quotation numbered `quotationNo`; each line [lineItemId, rate] at 18 %, a rate of null bidding nothing. */
+export const staffQuotation = (quotationNo, lines) => ({
+  currency: "INR",
+  paymentTerms: "30 days",
+  deliveryDays: 7,
+  validityDays: 15,
+  notes: "",
+  attachments: [],
+  quotationNo,
+  dateOfOffer: null,
+  lines: lines.map(([lineItemId, rate]) => ({
+    lineItemId,
+    rate: rate ?? 0,
+    taxRatePercent: rate === null ? 0 : 18,
+    discountPercent: 0,
+    deliveryDays: null,
+    remarks: "",
+    isNoBid: rate === null,
+  })),
+});

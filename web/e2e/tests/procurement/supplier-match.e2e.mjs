@@ -4,7 +4,7 @@ import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { serviceRequests, waitForToken } from "../../support/service-requests.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
 import { chooseEnquiryMenuEntry } from "../sales/enquiryMenu.mjs";
-import { FIRM_MAIL_ACCOUNT, releasedRfq } from "./releasedRfq.mjs";
+import { FIRM_MAIL_ACCOUNT, releasedRfq, staffQuotation } from "./releasedRfq.mjs";
 
 const fx = standInAndBrowserPerFile();
 
@@ -26,17 +26,6 @@ const line = {
   sourceEnquiryProductOid: ENQUIRY_LINE,
 };
 
-const quotation = (lineId, rate) => ({
-  currency: "INR",
-  paymentTerms: "30 days",
-  deliveryDays: 7,
-  validityDays: 15,
-  notes: "",
-  attachments: [],
-  quotationNo: `Q-${rate}`,
-  dateOfOffer: null,
-  lines: [{ lineItemId: lineId, rate, taxRatePercent: 18, discountPercent: 0, deliveryDays: null, remarks: "", isNoBid: false }],
-});
 
 async function openEnquiry(username) {
   const opened = await openSignedInPage(fx, username, `/enquiry/view/${ENQUIRY}`);
@@ -59,7 +48,7 @@ describe("supplier match, quoted prices and the enquiry's edit history", () => {
         [westernTube, 380],
       ]) {
         const vendor = vendorOf(supplier);
-        const quoted = await post("quotation/submit-staff", { vendorInvitationId: vendor.invitationId, quotation: quotation(vendor.lineIds[0], rate) });
+        const quoted = await post("quotation/submit-staff", { vendorInvitationId: vendor.invitationId, quotation: staffQuotation(`Q-${rate}`, [[vendor.lineIds[0], rate]]) });
         assert.equal(quoted.status, 200, quoted.json.message);
       }
 
