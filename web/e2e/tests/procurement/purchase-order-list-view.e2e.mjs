@@ -44,7 +44,8 @@ describe("purchase-order list and view", () => {
       await confirm.getByRole("button", { name: "Delete" }).click();
       await page.getByText("Purchase order deleted.").first().waitFor();
       await page.waitForURL((url) => url.pathname === "/procurement/purchase-orders");
-      await rows(page).first().waitFor();
+      // The table shows placeholder rows while it loads; the listed orders replace them.
+      await rows(page).filter({ hasText: "Partially Arrived" }).waitFor();
       assert.equal(await rows(page).count(), 4);
       assert.deepEqual(errors, []);
     } finally {
