@@ -67,13 +67,15 @@ describe("QrLabelModal", () => {
     fireEvent.click(button("PNG"));
     await waitFor(() => expect(saveFile).toHaveBeenCalledTimes(1));
     expect(vi.mocked(saveFile).mock.calls[0]!.slice(1)).toEqual(["rack-Bay 3_A_1-qr.png", "image/png"]);
-    expect(renderQrCode.mock.calls.at(-1)!.slice(1)).toEqual([600, LOGO, "png"]);
+    // The preview may draw again while the file is made, so look for the file's own drawing among the calls.
+    const drawings = () => renderQrCode.mock.calls.map((call) => call.slice(1));
+    expect(drawings()).toContainEqual([600, LOGO, "png"]);
 
     await waitFor(() => expect(button("SVG")).toBeEnabled());
     fireEvent.click(button("SVG"));
     await waitFor(() => expect(saveFile).toHaveBeenCalledTimes(2));
     expect(vi.mocked(saveFile).mock.calls[1]!.slice(1)).toEqual(["rack-Bay 3_A_1-qr.svg", "image/svg+xml"]);
-    expect(renderQrCode.mock.calls.at(-1)!.slice(1)).toEqual([192, LOGO, "svg"]);
+    expect(drawings()).toContainEqual([192, LOGO, "svg"]);
   });
 
   it("makes a PDF sheet of every location on the chosen paper and saves bulk racks as racks-qr-bulk.pdf", async () => {
