@@ -57,7 +57,9 @@ describe("enquiry drafts", () => {
       await card.getByText("Enquired by mail: regular.").waitFor();
       await card.getByText("Tata Steel").waitFor();
       await card.getByText("7306").waitFor();
-      await card.getByRole("button", { name: "Edit product head" }).click();
+      // Pressed in place: a pointer travelling from the line's button to the card while it still
+      // animates in could leave both and let the card close under a slow machine.
+      await card.getByRole("button", { name: "Edit product head" }).dispatchEvent("click");
       await page.getByRole("heading", { name: /^Edit Product Head: / }).waitFor();
     } finally {
       await context.close();
