@@ -1,13 +1,13 @@
 import { ApiError } from "../../http/api-error.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
-import { isLive } from "../deleted-records.ts";
 import { checkStockPlace, permissionTreeOf } from "../dispatch/stock-place-check.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { purchaseOrderKind } from "../procurement/purchase-order-store.ts";
-import { listOf, numberOr, stockArrivalKind, textOf } from "../sales/analytics-sources.ts";
+import { listOf, textOf } from "../sales/analytics-sources.ts";
 import { readMiscSettings } from "../settings/misc-settings.ts";
 import type { ReturnRequest } from "./arrival-return-request.ts";
+import { purchaseOrderArrivalLines } from "./po-arrival-lines.ts";
 
 /** A returned line as the reverse arrival keeps it. */
 export type StoredReturnLine = {
@@ -29,20 +29,11 @@ const refuse = (message: string, code = "INVALID_RETURN"): never => {
 
 const returnableStatuses = new Set(["partiallyArrived", "arrived"]);
 
-/**
- * What can still go back to the supplier, per product code of the order: the approved arrivals
- * against it, less every return against it that is approved or still pending.
- */
-export function returnableByCode(ctx: ServiceContext, firmId: string, orderId: string): Map<string, number> {
+/** What can still go back to the supplier per product code: the returnable lines the return form is offered, summed by code. */
+function returnableByCode(ctx: ServiceContext, order: StoredRecord): Map<string, number> {
   const totals = new Map<string, number>();
-  const arrivals = ctx.store.list(stockArrivalKind, firmId, (arrival) => isLive(arrival) && arrival.linkedPurchaseOrderId === orderId);
-  for (const arrival of arrivals) {
-    const sign = arrival.isReverseEntry === true ? (arrival.status === "approved" || arrival.status === "pending" ? -1 : 0) : arrival.status === "approved" ? 1 : 0;
-    if (sign === 0) continue;
-    for (const line of listOf(arrival.products)) {
-      const code = textOf(line.productCodeRef);
-      totals.set(code, (totals.get(code) ?? 0) + sign * numberOr(line.quantity));
-    }
+  for (const line of purchaseOrderArrivalLines(ctx, order, "reversible").products) {
+    totals.set(line.idOfProductCode, (totals.get(line.idOfProductCode) ?? 0) + line.remaining);
   }
   return totals;
 }
@@ -89,7 +80,7 @@ export function checkReturn(
       ...(remarks ? { remarks } : {}),
     };
   });
-  const returnable = returnableByCode(ctx, firmId, order._id);
+  const returnable = returnableByCode(ctx, order);
   const totals = new Map<string, number>();
   for (const line of lines) totals.set(line.productCodeRef, (totals.get(line.productCodeRef) ?? 0) + line.quantity);
   for (const [code, total] of totals) {
