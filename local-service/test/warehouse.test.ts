@@ -159,4 +159,16 @@ describe("deletes of places that stock movements name", () => {
       assert.deepEqual(refusal?.data, { breakdown: { buckets: [{ sourceKey: "StockFixtureMove", total }] }, mode: "block" }, id);
     }
   });
+
+  it("refuse while an entry awaiting approval names the place in one of its lines, and not once it is decided", () => {
+    const store = new RecordStore();
+    const firmId = "firm-1";
+    const line = { intoGodownId: "godown-1", intoRoomId: "room-1", intoRackId: "rack-1" };
+    const arrival = store.insert("StockArrival", { firmId, status: "pending", isReverseEntry: true, products: [{ quantity: -2 }, line] });
+    const refusal = placeDeleteRefusal(store, firmId, "Rack", "rack-1", []);
+    assert.equal(refusal?.message, "This rack is referenced by entries awaiting approval.");
+    assert.deepEqual(refusal?.data, { breakdown: { buckets: [{ sourceKey: "StockArrival", total: 1 }] }, mode: "block" });
+    store.update("StockArrival", arrival._id, { status: "rejected" });
+    assert.equal(placeDeleteRefusal(store, firmId, "Rack", "rack-1", []), null);
+  });
 });
