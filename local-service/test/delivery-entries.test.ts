@@ -247,6 +247,12 @@ describe("one delivered figure for the pages, the gates and the checks", () => {
     assert.equal(more.status, 400);
     assert.match(more.json.message, /total across rows is 2, but only 1 remaining\./);
     assert.equal((await asAdmin("/api/v1/orders/soft-delete", { orderId: aaravLastOrder })).status, 409);
+
+    // Two entries of the last unit, each within the remainder when raised, approved at once: one goes out.
+    const raised = await Promise.all([1, 2].map(() => asAdmin(`${D}/generate`, delivery(aaravLastOrder, [aaravLine(1)]))));
+    const approvals = await Promise.all(raised.map((reply) => asAdmin(`${D}/approve`, { deliveryId: reply.json.data._id })));
+    assert.deepEqual(approvals.map((reply) => reply.status).sort(), [200, 409]);
+    assert.deepEqual(await listed(aaravLastOrder, aaravLastLine, { customerId: aarav }), { delivered: 80, isDelivered: true });
   });
 
   it("lets an order go once every delivered unit came back, and keeps one whose stored units are still with the customer", async () => {
