@@ -67,12 +67,21 @@ describe("delivery entries of the dispatch desk", () => {
     assert.deepEqual(ids(ascending.docs), [coastalRejectedDelivery, coastalPendingDelivery]);
   });
 
-  it("refuses users without delivery rights, and the whole desk to deleted-order viewers", async () => {
+  it("gives each reader the entries its pages show: one order's to those who follow it, the desk's tabs by their own rights", async () => {
     assert.equal((await asSales("/api/v1/inventory/delivery/view-approvals", { page: 1, limit: 20, status: "pending" })).status, 403);
     assert.equal((await asSales("/api/v1/inventory/delivery/deleted-logs", { page: 1, limit: 20 })).status, 403);
+    // The dispatcher sees pending deliveries only: an order's history, not the desk's approvals or history.
     const dispatcher = { sessiontoken: (await standIn.fx.session("dispatcher")).token };
     const asDispatcher = (path: string, body: unknown) => standIn.fx.post(path, body, dispatcher);
-    assert.equal((await asDispatcher("/api/v1/inventory/delivery/view-approvals", { page: 1, limit: 20 })).status, 200);
+    const cases: Array<[Record<string, unknown>, number]> = [
+      [{ orderId: coastalOrder }, 200],
+      [{ status: "approved" }, 403],
+      [{}, 403],
+      [{ status: "pending" }, 403],
+    ];
+    for (const [filter, status] of cases) {
+      assert.equal((await asDispatcher("/api/v1/inventory/delivery/view-approvals", { page: 1, limit: 20, ...filter })).status, status, JSON.stringify(filter));
+    }
     assert.equal((await asDispatcher("/api/v1/inventory/delivery/deleted-logs", { page: 1, limit: 20 })).status, 403);
   });
 

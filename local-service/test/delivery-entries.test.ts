@@ -2,6 +2,11 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { fetchFile } from "./support/fetch-file.ts";
 import {
+  aarav,
+  aaravLastLine,
+  aaravLastOrder,
+  adminUser,
+  coastalPendingDelivery,
   coastalTeeLine,
   jindal,
   kirloskar,
@@ -68,7 +73,7 @@ describe("entry form lookups", () => {
     assert.equal(msp.status, 200);
     assert.deepEqual(
       msp.json.data.map((g: any) => [g.godownId, g.totalQty, g.rooms.map((r: any) => [r.roomName, r.totalQty, r.racks.map((k: any) => [k.rackName, k.qty])])]),
-      [[mainGodown, 50, [["Room A", 30, [["A-1", 30]]], ["Room B", 20, [["B-1", 20]]]]]],
+      [[mainGodown, 400, [["Room A", 380, [["A-1", 30], ["A-2", 350]]], ["Room B", 20, [["B-1", 20]]]]]],
     );
     assert.equal(await stockAt(twoMakeLine, rackA1, kirloskar), 6);
     assert.equal(await stockAt(twoMakeLine, rackA1, jindal), 0);
@@ -90,7 +95,7 @@ describe("entry form lookups", () => {
   it("keeps a rack that holds stock from being deleted", async () => {
     const refused = await asAdmin("/api/v1/records/warehouse/rack/delete", { _id: rackA2 });
     assert.equal(refused.status, 409);
-    assert.deepEqual(refused.json.data.breakdown.buckets, [{ sourceKey: "StockMovement", total: 1 }]);
+    assert.deepEqual(refused.json.data.breakdown.buckets, [{ sourceKey: "StockMovement", total: 5 }]);
   });
 });
 
@@ -172,11 +177,11 @@ describe("raising delivery and return entries", () => {
     const foreign = await asAdmin(`${D}/attachment/download`, { deliveryId, fileId: "65a1c0de0000000000006f01" });
     assert.equal(foreign.status, 404);
 
-    assert.equal(await stockAt(coastalTeeLine, rackA2), 40);
+    assert.equal(await stockAt(coastalTeeLine, rackA2), 540);
     assert.equal((await asSales(`${D}/approve`, { deliveryId })).status, 403);
     const approved = await asAdmin(`${D}/approve`, { deliveryId });
     assert.equal(approved.status, 200, JSON.stringify(approved.json));
-    assert.equal(await stockAt(coastalTeeLine, rackA2), 38);
+    assert.equal(await stockAt(coastalTeeLine, rackA2), 538);
     assert.equal(await deliveredOf(coastalOrder, coastalTeeLine), 2);
     assert.equal((await asAdmin(`${D}/approve`, { deliveryId })).status, 409);
   });
@@ -211,5 +216,85 @@ describe("raising delivery and return entries", () => {
     assert.equal((await asSales(`${D}/reject`, { deliveryId: second })).status, 403);
     assert.equal((await asAdmin(`${D}/reject`, { deliveryId: second })).status, 200);
     assert.equal((await asAdmin(`${D}/approve`, { deliveryId: second })).status, 409);
+  });
+});
+
+describe("one delivered figure for the pages, the gates and the checks", () => {
+  const W = "/api/v1/records/warehouse";
+  const approveReturn = async (orderId: string, products: Line[]) => {
+    const raised = await asAdmin(`${D}/generate-return`, delivery(orderId, products));
+    assert.equal(raised.status, 200, JSON.stringify(raised.json));
+    return asAdmin(`${D}/approve-return`, { deliveryId: raised.json.data._id });
+  };
+  /** The line's delivered figure and the order's state as the orders list (and, with `isDelivered` false, the desk) shows them. */
+  const listed = async (orderId: string, lineId: string, filters: Record<string, unknown>) => {
+    const rows = (await asAdmin("/api/v1/orders/view", { index: { start: 0, end: 100 }, filters })).json.data;
+    const row = rows.find((candidate: { _id: string }) => candidate._id === orderId);
+    return row && { delivered: row.deliveryData.find((line: { _id: string }) => line._id === lineId).deliveredQty, isDelivered: row.isDelivered };
+  };
+
+  it("takes a return off an order stored as all delivered: 79 of 80 on the page, the list and the desk, 2 more refused, deletion refused", async () => {
+    await withoutAttachmentRule();
+    const aaravLine = (quantity: number): Line => ({ productId: aaravLastLine, quantity, ...at(rackA1), makeId: tataSteel });
+    assert.deepEqual(await listed(aaravLastOrder, aaravLastLine, { customerId: aarav }), { delivered: 80, isDelivered: true });
+    assert.equal((await approveReturn(aaravLastOrder, [aaravLine(1)])).status, 200);
+
+    assert.equal(await deliveredOf(aaravLastOrder, aaravLastLine), 79);
+    assert.equal((await asAdmin("/api/v1/orders/view-one", { orderId: aaravLastOrder })).json.data.isDelivered, false);
+    assert.deepEqual(await listed(aaravLastOrder, aaravLastLine, { customerId: aarav }), { delivered: 79, isDelivered: false });
+    assert.deepEqual(await listed(aaravLastOrder, aaravLastLine, { isDelivered: false }), { delivered: 79, isDelivered: false });
+    const more = await asAdmin(`${D}/generate`, delivery(aaravLastOrder, [aaravLine(2)]));
+    assert.equal(more.status, 400);
+    assert.match(more.json.message, /total across rows is 2, but only 1 remaining\./);
+    assert.equal((await asAdmin("/api/v1/orders/soft-delete", { orderId: aaravLastOrder })).status, 409);
+
+    // Two entries of the last unit, each within the remainder when raised, approved at once: one goes out.
+    const raised = await Promise.all([1, 2].map(() => asAdmin(`${D}/generate`, delivery(aaravLastOrder, [aaravLine(1)]))));
+    const approvals = await Promise.all(raised.map((reply) => asAdmin(`${D}/approve`, { deliveryId: reply.json.data._id })));
+    assert.deepEqual(approvals.map((reply) => reply.status).sort(), [200, 409]);
+    assert.deepEqual(await listed(aaravLastOrder, aaravLastLine, { customerId: aarav }), { delivered: 80, isDelivered: true });
+  });
+
+  it("lets an order go once every delivered unit came back, and keeps one whose stored units are still with the customer", async () => {
+    await withoutAttachmentRule();
+    assert.equal((await approveReturn(partlyDeliveredOrder, [{ productId: partlyDeliveredLine, quantity: 3, ...at(rackA3), makeId: supreme }])).status, 200);
+    assert.equal((await asAdmin("/api/v1/orders/soft-delete", { orderId: partlyDeliveredOrder })).status, 200);
+    // An order deleted before its stored 80 came back is not purged.
+    standIn.fx.service.context.store.update("Order", aaravLastOrder, { deleted: true, deletedAt: new Date().toISOString(), deletedBy: adminUser });
+    const purge = await asAdmin("/api/v1/orders/permanent-delete", { orderId: aaravLastOrder });
+    assert.equal(purge.status, 409);
+  });
+
+  it("approves the seeded pending delivery by its order line, and its receipt counts the stored figure with it", async () => {
+    const approved = await asAdmin(`${D}/approve`, { deliveryId: coastalPendingDelivery });
+    assert.equal(approved.status, 200, JSON.stringify(approved.json));
+    assert.equal(await deliveredOf(coastalOrder, "65a1c0de0000000000006a11"), 30);
+    const receipts = (await asAdmin(`${D}/send-receipt/list`, { page: 1, limit: 20 })).json.data.docs;
+    const [line] = receipts.find((row: { _id: string }) => row._id === coastalPendingDelivery).products;
+    assert.deepEqual([line.thisReceiptQty, line.cumulativeDeliveredQty, line.totalQty, line.pendingQty], [5, 30, 40, 10]);
+  });
+
+  it("keeps a rack that a pending return names, and refuses the approval once the rack has moved or gone by another path", async () => {
+    await withoutAttachmentRule();
+    const rackK = (await asAdmin(`${W}/rack/add`, { name: "K", parentRoom: roomA })).json.data._id;
+    const raised = await asAdmin(`${D}/generate-return`, delivery(partlyDeliveredOrder, [{ productId: partlyDeliveredLine, quantity: 1, ...at(rackK), makeId: supreme }]));
+    const deliveryId = raised.json.data._id;
+    const refused = await asAdmin(`${W}/rack/delete`, { _id: rackK });
+    assert.equal(refused.status, 409);
+    assert.deepEqual(refused.json.data.breakdown.buckets, [{ sourceKey: "DeliveryEntry", total: 1 }]);
+    assert.equal((await asAdmin(`${W}/rack/update`, { _id: rackK, name: "K", parentRoom: roomB })).status, 409);
+
+    const store = standIn.fx.service.context.store;
+    const byAnotherPath: Array<[string, () => void]> = [
+      ["moved to another room", () => store.update("Rack", rackK, { parentRoom: roomB })],
+      ["removed", () => store.remove("Rack", rackK)],
+    ];
+    for (const [name, change] of byAnotherPath) {
+      change();
+      const approval = await asAdmin(`${D}/approve-return`, { deliveryId });
+      assert.equal(approval.status, 409, name);
+      assert.match(approval.json.message, /no longer exists or has moved/, name);
+    }
+    assert.equal(await deliveredOf(partlyDeliveredOrder, partlyDeliveredLine), 3);
   });
 });

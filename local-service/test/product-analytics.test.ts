@@ -35,7 +35,8 @@ const analytics = async (name: string, body: unknown = context) => {
 describe("pricing analytics over the seed", () => {
   it("reads purchases, stock and the cheapest supplier of a code", async () => {
     const cost = await analytics("cost");
-    assert.equal(cost.currentStock, 350);
+    // The seeded arrivals (350) with the opening stock (50), all in the ledger that the racks read.
+    assert.equal(cost.currentStock, 400);
     assert.equal(cost.hasAssemblyCost, false);
     assert.deepEqual(cost.latest.map((row: { pricePerUnit: number }) => row.pricePerUnit), [396, 382]);
     assert.deepEqual(cost.topRates.map((row: { invoiceNo: string }) => row.invoiceNo), ["DST/INV/2391", "DST/INV/2207"]);

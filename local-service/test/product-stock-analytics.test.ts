@@ -8,8 +8,8 @@ const firmId = "65a1c0de0000000000000001";
 const dayMs = 86_400_000;
 
 // A head of its own with two codes, so every figure below comes from this fixture alone:
-// stock bought long ago and this month (one arrival still pending, one already written to the
-// ledger, one returned to the supplier), a delivery and a rack-to-rack move in the ledger, purchase orders in every status, two orders (one converted from an
+// stock bought long ago and this month (one arrival still pending, one returned to the supplier),
+// each approved one with its leg in the ledger, a delivery and a rack-to-rack move in the ledger, purchase orders in every status, two orders (one converted from an
 // enquiry) and an enquiry whose customer's PO arrived. The second code has nothing.
 const ids = {
   head: "65a1c0de00000000000f0001",
@@ -54,14 +54,18 @@ function loadFixture(now: number) {
   insert("ProductCode", { _id: ids.spare, name: "GV-2", head: ids.head });
 
   // Unit cost (10 × 100 + 30 × 180 + 3 × 160) / 43 = 160 without tax, 188.80 with 18 %; the return is no purchase.
-  insert("StockArrival", { status: "approved", invoiceDate: old, linkedPurchaseOrderId: ids.partlyArrivedPo, products: [arrivalLine(10, 100)] });
-  insert("StockArrival", { status: "approved", invoiceDate: thisMonth, linkedPurchaseOrderId: ids.partlyArrivedPo, products: [arrivalLine(30, 200, 10)] });
-  insert("StockArrival", { _id: ids.ledgeredArrival, status: "approved", invoiceDate: thisMonth, products: [arrivalLine(3, 160)] });
-  insert("StockArrival", { status: "approved", isReverseEntry: true, invoiceDate: thisMonth, linkedPurchaseOrderId: ids.partlyArrivedPo, products: [arrivalLine(-2, 200, 10)] });
+  // Each approved arrival (and return) has its leg in the ledger; the pending one has none.
+  const approvedArrival = (invoiceDate: number, quantity: number, record: Record<string, unknown>) => {
+    const arrival = insert("StockArrival", { status: "approved", invoiceDate, ...record });
+    insert("StockMovement", movement(quantity, "StockArrival", invoiceDate, arrival._id));
+  };
+  approvedArrival(old, 10, { linkedPurchaseOrderId: ids.partlyArrivedPo, products: [arrivalLine(10, 100)] });
+  approvedArrival(thisMonth, 30, { linkedPurchaseOrderId: ids.partlyArrivedPo, products: [arrivalLine(30, 200, 10)] });
+  approvedArrival(thisMonth, 3, { _id: ids.ledgeredArrival, products: [arrivalLine(3, 160)] });
+  approvedArrival(thisMonth, -2, { isReverseEntry: true, linkedPurchaseOrderId: ids.partlyArrivedPo, products: [arrivalLine(-2, 200, 10)] });
   insert("StockArrival", { status: "pending", invoiceDate: thisMonth, linkedPurchaseOrderId: ids.sentPo, products: [arrivalLine(1000, 1)] });
   insert("StockMovement", movement(2, "OpeningStock", old));
   insert("StockMovement", movement(-15, "DeliveryEntry", thisMonth));
-  insert("StockMovement", movement(3, "StockArrival", thisMonth, ids.ledgeredArrival));
   insert("StockMovement", movement(-5, "StockTransfer", thisMonth));
   insert("StockMovement", movement(5, "StockTransfer", thisMonth));
 
@@ -82,10 +86,9 @@ function loadFixture(now: number) {
     originalEnquiryId: ids.convertedEnquiry,
     idOfCustomer: aarav,
     po: arrivedPo(old),
-    isDelivered: true,
-    products: [line(5, 500)],
+    products: [line(5, 500, { openingDeliveredQty: 5 })],
   });
-  insert("Order", { _id: ids.currentOrder, idOfCustomer: aarav, po: arrivedPo(thisMonth), isDelivered: false, products: [line(40, 300, { discountInPercentage: 10, deliveredQty: 15 })] });
+  insert("Order", { _id: ids.currentOrder, idOfCustomer: aarav, po: arrivedPo(thisMonth), products: [line(40, 300, { discountInPercentage: 10, openingDeliveredQty: 15 })] });
 }
 
 const tab = async (name: string, productCodeId = ids.valve) => {
@@ -99,7 +102,7 @@ const sum = (rows: Array<Record<string, number>>, key: string) => rows.reduce((t
 describe("product stock analytics", () => {
   beforeEach(() => loadFixture(Date.now()));
 
-  it("gives the code's stock (an arrival in the ledger counted once), value and pipeline beside every code of its head, zeros where there is nothing", async () => {
+  it("gives the code's stock (the ledger's sum), value and pipeline beside every code of its head, zeros where there is nothing", async () => {
     const stock = await tab("stock");
     assert.equal(stock.headName, "Valves");
     const valve = { codeId: ids.valve, codeName: "GV-1", currentStock: 28, valueExcl: 4480, valueIncl: 5286.4, pendingArrival: 80, pendingDispatch: 25 };

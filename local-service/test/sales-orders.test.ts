@@ -6,6 +6,7 @@ import {
   fullyDeliveredOrder,
   partlyDeliveredLine,
   partlyDeliveredOrder,
+  poArrivedEnquiry,
   pvcElbow,
   pvcFittings,
   softDeletedOrder,
@@ -104,6 +105,21 @@ describe("deleting, restoring and purging orders", () => {
     assert.equal((await asAdmin("/api/v1/orders/view-deleted-one", { orderId: chargedOrder })).status, 404);
     assert.equal(store.get("FileUpload", file._id), undefined);
     assert.equal((await asAdmin("/api/v1/orders/permanent-delete", { orderId: fullyDeliveredOrder })).status, 404);
+  });
+
+  it("keeps one live order per enquiry: parallel conversions make one, and a deleted order is not restored beside a newer one", async () => {
+    const convert = () => asAdmin("/api/v1/orders/convert-from-enquiry", { enquiryId: poArrivedEnquiry });
+    const parallel = await Promise.all(Array.from({ length: 10 }, convert));
+    assert.deepEqual(parallel.map((reply) => reply.status).sort(), [200, ...Array(9).fill(409)]);
+    const first = parallel.find((reply) => reply.status === 200)!.json.data.orderId;
+    assert.equal((await asAdmin("/api/v1/orders/soft-delete", { orderId: first })).status, 200);
+    const second = await convert();
+    assert.equal(second.status, 200);
+    const restore = await asAdmin("/api/v1/orders/restore", { orderId: first });
+    assert.equal(restore.status, 409);
+    assert.equal(restore.json.message, "Another live order of this enquiry exists. Delete it before restoring this one.");
+    assert.equal((await asAdmin("/api/v1/orders/soft-delete", { orderId: second.json.data.orderId })).status, 200);
+    assert.equal((await asAdmin("/api/v1/orders/restore", { orderId: first })).status, 200);
   });
 
   it("refuses each change and the deleted orders to a user without its right", async () => {

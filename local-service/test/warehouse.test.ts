@@ -113,6 +113,27 @@ describe("warehouse writes", () => {
   });
 });
 
+describe("moving a place", () => {
+  it("keeps a room or rack that holds stock where it is, so its stock is never counted in another godown", async () => {
+    const rackA2 = "65a1c0de00000000000000d6"; // holds the seeded tees and pipes
+    const cases: Array<[string, object, RegExp]> = [
+      ["rack/update", { _id: rackA2, name: "A-2", parentRoom: roomB }, /This rack holds stock, so it cannot be moved to another room\./],
+      ["room/update", { _id: roomA, name: "Room A", parentGodown: emptyGodown }, /This room holds stock, so it cannot be moved to another godown\./],
+    ];
+    for (const [path, body, message] of cases) {
+      const reply = await asAdmin(`${W}/${path}`, body);
+      assert.equal(reply.status, 409, path);
+      assert.match(reply.json.message, message, path);
+    }
+    const stockOfTee = await asAdmin("/api/v1/inventory/view/stock-by-product-code", { productCodeId: "65a1c0de000000000000001c" });
+    assert.deepEqual(stockOfTee.json.data.locations.map((godown: { godownId: string; totalQty: number }) => [godown.godownId, godown.totalQty]), [[mainGodown, 540]]);
+    // Renaming in place, and moving an empty rack, are free.
+    assert.equal((await asAdmin(`${W}/rack/update`, { _id: rackA2, name: "A-2 (tees)", parentRoom: roomA })).status, 200);
+    const empty = (await asAdmin(`${W}/rack/add`, { name: "A-9", parentRoom: roomA })).json.data._id;
+    assert.equal((await asAdmin(`${W}/rack/update`, { _id: empty, name: "A-9", parentRoom: roomB })).status, 200);
+  });
+});
+
 describe("deletes of places that stock movements name", () => {
   it("refuse with the breakdown of the movements, and only for the places they name", () => {
     const store = new RecordStore();
@@ -137,5 +158,17 @@ describe("deletes of places that stock movements name", () => {
       assert.equal(refusal?.code, "HAS_REFERENCES", id);
       assert.deepEqual(refusal?.data, { breakdown: { buckets: [{ sourceKey: "StockFixtureMove", total }] }, mode: "block" }, id);
     }
+  });
+
+  it("refuse while an entry awaiting approval names the place in one of its lines, and not once it is decided", () => {
+    const store = new RecordStore();
+    const firmId = "firm-1";
+    const line = { intoGodownId: "godown-1", intoRoomId: "room-1", intoRackId: "rack-1" };
+    const arrival = store.insert("StockArrival", { firmId, status: "pending", isReverseEntry: true, products: [{ quantity: -2 }, line] });
+    const refusal = placeDeleteRefusal(store, firmId, "Rack", "rack-1", []);
+    assert.equal(refusal?.message, "This rack is referenced by entries awaiting approval.");
+    assert.deepEqual(refusal?.data, { breakdown: { buckets: [{ sourceKey: "StockArrival", total: 1 }] }, mode: "block" });
+    store.update("StockArrival", arrival._id, { status: "rejected" });
+    assert.equal(placeDeleteRefusal(store, firmId, "Rack", "rack-1", []), null);
   });
 });

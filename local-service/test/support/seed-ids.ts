@@ -43,6 +43,8 @@ export const bharatSecondContact = "65a1c0de0000000000007a21";
 export const pvcTee = "65a1c0de000000000000001c";
 export const pumpCode = "65a1c0de000000000000001d";
 export const aaravLastOrder = "65a1c0de0000000000007a01";
+/** Its one line, 80 of MSP-25NB-HEAVY of Tata Steel, stored as all delivered before entries were kept. */
+export const aaravLastLine = "65a1c0de0000000000007a11";
 export const bharatOlderOrder = "65a1c0de0000000000007a02";
 export const bharatRateContract = "65a1c0de0000000000007a03";
 export const draftOfAarav = "65a1c0de00000000000d0001";
@@ -95,8 +97,8 @@ export const coastalRejectedDelivery = "65a1c0de0000000000009d02";
 export const deletedPendingLog = "65a1c0de0000000000009d21";
 export const deletedReturnLog = "65a1c0de0000000000009d22";
 // Dispatch: racks and the stock ledger (PVC-TEE-2IN held at rack A-2 only, MSP-25NB-HEAVY at
-// A-1 and B-1, PVC-ELB-90-1IN of Supreme at A-3), an order of a pump named in two makes, and a
-// storekeeper whose rack scope is A-1 alone.
+// and B-1, PVC-ELB-90-1IN of Supreme at A-3; the seeded arrivals went into A-2), an order
+// of a pump named in two makes, and a storekeeper whose rack scope is A-1 alone.
 export const rackA2 = "65a1c0de00000000000000d6";
 export const rackA3 = "65a1c0de00000000000000d7";
 export const rackB1 = "65a1c0de00000000000000d8";

@@ -15,9 +15,10 @@ import { requireListedFile } from "../sales/enquiry-documents.ts";
 import { orderKind } from "../sales/enquiry-store.ts";
 import type { StoredEntryLine } from "./delivery-entry-checks.ts";
 import { deliveryRights } from "./delivery-rights.ts";
-import { deliveredOfLines, isFullyDelivered } from "./order-line-delivered.ts";
+import { deliveredOfLines } from "./order-line-delivered.ts";
 import { orderOfDelivery, queueAutomatedReceipt } from "./receipt-mail.ts";
 import { recordMovements, stockAtRack } from "./stock-ledger.ts";
+import { placeNests } from "./stock-place-check.ts";
 
 const entryRequest = z.object({ deliveryId: z.string({ error: "deliveryId is required" }) });
 const fileRequest = entryRequest.extend({ fileId: z.string({ error: "fileId is required" }), download: z.boolean().optional() });
@@ -73,8 +74,19 @@ function checkRackStock(ctx: ServiceContext, firmId: string, entry: StoredRecord
   }
 }
 
+/** Refuses an entry whose godown, room or rack has gone, or no longer nests, since it was raised. */
+function checkPlacesStand(ctx: ServiceContext, firmId: string, entry: StoredRecord): void {
+  for (const line of linesOf(entry)) {
+    if (!placeNests(ctx, firmId, { godownId: line.fromGodownId, roomId: line.fromRoomId, rackId: line.fromRackId })) {
+      const product = textOf(ctx.store.get("ProductCode", line.idOfProductCode)?.name) || "A product";
+      throw new ApiError(409, "LOCATION_GONE", `${product}: its godown, room or rack no longer exists or has moved. Reject this entry and raise it again.`);
+    }
+  }
+}
+
 function approve(ctx: ServiceContext, firmId: string, user: StoredRecord, entry: StoredRecord) {
   const order = requireOwnRecord(ctx, orderKind, firmId, entry.orderId, "Order");
+  checkPlacesStand(ctx, firmId, entry);
   checkOrderTotals(ctx, firmId, order, entry);
   const isReturn = entry.isReturn === true;
   if (!isReturn) checkRackStock(ctx, firmId, entry);
@@ -92,7 +104,6 @@ function approve(ctx: ServiceContext, firmId: string, user: StoredRecord, entry:
     })),
   );
   ctx.store.update(deliveryEntryKind, entry._id, { status: "approved", approvedBy: user._id, approvedAt: new Date().toISOString() });
-  ctx.store.update(orderKind, order._id, { isDelivered: isFullyDelivered(order, deliveredOfLines(ctx, firmId, order)) });
   // With the firm's automation on, the customer's receipt is queued now; otherwise it waits on the send list.
   if (!isReturn) queueAutomatedReceipt(ctx, firmId, entry, user._id);
   return ok(null, "Approved successfully");

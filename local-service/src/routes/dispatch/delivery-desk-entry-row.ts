@@ -21,14 +21,14 @@ export function deliveryEntryRow(entry: StoredRecord, order: EntryOrder, names: 
   const po = objectOf(order?.po);
   const deliverer = names.record("User", entry.deliveredBy);
   const products = listOf(entry.products).map((line) => {
-    const orderLine = orderLines.get(textOf(line.orderLineId)) ?? {};
+    const orderLine = orderLines.get(textOf(line.productId)) ?? {};
     const codeId = line.idOfProductCode ?? orderLine.idOfProductCode;
     const code = names.record("ProductCode", codeId);
     const makeId = line.makeId ?? line.make;
     const quantity = numberOr(line.quantity);
     const pricePerUnit = numberOr(orderLine.pricePerUnit);
     return {
-      productId: textOf(line.orderLineId),
+      productId: textOf(line.productId),
       idOfProductCode: textOf(codeId),
       productCodeName: names.code(codeId),
       productHeadName: textOf(names.record("ProductHead", code?.head)?.name),

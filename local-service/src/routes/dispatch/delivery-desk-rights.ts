@@ -1,6 +1,6 @@
 import type { PermissionPath } from "../../auth/permissions.ts";
 
-/** Who may read delivery entries: anyone who raises, approves or follows dispatches. */
+/** Who may read the delivery and return entries of one order: anyone who raises, approves or follows its dispatches. */
 export const deliveryEntryReaders: readonly PermissionPath[] = [
   "delivery.seePendingDeliveries",
   "delivery.seeDeliveryHistory",
@@ -10,8 +10,12 @@ export const deliveryEntryReaders: readonly PermissionPath[] = [
   "delivery.approveReturnStockRequest",
 ];
 
-/** The deleted orders' viewers read the entries of one order at a time, never the whole desk. */
-export const singleOrderEntryReaders: readonly PermissionPath[] = ["sales.viewDeletedOrders"];
+/** The deleted orders' viewers read the entries of one deleted order at a time. */
+export const deletedOrderEntryReaders: readonly PermissionPath[] = ["sales.viewDeletedOrders"];
+
+/** The desk's entries across orders, as its tabs show them: those awaiting approval to approvers, the rest to history viewers. */
+export const pendingApprovalReaders: readonly PermissionPath[] = ["delivery.approveDeliverStockRequest"];
+export const deliveryHistoryReaders: readonly PermissionPath[] = ["delivery.seeDeliveryHistory"];
 
 /** The audit trail of deleted entries belongs with the delivery history. */
-export const deletedLogReaders: readonly PermissionPath[] = ["delivery.seeDeliveryHistory"];
+export const deletedLogReaders: readonly PermissionPath[] = deliveryHistoryReaders;

@@ -1,4 +1,4 @@
-import { grantsAny } from "../../auth/permissions.ts";
+import { grantsAny, type PermissionPath } from "../../auth/permissions.ts";
 import { notPermitted } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -12,20 +12,42 @@ import { deliveryEntryKind } from "../orders/delivery-entries.ts";
 import { deletedDeliveryLogKind, deletedLogFilter, deletedLogRequest, deletedLogRow } from "./delivery-desk-deleted-logs.ts";
 import { entryComparator, entryListRequest, entryMatches } from "./delivery-desk-entry-filter.ts";
 import { deliveryEntryRow } from "./delivery-desk-entry-row.ts";
-import { deletedLogReaders, deliveryEntryReaders, singleOrderEntryReaders } from "./delivery-desk-rights.ts";
+import { isDeleted } from "../deleted-records.ts";
+import type { EntryListRequest } from "./delivery-desk-entry-filter.ts";
+import {
+  deletedLogReaders,
+  deletedOrderEntryReaders,
+  deliveryEntryReaders,
+  deliveryHistoryReaders,
+  pendingApprovalReaders,
+} from "./delivery-desk-rights.ts";
 
 const millisOf = (value: unknown) => (typeof value === "string" ? Date.parse(value) : typeof value === "number" ? value : Number.NaN);
 const pageCount = (total: number, limit: number) => Math.ceil(total / limit);
+
+/**
+ * Who may read the entries a request asks for, as the pages that ask show them: one order's
+ * entries to those who follow its dispatches (and a deleted order's to its viewers); across
+ * orders, the pending ones to approvers and the others to history viewers.
+ */
+function readersOf(ctx: ServiceContext, firmId: string, request: EntryListRequest): readonly PermissionPath[] {
+  if (request.orderId) {
+    const order = ctx.store.get(orderKind, request.orderId);
+    const deleted = order !== undefined && order.firmId === firmId && isDeleted(order);
+    return deleted ? [...deliveryEntryReaders, ...deletedOrderEntryReaders] : deliveryEntryReaders;
+  }
+  return request.status === "pending" ? pendingApprovalReaders : deliveryHistoryReaders;
+}
 
 /** The dispatch desk's reads: delivery and return entries under filters, and the deleted entries' audit trail. */
 export function deliveryDeskRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
       path: "/api/v1/inventory/delivery/view-approvals",
-      access: { kind: "session", permissions: [...deliveryEntryReaders, ...singleOrderEntryReaders] },
+      access: { kind: "session", permissions: [...deliveryEntryReaders, ...deletedOrderEntryReaders] },
       handle: ({ body, session, user }) => {
         const request = parseBody(entryListRequest, body);
-        if (!request.orderId && !grantsAny(permissionsOf(user), deliveryEntryReaders)) throw notPermitted();
+        if (!grantsAny(permissionsOf(user), readersOf(ctx, session.firmId, request))) throw notPermitted();
         const orders = new Map<string, StoredRecord | undefined>();
         const orderOf = (entry: StoredRecord) => {
           const orderId = String(entry.orderId ?? "");

@@ -6,7 +6,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { listOf, nameReader, numberOr, textOf } from "../sales/analytics-sources.ts";
-import { approvedEntriesOf, deliveredByLine } from "../orders/delivery-entries.ts";
+import { deliveredOfLines } from "./order-line-delivered.ts";
 import { requireOrderOf } from "./order-of-request.ts";
 
 /** Goods handed to a customer before a sales order existed; linked to the order later. */
@@ -47,7 +47,7 @@ const newestFirst = (a: StoredRecord, b: StoredRecord) => numberOr(b.challanDate
 
 /** Units of each product code the order still awaits: ordered, less delivered, less notes already linked or awaiting their link. */
 function openQuantityByCode(ctx: ServiceContext, order: StoredRecord): Map<string, number> {
-  const delivered = deliveredByLine(approvedEntriesOf(ctx, order.firmId, order._id));
+  const delivered = deliveredOfLines(ctx, order.firmId, order);
   const open = new Map<string, number>();
   for (const line of listOf(order.products)) {
     const code = textOf(line.idOfProductCode);

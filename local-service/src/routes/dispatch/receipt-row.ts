@@ -1,22 +1,15 @@
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { listedDocuments } from "../master-records/attachments-routes.ts";
-import { approvedEntriesOf, deliveredByLine } from "../orders/delivery-entries.ts";
 import { listOf, numberOr, poOf, textOf, type Names } from "../sales/analytics-sources.ts";
 import { contactPersonName } from "./contact-person-name.ts";
-
-/** Net delivered per order line by the approved entries made up to and including `entry`. */
-function deliveredUpTo(ctx: ServiceContext, entry: StoredRecord): Map<string, number> {
-  const upTo = String(entry.createdAt ?? "");
-  const earlier = approvedEntriesOf(ctx, textOf(entry.firmId), textOf(entry.orderId)).filter((other) => String(other.createdAt ?? "") <= upTo);
-  return deliveredByLine(earlier);
-}
+import { deliveredOfLines } from "./order-line-delivered.ts";
 
 function receiptProducts(ctx: ServiceContext, entry: StoredRecord, order: StoredRecord, names: Names) {
   const orderLines = listOf(order.products);
-  const delivered = deliveredUpTo(ctx, entry);
+  const delivered = deliveredOfLines(ctx, order.firmId, order, entry);
   return listOf(entry.products).map((line) => {
-    const lineId = textOf(line.orderLineId);
+    const lineId = textOf(line.productId);
     const orderLine = orderLines.find((candidate) => candidate._id === lineId) ?? {};
     const code = names.record("ProductCode", line.idOfProductCode ?? orderLine.idOfProductCode);
     const head = names.record("ProductHead", code?.head);

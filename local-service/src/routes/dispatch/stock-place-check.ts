@@ -13,11 +13,8 @@ export const permissionTreeOf = (user: StoredRecord) =>
 
 export type StockPlaceIds = { godownId: string; roomId: string; rackId: string };
 
-/**
- * The place must exist in the firm, each level inside the one above it (400), and inside the
- * user's godown, room and rack scopes (403). `product` names the line in the messages.
- */
-export function checkStockPlace(ctx: ServiceContext, firmId: string, ids: StockPlaceIds, tree: PartialPermissionTree | undefined, product: string): void {
+/** Whether the godown, room and rack exist in the firm, each level inside the one above it. */
+export function placeNests(ctx: ServiceContext, firmId: string, ids: StockPlaceIds): boolean {
   const place = (kind: string, id: string) => {
     const record = ctx.store.get(kind, id);
     return record && record.firmId === firmId && isLive(record) ? record : undefined;
@@ -25,7 +22,15 @@ export function checkStockPlace(ctx: ServiceContext, firmId: string, ids: StockP
   const godown = place(godownKind, ids.godownId);
   const room = place(roomKind, ids.roomId);
   const rack = place(rackKind, ids.rackId);
-  if (!godown || !room || !rack || room.parentGodown !== godown._id || rack.parentRoom !== room._id) {
+  return godown !== undefined && room !== undefined && rack !== undefined && room.parentGodown === godown._id && rack.parentRoom === room._id;
+}
+
+/**
+ * The place must exist in the firm, each level inside the one above it (400), and inside the
+ * user's godown, room and rack scopes (403). `product` names the line in the messages.
+ */
+export function checkStockPlace(ctx: ServiceContext, firmId: string, ids: StockPlaceIds, tree: PartialPermissionTree | undefined, product: string): void {
+  if (!placeNests(ctx, firmId, ids)) {
     throw new ApiError(400, "INVALID_LOCATION", `${product}: the rack must be in the chosen room, and the room in the chosen godown.`);
   }
   if (!manageScopesOf(tree).place(ids)) {

@@ -57,8 +57,8 @@ export function linesHaveCode(lines: unknown, productCodeId: string | undefined,
   return !headCodes || codes.some((code) => typeof code === "string" && headCodes.has(code));
 }
 
-/** Whether an order passes the list's filter; `headCodes` are the codes of the filtered head. */
-export function orderMatches(order: StoredRecord, filter: OrderFilter, headCodes: ReadonlySet<string> | undefined): boolean {
+/** Whether an order (fully delivered or not) passes the list's filter; `headCodes` are the codes of the filtered head. */
+export function orderMatches(order: StoredRecord, filter: OrderFilter, headCodes: ReadonlySet<string> | undefined, isDelivered: boolean): boolean {
   if (filter.customerId && order.idOfCustomer !== filter.customerId) return false;
   if (filter.cpId && order.idOfContactPerson !== filter.cpId) return false;
   const po = objectOf(order.po);
@@ -66,7 +66,7 @@ export function orderMatches(order: StoredRecord, filter: OrderFilter, headCodes
     const pattern = new RegExp(escapeRegex(filter.poNumber.trim()), "i");
     if (!pattern.test(textOf(po.poNumber))) return false;
   }
-  if (filter.isDelivered !== undefined && (order.isDelivered === true) !== filter.isDelivered) return false;
+  if (filter.isDelivered !== undefined && isDelivered !== filter.isDelivered) return false;
   if (!linesHaveCode(order.products, filter.productCodeId, headCodes)) return false;
   if (!inRange(po.poDate, filter.startPoDate, filter.endPoDate)) return false;
   if (!inRange(order.dateOfEnquiry, filter.startEnquiryDate, filter.endEnquiryDate)) return false;

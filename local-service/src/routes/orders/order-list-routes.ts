@@ -8,10 +8,10 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { requireObjectId } from "../records-routes.ts";
 import { isDeleted, isLive } from "../deleted-records.ts";
 import { codesOfHead, nameReader } from "../sales/analytics-sources.ts";
-import { orderKind, orderNoteKind } from "../sales/enquiry-store.ts";
+import { orderKind, orderNoteKind, requireNoOtherLiveOrder } from "../sales/enquiry-store.ts";
 import { pendingArrivalsByCode, stockByCode } from "../dispatch/delivery-desk-stock.ts";
 import { removeAdditionalAttachments } from "../dispatch/order-documents-routes.ts";
-import { approvedEntriesOf, deliveredByLine, deliveryStateOf } from "./delivery-entries.ts";
+import { deliveryStateOf } from "../dispatch/order-line-delivered.ts";
 import { orderFilterSchema, orderMatches } from "./order-filter.ts";
 import { orderRights } from "./order-rights.ts";
 import { deletedOrderShape, orderListRow } from "./order-shapes.ts";
@@ -46,11 +46,13 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
         const { index, filters } = parseBody(listRequest, body);
         const headCodes = !filters.productCodeId && filters.productHeadId ? new Set(codesOfHead(ctx, session.firmId, filters.productHeadId)) : undefined;
         const matching = ctx.store
-          .list(orderKind, session.firmId, (order) => isLive(order) && orderMatches(order, filters, headCodes))
-          .sort((a, b) => newestFirst(a, b, "createdAt"));
+          .list(orderKind, session.firmId, isLive)
+          .map((order) => ({ order, delivery: deliveryStateOf(ctx, session.firmId, order) }))
+          .filter(({ order, delivery }) => orderMatches(order, filters, headCodes, delivery.isDelivered))
+          .sort((a, b) => newestFirst(a.order, b.order, "createdAt"));
         const names = nameReader(ctx, session.firmId);
         const page = matching.slice(index.start, Math.min(index.end, index.start + maxPageSize));
-        const rows = page.map((order) => orderListRow(order, names, deliveredByLine(approvedEntriesOf(ctx, session.firmId, order._id))));
+        const rows = page.map(({ order, delivery }) => orderListRow(order, names, delivery));
         const codeIds = rows.flatMap((row) => row.products.map((line) => line.idOfProductCode)).filter((codeId) => codeId !== "");
         return ok(rows, "", {
           total: matching.length,
@@ -64,7 +66,7 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
       access: orderRights.softDelete,
       handle: ({ body, session, user }) => {
         const order = requireOrderOf(ctx, session.firmId, body, false);
-        if (deliveryStateOf(ctx, session.firmId, order._id).hasApprovedDeliveries) {
+        if (deliveryStateOf(ctx, session.firmId, order).holdsDeliveredStock) {
           throw new ApiError(409, "HAS_DELIVERIES", "This order has approved stock deliveries. Return all delivered stock before deleting.");
         }
         ctx.store.update(orderKind, order._id, { deleted: true, deletedAt: new Date().toISOString(), deletedBy: user._id });
@@ -78,20 +80,24 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
         const { page, limit } = parseBody(pageRequest, body);
         const deleted = ctx.store.list(orderKind, session.firmId, isDeleted).sort((a, b) => newestFirst(a, b, "deletedAt"));
         const names = nameReader(ctx, session.firmId);
-        const docs = deleted.slice((page - 1) * limit, page * limit).map((order) => deletedOrderShape(order, names));
+        const docs = deleted.slice((page - 1) * limit, page * limit).map((order) => deletedOrderShape(order, names, deliveryStateOf(ctx, session.firmId, order)));
         return ok({ docs, total: deleted.length, pages: Math.ceil(deleted.length / limit), page, limit });
       },
     }),
     signedInRoute({
       path: "/api/v1/orders/view-deleted-one",
       access: orderRights.viewDeleted,
-      handle: ({ body, session }) => ok(deletedOrderShape(requireOrderOf(ctx, session.firmId, body, true), nameReader(ctx, session.firmId))),
+      handle: ({ body, session }) => {
+        const order = requireOrderOf(ctx, session.firmId, body, true);
+        return ok(deletedOrderShape(order, nameReader(ctx, session.firmId), deliveryStateOf(ctx, session.firmId, order)));
+      },
     }),
     signedInRoute({
       path: "/api/v1/orders/restore",
       access: orderRights.restore,
       handle: ({ body, session }) => {
         const order = requireOrderOf(ctx, session.firmId, body, true);
+        requireNoOtherLiveOrder(ctx, session.firmId, order.originalEnquiryId, "Another live order of this enquiry exists. Delete it before restoring this one.", order._id);
         ctx.store.update(orderKind, order._id, { deleted: false, deletedAt: null, deletedBy: null });
         return ok(null, "Order restored");
       },
@@ -101,7 +107,7 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
       access: orderRights.purge,
       handle: ({ body, session }) => {
         const order = requireOrderOf(ctx, session.firmId, body, true);
-        if (deliveryStateOf(ctx, session.firmId, order._id).outstanding) {
+        if (deliveryStateOf(ctx, session.firmId, order).holdsDeliveredStock) {
           throw new ApiError(409, "STOCK_NOT_RETURNED", "Return all delivered stock before permanent deletion");
         }
         for (const note of ctx.store.list(orderNoteKind, session.firmId, (record) => record.orderId === order._id)) ctx.store.remove(orderNoteKind, note._id);

@@ -1,11 +1,14 @@
 import type { StoredRecord } from "../../store/record-store.ts";
+import type { deliveryStateOf } from "../dispatch/order-line-delivered.ts";
 import { idsOf, listOf, objectOf, textOf, type Names } from "../sales/analytics-sources.ts";
 
 const personName = (contact: StoredRecord | undefined) =>
   contact ? [contact.salutation, contact.firstName, contact.lastName].filter((part) => typeof part === "string" && part !== "").join(" ") : "";
 
+type DeliveryState = ReturnType<typeof deliveryStateOf>;
+
 /** One row of the orders list. */
-export function orderListRow(order: StoredRecord, names: Names, delivered: ReadonlyMap<string, number>) {
+export function orderListRow(order: StoredRecord, names: Names, { delivered, isDelivered }: DeliveryState) {
   const contact = names.record("ContactPerson", order.idOfContactPerson);
   const po = objectOf(order.po);
   const lines = listOf(order.products);
@@ -27,7 +30,7 @@ export function orderListRow(order: StoredRecord, names: Names, delivered: Reado
     })),
     deliveryData: lines.map((line) => ({ _id: line._id, deliveredQty: delivered.get(textOf(line._id)) ?? 0 })),
     po: { poNumber: textOf(po.poNumber), poDate: po.poDate ?? null },
-    isDelivered: order.isDelivered === true,
+    isDelivered,
     enquiryNo: textOf(order.enquiryNo),
     dateOfEnquiry: order.dateOfEnquiry ?? null,
   };
@@ -40,7 +43,7 @@ function userNameParts(user: StoredRecord | undefined) {
 }
 
 /** A deleted order with its parties and who deleted it. */
-export function deletedOrderShape(order: StoredRecord, names: Names) {
+export function deletedOrderShape(order: StoredRecord, names: Names, { isDelivered }: DeliveryState) {
   const customer = names.record("Customer", order.idOfCustomer);
   const contact = names.record("ContactPerson", order.idOfContactPerson);
   const po = objectOf(order.po);
@@ -51,7 +54,7 @@ export function deletedOrderShape(order: StoredRecord, names: Names) {
       ? { _id: contact._id, salutation: contact.salutation, firstName: contact.firstName, lastName: contact.lastName, email: contact.email, phoneNumber: contact.phoneNumber }
       : null,
     po: po.hasPoArrived === true || textOf(po.poNumber) !== "" ? { poNumber: textOf(po.poNumber), poDate: po.poDate ?? null } : null,
-    isDelivered: order.isDelivered === true,
+    isDelivered,
     enquiryNo: textOf(order.enquiryNo),
     createdAt: order.createdAt ?? null,
     deletedAt: order.deletedAt ?? null,

@@ -42,22 +42,16 @@ export function lineValue(line: Line) {
 
 export const roundMoney = (value: number) => Math.round(value * 100) / 100;
 
-/** Every stock change of the code, oldest first. */
+/** Every stock change of the code in the stock ledger, oldest first. */
 export function stockEventsOf(ctx: ServiceContext, firmId: string, codeId: string): StockEvent[] {
-  const movements = ctx.store.list(stockMovementKind, firmId, (movement) => movement.productCodeId === codeId);
-  const ledgered = new Set(movements.map((movement) => `${textOf(objectOf(movement.source).kind)}:${textOf(objectOf(movement.source).id)}`));
-  const events: StockEvent[] = movements.map((movement) => ({
-    time: timeOf(movement.createdAt),
-    quantity: numberOr(movement.quantity),
-    source: `${textOf(objectOf(movement.source).kind)}:${textOf(objectOf(movement.source).id)}`,
-  }));
-  for (const arrival of approvedArrivals(ctx, firmId)) {
-    const source = `${stockArrivalKind}:${arrival._id}`;
-    if (ledgered.has(source)) continue;
-    const time = timeOf(arrival.approvedAt ?? arrival.invoiceDate ?? arrival.createdAt);
-    for (const line of linesOfCode(arrival, "productCodeRef", codeId)) events.push({ time, quantity: numberOr(line.quantity), source });
-  }
-  return events.sort((a, b) => a.time - b.time);
+  return ctx.store
+    .list(stockMovementKind, firmId, (movement) => movement.productCodeId === codeId)
+    .map((movement) => ({
+      time: timeOf(movement.createdAt),
+      quantity: numberOr(movement.quantity),
+      source: `${textOf(objectOf(movement.source).kind)}:${textOf(objectOf(movement.source).id)}`,
+    }))
+    .sort((a, b) => a.time - b.time);
 }
 
 /** The average cost of one unit over the code's approved purchases (returns left out), without and with tax; 0 without any. */

@@ -3,6 +3,8 @@ import { z } from "zod";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
+import { ApiError } from "../../http/api-error.ts";
+import { isLive } from "../deleted-records.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 
 /** The record kinds of an enquiry's life, by their record type names. */
@@ -18,6 +20,19 @@ export const orderNoteKind = "OrderNote";
 export function requireEnquiryOf(ctx: ServiceContext, firmId: string, body: unknown, field: "_id" | "enquiryId"): StoredRecord {
   const request = parseBody(z.object({ [field]: z.string({ error: `${field} is required` }) }), body);
   return requireOwnRecord(ctx, enquiryKind, firmId, request[field], "Enquiry");
+}
+
+/**
+ * An enquiry has one live sales order at most: converting it, or restoring one of its deleted
+ * orders, is refused (409) while another live order of it exists.
+ */
+export function requireNoOtherLiveOrder(ctx: ServiceContext, firmId: string, enquiryId: unknown, message: string, exceptOrderId?: string): void {
+  if (typeof enquiryId !== "string" || enquiryId === "") return;
+  const other = ctx.store.find(
+    orderKind,
+    (order) => order.firmId === firmId && isLive(order) && order.originalEnquiryId === enquiryId && order._id !== exceptOrderId,
+  );
+  if (other) throw new ApiError(409, "ALREADY_CONVERTED", message);
 }
 
 /** The records that belong to one enquiry and go when it goes. */

@@ -1,14 +1,12 @@
-import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { newObjectId } from "../../store/object-id.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
-import { isLive } from "../deleted-records.ts";
 import { queueAutomatedAcknowledgment } from "../dispatch/acknowledgment-mail.ts";
 import { enquiryOperationRights } from "@vornhal/model/records/enquiryLifecycle";
 import { requireStateAllows } from "./enquiry-lifecycle-routes.ts";
-import { enquiryNoteKind, orderKind, orderNoteKind, requireEnquiryOf } from "./enquiry-store.ts";
+import { enquiryNoteKind, orderKind, orderNoteKind, requireEnquiryOf, requireNoOtherLiveOrder } from "./enquiry-store.ts";
 
 const listOf = (value: unknown): unknown[] => (Array.isArray(value) ? value : []);
 
@@ -47,9 +45,7 @@ export function orderConversionRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session, user }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");
         requireStateAllows("convertToOrder", enquiry);
-        if (ctx.store.list(orderKind, session.firmId, (order) => isLive(order) && order.originalEnquiryId === enquiry._id).length > 0) {
-          throw new ApiError(409, "ALREADY_CONVERTED", "This enquiry has already been converted to a sales order.");
-        }
+        requireNoOtherLiveOrder(ctx, session.firmId, enquiry._id, "This enquiry has already been converted to a sales order.");
         const order = ctx.store.insert(orderKind, orderFrom(enquiry, user._id));
         const note = ctx.store.list(enquiryNoteKind, session.firmId, (record) => record.enquiryId === enquiry._id)[0];
         if (note) {

@@ -6,7 +6,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { documentDownload, listedDocuments } from "../master-records/attachments-routes.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
-import { deliveredOfLines } from "../dispatch/order-line-delivered.ts";
+import { deliveryStateOf } from "../dispatch/order-line-delivered.ts";
 import { idsOf, listOf, nameReader, poOf, textOf } from "./analytics-sources.ts";
 import { requireListedFile } from "./enquiry-documents.ts";
 import { orderKind, orderNoteKind } from "./enquiry-store.ts";
@@ -30,12 +30,12 @@ function populatedOrder(ctx: ServiceContext, firmId: string, order: StoredRecord
   const customer = names.record("Customer", order.idOfCustomer);
   const contact = names.record("ContactPerson", order.idOfContactPerson);
   const po = poOf(order);
-  const delivered = deliveredOfLines(ctx, firmId, order);
+  const { delivered, isDelivered } = deliveryStateOf(ctx, firmId, order);
   return {
     _id: order._id,
     enquiryNo: textOf(order.enquiryNo),
     createdAt: order.createdAt ?? order.dateOfEnquiry ?? null,
-    isDelivered: order.isDelivered === true,
+    isDelivered,
     universalNote: textOf(order.universalNote),
     idOfCustomer: customer ? { _id: customer._id, customerName: customer.customerName, gstNumber: customer.gstNumber ?? "" } : null,
     idOfContactPerson: contact

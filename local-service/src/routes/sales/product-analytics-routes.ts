@@ -14,9 +14,7 @@ import {
   orderLines,
   purchaseRows,
   quoteRows,
-  stockArrivalKind,
   textOf,
-  listOf,
   numberOr,
   type CodeScope,
   type Names,
@@ -33,6 +31,7 @@ import {
   winRate,
 } from "./product-analytics-figures.ts";
 import { isLive } from "../deleted-records.ts";
+import { stockOfCode } from "../dispatch/stock-ledger.ts";
 import { readMiscSettings } from "../settings/misc-settings.ts";
 
 /** Those who price enquiry lines may read the product's history. */
@@ -85,11 +84,7 @@ function headScoped(ctx: ServiceContext, firmId: string, body: unknown) {
 }
 
 function currentStock(ctx: ServiceContext, firmId: string, scope: CodeScope): number {
-  return ctx.store
-    .list(stockArrivalKind, firmId, (arrival) => isLive(arrival) && arrival.status === "approved")
-    .flatMap((arrival) => listOf(arrival.products))
-    .filter((line) => scope.codeIds.has(textOf(line.productCodeRef)))
-    .reduce((sum, line) => sum + numberOr(line.quantity), 0);
+  return [...scope.codeIds].reduce((sum, codeId) => sum + stockOfCode(ctx, firmId, { productCodeId: codeId }), 0);
 }
 
 const hasAssemblyCost = (ctx: ServiceContext, firmId: string, codeId: string | undefined) =>

@@ -2,7 +2,7 @@ import { ApiError } from "../../http/api-error.ts";
 import type { RecordStore } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { godownKind, rackKind, roomKind, type PlaceKind } from "./location-kinds.ts";
-import { stockMovementsAt, stockMovementKinds, type StockMovementKind } from "./stock-movements.ts";
+import { pendingEntriesAt, stockMovementsAt, stockMovementKinds, type StockMovementKind } from "./stock-movements.ts";
 
 const children: Partial<Record<PlaceKind, { kind: string; field: string; code: string; what: string; one: string; many: string }>> = {
   [godownKind]: { kind: roomKind, field: "parentGodown", code: "GODOWN_HAS_ROOMS", what: "godown", one: "room", many: "rooms" },
@@ -14,7 +14,7 @@ const breakdown = (buckets: Array<{ sourceKey: string; total: number }>) => ({ b
 /**
  * Why a place may not be deleted, or null: a godown that still has rooms or a room that
  * still has racks (refused with the child code), or any place that stock movements name
- * (refused with their breakdown, which blocks the delete).
+ * or entries awaiting approval name (refused with their breakdown, which blocks the delete).
  */
 export function placeDeleteRefusal(
   store: RecordStore,
@@ -33,9 +33,12 @@ export function placeDeleteRefusal(
     }
   }
   const movements = stockMovementsAt(store, firmId, id, movementKinds).map(({ source, records }) => ({ sourceKey: source, total: records.length }));
-  if (movements.some((bucket) => bucket.total > 0)) {
-    return new ApiError(409, "HAS_REFERENCES", `This ${kind.toLowerCase()} is referenced by stock movements.`, {
-      breakdown: breakdown(movements),
+  const pending = pendingEntriesAt(store, firmId, id).map(({ source, records }) => ({ sourceKey: source, total: records.length }));
+  const moved = movements.some((bucket) => bucket.total > 0);
+  if (moved || pending.some((bucket) => bucket.total > 0)) {
+    const what = moved ? "stock movements" : "entries awaiting approval";
+    return new ApiError(409, "HAS_REFERENCES", `This ${kind.toLowerCase()} is referenced by ${what}.`, {
+      breakdown: breakdown([...movements, ...pending]),
       mode: "block",
     });
   }

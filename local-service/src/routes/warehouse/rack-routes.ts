@@ -9,6 +9,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { rackKind, roomKind, warehouseReaders } from "./location-kinds.ts";
 import { childPlaceReads } from "./child-place-reads.ts";
+import { requireMayMove } from "./place-move-refusal.ts";
 import { rackRow } from "./place-reads.ts";
 import { deletePlace, requirePlace, requireRight, treeOf } from "./place-writes.ts";
 
@@ -43,6 +44,7 @@ export function rackRoutes(ctx: ServiceContext): Route[] {
         const to = requirePlace(ctx, roomKind, session.firmId, request.parentRoom);
         const tree = treeOf(user);
         requireRight(mayWriteIn(tree, from) && mayWriteIn(tree, to));
+        if (to._id !== from._id) requireMayMove(ctx.store, session.firmId, rackKind, rack._id);
         ctx.store.update(rackKind, rack._id, { name: request.name, description: request.description, parentRoom: to._id });
         return ok({ _id: rack._id }, "Rack updated successfully");
       },

@@ -7,6 +7,7 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { godownKind, roomKind, warehouseReaders } from "./location-kinds.ts";
 import { childPlaceReads } from "./child-place-reads.ts";
+import { requireMayMove } from "./place-move-refusal.ts";
 import { roomRow } from "./place-reads.ts";
 import { deletePlace, requirePlace, requireRight, treeOf } from "./place-writes.ts";
 
@@ -37,6 +38,7 @@ export function roomRoutes(ctx: ServiceContext): Route[] {
         const godown = requirePlace(ctx, godownKind, session.firmId, request.parentGodown);
         const tree = treeOf(user);
         requireRight(mayWriteRoomsIn(tree, String(room.parentGodown)) && mayWriteRoomsIn(tree, godown._id));
+        if (godown._id !== room.parentGodown) requireMayMove(ctx.store, session.firmId, roomKind, room._id);
         ctx.store.update(roomKind, room._id, { name: request.name, description: request.description, parentGodown: godown._id });
         return ok({ _id: room._id }, "Room updated successfully");
       },

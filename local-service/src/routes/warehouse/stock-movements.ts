@@ -18,6 +18,15 @@ export const stockMovementKinds: readonly StockMovementKind[] = [
   { source: "StockMovement", placeFields: ["rackId"] },
 ];
 
+/**
+ * Entries awaiting approval that will move stock at a place once approved, and the fields of
+ * their lines that name it. A place they name must stay where it is until they are decided.
+ */
+export const pendingStockEntryKinds: readonly StockMovementKind[] = [
+  { source: "DeliveryEntry", placeFields: ["fromGodownId", "fromRoomId", "fromRackId"] },
+  { source: "StockArrival", placeFields: ["intoGodownId", "intoRoomId", "intoRackId"] },
+];
+
 const names = (value: unknown, placeId: string) => (Array.isArray(value) ? value.some((item) => String(item) === placeId) : String(value) === placeId);
 
 /** For each movement kind, the firm's records that name the place (in any of their place fields). */
@@ -39,3 +48,27 @@ export const placeReferences = (kinds: readonly StockMovementKind[] = stockMovem
   { target: "Room", source: "Rack", field: "parentRoom" },
   ...kinds.flatMap((kind) => kind.placeFields.flatMap((field) => placeKinds.map((target) => ({ target, source: kind.source, field })))),
 ];
+
+const linesOf = (record: StoredRecord): Array<Record<string, unknown>> => (Array.isArray(record.products) ? record.products : []);
+
+/** For each pending entry kind, the firm's entries with a line that names the place. */
+export function pendingEntriesAt(store: RecordStore, firmId: string, placeId: string): Array<{ source: string; records: StoredRecord[] }> {
+  return pendingStockEntryKinds.map((kind) => ({
+    source: kind.source,
+    records: store.list(
+      kind.source,
+      firmId,
+      (record) => isLive(record) && record.status === "pending" && linesOf(record).some((line) => kind.placeFields.some((field) => names(line[field], placeId))),
+    ),
+  }));
+}
+
+/** Whether any product code (of any make) has stock other than 0 at the place, a room or a rack named in `field` of the ledger. */
+export function holdsStock(store: RecordStore, firmId: string, field: "roomId" | "rackId", placeId: string): boolean {
+  const held = new Map<string, number>();
+  for (const movement of store.list("StockMovement", firmId, (record) => record[field] === placeId)) {
+    const key = `${String(movement.productCodeId)}/${String(movement.makeId ?? "")}`;
+    held.set(key, (held.get(key) ?? 0) + (typeof movement.quantity === "number" ? movement.quantity : 0));
+  }
+  return [...held.values()].some((quantity) => quantity !== 0);
+}

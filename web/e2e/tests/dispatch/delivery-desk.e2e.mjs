@@ -29,10 +29,10 @@ describe("the delivery receipt desk", () => {
       await page.getByRole("columnheader", { name: "Pen Arr" }).waitFor();
       const coastal = page.locator("tbody tr", { hasText: "Coastal Agro Industries" }).first();
       await coastal.waitFor();
-      // The ledger holds 50 of its pipes and 40 of its tees, none of it short.
+      // The ledger holds 400 of its pipes and 540 of its tees (the seeded arrivals with the opening stock), none of it short.
       const headers = await page.getByRole("columnheader").allTextContents();
       const stockCell = coastal.locator("td").nth(headers.findIndex((text) => text.includes("Current Stock")));
-      assert.match((await stockCell.textContent()) ?? "", /50.*40/s);
+      assert.match((await stockCell.textContent()) ?? "", /400.*540/s);
       assert.equal(await stockCell.locator(".text-danger").count(), 0);
 
       await page.getByRole("tab", { name: "Pending Approvals" }).click();

@@ -66,16 +66,16 @@ describe("delivery entry", () => {
 
       const deliveryId = (await generated.json()).data._id;
 
-      // The desk lists it awaiting approval; before approval the tee reads 40 in stock, none delivered.
+      // The desk lists it awaiting approval; before approval the tee reads 540 in stock, none delivered.
       await page.goto(`${fx.url}${DESK}?tab=pending`);
-      assert.deepEqual(await coastalTeeFigures(page), { stock: "40", delivered: "0" });
+      assert.deepEqual(await coastalTeeFigures(page), { stock: "540", delivered: "0" });
       await page.getByRole("tab", { name: "Pending Approvals" }).click();
       await rowOf(page, "delivery-pending-approvals-table", "PVC-TEE-2IN").waitFor();
 
       assert.equal((await post(context, session, "inventory/delivery/approve", { deliveryId })).status, 200);
       await page.goto(`${fx.url}${DESK}?tab=pending`);
-      await page.waitForFunction(() => document.body.innerText.includes("38"));
-      assert.deepEqual(await coastalTeeFigures(page), { stock: "38", delivered: "2" });
+      await page.waitForFunction(() => document.body.innerText.includes("538"));
+      assert.deepEqual(await coastalTeeFigures(page), { stock: "538", delivered: "2" });
       await page.getByRole("tab", { name: "Delivery History" }).click();
       await rowOf(page, "delivery-approvals-table", "PVC-TEE-2IN").filter({ hasText: "approved" }).waitFor();
 
