@@ -60,6 +60,13 @@ describe("delivery entries of the dispatch desk", () => {
     for (const [name, filter, holds] of cases) assert.ok(holds(ids((await approvals(filter)).docs)), name);
   });
 
+  it("files an entry uploaded at 01:00 in India under that day of the firm", async () => {
+    standIn.fx.service.context.store.update("DeliveryEntry", coastalPendingDelivery, { createdAt: "2026-03-09T19:30:00.000Z" });
+    const uploadedOn = async (day: string) => ids((await approvals({ startDate: dayStart(day), endDate: dayEnd(day) })).docs);
+    assert.deepEqual(await uploadedOn("2026-03-10"), [coastalPendingDelivery]);
+    assert.deepEqual(await uploadedOn("2026-03-09"), []);
+  });
+
   it("sorts by the chosen date, newest first unless asked otherwise", async () => {
     const byDelivery = await approvals({ customerId: coastal, sortBy: "deliveryDate" });
     assert.deepEqual(ids(byDelivery.docs), [coastalPendingDelivery, coastalRejectedDelivery]);

@@ -95,6 +95,12 @@ describe("the enquiry bank's filter", () => {
     assert.deepEqual(await listed({ endEnquiryDate: day(2026, 11, 19), startEnquiryDate: day(2026, 11, 19) }), []);
   });
 
+  it("files a quotation sent at 00:30 in India on 1 April under 1 April, not under the UTC day before", async () => {
+    const sent = addEnquiry("sent-after-midnight", { offerlogs: [{ offerSendDate: Date.parse("2027-03-31T19:00:00.000Z"), by: adminUser }] });
+    assert.deepEqual(await listed({ startOfferDate: day(2027, 4, 1), endOfferDate: day(2027, 4, 1) }), [sent]);
+    assert.deepEqual(await listed({ startOfferDate: day(2027, 3, 31), endOfferDate: day(2027, 3, 31) }), []);
+  });
+
   it("matches the enquiry number text literally, never as a pattern", async () => {
     const literal = addEnquiry("REF-(a+)+$");
     addEnquiry("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!");

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { issueNextBase, readCounter } from "../src/store/document-counters.ts";
+import { issueNextBase, readCounter, type DocumentCounterName } from "../src/store/document-counters.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -15,12 +15,12 @@ const poFormat = { prefixMode: "static", prefix: "YYYY", prefixText: "ACME", num
 const demoFirmId = () => standIn.fx.service.seed.entries.find((entry) => entry.kind === "Firm")!.record._id as string;
 
 describe("number configurations", () => {
-  it("answers the defaults and counter 0 before anything is saved", async () => {
+  it("answers the default formats, and counters that stand at the seed's last numbered documents", async () => {
     assert.deepEqual((await asSales(`${QUOTATION}/get`)).json.data, {
       format: { prefix: "YYYY", numberPadding: 5, suffix: "RXX", joiner: "-", textSuffix: "" },
-      counter: 0,
+      counter: 10234,
     });
-    assert.deepEqual((await asSales(`${RFQ}/get`)).json.data, { format: { prefix: "YYYY", numberPadding: 5, joiner: "-" }, counter: 0 });
+    assert.deepEqual((await asSales(`${RFQ}/get`)).json.data, { format: { prefix: "YYYY", numberPadding: 5, joiner: "-" }, counter: 8 });
     const po = (await asSales(`${PO}/get`)).json.data;
     assert.equal(po.autoMode, true);
     assert.equal(po.format.numberPadding, 4);
@@ -73,10 +73,33 @@ describe("number configurations", () => {
       const reply = await asSales(path, body);
       assert.equal(reply.status, 403, path);
     }
-    assert.equal((await asSales(`${QUOTATION}/get`)).json.data.counter, 0);
+    assert.equal((await asSales(`${QUOTATION}/get`)).json.data.counter, 10234);
     // Employees do not even read the miscellaneous settings.
     assert.equal((await asSales(`${MISC}/get`)).status, 403);
     assert.equal((await asAdmin(`${MISC}/get`)).json.data.sampleNumberMode, "auto");
+  });
+});
+
+describe("the seed's counters", () => {
+  // Where each counter's base is kept on the documents it numbers.
+  const basesOf: Array<[DocumentCounterName, string, (record: any) => unknown]> = [
+    ["quotation", "Enquiry", (record) => record.quotationNo?.base],
+    ["quotation", "Order", (record) => record.quotationNo?.base],
+    ["rfq", "SourcingEvent", (record) => record.rfqNo?.base],
+    ["purchaseOrder", "PurchaseOrder", (record) => record.poNumberData?.base],
+  ];
+
+  it("start past every seeded document they numbered", () => {
+    const store = standIn.fx.service.context.store;
+    const highest = new Map<DocumentCounterName, number>();
+    for (const [counter, kind, baseOf] of basesOf) {
+      for (const { record } of standIn.fx.service.seed.entries.filter((entry) => entry.kind === kind)) {
+        const base = baseOf(record);
+        if (typeof base === "number") highest.set(counter, Math.max(highest.get(counter) ?? 0, base));
+      }
+    }
+    assert.ok(highest.has("quotation") && highest.has("rfq"), "the seed numbers quotations and RFQs");
+    for (const [counter, base] of highest) assert.ok(readCounter(store, demoFirmId(), counter) >= base, `${counter} counter below its seeded base ${base}`);
   });
 });
 
@@ -93,7 +116,7 @@ describe("peeking and issuing numbers", () => {
     assert.deepEqual(issued, [7, 8]);
     assert.equal((await peek()).previewed, "ACME-009");
     // Counters are kept apart: issuing POs moves no other counter.
-    assert.equal(readCounter(store, demoFirmId(), "quotation"), 0);
+    assert.equal(readCounter(store, demoFirmId(), "quotation"), 10234);
   });
 
   it("gives no previewed number in manual PO numbering", async () => {

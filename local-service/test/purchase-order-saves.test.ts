@@ -183,7 +183,7 @@ describe("purchase-order/update", () => {
     const revised = orderOf(sent!);
     assert.deepEqual(
       [revised.currentStatus, revised.poNumber, revised.poNumberData, revised.currentVersion],
-      ["draft", before.poNumber, { revision: 2 }, 2],
+      ["draft", before.poNumber, { ...(before.poNumberData as Body), revision: 2 }, 2],
     );
     assert.deepEqual((revised.products as Body[]).map((line) => line._id), (before.products as Body[]).map((line) => line._id));
 

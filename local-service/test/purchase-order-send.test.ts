@@ -114,6 +114,25 @@ describe("sending a purchase order", () => {
     assert.notEqual(order(second).poNumber, sentOrder.poNumber);
   });
 
+  it("sends a revised order as the next revision of the number it was issued, whatever the format says since", async () => {
+    const { format } = (await asAdmin("/api/v1/records/po-number-config/get")).json.data;
+    await asAdmin("/api/v1/records/po-number-config/update-format", { format: { ...format, suffix: "RXX" } });
+    const { sent } = await fixtures();
+    const issued = String(order(sent).poNumber);
+    assert.match(issued, /^\d{4}-0001-R01$/);
+
+    const view = (await asAdmin(api("purchase-order/view-one"), { _id: sent })).json.data;
+    const revise = await asAdmin(api("purchase-order/update"), { ...view, supplierQuotationNo: view.supplierQuotationNo ?? "", offerDate: view.offerDate ?? null });
+    assert.equal(revise.status, 200, JSON.stringify(revise.json));
+    const revisedNumber = issued.replace(/R01$/, "R02");
+    assert.deepEqual([order(sent).poNumber, (order(sent).poNumberData as { revision: number }).revision], [revisedNumber, 2]);
+
+    await asAdmin("/api/v1/records/po-number-config/update-format", { format: { ...format, prefix: "FY-YY-YY", joiner: "/", suffix: "R0X" } });
+    assert.equal((await send(sent)).status, 200);
+    assert.deepEqual(poMails(sent).map((mail) => mail.poNoString), [issued, revisedNumber]);
+    assert.equal(order(sent).poNumber, revisedNumber);
+  });
+
   it("refuses a second send of the same order", async () => {
     const { draft } = await fixtures();
     assert.equal((await send(draft)).status, 200);

@@ -3,6 +3,7 @@ import { describe, it } from "node:test";
 import { purchaseOrderRead } from "@vornhal/model/records/purchaseOrderRecords";
 import { insertPurchaseOrder } from "../src/routes/procurement/purchase-order-store.ts";
 import { readCounter } from "../src/store/document-counters.ts";
+import { firmCalendarDayOf } from "../src/util/firm-day.ts";
 import { aaravLastOrder, pendingEnquiry } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
@@ -17,11 +18,12 @@ const fixtures = async (body: Record<string, unknown> = {}) => {
   return reply.json.data as Record<string, string>;
 };
 const orderOf = (id: string) => store().get("PurchaseOrder", id)!;
-const yearOf = (time: unknown) => new Date(Number(time)).getFullYear();
+/** The firm's year of a time: the year its numbers carry. */
+const yearOf = (time: unknown) => firmCalendarDayOf(Number(time)).year;
 
 describe("purchase-order numbers", () => {
   it("peeks at the default <year>-0001 as often as asked without consuming the counter", async () => {
-    const year = new Date().getFullYear();
+    const year = yearOf(Date.now());
     assert.deepEqual([await peek(), await peek()], [
       { autoMode: true, previewed: `${year}-0001` },
       { autoMode: true, previewed: `${year}-0001` },
@@ -33,12 +35,12 @@ describe("purchase-order numbers", () => {
     const ids = await fixtures();
     const numbered = ["sent", "partiallyArrived", "arrived", "cancelled"].map((status) => orderOf(ids[status]!));
     assert.deepEqual(
-      numbered.map((order) => [order.poNumber, order.poNumberData]),
-      numbered.map((order, index) => [`${yearOf(order.dateOfPo)}-000${index + 1}`, { revision: 1 }]),
+      numbered.map((order) => [order.poNumber, (order.poNumberData as { revision: number }).revision, (order.poNumberData as { base: number }).base]),
+      numbered.map((order, index) => [`${yearOf(order.dateOfPo)}-000${index + 1}`, 1, index + 1]),
     );
     assert.deepEqual([orderOf(ids.draft!).poNumber, orderOf(ids.draft!).poNumberData], ["", { revision: 0 }]);
     assert.equal(readCounter(store(), firmId(), "purchaseOrder"), 4);
-    assert.equal((await peek()).previewed, `${new Date().getFullYear()}-0005`);
+    assert.equal((await peek()).previewed, `${yearOf(Date.now())}-0005`);
     assert.equal(readCounter(store(), firmId(), "purchaseOrder"), 4);
   });
 });

@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { defaultDocumentNumberFormat, formatDocumentNumber } from "@vornhal/model/numbering";
 import { documentBytes } from "../src/routes/master-records/attachments-routes.ts";
+import { firmCalendarDayOf } from "../src/util/firm-day.ts";
 import { firmMailAccount, pendingEnquiry, queuedEnquiry, regretEnquiry, submittedEnquiry } from "./support/seed-ids.ts";
 import { signedInService, type SessionHeaders } from "./support/signed-in-service.ts";
 
@@ -14,8 +15,10 @@ const SAVE_DRAFT = "/api/v1/records/enquiry/save-quotation-terms-draft";
 const QUEUE = "/api/v1/records/enquiry/queue";
 const SEND = "/api/v1/records/quotation-queue/approve-and-send";
 
-/** The default quotation format: year, five-digit base, "R" and a two-digit revision. */
-const quotationNumber = (base: number, revision: number) => formatDocumentNumber(defaultDocumentNumberFormat, base, revision, new Date());
+/** The default quotation format on the firm's day: year, five-digit base, "R" and a two-digit revision. */
+const quotationNumber = (base: number, revision: number) => formatDocumentNumber(defaultDocumentNumberFormat, base, revision, firmCalendarDayOf(Date.now()));
+/** The base of the first fresh send: the seed's counter stands at its last numbered quotation, 10234. */
+const fresh = 10235;
 const send = (enquiryId: string, extra: Record<string, unknown> = {}) => asAdmin(SEND, { enquiryId, emailAccountId: firmMailAccount, ...extra });
 const queueEntries = (enquiryId: string) => store().findAll("QuotationQueue", (entry) => entry.enquiryId === enquiryId && entry.status === "QUEUED");
 
@@ -35,13 +38,13 @@ describe("quotation preview", () => {
     assert.equal(reply.type, "application/pdf");
     assert.match(reply.text, /^%PDF-/);
     assert.ok(reply.text.includes("(Subject: Offer for pipes)"));
-    assert.ok(reply.text.includes(quotationNumber(1, 1)));
+    assert.ok(reply.text.includes(quotationNumber(fresh, 1)));
     assert.ok(reply.text.includes("Validity & 15 days"));
     assert.ok(reply.text.includes("Grand Total"));
     // The firm's mail subject template, filled in for this enquiry.
     assert.equal(decodeURIComponent(reply.subject!), "Quotation for Mild Steel Pipes");
     // A preview consumes no number.
-    assert.ok((await preview({ _id: pendingEnquiry })).text.includes(quotationNumber(1, 1)));
+    assert.ok((await preview({ _id: pendingEnquiry })).text.includes(quotationNumber(fresh, 1)));
   });
 
   it("sums the grand total row under the column it stands in", async () => {
@@ -56,7 +59,7 @@ describe("quotation preview", () => {
 
   it("previews a re-send under its base and next revision, with the automatic subject when none is given", async () => {
     const reply = await preview({ _id: regretEnquiry });
-    assert.ok(reply.text.includes(quotationNumber(1, 1)));
+    assert.ok(reply.text.includes(quotationNumber(fresh, 1)));
     const resend = await preview({ _id: submittedEnquiry, subject: "" });
     assert.ok(resend.text.includes(quotationNumber(101, 1)));
     assert.ok(resend.text.includes("(Subject: Quotation for PVC elbows)"), "the saved draft's subject");
@@ -110,7 +113,7 @@ describe("approve and send", () => {
     ];
     for (const [label, extra] of cases) assert.equal((await send(pendingEnquiry, extra)).status, 400, label);
     assert.equal((await send(pendingEnquiry, { overrideCc: addresses.slice(0, 30) })).status, 200);
-    assert.equal(queueEntries(pendingEnquiry)[0]!.quotationNoString, quotationNumber(1, 1));
+    assert.equal(queueEntries(pendingEnquiry)[0]!.quotationNoString, quotationNumber(fresh, 1));
   });
 
   it("numbers two enquiries in a row consecutively, and a re-send under its base with the next revision", async () => {
@@ -120,11 +123,11 @@ describe("approve and send", () => {
     await send(pendingEnquiry);
 
     const numbers = (id: string) => queueEntries(id).map((entry) => entry.quotationNoString);
-    assert.deepEqual(numbers(pendingEnquiry), [quotationNumber(1, 1), quotationNumber(1, 2)]);
-    assert.deepEqual(numbers(regretEnquiry), [quotationNumber(2, 1)]);
+    assert.deepEqual(numbers(pendingEnquiry), [quotationNumber(fresh, 1), quotationNumber(fresh, 2)]);
+    assert.deepEqual(numbers(regretEnquiry), [quotationNumber(fresh + 1, 1)]);
 
     const enquiry = await standIn.view("enquiry", pendingEnquiry);
-    assert.deepEqual(enquiry.quotationNo, { base: 1, revision: 2 });
+    assert.deepEqual(enquiry.quotationNo, { base: fresh, revision: 2, text: quotationNumber(fresh, 2) });
     assert.equal(enquiry.currentStatus, "submitted");
     assert.equal(enquiry.offerlogs.length, 2);
 
@@ -136,14 +139,27 @@ describe("approve and send", () => {
     assert.equal(entry!.subject, "Our offer");
     const pdf = Buffer.from(documentBytes(standIn.fx.service.context, String(entry!.pdfFileId))!).toString("latin1");
     assert.match(pdf, /^%PDF-/);
-    assert.ok(pdf.includes(quotationNumber(1, 1)));
+    assert.ok(pdf.includes(quotationNumber(fresh, 1)));
+  });
+
+  it("keeps a sent quotation's number as issued: shown and found by it after the firm's format changes", async () => {
+    assert.equal((await send(pendingEnquiry)).status, 200);
+    const issued = quotationNumber(fresh, 1);
+    await asAdmin("/api/v1/records/quotation-number-config/update-format", { format: { prefix: "FY-YY-YY", numberPadding: 5, suffix: "RXX", joiner: "/", textSuffix: "" } });
+    assert.equal((await standIn.view("enquiry", pendingEnquiry)).quotationNoShort, issued);
+    const found = await asAdmin("/api/v1/records/enquiry/find-by-quotation-number", { rawInput: issued });
+    assert.equal(found.status, 200, JSON.stringify(found.json));
+    assert.deepEqual(
+      found.json.data.candidates.map((candidate: { id: string; quotationNoString: string }) => [candidate.id, candidate.quotationNoString]),
+      [[pendingEnquiry, issued]],
+    );
   });
 
   it("sends a queued enquiry and lifts its queue lock", async () => {
     assert.equal((await send(queuedEnquiry)).status, 200);
     const enquiry = await standIn.view("enquiry", queuedEnquiry);
     assert.equal(enquiry.isQueued, false);
-    assert.deepEqual(enquiry.quotationNo, { base: 103, revision: 2 });
+    assert.deepEqual(enquiry.quotationNo, { base: 103, revision: 2, text: quotationNumber(103, 2) });
     assert.equal(queueEntries(queuedEnquiry)[0]!.subject, "Quotation for Mild Steel Pipes");
   });
 });

@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { analyticsEvent, deccan, deccanContact, firmMailAccount, msp25, msPipes, tataSteel, westernTube, westernTubePurchase, westernTubeSales } from "./support/seed-ids.ts";
 import type { StoredRecord } from "../src/store/record-store.ts";
+import { firmCalendarDayOf } from "../src/util/firm-day.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -102,9 +103,11 @@ describe("RFQ cart", () => {
     assert.equal(reply.status, 200);
     assert.deepEqual([reply.json.data.queued.length, reply.json.data.skipped.length], [3, 0]);
 
-    const year = new Date().getFullYear();
+    // The seed's RFQs are numbered up to 00008: the first release takes the next number, and the event keeps it as its own.
+    const year = firmCalendarDayOf(Date.now()).year;
     const invitations = invitationsOf(eventId).sort((a, b) => Number(a.letterIndex) - Number(b.letterIndex));
-    assert.deepEqual(invitations.map((invitation) => invitation.rfqNoString), ["A", "B", "C"].map((letter) => `${year}-00001-${letter}`));
+    assert.deepEqual(invitations.map((invitation) => invitation.rfqNoString), ["A", "B", "C"].map((letter) => `${year}-00009-${letter}`));
+    assert.equal(store().get("SourcingEvent", eventId)!.eventNo, `${year}-00009`);
     const queue = queueOf(eventId);
     assert.equal(queue.length, 3);
     for (const invitation of invitations) {
@@ -125,7 +128,7 @@ describe("RFQ cart", () => {
     await addLine([[deccan, deccanContact]]);
     const next = (await cartView()).eventId;
     await release(next);
-    assert.equal(invitationsOf(next)[0]!.rfqNoString, `${year}-00002-A`);
+    assert.equal(invitationsOf(next)[0]!.rfqNoString, `${year}-00010-A`);
   });
 
   it("skips a contact without a valid address and refuses a past closing date or a bad account", async () => {

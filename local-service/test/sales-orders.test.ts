@@ -58,6 +58,19 @@ describe("sales orders list", () => {
     assert.ok(!(await listed({ endConversionDate: utcMidnight("2026-10-01") })).ids.includes(partlyDeliveredOrder));
   });
 
+  it("lists a customer PO dated at the firm's midnight under its own day, in the list and on the desk", async () => {
+    // Dated 10 March 2026 by a picker that stores the firm's midnight: 18:30 UTC on the 9th.
+    const store = standIn.fx.service.context.store;
+    const po = store.get("Order", partlyDeliveredOrder)!.po as Record<string, unknown>;
+    store.update("Order", partlyDeliveredOrder, { po: { ...po, poDate: Date.parse("2026-03-09T18:30:00.000Z") } });
+    const cases: Array<[string, Record<string, unknown>, boolean]> = [
+      ["the list's range of 10 March", { startPoDate: utcMidnight("2026-03-10"), endPoDate: utcMidnight("2026-03-10") }, true],
+      ["the desk's range of 10 March", { isDelivered: false, startPoDate: utcMidnight("2026-03-10"), endPoDate: String(Date.parse("2026-03-10T23:59:59.999Z")) }, true],
+      ["a range of 9 March", { startPoDate: utcMidnight("2026-03-09"), endPoDate: utcMidnight("2026-03-09") }, false],
+    ];
+    for (const [what, filters, listedThere] of cases) assert.equal((await listed(filters)).ids.includes(partlyDeliveredOrder), listedThere, what);
+  });
+
   it("refuses bad filters and pages", async () => {
     for (const body of [
       { index: firstPage, filters: { poNumber: "x".repeat(101) } },

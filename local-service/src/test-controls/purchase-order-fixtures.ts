@@ -120,7 +120,7 @@ export function loadPurchaseOrderFixtures(ctx: ServiceContext, firmId: string, b
     const sentAt = wasSent(status) ? Date.now() - (index + 1) * dayMs : null;
     const dateOfPo = sentAt ?? Date.now();
     // A draft has never been sent, so it holds no number yet; the others were numbered on their first send.
-    const poNumber = status === "draft" ? "" : issuePoNumber(ctx.store, firmId, new Date(dateOfPo));
+    const { poNumber, poNumberData } = status === "draft" ? { poNumber: "", poNumberData: { revision: 0 } } : issuePoNumber(ctx.store, firmId, new Date(dateOfPo));
     const products = seeds.map((seed) => orderLine(ctx, seed));
     const order = insertPurchaseOrder(ctx, {
       firmId,
@@ -132,7 +132,7 @@ export function loadPurchaseOrderFixtures(ctx: ServiceContext, firmId: string, b
       supplierCpDetails: { email: text(contact.email), phoneNumber: text(contact.phoneNumber), post: text(contact.post) },
       dateOfPo,
       poNumber,
-      poNumberData: { revision: poNumber ? 1 : 0 },
+      poNumberData,
       supplierQuotationNo: "",
       offerDate: null,
       products,

@@ -5,7 +5,7 @@ import { storeDocuments } from "../master-records/attachments-routes.ts";
 import { formFiles, uploaderOf } from "../sales/enquiry-documents.ts";
 import { stockArrivalKind, textOf } from "../sales/analytics-sources.ts";
 import { checkReturn } from "./arrival-return-checks.ts";
-import { firmDayOf } from "./arrival-return-day.ts";
+import { firmDayOf } from "../../util/firm-day.ts";
 import { readReturnRequest } from "./arrival-return-request.ts";
 
 /** Several files of up to 50 MB each, and the form around them. */

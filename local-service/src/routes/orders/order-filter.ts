@@ -1,9 +1,9 @@
 import { z } from "zod";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { escapeRegex } from "../../util/escape-regex.ts";
+import { inFirmDays } from "../../util/firm-day.ts";
 import { listOf, objectOf, textOf } from "../sales/analytics-sources.ts";
 
-const dayMs = 24 * 60 * 60 * 1000;
 export const millisText = z.union([z.string().regex(/^-?\d{1,15}$/, { error: "dates are milliseconds" }), z.number().int()]).optional();
 
 export const orderFilterSchema = z
@@ -34,20 +34,15 @@ const millisOf = (value: unknown): number | undefined => {
   return undefined;
 };
 
-/**
- * A range's end names its last day, sent either as that day's midnight or as its last
- * millisecond: both cover the whole day, up to the next day's midnight.
- */
-const endOfDayExclusive = (end: number) => Math.floor(end / dayMs) * dayMs + dayMs;
+const boundOf = (bound: string | number | undefined) => (bound === undefined ? undefined : Number(bound));
 
-/** Whether a date lies within a range of days; an unset bound leaves that side open. */
+/**
+ * Whether a date lies within a range of the firm's days: each bound names a day (its UTC midnight,
+ * or for an end also its last UTC millisecond), and the range runs from the first day's start to the
+ * last day's end on the firm's clock. An unset bound leaves that side open.
+ */
 export function inRange(value: unknown, start: string | number | undefined, end: string | number | undefined): boolean {
-  if (start === undefined && end === undefined) return true;
-  const at = millisOf(value);
-  if (at === undefined) return false;
-  if (start !== undefined && at < Number(start)) return false;
-  if (end !== undefined && at >= endOfDayExclusive(Number(end))) return false;
-  return true;
+  return inFirmDays(millisOf(value), boundOf(start), boundOf(end));
 }
 
 /** Whether some line is of the code, or, without a code, of the filtered head's codes; no filter passes all. */

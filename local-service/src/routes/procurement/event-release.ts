@@ -7,6 +7,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import { issueNextBase } from "../../store/document-counters.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { fileKind } from "../../users/user-records.ts";
+import { firmCalendarDayOf, firmTimeZone } from "../../util/firm-day.ts";
 import { firmLetterhead } from "../sales/quotation-document.ts";
 import { distinct } from "../sales/quotation-recipients.ts";
 import { readNumberConfig, rfqNumberConfig } from "../settings/number-configs.ts";
@@ -34,7 +35,7 @@ const escapeHtml = (value: string) => value.replace(/&/g, "&amp;").replace(/</g,
 const ids = (value: unknown): string[] => (Array.isArray(value) ? value.filter((id): id is string => typeof id === "string") : []);
 
 function mailBody(row: CartSupplierView, rfqNo: string, link: string, closingDate: number | null): string {
-  const closing = closingDate ? `<p>Please submit your quotation before ${escapeHtml(new Date(closingDate).toLocaleString("en-IN"))}.</p>` : "";
+  const closing = closingDate ? `<p>Please submit your quotation before ${escapeHtml(new Date(closingDate).toLocaleString("en-IN", { timeZone: firmTimeZone }))}.</p>` : "";
   return (
     `<p>Dear ${escapeHtml(row.contactPersonName ?? row.supplierName)},</p>` +
     `<p>Please find attached our request for quotation ${escapeHtml(rfqNo)}. You can enter your rates at <a href="${escapeHtml(link)}">${escapeHtml(link)}</a>.</p>` +
@@ -57,6 +58,7 @@ export function releaseEvent(ctx: ServiceContext, event: StoredRecord, user: Sto
   // From here nothing refuses: the number is taken and every mail queued in one synchronous step.
   const base = issueNextBase(ctx.store, event.firmId, "rfq");
   const format = readNumberConfig(ctx.store, event.firmId, rfqNumberConfig).format;
+  const releasedOn = firmCalendarDayOf(now);
   const firm = firmProcurementLists(ctx.store, event.firmId);
   const letterhead = firmLetterhead(ctx.store, event.firmId);
   const invitations = new Map(invitationsOfEvent(ctx, event).map((invitation) => [invitation._id, invitation]));
@@ -65,7 +67,7 @@ export function releaseEvent(ctx: ServiceContext, event: StoredRecord, user: Sto
 
   view.suppliers.forEach((row, letterIndex) => {
     const invitation = invitations.get(row.invitationId)!;
-    const rfqNo = formatRfqNumber(format, base, letterIndex, now);
+    const rfqNo = formatRfqNumber(format, base, letterIndex, releasedOn);
     const email = row.contactPersonEmail ?? "";
     if (!isQuotationMailAddress(email)) {
       ctx.store.update(vendorInvitationKind, invitation._id, { letterIndex, rfqNoString: rfqNo, updatedBy: user._id });
@@ -139,7 +141,8 @@ export function releaseEvent(ctx: ServiceContext, event: StoredRecord, user: Sto
     ctx,
     event,
     { by: user._id, action: "release", fromStatus: "draft", toStatus: "released" },
-    { currentStatus: "released", rfqNo: { base }, releasedAt: now.getTime(), releasedBy: user._id },
+    // The event's own number is its RFQ number without a vendor letter, kept as released.
+    { currentStatus: "released", rfqNo: { base }, eventNo: formatRfqNumber(format, base, -1, releasedOn), releasedAt: now.getTime(), releasedBy: user._id },
   );
   return { queued, skipped };
 }

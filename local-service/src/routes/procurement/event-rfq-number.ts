@@ -1,6 +1,7 @@
 import { formatRfqNumber } from "@vornhal/model/numbering";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
+import { firmCalendarDayOf } from "../../util/firm-day.ts";
 import { readNumberConfig, rfqNumberConfig } from "../settings/number-configs.ts";
 
 /** A stored time (epoch milliseconds or ISO text) as epoch milliseconds, or null. */
@@ -14,7 +15,7 @@ export function timeOf(value: unknown): number | null {
 }
 
 /**
- * The event's RFQ number without a vendor letter, dated at its release; null before the
+ * The event's RFQ number without a vendor letter, dated on the firm's day of its release; null before the
  * release has taken a number.
  */
 export function eventRfqNumber(ctx: ServiceContext, event: StoredRecord): string | null {
@@ -22,5 +23,5 @@ export function eventRfqNumber(ctx: ServiceContext, event: StoredRecord): string
   if (typeof base !== "number" || !Number.isInteger(base)) return null;
   const format = readNumberConfig(ctx.store, event.firmId, rfqNumberConfig).format;
   const dated = timeOf(event.releasedAt) ?? timeOf(event.createdAt) ?? Date.now();
-  return formatRfqNumber(format, base, -1, new Date(dated));
+  return formatRfqNumber(format, base, -1, firmCalendarDayOf(dated));
 }

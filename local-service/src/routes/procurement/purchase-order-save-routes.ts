@@ -10,6 +10,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { permissionsOf } from "../../users/user-records.ts";
 import { parseEnquiryBody as parseSaveBody } from "../sales/enquiry-form-checks.ts";
+import { revisedPoNumber } from "./po-numbers.ts";
 import { purchaseOrderCopy } from "./purchase-order-copy.ts";
 import { reviseOrder } from "./purchase-order-edit-logs.ts";
 import { quotationSourceOf, recordPurchaseOrderGenerated, requireQuotableLines, requireQuotedLines } from "./purchase-order-quotation.ts";
@@ -25,7 +26,8 @@ const copy: PermissionPath = "procurement.copyPurchaseOrder";
 const conflict = (message: string) => new ApiError(409, "PURCHASE_ORDER_CONFLICT", message);
 const holds = (user: StoredRecord, right: PermissionPath) => grantsAny(permissionsOf(user), [right]);
 const statusOf = (order: StoredRecord) => String(order.currentStatus);
-const revisionOf = (order: StoredRecord) => Number((order.poNumberData as { revision?: unknown } | undefined)?.revision ?? 0) || 0;
+const numberDataOf = (order: StoredRecord) => (order.poNumberData ?? {}) as Record<string, unknown>;
+const revisionOf = (order: StoredRecord) => Number(numberDataOf(order).revision ?? 0) || 0;
 const linesOf = (order: StoredRecord) => (Array.isArray(order.products) ? (order.products as StoredRecord[]) : []);
 
 /**
@@ -37,6 +39,13 @@ function requireEditOf(user: StoredRecord, order: StoredRecord): boolean {
   if (status !== "draft" && status !== "sent") throw conflict("Only a draft or a sent purchase order can be edited.");
   if (!holds(user, status === "draft" ? edit : revise)) throw notPermitted();
   return status === "sent";
+}
+
+/** A sent order back to draft as its next revision; a number the firm's counter issued moves to that revision too. */
+function nextRevision(order: StoredRecord): Record<string, unknown> {
+  const revision = revisionOf(order) + 1;
+  const poNumber = revisedPoNumber(order.poNumberData, revision);
+  return { currentStatus: "draft", poNumberData: { ...numberDataOf(order), revision }, ...(poNumber ? { poNumber } : {}) };
 }
 
 /**
@@ -78,7 +87,7 @@ export function purchaseOrderSaveRoutes(ctx: ServiceContext): Route[] {
         const order = requireLivePurchaseOrder(ctx, session.firmId, request._id);
         const revising = requireEditOf(user, order);
         // A revised order goes back to draft and is sent again as the next revision of its number.
-        saveEdit(ctx, user, order, request, order.additionalCharges, revising ? { currentStatus: "draft", poNumberData: { revision: revisionOf(order) + 1 } } : {});
+        saveEdit(ctx, user, order, request, order.additionalCharges, revising ? nextRevision(order) : {});
         return ok(null, "Purchase order updated");
       },
     }),

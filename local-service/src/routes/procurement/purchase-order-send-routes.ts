@@ -28,20 +28,22 @@ export function requireDraftPurchaseOrder(ctx: ServiceContext, firmId: string, b
 const text = (value: unknown) => (typeof value === "string" ? value.trim() : "");
 
 /**
- * The number an order goes out under. In automatic numbering an order that never went out takes
- * the firm's next number now (a previewed or typed one reserved nothing); an order sent before
- * keeps its number. In manual numbering the order must carry one.
+ * The number an order goes out under, with what the order keeps of it. In automatic numbering an
+ * order that never went out takes the firm's next number now (a previewed or typed one reserved
+ * nothing); an order sent before keeps its number, which a revision already moved to its next
+ * revision. In manual numbering the order must carry one.
  */
-function numberForSend(ctx: ServiceContext, order: StoredRecord, now: Date): { poNumber: string; revision: number } {
-  const stored = Number((order.poNumberData as { revision?: unknown } | undefined)?.revision);
+function numberForSend(ctx: ServiceContext, order: StoredRecord, now: Date): { poNumber: string; poNumberData: object } {
+  const numberData = (order.poNumberData ?? {}) as Record<string, unknown>;
+  const stored = Number(numberData.revision);
   const revision = Number.isFinite(stored) && stored > 1 ? Math.floor(stored) : 1;
   const wentOutBefore = typeof order.sentAt === "number" || purchaseOrderMails(ctx, order, "po").length > 0;
   const own = text(order.poNumber);
   if (readNumberConfig(ctx.store, order.firmId, poNumberConfig).autoMode && !wentOutBefore) {
-    return { poNumber: issuePoNumber(ctx.store, order.firmId, now, revision), revision };
+    return issuePoNumber(ctx.store, order.firmId, now, revision);
   }
   if (!own) throw new ApiError(409, "PO_NUMBER_REQUIRED", "PO Number is required.");
-  return { poNumber: own, revision };
+  return { poNumber: own, poNumberData: { ...numberData, revision } };
 }
 
 /** Saving the send's draft, its PDF preview, and sending: numbered, rendered and put on the PO mail queue. */
@@ -80,7 +82,7 @@ export function purchaseOrderSendRoutes(ctx: ServiceContext): Route[] {
 
         // From here on nothing refuses but the number: it is taken, the PDF made and the mail queued in one step.
         const now = new Date();
-        const { poNumber, revision } = numberForSend(ctx, order, now);
+        const { poNumber, poNumberData } = numberForSend(ctx, order, now);
         const choice = purchaseOrderChoice(ctx.store, order, user, poNumber, { subject: request.overrideSubject, terms: request.overrideTerms });
         const pdf = renderPurchaseOrderPdf(purchaseOrderDocumentOf(ctx, order, choice, poNumber));
         const file = ctx.store.insert(fileKind, {
@@ -117,10 +119,9 @@ export function purchaseOrderSendRoutes(ctx: ServiceContext): Route[] {
           parentQueueId: null,
           poNoString: poNumber,
         });
-        const numberData = (order.poNumberData ?? {}) as Record<string, unknown>;
         ctx.store.update(purchaseOrderKind, order._id, {
           poNumber,
-          poNumberData: { ...numberData, revision },
+          poNumberData,
           currentStatus: "sent",
           sentAt: now.getTime(),
           updatedBy: user._id,

@@ -1,8 +1,7 @@
-import { formatRfqNumber } from "@vornhal/model/numbering";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { fileKind, userKind } from "../../users/user-records.ts";
-import { readNumberConfig, rfqNumberConfig } from "../settings/number-configs.ts";
+import { eventRfqNumber } from "./event-rfq-number.ts";
 import { eventLinesOf } from "./rfq-cart-view.ts";
 import { eventStatusOf } from "./sourcing-store.ts";
 
@@ -47,14 +46,6 @@ function quotationView(ctx: ServiceContext, firmId: string, quotation: unknown) 
     submittedByName: userName(ctx, firmId, stored.submittedBy) || null,
     attachmentFiles: ids(stored.attachments).flatMap((id) => fileSummary(ctx, firmId, id) ?? []),
   };
-}
-
-/** The event's RFQ number without a vendor letter; null before release. */
-function eventRfqNumber(ctx: ServiceContext, event: StoredRecord): string | null {
-  const base = (event.rfqNo as { base?: unknown } | undefined)?.base;
-  if (typeof base !== "number") return null;
-  const format = readNumberConfig(ctx.store, event.firmId, rfqNumberConfig).format;
-  return formatRfqNumber(format, base, -1, new Date(timeOrNull(event.releasedAt) ?? Date.now()));
 }
 
 const isDraftOf = (invitation: StoredRecord) => (draft: StoredRecord) => draft.vendorInvitationId === invitation._id;

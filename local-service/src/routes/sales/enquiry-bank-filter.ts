@@ -4,12 +4,11 @@ import { grantsAny } from "../../auth/permissions.ts";
 import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
 import { permissionsOf } from "../../users/user-records.ts";
 import { escapeRegex } from "../../util/escape-regex.ts";
+import { inFirmDays } from "../../util/firm-day.ts";
 import { lastOfferDate } from "./enquiry-view-shape.ts";
 
 type Fields = Record<string, unknown>;
 type Test = (enquiry: StoredRecord) => boolean;
-
-const dayMs = 86_400_000;
 
 const objectOf = (value: unknown): Fields => (value !== null && typeof value === "object" && !Array.isArray(value) ? (value as Fields) : {});
 const listOf = (value: unknown): Fields[] => (Array.isArray(value) ? value.map(objectOf) : []);
@@ -28,16 +27,9 @@ export function comparedAmount(enquiry: StoredRecord, withDiscount: boolean, wit
   return sumInclTax(withDiscount ? lines : lines.map((line) => ({ ...line, discountInPercentage: 0 })));
 }
 
-/**
- * A day range: from the first day's UTC midnight to the end of the last day. Forms store a
- * day at 12:00 local time, which lies after the last day's midnight, so the whole last day counts.
- */
-function inDays(time: number | undefined, start: string | undefined, end: string | undefined): boolean {
-  if (start === undefined && end === undefined) return true;
-  if (time === undefined) return false;
-  if (start !== undefined && time < Number(start)) return false;
-  return end === undefined || time < Number(end) + dayMs;
-}
+/** A range of the firm's days, each bound the text of the UTC midnight of the day it names. */
+const inDays = (time: number | undefined, start: string | undefined, end: string | undefined) =>
+  inFirmDays(time, start === undefined ? undefined : Number(start), end === undefined ? undefined : Number(end));
 
 const hasAll = (have: ReadonlySet<unknown>, wanted: readonly string[]) => wanted.every((id) => have.has(id));
 

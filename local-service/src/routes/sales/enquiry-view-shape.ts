@@ -1,6 +1,7 @@
 import { formatDocumentNumber } from "@vornhal/model/numbering";
 import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
 import { fileKind, userKind } from "../../users/user-records.ts";
+import { firmCalendarDayOf } from "../../util/firm-day.ts";
 import { quotationNumberConfig, readNumberConfig } from "../settings/number-configs.ts";
 import { contactPersonName } from "./enquiry-draft-companions.ts";
 import { quotationDraftKind } from "./enquiry-store.ts";
@@ -77,19 +78,26 @@ export function lastOfferDate(record: StoredRecord): number | undefined {
 }
 
 /**
- * The record's quotation number in the firm's format, or null without one; `format` may
- * override parts of the firm's format (the lookup by number also reads it unpadded).
+ * The record's quotation number in the firm's format on the firm's day it was sent, or null without
+ * one; `format` may override parts of the firm's format (the lookup by number also reads it unpadded).
  */
 export function formattedQuotationNo(store: RecordStore, record: StoredRecord, format: Fields = {}): string | null {
   const number = objectOf(record.quotationNo);
   if (!number || typeof number.base !== "number") return null;
   const firmFormat = readNumberConfig(store, record.firmId, quotationNumberConfig).format;
-  return formatDocumentNumber({ ...firmFormat, ...format }, number.base, Number(number.revision) || 0, new Date(lastOfferDate(record) ?? Date.now()));
+  const sentOn = firmCalendarDayOf(lastOfferDate(record) ?? Date.now());
+  return formatDocumentNumber({ ...firmFormat, ...format }, number.base, Number(number.revision) || 0, sentOn);
+}
+
+/** The record's quotation number as it was issued; one issued before the text was kept reads in the firm's format. */
+export function issuedQuotationNo(store: RecordStore, record: StoredRecord): string | null {
+  const issued = objectOf(record.quotationNo)?.text;
+  return typeof issued === "string" && issued !== "" ? issued : formattedQuotationNo(store, record);
 }
 
 function quotationCompanions(store: RecordStore, record: StoredRecord): Fields {
   const offerDate = lastOfferDate(record);
-  const short = formattedQuotationNo(store, record);
+  const short = issuedQuotationNo(store, record);
   const draft = store.list(quotationDraftKind, record.firmId, (candidate) => candidate.enquiryId === record._id)[0];
   return {
     quotationNoShort: short,

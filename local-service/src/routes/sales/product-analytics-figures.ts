@@ -1,5 +1,6 @@
 import type { PurchaseRow, QuoteRow, SoldLine } from "./analytics-sources.ts";
 import { idsOf, numberOr, poOf, textOf, type Names } from "./analytics-sources.ts";
+import { firmCalendarDayOf, firmDayStart, firmMonthKeyOf } from "../../util/firm-day.ts";
 
 // The figures the pricing analytics show, computed from the rows of analytics-sources.ts.
 
@@ -94,22 +95,20 @@ export function stateAverages(rows: readonly SoldRow[], stateOf: (customerId: st
 
 const monthNames = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
 
-/** The twelve calendar months up to `now` (UTC), oldest first. */
+/** The twelve months of the firm's calendar up to `now`, oldest first, each with the instant it begins. */
 export function lastTwelveMonths(now: number) {
-  const today = new Date(now);
+  const today = firmCalendarDayOf(now);
   return Array.from({ length: 12 }, (_, i) => {
-    const month = new Date(Date.UTC(today.getUTCFullYear(), today.getUTCMonth() - 11 + i, 1));
-    const key = `${month.getUTCFullYear()}-${String(month.getUTCMonth() + 1).padStart(2, "0")}`;
-    return { key, label: `${monthNames[month.getUTCMonth()]} ${month.getUTCFullYear()}`, start: month.getTime() };
+    const month = new Date(Date.UTC(today.year, today.month - 12 + i, 1));
+    const year = month.getUTCFullYear();
+    const monthIndex = month.getUTCMonth();
+    const key = `${year}-${String(monthIndex + 1).padStart(2, "0")}`;
+    return { key, label: `${monthNames[monthIndex]} ${year}`, start: firmDayStart({ year, month: monthIndex + 1, day: 1 }) };
   });
 }
 
-/** "YYYY-MM" of a time (UTC), the key of `lastTwelveMonths`; "" for none. */
-export const monthKey = (time: number | null) => {
-  if (time === null) return "";
-  const date = new Date(time);
-  return `${date.getUTCFullYear()}-${String(date.getUTCMonth() + 1).padStart(2, "0")}`;
-};
+/** "YYYY-MM" of a time in the firm's calendar, the key of `lastTwelveMonths`; "" for none. */
+export const monthKey = (time: number | null) => (time === null ? "" : firmMonthKeyOf(time));
 
 export function monthlyWinRate(won: readonly SoldRow[], lost: readonly SoldRow[], now: number) {
   return lastTwelveMonths(now).map(({ key, label }) => {

@@ -2,7 +2,7 @@ import { ApiError } from "../../http/api-error.ts";
 import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { enquiryKind, orderKind } from "./enquiry-store.ts";
-import { formattedQuotationNo, lastOfferDate } from "./enquiry-view-shape.ts";
+import { formattedQuotationNo, issuedQuotationNo, lastOfferDate } from "./enquiry-view-shape.ts";
 
 export interface QuotationCandidate {
   type: "order" | "enquiry";
@@ -29,9 +29,9 @@ export function quotationKey(text: string): string {
 
 const withoutLeadingZeros = (digits: string) => digits.replace(/^0+(?=\d)/, "");
 
-/** The ways a record's quotation number may be typed: as written, without the base's padding, or the base alone. */
+/** The ways a record's quotation number may be typed: as issued, without the base's padding, or the base alone. */
 function formsOf(store: RecordStore, record: StoredRecord): Set<string> {
-  const written = formattedQuotationNo(store, record) ?? "";
+  const written = issuedQuotationNo(store, record) ?? "";
   const unpadded = formattedQuotationNo(store, record, { numberPadding: 0 }) ?? "";
   const base = (record.quotationNo as { base: number }).base;
   return new Set([quotationKey(written), quotationKey(unpadded), String(base)]);
@@ -42,7 +42,7 @@ function candidateOf(store: RecordStore, type: QuotationCandidate["type"], recor
   return {
     type,
     id: record._id,
-    quotationNoString: formattedQuotationNo(store, record) ?? "",
+    quotationNoString: issuedQuotationNo(store, record) ?? "",
     customerName: customer?.firmId === record.firmId && typeof customer.customerName === "string" ? customer.customerName : "",
     enquiryNo: typeof record.enquiryNo === "string" ? record.enquiryNo : "",
     sentAt: lastOfferDate(record) ?? null,

@@ -1,12 +1,13 @@
 import { formatDocumentNumber } from "@vornhal/model/numbering";
 import { issueNextBase, readCounter } from "../../store/document-counters.ts";
 import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
+import { firmCalendarDayOf } from "../../util/firm-day.ts";
 import { quotationNumberConfig, readNumberConfig } from "../settings/number-configs.ts";
 
 export interface QuotationNumber {
   readonly base: number;
   readonly revision: number;
-  /** The number as printed, by the firm's quotation format. */
+  /** The number as printed, by the firm's quotation format on the firm's day of the send. */
   readonly text: string;
 }
 
@@ -21,7 +22,7 @@ function earlierNumber(enquiry: StoredRecord): { base: number; revision: number 
 const numbered = (store: RecordStore, firmId: string, base: number, revision: number, time: Date): QuotationNumber => ({
   base,
   revision,
-  text: formatDocumentNumber(readNumberConfig(store, firmId, quotationNumberConfig).format, base, revision, time),
+  text: formatDocumentNumber(readNumberConfig(store, firmId, quotationNumberConfig).format, base, revision, firmCalendarDayOf(time)),
 });
 
 /** The number the next send would give: a re-send its base and next revision, else counter + 1 with revision 1. Consumes nothing. */

@@ -1,5 +1,6 @@
 import { jsPDF } from "jspdf";
 import type { QuotationDocument, QuotationRow } from "./quotation-document.ts";
+import { firmTimeZone } from "../../util/firm-day.ts";
 
 export const PAGE = { width: 595.28, height: 841.89, margin: 40 };
 export const CONTENT_WIDTH = PAGE.width - 2 * PAGE.margin;
@@ -11,7 +12,8 @@ export type PricedTable = Pick<QuotationDocument, "columns" | "rows" | "grandTot
 
 export const money = (value: number) => value.toLocaleString("en-IN", { minimumFractionDigits: 2, maximumFractionDigits: 2 });
 export const quantityText = (value: number) => value.toLocaleString("en-IN", { maximumFractionDigits: 3 });
-export const dateText = (date: Date) => date.toLocaleDateString("en-GB", { day: "2-digit", month: "2-digit", year: "numeric" });
+/** "dd/mm/yyyy" of the firm's day of a time. */
+export const dateText = (date: Date) => date.toLocaleDateString("en-GB", { day: "2-digit", month: "2-digit", year: "numeric", timeZone: firmTimeZone });
 
 interface Column {
   readonly header: string;

@@ -1,5 +1,6 @@
 import { automaticQuotationSubject, contactPersonFullName, fillPlaceholders, joinHeadNames, quotationDateText, quotationProductHeads } from "@vornhal/model/records/quotationText";
 import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
+import { firmTimeZone } from "../../util/firm-day.ts";
 import { quotationPersonalisationKind } from "../master-records/customers-routes.ts";
 import { partyCompanions, populatedLine } from "./enquiry-view-shape.ts";
 
@@ -64,8 +65,8 @@ export function placeholderValues(store: RecordStore, enquiry: StoredRecord, off
     products: joinHeadNames(quotationProductHeads(linesOf(store, enquiry))),
     customerName: text(parties.nameOfCustomer),
     enquiryNo: text(enquiry.enquiryNo),
-    offerDate: quotationDateText(offerDate),
-    enquiryDate: typeof enquiry.dateOfEnquiry === "number" ? quotationDateText(enquiry.dateOfEnquiry) : "",
+    offerDate: quotationDateText(offerDate, firmTimeZone),
+    enquiryDate: typeof enquiry.dateOfEnquiry === "number" ? quotationDateText(enquiry.dateOfEnquiry, firmTimeZone) : "",
     contactPerson: contactPersonFullName(parties.cpDetails as Fields | undefined),
     offerNo,
     followUpList: "",

@@ -76,7 +76,7 @@ export function quotationQueueRoutes(ctx: ServiceContext): Route[] {
           quotationNoString: number.text,
         });
         ctx.store.update(enquiryKind, enquiry._id, {
-          quotationNo: { base: number.base, revision: number.revision },
+          quotationNo: { base: number.base, revision: number.revision, text: number.text },
           offerlogs: [...offerLogsOf(enquiry), { offerSendDate: now.getTime(), by: user._id }],
           currentStatus: enquiry.currentStatus === "pending" ? "submitted" : enquiry.currentStatus,
           isQueued: false,

@@ -1,4 +1,7 @@
-/** The date part of a document number, taken from the local calendar day. */
+/**
+ * The date part of a document number. A `Date` is read on the local calendar; a service that
+ * keeps its firm's days in a zone other than its host's passes that calendar's day instead.
+ */
 
 export const datePatterns = [
   "none",
@@ -16,22 +19,34 @@ export const datePatterns = [
 ] as const;
 export type DatePattern = (typeof datePatterns)[number];
 
+/** A day of a calendar: the year, the month from 1 to 12 and the day of the month. */
+export interface CalendarDay {
+  readonly year: number;
+  readonly month: number;
+  readonly day: number;
+}
+
+/** The local calendar day of a `Date`, or the day itself. */
+export const calendarDayOf = (time: Date | CalendarDay): CalendarDay =>
+  time instanceof Date ? { year: time.getFullYear(), month: time.getMonth() + 1, day: time.getDate() } : time;
+
 /** The financial year (April to March) a day falls in. */
-export function financialYearOf(date: Date): { startYear: number; endYear: number } {
-  const year = date.getFullYear();
-  const startYear = date.getMonth() >= 3 ? year : year - 1;
+export function financialYearOf(date: Date | CalendarDay): { startYear: number; endYear: number } {
+  const { year, month } = calendarDayOf(date);
+  const startYear = month >= 4 ? year : year - 1;
   return { startYear, endYear: startYear + 1 };
 }
 
 const twoDigits = (n: number) => String(n % 100).padStart(2, "0");
 
-/** The prefix a pattern gives on the local day of `time` (now by default); an unknown pattern gives nothing. */
-export function datePrefix(pattern: string | undefined, time: Date = new Date()): string {
-  const yyyy = String(time.getFullYear());
-  const yy = twoDigits(time.getFullYear());
-  const mm = String(time.getMonth() + 1).padStart(2, "0");
-  const dd = String(time.getDate()).padStart(2, "0");
-  const { startYear, endYear } = financialYearOf(time);
+/** The prefix a pattern gives on the day of `time` (today by default); an unknown pattern gives nothing. */
+export function datePrefix(pattern: string | undefined, time: Date | CalendarDay = new Date()): string {
+  const { year, month, day } = calendarDayOf(time);
+  const yyyy = String(year);
+  const yy = twoDigits(year);
+  const mm = String(month).padStart(2, "0");
+  const dd = String(day).padStart(2, "0");
+  const { startYear, endYear } = financialYearOf({ year, month, day });
   switch (pattern) {
     case "YYYY":
       return yyyy;

@@ -42,6 +42,8 @@ describe("date prefix", () => {
     [day(2026, 3, 10), "FY-25-26", "FY-2025-2026", "2526"],
     [day(2027, 3, 31), "FY-26-27", "FY-2026-2027", "2627"],
     [day(2027, 4, 1), "FY-27-28", "FY-2027-2028", "2728"],
+    [{ year: 2027, month: 3, day: 31 }, "FY-26-27", "FY-2026-2027", "2627"],
+    [{ year: 2027, month: 4, day: 1 }, "FY-27-28", "FY-2027-2028", "2728"],
   ])("switches the financial year on 1 April (%s)", (time, short, long, digits) => {
     expect([datePrefix("FY-YY-YY", time), datePrefix("FY-YYYY-YYYY", time), datePrefix("YYYY-FY", time)]).toEqual([short, long, digits]);
   });

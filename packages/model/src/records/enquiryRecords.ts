@@ -18,7 +18,8 @@ import { contactPersonRead, customerRead } from "./masterRecords";
 export const enquiryModes = ["Mail", "Whatsapp", "Verbal", "Portal", "Other"] as const;
 export const enquiryStatuses = ["pending", "submitted", "regret", "lost", "poArrived"] as const;
 
-export const quotationNumber = z.object({ base: z.number(), revision: z.number() });
+/** A quotation number: its base and revision, and the text it was issued as (kept when the firm's format changes later). */
+export const quotationNumber = z.object({ base: z.number(), revision: z.number(), text: z.string().optional() });
 
 export const enquirySchema = z.object({
   idOfCustomer: objectId,

@@ -36,9 +36,9 @@ export function fillPlaceholders(template: string, values: Readonly<Record<strin
   return template.replace(/\{([A-Za-z]+)\}/g, (whole, name: string) => (Object.hasOwn(values, name) ? values[name]! : whole));
 }
 
-/** "dd/mm/yy" of a time, as the mail subject's {offerDate} shows it. */
-export function quotationDateText(time: number | Date): string {
-  return new Date(time).toLocaleDateString("en-GB", { day: "2-digit", month: "2-digit", year: "2-digit" });
+/** "dd/mm/yy" of a time, as the mail subject's {offerDate} shows it: the day in `timeZone`, the local one by default. */
+export function quotationDateText(time: number | Date, timeZone?: string): string {
+  return new Date(time).toLocaleDateString("en-GB", { day: "2-digit", month: "2-digit", year: "2-digit", timeZone });
 }
 
 /** Salutation, first and last name, empty parts left out. */

@@ -42,7 +42,8 @@ describe("quotation sending", () => {
     try {
       const { text, dialog } = await previewQuotation(context, page);
       assert.match(text, /Subject: Proposal for supply of Mild Steel Pipes/);
-      assert.match(text, /Quotation No\.: \d{4}-00001-R01/);
+      // The seed's counter stands at its last numbered quotation, 10234.
+      assert.match(text, /Quotation No\.: \d{4}-10235-R01/);
       assert.equal(await dialog.getByPlaceholder("Email subject line…").inputValue(), "Quotation for Mild Steel Pipes");
       assert.equal(await dialog.getByRole("button", { name: "Send Immediately" }).count(), 0);
       assert.equal(await dialog.getByRole("button", { name: "Queue for Approval" }).count(), 0);
@@ -68,7 +69,7 @@ describe("quotation sending", () => {
       await page.getByText("Quotation queued for delivery.").first().waitFor();
       await dialog.waitFor({ state: "detached" });
       // The page reloads after the dialog: the enquiry now carries its quotation number.
-      await enquiryInfo(page).getByText(/^\d{4}-00001-R01$/).waitFor();
+      await enquiryInfo(page).getByText(/^\d{4}-10235-R01$/).waitFor();
     } finally {
       await context.close();
     }

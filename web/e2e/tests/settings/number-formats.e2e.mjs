@@ -37,7 +37,8 @@ describe("quotation number editor", () => {
     const { context, page } = await openSettings();
     let editor = await openQuotationEditor(page);
     const preview = editor.getByTestId("number-preview");
-    assert.match(await preview.textContent(), /^\d{4}-00001-R01$/);
+    // The seed's counter stands at its last numbered quotation, 10234.
+    assert.match(await preview.textContent(), /^\d{4}-10235-R01$/);
 
     await editor.getByLabel("Prefix").selectOption("FY-YY-YY");
     await editor.getByLabel("Joiner").selectOption("/");
@@ -45,7 +46,7 @@ describe("quotation number editor", () => {
     const today = new Date();
     const start = today.getMonth() >= 3 ? today.getFullYear() : today.getFullYear() - 1;
     const two = (year) => String(year % 100).padStart(2, "0");
-    assert.equal(await preview.textContent(), `FY-${two(start)}-${two(start + 1)}/00001/R01`);
+    assert.equal(await preview.textContent(), `FY-${two(start)}-${two(start + 1)}/10235/R01`);
 
     await editor.getByRole("button", { name: "Save format" }).click();
     await page.getByText("Quotation number format saved").waitFor();
@@ -83,7 +84,7 @@ describe("quotation number editor", () => {
     assert.equal((await post(`${QUOTATION}/update-format`, { format: { prefix: "YY", numberPadding: 3, suffix: "none", joiner: "", textSuffix: "" } })).status(), 403);
     assert.equal((await post(`${QUOTATION}/reset-counter`, { value: 5 })).status(), 403);
     const stored = await (await post(`${QUOTATION}/get`, {})).json();
-    assert.deepEqual([stored.data.format.joiner, stored.data.counter], ["-", 0]);
+    assert.deepEqual([stored.data.format.joiner, stored.data.counter], ["-", 10234]);
     // A submitted enquiry of the demo firm: marking it lost and deleting it need rights sales lacks.
     const submittedEnquiry = "65a1c0de0000000000000e02";
     assert.equal((await post("/api/v1/records/enquiry/mark-lost", { _id: submittedEnquiry })).status(), 403);
