@@ -141,6 +141,25 @@ describe("RFQ cart", () => {
     assert.equal(queueOf(eventId).length, 2);
   });
 
+  it("mails no vendor that was closed or deleted before release", async () => {
+    const eventId = await threeVendorCart();
+    const [sales, purchase, deccanRow] = (await cartView()).suppliers;
+    store().update("VendorInvitation", purchase.invitationId, { status: "cancelled" });
+    store().update("VendorInvitation", deccanRow.invitationId, { deleted: true });
+    const reply = await release(eventId);
+    assert.deepEqual(
+      reply.json.data.skipped.map((vendor: { invitationId: string; reason: string }) => [vendor.invitationId, vendor.reason]),
+      [
+        [purchase.invitationId, "This vendor is closed."],
+        [deccanRow.invitationId, "This vendor is closed."],
+      ],
+    );
+    assert.deepEqual(
+      queueOf(eventId).map((entry) => entry.vendorInvitationId),
+      [sales.invitationId],
+    );
+  });
+
   it("keeps the RFQ's and each vendor's files, changeable only before release, and sends them with the mails", async () => {
     const eventId = await threeVendorCart();
     const [firstRow] = (await cartView()).suppliers;
