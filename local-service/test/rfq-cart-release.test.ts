@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { analyticsEvent, deccan, deccanContact, firmMailAccount, msp25, msPipes, tataSteel, westernTube, westernTubePurchase, westernTubeSales } from "./support/seed-ids.ts";
+import { analyticsEvent, deccan, deccanContact, firmMailAccount, msp25, msPipes, salesUser, tataSteel, westernTube, westernTubePurchase, westernTubeSales } from "./support/seed-ids.ts";
 import type { StoredRecord } from "../src/store/record-store.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
@@ -203,9 +203,23 @@ describe("RFQ cart", () => {
     assert.equal((await control(first._id, { status: "DONE" })).status, 400, "an unknown status is refused");
   });
 
+  it("lets a sender without the cart right set the closing date the send asks for, and nothing else of the cart", async () => {
+    const eventId = await threeVendorCart();
+    const permissions = store().get("User", salesUser)!.permissions as Record<string, unknown>;
+    store().update("User", salesUser, { permissions: { ...permissions, procurement: { viewCart: true, sendEnquiryToSupplier: true } } });
+    const closingDate = Date.now() + 7 * 86_400_000;
+    assert.equal((await asSales(cartApi("event/update"), { eventId, patch: { closingDate } })).status, 200);
+    assert.equal((await cartView()).closingDate, closingDate);
+    const [row] = (await cartView()).suppliers;
+    const remove = await asSales(cartApi("cart/remove-line-for-supplier"), { eventId, invitationId: row.invitationId, lineItemId: row.lines[0].lineItemId });
+    assert.equal(remove.status, 403);
+  });
+
   it("refuses the sales user and a released event", async () => {
     const eventId = await threeVendorCart();
-    for (const path of ["cart/view", "event/release", "cart/save-supplier-recipients"]) assert.equal((await asSales(cartApi(path), { eventId })).status, 403, path);
+    for (const path of ["cart/view", "event/release", "cart/save-supplier-recipients", "event/update"]) {
+      assert.equal((await asSales(cartApi(path), { eventId, patch: { closingDate: null } })).status, 403, path);
+    }
     assert.equal((await asAdmin(cartApi("event/update"), { eventId: analyticsEvent, patch: { closingDate: null } })).status, 409);
   });
 });
