@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { deccan, msp25, pendingEnquiry, pendingEnquiryLine, salesUser, submittedEnquiry } from "./support/seed-ids.ts";
+import { deccan, deccanInvitation, easternInvitation, msp25, pendingEnquiry, pendingEnquiryLine, salesUser, submittedEnquiry } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -20,6 +20,47 @@ describe("supplier comparison across an enquiry", () => {
     );
     const none = await asAdmin(comparison, { sourceEnquiryId: submittedEnquiry, sourceEnquiryProductOid: null });
     assert.deepEqual(none.json.data.products, [], "an enquiry never sent for quotation compares nothing");
+  });
+
+  it("leaves out suppliers never sent the RFQ and closed ones that never quoted", async () => {
+    const firmId = store().get("Enquiry", pendingEnquiry)!.firmId;
+    const seeded = store().get("VendorInvitation", deccanInvitation)!;
+    const eventWith = (currentStatus: string) =>
+      store().insert("SourcingEvent", {
+        firmId,
+        currentStatus,
+        lineItems: [{ _id: `line-${currentStatus}`, sourceEnquiryId: pendingEnquiry, sourceEnquiryProductOid: pendingEnquiryLine, idOfProductCode: msp25, quantity: 120 }],
+      });
+    const invite = (event: { _id: string; lineItems?: unknown }, fields: Record<string, unknown>) =>
+      store().insert("VendorInvitation", {
+        firmId,
+        eventId: event._id,
+        supplierId: deccan,
+        lineItemIds: [(event.lineItems as Array<{ _id: string }>)[0]!._id],
+        ...fields,
+      })._id;
+    const cart = eventWith("draft");
+    invite(cart, { status: "invited" });
+    const released = eventWith("released");
+    const mailed = invite(released, { status: "invited", dispatchQueueId: "queued-mail" });
+    invite(released, { status: "invited" });
+    invite(released, { status: "cancelled", dispatchQueueId: "queued-mail" });
+    const closedAfterQuoting = invite(released, {
+      status: "cancelled",
+      quotation: { ...(seeded.quotation as object), lines: [{ ...(seeded.quotation as { lines: object[] }).lines[0]!, lineItemId: "line-released" }] },
+    });
+
+    const reply = await asAdmin(comparison, { sourceEnquiryId: pendingEnquiry, sourceEnquiryProductOid: null });
+    const suppliers = reply.json.data.products[0].suppliers as Array<{ invitationId: string; status: string }>;
+    assert.deepEqual(
+      suppliers.map((supplier) => [supplier.invitationId, supplier.status]),
+      [
+        [deccanInvitation, "quoted"],
+        [easternInvitation, "no-bid"],
+        [mailed, "pending"],
+        [closedAfterQuoting, "quoted"],
+      ],
+    );
   });
 
   it("answers the enquiry and order views to the cart or placed-enquiry right, and the edit page to the enquiry right", async () => {

@@ -205,6 +205,7 @@ describe("event and vendor lifecycle", () => {
       ["close of an event already closed", "event/close", { eventId }, () => store().update("SourcingEvent", eventId, { currentStatus: "closed" })],
       ["close of a vendor of a closed event", "invitation/close", { eventId, vendorInvitationId: sales }, () => undefined],
       ["close of the open cart", "event/close", { eventId }, draftCart],
+      ["close of a vendor of the unsent cart", "invitation/close", { eventId, vendorInvitationId: sales }, () => undefined],
     ];
     for (const [label, path, body, arrange] of cases) {
       await arrange();

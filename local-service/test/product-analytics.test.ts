@@ -126,7 +126,7 @@ describe("assembly cost and supplier comparison", () => {
     const [product] = reply.json.data.products;
     assert.equal(product.productCodeName, "MSP-25NB-HEAVY");
     assert.deepEqual(product.suppliers.map((s: { status: string; totalInclTax: number | null }) => [s.status, s.totalInclTax]), [
-      ["quoted", 468.34],
+      ["quoted", 56_201.04],
       ["no-bid", null],
     ]);
   });

@@ -3,7 +3,7 @@ import { describe, it } from "node:test";
 import { defaultDocumentNumberFormat, formatDocumentNumber } from "@vornhal/model/numbering";
 import { documentBytes } from "../src/routes/master-records/attachments-routes.ts";
 import { firmCalendarDayOf } from "../src/util/firm-day.ts";
-import { firmMailAccount, pendingEnquiry, queuedEnquiry, regretEnquiry, submittedEnquiry } from "./support/seed-ids.ts";
+import { firmMailAccount, lostEnquiry, pendingEnquiry, queuedEnquiry, regretEnquiry, salesUser, submittedEnquiry } from "./support/seed-ids.ts";
 import { signedInService, type SessionHeaders } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -161,6 +161,89 @@ describe("approve and send", () => {
     assert.equal(enquiry.isQueued, false);
     assert.deepEqual(enquiry.quotationNo, { base: 103, revision: 2, text: quotationNumber(103, 2) });
     assert.equal(queueEntries(queuedEnquiry)[0]!.subject, "Quotation for Mild Steel Pipes");
+  });
+});
+
+describe("what a quotation mail carries", () => {
+  const upload = async (enquiryId: string, name: string, bytes: number) => {
+    const form = new FormData();
+    form.append("id", enquiryId);
+    form.append("files", new Blob([new Uint8Array(bytes)], { type: "application/pdf" }), name);
+    const res = await fetch(`${standIn.fx.url}/api/v1/records/enquiry/attachments/add`, { method: "POST", body: form, headers: standIn.admin });
+    assert.equal(res.status, 200);
+    return store().get("Enquiry", enquiryId)!.attachments as string[];
+  };
+
+  it("sends the enquiry's attachments with the quotation and its follow-up, and refuses a send over 20 MB taking no number", async () => {
+    const [datasheet] = await upload(pendingEnquiry, "datasheet.pdf", 2 * 1024 * 1024);
+    assert.equal((await send(pendingEnquiry)).status, 200);
+    const [quotation] = queueEntries(pendingEnquiry);
+    assert.deepEqual(quotation!.attachments, [datasheet]);
+
+    await standIn.fx.post("/__test/quotation-queue-status", { queueId: quotation!._id, status: "SUCCESS" });
+    assert.equal((await asAdmin("/api/v1/records/followup/bulk-send", { enquiryIds: [pendingEnquiry], emailAccountId: firmMailAccount })).json.data.queued, 1);
+    const followUp = store().findAll("QuotationQueue", (entry) => entry.enquiryId === pendingEnquiry && entry.sendType === "followup")[0]!;
+    assert.deepEqual(followUp.attachments, [datasheet]);
+
+    // Files attached before the budget was checked, 21 MB together.
+    const big = store().insert("FileUpload", { firmId: store().get("Enquiry", regretEnquiry)!.firmId, filename: "drawings.zip", size: 21 * 1024 * 1024, bytes: new Uint8Array(1) });
+    store().update("Enquiry", regretEnquiry, { attachments: [big._id] });
+    const over = await send(regretEnquiry);
+    assert.deepEqual([over.status, over.json.code], [413, "ENQUIRY_ATTACHMENT_LIMIT"]);
+    assert.equal(queueEntries(regretEnquiry).length, 0);
+    assert.equal(store().get("Enquiry", regretEnquiry)!.quotationNo, undefined, "no number was taken");
+  });
+
+  it("keeps a queue-only preparer's subject, terms and columns for the approver, and prints the columns the sender previewed", async () => {
+    const permissions = store().get("User", salesUser)!.permissions as Record<string, unknown>;
+    store().update("User", salesUser, { permissions: { ...permissions, enquiry: { view: true, createOffer: true, queueOffer: true } } });
+    const chosen = { subject: " Pipes for the plant ", terms: "<p>Net 45</p>", columnConfig: { tax: true, total: true, showGrandTotal: true } };
+    assert.equal((await asSales(SAVE_DRAFT, { _id: pendingEnquiry, ...chosen })).status, 403, "no edit right, no draft save");
+    assert.equal((await asSales(QUEUE, { _id: pendingEnquiry, ...chosen, subject: "Pipes\nBcc: x@y.example" })).status, 400);
+    assert.equal((await standIn.view("enquiry", pendingEnquiry)).isQueued, false, "a refused queueing changes nothing");
+
+    assert.equal((await asSales(QUEUE, { _id: pendingEnquiry, ...chosen })).status, 200);
+    const view = await standIn.view("enquiry", pendingEnquiry);
+    assert.deepEqual([view.isQueued, view.quotationDraft], [true, { ...chosen, subject: "Pipes for the plant" }]);
+
+    const pdfOf = () => Buffer.from(documentBytes(standIn.fx.service.context, String(queueEntries(pendingEnquiry).at(-1)!.pdfFileId))!).toString("latin1");
+    assert.equal((await send(pendingEnquiry, { approveQueued: true })).status, 200);
+    assert.ok(pdfOf().includes("(Subject: Pipes for the plant)"));
+    assert.ok(pdfOf().includes("Net 45"));
+    assert.ok(pdfOf().includes("Grand Total"));
+    // A sender's own columns win over the draft's, as in the preview.
+    await send(pendingEnquiry, { overrideColumnConfig: { tax: true, total: true, showGrandTotal: false } });
+    assert.ok(!pdfOf().includes("Grand Total"));
+  });
+});
+
+describe("quotation states", () => {
+  it("refuses to queue or send a lost enquiry, and marking a queued enquiry lost unqueues it", async () => {
+    for (const [label, reply] of [
+      ["queue", await asAdmin(QUEUE, { _id: lostEnquiry })],
+      ["send", await send(lostEnquiry)],
+    ] as const) {
+      assert.deepEqual([reply.status, reply.json.code], [409, "INVALID_ENQUIRY_STATE"], label);
+    }
+    assert.deepEqual(store().get("Enquiry", lostEnquiry)!.quotationNo, { base: 102, revision: 0 }, "no number was taken");
+
+    assert.equal((await asAdmin("/api/v1/records/enquiry/mark-lost", { _id: queuedEnquiry })).status, 200);
+    const lost = await standIn.view("enquiry", queuedEnquiry);
+    assert.deepEqual([lost.currentStatus, lost.isQueued], ["lost", false]);
+    const approval = await send(queuedEnquiry, { approveQueued: true });
+    assert.equal(approval.status, 409);
+    assert.equal(queueEntries(queuedEnquiry).length, 0);
+  });
+
+  it("queues one mail for twenty approvals of one queued quotation sent at once", async () => {
+    const replies = await Promise.all(Array.from({ length: 20 }, () => send(queuedEnquiry, { approveQueued: true })));
+    assert.deepEqual(
+      replies.map((reply) => reply.status).sort(),
+      [200, ...Array.from({ length: 19 }, () => 409)],
+    );
+    assert.equal(replies.find((reply) => reply.status === 409)!.json.code, "ENQUIRY_NOT_QUEUED");
+    assert.deepEqual(queueEntries(queuedEnquiry).map((entry) => entry.quotationNoString), [quotationNumber(103, 2)]);
+    assert.deepEqual((await standIn.view("enquiry", queuedEnquiry)).quotationNo, { base: 103, revision: 2 });
   });
 });
 

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { analyticsEvent, deccan, deccanContact, firmMailAccount, msp25, msPipes, tataSteel, westernTube, westernTubePurchase, westernTubeSales } from "./support/seed-ids.ts";
+import { analyticsEvent, deccan, deccanContact, firmMailAccount, msp25, msPipes, salesUser, tataSteel, westernTube, westernTubePurchase, westernTubeSales } from "./support/seed-ids.ts";
 import type { StoredRecord } from "../src/store/record-store.ts";
 import { firmCalendarDayOf } from "../src/util/firm-day.ts";
 import { signedInService } from "./support/signed-in-service.ts";
@@ -144,6 +144,25 @@ describe("RFQ cart", () => {
     assert.equal(queueOf(eventId).length, 2);
   });
 
+  it("mails no vendor that was closed or deleted before release", async () => {
+    const eventId = await threeVendorCart();
+    const [sales, purchase, deccanRow] = (await cartView()).suppliers;
+    store().update("VendorInvitation", purchase.invitationId, { status: "cancelled" });
+    store().update("VendorInvitation", deccanRow.invitationId, { deleted: true });
+    const reply = await release(eventId);
+    assert.deepEqual(
+      reply.json.data.skipped.map((vendor: { invitationId: string; reason: string }) => [vendor.invitationId, vendor.reason]),
+      [
+        [purchase.invitationId, "This vendor is closed."],
+        [deccanRow.invitationId, "This vendor is closed."],
+      ],
+    );
+    assert.deepEqual(
+      queueOf(eventId).map((entry) => entry.vendorInvitationId),
+      [sales.invitationId],
+    );
+  });
+
   it("keeps the RFQ's and each vendor's files, changeable only before release, and sends them with the mails", async () => {
     const eventId = await threeVendorCart();
     const [firstRow] = (await cartView()).suppliers;
@@ -187,9 +206,23 @@ describe("RFQ cart", () => {
     assert.equal((await control(first._id, { status: "DONE" })).status, 400, "an unknown status is refused");
   });
 
+  it("lets a sender without the cart right set the closing date the send asks for, and nothing else of the cart", async () => {
+    const eventId = await threeVendorCart();
+    const permissions = store().get("User", salesUser)!.permissions as Record<string, unknown>;
+    store().update("User", salesUser, { permissions: { ...permissions, procurement: { viewCart: true, sendEnquiryToSupplier: true } } });
+    const closingDate = Date.now() + 7 * 86_400_000;
+    assert.equal((await asSales(cartApi("event/update"), { eventId, patch: { closingDate } })).status, 200);
+    assert.equal((await cartView()).closingDate, closingDate);
+    const [row] = (await cartView()).suppliers;
+    const remove = await asSales(cartApi("cart/remove-line-for-supplier"), { eventId, invitationId: row.invitationId, lineItemId: row.lines[0].lineItemId });
+    assert.equal(remove.status, 403);
+  });
+
   it("refuses the sales user and a released event", async () => {
     const eventId = await threeVendorCart();
-    for (const path of ["cart/view", "event/release", "cart/save-supplier-recipients"]) assert.equal((await asSales(cartApi(path), { eventId })).status, 403, path);
+    for (const path of ["cart/view", "event/release", "cart/save-supplier-recipients", "event/update"]) {
+      assert.equal((await asSales(cartApi(path), { eventId, patch: { closingDate: null } })).status, 403, path);
+    }
     assert.equal((await asAdmin(cartApi("event/update"), { eventId: analyticsEvent, patch: { closingDate: null } })).status, 409);
   });
 });

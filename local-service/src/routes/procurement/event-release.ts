@@ -1,5 +1,6 @@
 import { formatRfqNumber } from "@vornhal/model/numbering";
 import { isQuotationMailAddress } from "@vornhal/model/records/quotationSendRequests";
+import { isOpenInvitationStatus } from "@vornhal/model/records/sourcingLifecycle";
 import { createHash, randomBytes, randomUUID } from "node:crypto";
 import { ApiError } from "../../http/api-error.ts";
 import type { SendingAccount } from "@vornhal/model/mail/mailPolicy";
@@ -8,6 +9,7 @@ import { issueNextBase } from "../../store/document-counters.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { fileKind } from "../../users/user-records.ts";
 import { firmCalendarDayOf, firmTimeZone } from "../../util/firm-day.ts";
+import { isLive } from "../deleted-records.ts";
 import { firmLetterhead } from "../sales/quotation-document.ts";
 import { distinct } from "../sales/quotation-recipients.ts";
 import { readNumberConfig, rfqNumberConfig } from "../settings/number-configs.ts";
@@ -43,10 +45,17 @@ function mailBody(row: CartSupplierView, rfqNo: string, link: string, closingDat
   );
 }
 
+/** Why a vendor of the cart gets no RFQ mail, if it gets none. */
+function whyNotMailed(invitation: StoredRecord, email: string): string | undefined {
+  if (!isLive(invitation) || !isOpenInvitationStatus(invitation.status as string | undefined)) return "This vendor is closed.";
+  if (!isQuotationMailAddress(email)) return "The contact person has no valid email address.";
+  return undefined;
+}
+
 /**
  * Releases the firm's draft event: takes the next RFQ base, letters the vendors in cart-add
  * order, and queues one mail per vendor with its PDF and its own supplier link. A vendor whose
- * contact has no valid address is skipped (not mailed) but keeps its letter.
+ * contact has no valid address, or that is deleted or closed, is skipped (not mailed) but keeps its letter.
  */
 export function releaseEvent(ctx: ServiceContext, event: StoredRecord, user: StoredRecord, account: SendingAccount) {
   const closingDate = typeof event.closingDate === "number" ? event.closingDate : null;
@@ -69,9 +78,10 @@ export function releaseEvent(ctx: ServiceContext, event: StoredRecord, user: Sto
     const invitation = invitations.get(row.invitationId)!;
     const rfqNo = formatRfqNumber(format, base, letterIndex, releasedOn);
     const email = row.contactPersonEmail ?? "";
-    if (!isQuotationMailAddress(email)) {
+    const refusal = whyNotMailed(invitation, email);
+    if (refusal) {
       ctx.store.update(vendorInvitationKind, invitation._id, { letterIndex, rfqNoString: rfqNo, updatedBy: user._id });
-      skipped.push({ invitationId: row.invitationId, supplierName: row.supplierName, reason: "The contact person has no valid email address." });
+      skipped.push({ invitationId: row.invitationId, supplierName: row.supplierName, reason: refusal });
       return;
     }
     const token = randomBytes(32).toString("base64url");

@@ -16,6 +16,8 @@ import { requireOwnRecord } from "../master-records/party-writes.ts";
 
 const viewCart = { kind: "session", permissions: ["procurement.viewCart"] } as const;
 const editCart = { kind: "session", permissions: ["procurement.addToCart"] } as const;
+/** The closing date is the cart's, and also set by the sender when the cart goes out without one. */
+const setClosingDate = { kind: "session", permissions: ["procurement.addToCart", "procurement.sendEnquiryToSupplier"] } as const;
 
 /** The firm's event, which must still be the open cart. */
 export function requireDraftEventOf(ctx: ServiceContext, firmId: string, body: unknown): StoredRecord {
@@ -53,7 +55,7 @@ export function rfqCartRoutes(ctx: ServiceContext): Route[] {
     }),
     signedInRoute({
       path: "/api/v1/procurement/event/update",
-      access: editCart,
+      access: setClosingDate,
       handle: ({ body, session, user }) => {
         const event = requireDraftEventOf(ctx, session.firmId, body);
         const { closingDate } = parseBody(closingPatch, body).patch;

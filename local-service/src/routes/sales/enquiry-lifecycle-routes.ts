@@ -37,7 +37,9 @@ function statusRoute(ctx: ServiceContext, operation: "markLost" | "reopenLost", 
     handle: ({ body, session, user }) => {
       const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");
       requireStateAllows(operation, enquiry);
-      reviseEnquiry(ctx, enquiry, { currentStatus: enquiryStatusAfter[operation] }, user._id);
+      // A lost enquiry's queued quotation is no longer awaited: marking it lost also unqueues it.
+      const unqueued = operation === "markLost" ? { isQueued: false, queuedBy: undefined, queuedAt: undefined } : {};
+      reviseEnquiry(ctx, enquiry, { currentStatus: enquiryStatusAfter[operation], ...unqueued }, user._id);
       return ok(null, message);
     },
   });

@@ -7,9 +7,11 @@ import { automaticSubjectOf, defaultTermsOf } from "./quotation-personalisation.
 export const quotationDraftOf = (store: RecordStore, enquiry: StoredRecord): StoredRecord | undefined =>
   store.list(quotationDraftKind, enquiry.firmId, (draft) => draft.enquiryId === enquiry._id)[0];
 
-export function saveQuotationDraft(store: RecordStore, enquiry: StoredRecord, draft: { subject: string; terms: string; columnConfig?: object }, userId: string): void {
+/** Saves the given parts of the draft; a part not given keeps what the draft holds. */
+export function saveQuotationDraft(store: RecordStore, enquiry: StoredRecord, draft: { subject?: string; terms?: string; columnConfig?: object }, userId: string): void {
   const existing = quotationDraftOf(store, enquiry);
-  const change = { ...draft, updatedBy: userId, updatedAt: Date.now() };
+  const given = Object.fromEntries(Object.entries(draft).filter(([, value]) => value !== undefined));
+  const change = { ...given, updatedBy: userId, updatedAt: Date.now() };
   if (existing) store.update(quotationDraftKind, existing._id, change);
   else store.insert(quotationDraftKind, { firmId: enquiry.firmId, enquiryId: enquiry._id, ...change });
 }

@@ -1,4 +1,5 @@
-import { quotationApproveAndSendRequest } from "@vornhal/model/records/quotationSendRequests";
+import { acceptsQuotation, isEnquiryQueueLocked } from "@vornhal/model/records/enquiryLifecycle";
+import { quotationApproveAndSendRequest, quotationQueueRequest } from "@vornhal/model/records/quotationSendRequests";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -8,15 +9,29 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { fileKind } from "../../users/user-records.ts";
 import { requireEnquiryNotQueued } from "./enquiry-queue-lock.ts";
-import { enquiryKind, quotationQueueKind, requireEnquiryOf } from "./enquiry-store.ts";
-import { quotationChoice } from "./quotation-draft.ts";
+import { enquiryKind, enquiryStateOf, quotationQueueKind, requireEnquiryOf } from "./enquiry-store.ts";
+import { quotationChoice, saveQuotationDraft } from "./quotation-draft.ts";
 import { quotationDocumentOf } from "./quotation-document.ts";
+import { quotationMailAttachments } from "./quotation-mail-attachments.ts";
 import { issueQuotationNumber } from "./quotation-numbers.ts";
 import { renderQuotationPdf } from "./quotation-pdf.ts";
 import { mailBodyOf, mailSubjectOf, placeholderValues } from "./quotation-personalisation.ts";
 import { quotationRecipients } from "./quotation-recipients.ts";
 
 const offerLogsOf = (enquiry: StoredRecord) => (Array.isArray(enquiry.offerlogs) ? enquiry.offerlogs : []);
+
+function requireAcceptsQuotation(enquiry: StoredRecord): void {
+  if (!acceptsQuotation(enquiryStateOf(enquiry))) {
+    throw new ApiError(409, "INVALID_ENQUIRY_STATE", "This enquiry is marked as lost. Reopen it before sending a quotation.");
+  }
+}
+
+/** An approval of a queued quotation counts once: after it is sent (or unqueued) a second approval is refused. */
+function requireStillQueued(enquiry: StoredRecord): void {
+  if (!isEnquiryQueueLocked(enquiryStateOf(enquiry))) {
+    throw new ApiError(409, "ENQUIRY_NOT_QUEUED", "This quotation is no longer queued: it was already sent or unqueued.");
+  }
+}
 
 /** Queueing a quotation for a senior user's approval, and sending it: numbered, rendered and put on the quotation mail queue. */
 export function quotationQueueRoutes(ctx: ServiceContext): Route[] {
@@ -26,7 +41,12 @@ export function quotationQueueRoutes(ctx: ServiceContext): Route[] {
       access: { kind: "session", permissions: ["enquiry.queueOffer"] },
       handle: ({ body, session, user }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");
+        const request = parseBody(quotationQueueRequest, body);
         requireEnquiryNotQueued(enquiry);
+        requireAcceptsQuotation(enquiry);
+        // The preparer's choice is kept for the approver, whether or not the preparer may edit the enquiry.
+        const chosen = { subject: request.subject?.trim(), terms: request.terms, columnConfig: request.columnConfig };
+        if (Object.values(chosen).some((value) => value !== undefined)) saveQuotationDraft(ctx.store, enquiry, chosen, user._id);
         ctx.store.update(enquiryKind, enquiry._id, { isQueued: true, queuedBy: user._id, queuedAt: Date.now() });
         return ok(null, "Quotation queued for approval.");
       },
@@ -37,10 +57,13 @@ export function quotationQueueRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session, user }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");
         const request = parseBody(quotationApproveAndSendRequest, body);
+        requireAcceptsQuotation(enquiry);
+        if (request.approveQueued) requireStillQueued(enquiry);
         const account = allowedSendingAccount(ctx.store, session.firmId, user._id, "quotationSend", request.emailAccountId);
         if (!account) throw new ApiError(403, "EMAIL_ACCOUNT_NOT_ALLOWED", "This email account may not be used to send quotations.");
         const recipients = quotationRecipients(ctx.store, enquiry, request);
-        const choice = quotationChoice(ctx.store, enquiry, { subject: request.overrideSubject, terms: request.overrideTerms });
+        const choice = quotationChoice(ctx.store, enquiry, { subject: request.overrideSubject, terms: request.overrideTerms, columnConfig: request.overrideColumnConfig });
+        const attachments = quotationMailAttachments(ctx, enquiry);
 
         // From here on nothing can refuse: the number is taken, the PDF made and the mail queued in one step.
         const now = new Date();
@@ -71,7 +94,7 @@ export function quotationQueueRoutes(ctx: ServiceContext): Route[] {
           currentAttempt: 0,
           lastError: null,
           pdfFileId: file._id,
-          attachments: [],
+          attachments,
           sendType: "quotation",
           quotationNoString: number.text,
         });

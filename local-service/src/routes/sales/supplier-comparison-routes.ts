@@ -34,8 +34,8 @@ function requireComparisonRight(user: StoredRecord, request: ComparisonRequest) 
 
 const roundedTo2 = (value: number) => Math.round(value * 100) / 100;
 
-/** One supplier's standing on the line: its quotation line, or why there is none. */
-function supplierEntry(names: Names, invitation: StoredRecord, lineItemId: string) {
+/** One supplier's standing on the line: its quotation line, or why there is none; the total is for the quoted quantity. */
+function supplierEntry(names: Names, invitation: StoredRecord, lineItemId: string, quantity: number) {
   const quotation = objectOf(invitation.quotation);
   const line = listOf(quotation.lines).find((candidate) => candidate.lineItemId === lineItemId);
   const contact = names.record("SupplierContactPerson", invitation.supplierContactPersonId);
@@ -54,7 +54,7 @@ function supplierEntry(names: Names, invitation: StoredRecord, lineItemId: strin
     rate,
     taxRatePercent: tax,
     discountPercent: discount,
-    totalInclTax: rate !== null ? roundedTo2(rate * (1 - (discount ?? 0) / 100) * (1 + (tax ?? 0) / 100)) : null,
+    totalInclTax: rate !== null ? roundedTo2(rate * (1 - (discount ?? 0) / 100) * (1 + (tax ?? 0) / 100) * quantity) : null,
     makeOffered: quoted ? names.make(line.makeOffered) : "",
     deliveryDays: quoted ? (line.deliveryDays ?? quotation.deliveryDays ?? null) : null,
     dateOfOffer: quoted ? (quotation.dateOfOffer ?? null) : null,
@@ -69,11 +69,21 @@ function supplierEntry(names: Names, invitation: StoredRecord, lineItemId: strin
   };
 }
 
-/** Each compared enquiry line with the suppliers invited to quote it, across the sourcing events that carried it. */
+/**
+ * Whether the supplier was asked and is still in the running: the cart's vendors were never mailed, nor were vendors
+ * the release skipped, and a closed vendor that never quoted has nothing to compare.
+ */
+const isComparedInvitation = (invitation: StoredRecord) => {
+  if (!isLive(invitation)) return false;
+  if (invitation.status === "cancelled") return invitation.quotation != null;
+  return invitation.status !== "invited" || typeof invitation.dispatchQueueId === "string";
+};
+
+/** Each compared enquiry line with the suppliers invited to quote it, across the sourcing events sent to suppliers. */
 function comparedLines(ctx: ServiceContext, firmId: string, enquiry: StoredRecord, lineId: string | null) {
   const names = nameReader(ctx, firmId);
   const items = ctx.store
-    .list(sourcingEventKind, firmId, isLive)
+    .list(sourcingEventKind, firmId, (event) => isLive(event) && (event.currentStatus ?? "draft") !== "draft")
     .flatMap((event) => listOf(event.lineItems).map((item) => ({ event, item })))
     .filter(({ item }) => item.sourceEnquiryId === enquiry._id);
   const suppliersOf = (enquiryLineId: string) =>
@@ -81,8 +91,12 @@ function comparedLines(ctx: ServiceContext, firmId: string, enquiry: StoredRecor
       .filter(({ item }) => item.sourceEnquiryProductOid === enquiryLineId)
       .flatMap(({ event, item }) =>
         ctx.store
-          .list(vendorInvitationKind, firmId, (invitation) => isLive(invitation) && invitation.eventId === event._id && listOf(invitation.lineItemIds).includes(item._id as never))
-          .map((invitation) => supplierEntry(names, invitation, textOf(item._id))),
+          .list(
+            vendorInvitationKind,
+            firmId,
+            (invitation) => isComparedInvitation(invitation) && invitation.eventId === event._id && listOf(invitation.lineItemIds).includes(item._id as never),
+          )
+          .map((invitation) => supplierEntry(names, invitation, textOf(item._id), numberOr(item.quantity))),
       );
   const lines = listOf(enquiry.products).filter((line) =>
     lineId === null ? items.some(({ item }) => item.sourceEnquiryProductOid === line._id) : line._id === lineId,

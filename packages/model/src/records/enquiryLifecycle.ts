@@ -29,6 +29,9 @@ export const enquiryOperationRights: Readonly<Record<EnquiryOperation, Permissio
  */
 export const isEnquiryQueueLocked = (enquiry: EnquiryState): boolean => enquiry.isQueued === true;
 
+/** A lost enquiry takes no quotation (neither queued nor sent) until it is reopened. */
+export const acceptsQuotation = (enquiry: EnquiryState): boolean => enquiry.currentStatus !== "lost";
+
 /** Whether the enquiry's state lets the operation run. */
 export const enquiryStateAllows: Readonly<Record<EnquiryOperation, (enquiry: EnquiryState) => boolean>> = {
   markLost: (enquiry) => enquiry.currentStatus === "submitted",

@@ -35,6 +35,19 @@ export const quotationDraftSaveRequest = z.object({
 /** `records/enquiry/generate-quotation-preview`. */
 export const quotationPreviewRequest = quotationDraftSaveRequest;
 
+/**
+ * `records/enquiry/queue`: the subject, terms and columns the preparer chose travel with the
+ * queueing and are kept as the quotation's draft, so a preparer who may not edit the enquiry
+ * loses none of them.
+ */
+export const quotationQueueRequest = z.object({
+  _id: objectId,
+  subject: singleLine(nameText(), "The subject").optional(),
+  terms: longText().optional(),
+  columnConfig: quotationColumnConfig.optional(),
+});
+export type QuotationQueueRequest = z.input<typeof quotationQueueRequest>;
+
 export const preferredRecipientTypes = ["customer", "fixed"] as const;
 
 /** `records/quotation-queue/approve-and-send`. */
@@ -44,8 +57,12 @@ export const quotationApproveAndSendRequest = z.object({
   overrideSubject: singleLine(nameText(), "The subject").optional(),
   overrideEmailSubject: singleLine(nameText(), "The email subject").optional(),
   overrideTerms: longText().optional(),
+  /** The PDF's columns as the sender previewed them; without them the saved draft's. */
+  overrideColumnConfig: quotationColumnConfig.optional(),
   overrideCc: perSendAddressList("CC").optional(),
   overrideBcc: perSendAddressList("BCC").optional(),
   preferredRecipientType: z.enum(preferredRecipientTypes).optional(),
+  /** The send approves the queued quotation: refused once it is no longer queued (already sent or unqueued). */
+  approveQueued: z.boolean().optional(),
 });
 export type QuotationApproveAndSendRequest = z.input<typeof quotationApproveAndSendRequest>;

@@ -28,12 +28,14 @@ const finishedInvitationStatuses: readonly string[] = ["cancelled", "superseded"
 const quotableInvitationStatuses: readonly string[] = ["invited", "emailed", "quoted"];
 
 const eventOpen = (state: SourcingState) => state.eventStatus !== "closed";
+/** Sent to the vendors and not closed: the open cart's vendors were never asked, so there is nothing of theirs to close. */
+const eventPlacedAndOpen = (state: SourcingState) => eventOpen(state) && state.eventStatus !== "draft";
 
 /** Whether the states of the event (and invitation) let the operation run. */
 export const sourcingStateAllows: Readonly<Record<SourcingOperation, (state: SourcingState) => boolean>> = {
   closeEvent: eventOpen,
   reopenEvent: (state) => state.eventStatus === "closed",
-  closeVendor: (state) => eventOpen(state) && !finishedInvitationStatuses.includes(state.invitationStatus ?? ""),
+  closeVendor: (state) => eventPlacedAndOpen(state) && !finishedInvitationStatuses.includes(state.invitationStatus ?? ""),
   reopenVendor: (state) => eventOpen(state) && state.invitationStatus === "cancelled",
   followUp: (state) => eventOpen(state) && state.invitationStatus === "emailed",
   fillQuotation: (state) => eventOpen(state) && quotableInvitationStatuses.includes(state.invitationStatus ?? ""),

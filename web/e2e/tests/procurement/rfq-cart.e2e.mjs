@@ -17,7 +17,7 @@ const TWO_LINE_ENQUIRY = "65a1c0de0000000000000e08";
 const openAs = (username, path) => openSignedInPage(fx, username, path);
 
 describe("RFQ cart", () => {
-  it("walks an enquiry's two lines into the cart for three contacts, adds a CC and a file, and releases it", async () => {
+  it("walks an enquiry's two lines into the cart for three contacts, adds a CC and a file, releases it and leaves the cart empty", async () => {
     await fx.control("reset");
     const { context, page, errors } = await openAs("admin", `/enquiry/view/${TWO_LINE_ENQUIRY}`);
     try {
@@ -90,6 +90,11 @@ describe("RFQ cart", () => {
         const pdf = await openPdf(Buffer.from(mail.pdf, "base64"));
         assert.equal(pdf.numPages >= 1, true, `the PDF of the mail to ${mail.to}`);
       }
+
+      // The released cart is no longer open: the cart page shows its empty state, not a blank page.
+      await page.goto(`${fx.url}/procurement/cart`);
+      await page.getByText("Your RFQ cart is empty.").waitFor();
+      await page.getByRole("button", { name: "Add to Cart", exact: true }).waitFor();
       assert.deepEqual(errors, []);
     } finally {
       await context.close();

@@ -55,7 +55,8 @@ describe("supplier match, quoted prices and the enquiry's edit history", () => {
       await chooseEnquiryMenuEntry(page, "Procurement", "Supplier Quoted Prices");
       const table = page.locator('[data-table-id="enquiry-supplier-comparison"]');
       const cheapest = table.getByRole("row").filter({ hasText: "Western Tube Company" });
-      await cheapest.getByText("₹448.4").waitFor();
+      // The total is the line's: 120 at 380 with 18 % tax.
+      await cheapest.getByText("₹53,808").waitFor();
       assert.equal(await cheapest.locator("[data-lowest]").count(), 1);
       // Deccan's two quotes (the seeded one at 405 less 2 %, and 400) are both dearer.
       assert.equal(await table.getByRole("row").filter({ hasText: "Deccan Steel Traders" }).locator("[data-lowest]").count(), 0);

@@ -118,6 +118,21 @@ describe("purchase-order header", () => {
       "Total Amount : ₹ 1000.00" + "Discount (10%) : ₹ 100.00" + "Amount after Discount : ₹ 900.00" + "Amount with Tax (18%) : ₹ 1062.00",
     );
   });
+
+  it.each([
+    ["150", 100, "₹0.00"],
+    ["-20", 0, "₹1,000.00"],
+    ["12.5", 12.5, "₹875.00"],
+  ])("holds a discount typed as %s to %s, so the subtotal reads %s and never goes negative", (typed, held, subtotal) => {
+    serve();
+    const form = renderForm();
+    change(card(0).getByLabelText("Product Quantity"), "10");
+    change(card(0).getByLabelText("Unit Price"), "100");
+    change(card(0).getByLabelText("Discount (%)"), typed);
+    expect(form.values().products[0]!.discountInPercentage).toBe(held);
+    expect(card(0).getByLabelText("Discount (%)")).toHaveValue(held);
+    expect(screen.getByLabelText("Subtotal (excl. Tax)")).toHaveValue(subtotal);
+  });
 });
 
 describe("purchase-order line", () => {

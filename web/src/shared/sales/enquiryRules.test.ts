@@ -48,9 +48,13 @@ describe("the edit rule and the queue lock", () => {
     expect(canEditEnquiry(enquiry, permissions)).toBe(expected);
   });
 
-  it("keeps the charges read-only once the PO arrived or while queued", () => {
-    expect(canEditAdditionalCharges({ currentStatus: "submitted" })).toBe(true);
-    expect(canEditAdditionalCharges({ currentStatus: "submitted", isQueued: true })).toBe(false);
-    expect(canEditAdditionalCharges({ currentStatus: "poArrived" })).toBe(false);
+  it.each([
+    ["an editor of a submitted enquiry", { currentStatus: "submitted" }, editOnly, true],
+    ["an administrator", { currentStatus: "pending" }, admin, true],
+    ["a user the service refuses for want of the edit right", { currentStatus: "submitted" }, { enquiry: { view: true } }, false],
+    ["a queued enquiry", { currentStatus: "submitted", isQueued: true }, allRights, false],
+    ["an enquiry whose PO arrived", { currentStatus: "poArrived" }, allRights, false],
+  ])("charges of %s are editable: %s", (_label, enquiry, permissions, expected) => {
+    expect(canEditAdditionalCharges(enquiry, permissions)).toBe(expected);
   });
 });

@@ -32,7 +32,7 @@ export function canEditEnquiry(enquiry: EnquiryState, permissions: Permissions):
   return enquiry.currentStatus !== "poArrived" || holdsRight(permissions, "enquiry.editAlreadyOrderArrived");
 }
 
-/** Charges stay read-only once the purchase order arrived and while the enquiry is queued. */
-export function canEditAdditionalCharges(enquiry: EnquiryState): boolean {
-  return !isEnquiryQueueLocked(enquiry) && enquiry.currentStatus !== "poArrived";
+/** Charges change with `enquiry.edit`, and stay read-only once the purchase order arrived and while the enquiry is queued. */
+export function canEditAdditionalCharges(enquiry: EnquiryState, permissions: Permissions): boolean {
+  return holdsRight(permissions, "enquiry.edit") && !isEnquiryQueueLocked(enquiry) && enquiry.currentStatus !== "poArrived";
 }

@@ -10,7 +10,6 @@ import type { ComparedLine } from "../sales/sourcingModalRegistry";
 import { DataTable, type ColumnDescriptor } from "../table";
 import { StatusChip } from "./StatusChip";
 import { comparisonRows, type ComparisonProduct, type ComparisonRow } from "./supplierComparisonRows";
-import { isLowestNetRate, lowestNetRate } from "./supplierNetRate";
 import { useCurrentReply } from "./useCurrentReply";
 
 export type SupplierComparisonModalProps = {
@@ -59,7 +58,6 @@ export function SupplierComparisonModal({ sourceEnquiryId, sourceEnquiryProductO
   };
 
   const rows = comparisonRows(items);
-  const lowest = lowestNetRate(rows);
   const columns: ColumnDescriptor<ComparisonRow>[] = [
     { key: "product", label: "Product", render: (row) => <ProductCell row={row} /> },
     {
@@ -80,7 +78,7 @@ export function SupplierComparisonModal({ sourceEnquiryId, sourceEnquiryProductO
       key: "total",
       label: "Total",
       render: (row) => (
-        <span data-lowest={isLowestNetRate(row, lowest) || undefined} className={isLowestNetRate(row, lowest) ? "font-bold text-emerald-600" : undefined}>
+        <span data-lowest={row.isLowest || undefined} className={row.isLowest ? "font-bold text-emerald-600" : undefined}>
           {rupees(row.totalInclTax)}
         </span>
       ),

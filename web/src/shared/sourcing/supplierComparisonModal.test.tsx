@@ -23,8 +23,8 @@ describe("supplier comparison of an enquiry", () => {
     const requests = serveByPath({
       [COMPARISON]: reply([
         pipe([
-          supplier("i1", "Deccan Steel", { contactPersonName: "Ravi", rate: 100000, taxRatePercent: 18, discountPercent: 0, totalInclTax: 118000 }),
-          supplier("i2", "Supreme Metals", { rate: 90000, taxRatePercent: 18, discountPercent: null, totalInclTax: 106200 }),
+          supplier("i1", "Deccan Steel", { contactPersonName: "Ravi", rate: 100000, taxRatePercent: 18, discountPercent: 0, totalInclTax: 472000 }),
+          supplier("i2", "Supreme Metals", { rate: 90000, taxRatePercent: 18, discountPercent: null, totalInclTax: 424800 }),
           supplier("i3", "Eastern Pumps", { status: "no-bid" }),
           supplier("i4", "Jindal Traders", { status: "pending" }),
         ]),
@@ -32,16 +32,36 @@ describe("supplier comparison of an enquiry", () => {
     });
     open();
     const cheapest = await rowOf("Deccan Steel");
-    expect(within(cheapest).getByText("₹1,18,000")).toHaveClass("font-bold", "text-emerald-600");
+    expect(within(cheapest).getByText("₹4,72,000")).toHaveClass("font-bold", "text-emerald-600");
     expect(within(cheapest).getByText("₹1,00,000")).toBeInTheDocument();
     expect(within(cheapest).getByText("MS Pipes · qty 4 pc")).toBeInTheDocument();
-    expect(within(await rowOf("Supreme Metals")).getByText("₹1,06,200")).not.toHaveClass("font-bold");
+    expect(within(await rowOf("Supreme Metals")).getByText("₹4,24,800")).not.toHaveClass("font-bold");
     expect(within(await rowOf("Eastern Pumps")).getByText("No Bid")).toBeInTheDocument();
     expect(within(await rowOf("Jindal Traders")).getByText("Awaiting Quote")).toBeInTheDocument();
     expect(requests[0]!.body).toEqual({ sourceEnquiryId: "enq", sourceEnquiryProductOid: null });
 
     await userEvent.click(within(cheapest).getByRole("button", { name: "View" }));
     expect(screen.getByTestId("location")).toHaveTextContent("/procurement/event/e1/vendor/i1");
+  });
+
+  it("marks the cheapest supplier of each product, not one across all products", async () => {
+    const product = (code: string, suppliers: object[]) => ({ ...pipe(suppliers), productCodeName: code, sourceEnquiryProductOid: code, productCodeId: code });
+    const quote = (invitationId: string, name: string, rate: number) => supplier(invitationId, name, { rate, taxRatePercent: 0, discountPercent: 0, totalInclTax: rate * 4 });
+    serveByPath({
+      [COMPARISON]: reply([
+        product("A", [quote("a1", "A at 100", 100), quote("a2", "A at 120", 120)]),
+        product("B", [quote("b1", "B at 500", 500), quote("b2", "B at 450", 450)]),
+      ]),
+    });
+    open();
+    const marked = async ([name, total]: [string, string]) => within(await rowOf(name)).getByText(total).classList.contains("font-bold");
+    const rows: Array<[string, string]> = [
+      ["A at 100", "₹400"],
+      ["A at 120", "₹480"],
+      ["B at 500", "₹2,000"],
+      ["B at 450", "₹1,800"],
+    ];
+    expect(await Promise.all(rows.map(marked))).toEqual([true, false, false, true]);
   });
 
   it("starts on the given line, names a line without a code name by its code, and asks again on a new choice", async () => {

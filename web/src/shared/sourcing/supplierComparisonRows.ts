@@ -1,4 +1,4 @@
-import type { QuotedPrice } from "./supplierNetRate";
+import { isLowestNetRate, lowestNetRate, type QuotedPrice } from "./supplierNetRate";
 
 export type ComparisonSupplier = QuotedPrice & {
   invitationId: string;
@@ -18,15 +18,21 @@ export type ComparisonProduct = {
   suppliers?: ComparisonSupplier[];
 };
 
-export type ComparisonRow = ComparisonSupplier & { key: string; product: ComparisonProduct };
+export type ComparisonRow = ComparisonSupplier & { key: string; product: ComparisonProduct; isLowest: boolean };
 
-/** One row per product and supplier, keyed by the line (else the code), the invitation and the supplier's position. */
+/**
+ * One row per product and supplier, keyed by the line (else the code), the invitation and the supplier's position.
+ * Each product's own cheapest net rate is marked: suppliers of different products never compete.
+ */
 export function comparisonRows(products: readonly ComparisonProduct[]): ComparisonRow[] {
-  return products.flatMap((product) =>
-    (product.suppliers ?? []).map((supplier, position) => ({
+  return products.flatMap((product) => {
+    const suppliers = product.suppliers ?? [];
+    const lowest = lowestNetRate(suppliers);
+    return suppliers.map((supplier, position) => ({
       ...supplier,
       product,
       key: `${product.sourceEnquiryProductOid || product.productCodeId || ""}:${supplier.invitationId}:${position}`,
-    })),
-  );
+      isLowest: isLowestNetRate(supplier, lowest),
+    }));
+  });
 }

@@ -1,6 +1,6 @@
 import type { PartialPermissionTree, PermissionPath } from "@vornhal/model/permissions";
 import type { MenuEntry as ActionMenuEntry, MenuGroup as ActionMenuGroup } from "@/shared/sales/actionMenuTypes";
-import type { EnquiryOperation, EnquiryState } from "@vornhal/model/records/enquiryLifecycle";
+import { acceptsQuotation, type EnquiryOperation, type EnquiryState } from "@vornhal/model/records/enquiryLifecycle";
 import {
   canEditAdditionalCharges,
   canEditEnquiry,
@@ -75,10 +75,12 @@ function editEntry(enquiry: MenuEnquiry, permissions: Permissions): Candidate {
 
 function sendEntry(enquiry: MenuEnquiry, permissions: Permissions): Candidate {
   const has = (path: PermissionPath) => holdsRight(permissions, path);
+  // The service takes no quotation for a lost enquiry until it is reopened.
+  const quotable = acceptsQuotation(enquiry);
   if (isEnquiryQueueLocked(enquiry)) {
-    return { id: "send-quotation", title: "Approve & Send", description: "Review queued & dispatch", shown: has("enquiry.sendOffer") };
+    return { id: "send-quotation", title: "Approve & Send", description: "Review queued & dispatch", shown: quotable && has("enquiry.sendOffer") };
   }
-  const shown = has("enquiry.createOffer") || has("enquiry.queueOffer") || has("enquiry.sendOffer");
+  const shown = quotable && (has("enquiry.createOffer") || has("enquiry.queueOffer") || has("enquiry.sendOffer"));
   return { id: "send-quotation", title: "Send Quotation", description: "Email quotation to customer", shown };
 }
 
@@ -117,13 +119,15 @@ export function enquiryMenuGroups(enquiry: MenuEnquiry, permissions: Permissions
           id: "view-po",
           title: poArrived ? "Edit PO" : "Attach PO",
           description: poArrived ? "Update PO details" : "Attach PO document",
-          shown: has("enquiry.edit") && (poArrived || enquiry.currentStatus === "submitted"),
+          // The service takes a purchase order for a submitted enquiry and changes it while the enquiry stays poArrived;
+          // an enquiry revised back to pending keeps its PO but must be quoted again first.
+          shown: has("enquiry.edit") && (enquiry.currentStatus === "submitted" || enquiry.currentStatus === "poArrived"),
         },
         { id: "attachments", title: "Attachments", description: "View or upload files", shown: has("enquiry.addAttachMentsToSendWithOffer") },
         {
           id: "additional-charges",
           title: "Additional Charges",
-          description: canEditAdditionalCharges(enquiry) ? "Transport, handling, etc." : "View additional charges",
+          description: canEditAdditionalCharges(enquiry, permissions) ? "Transport, handling, etc." : "View additional charges",
           shown: true,
         },
         {

@@ -78,7 +78,7 @@ export async function runMenuEntry(id: MenuEntryId, context: MenuActionContext):
         (res) => (
           <EnquiryAdditionalChargesModal
             enquiryId={enquiry._id}
-            isEditable={canEditAdditionalCharges(enquiry)}
+            isEditable={canEditAdditionalCharges(enquiry, context.permissions)}
             initialCharges={enquiry.additionalCharges ?? []}
             onSaved={reload}
             onClose={() => res()}

@@ -44,9 +44,10 @@ export default function RFQCartPage() {
   }, [load]);
 
   if (!hasPermission(tree, "procurement.viewCart")) return <p className="p-6">You don&apos;t have permission to view the RFQ cart.</p>;
-  if (!cart) return null;
+  // Nothing is drawn until the cart is read; a firm without an open cart (none yet, or just released) sees the empty state.
+  if (cart === undefined) return null;
 
-  const rows = cart.suppliers;
+  const rows = cart?.suppliers ?? [];
   const send = async () => {
     setBusy(true);
     try {
@@ -57,7 +58,7 @@ export default function RFQCartPage() {
   };
   const setClosingDate = async () => {
     setOptionsOpen(false);
-    if (await editClosingDate(cart)) await load();
+    if (cart && (await editClosingDate(cart))) await load();
   };
 
   return (
@@ -69,12 +70,12 @@ export default function RFQCartPage() {
           </Button>
           RFQ Cart
           <span className="rounded-full bg-default/60 px-2 py-0.5 text-xs font-normal">
-            {counted(cart.lineItemCount, "item")} · {counted(rows.length, "supplier")}
+            {counted(cart?.lineItemCount ?? 0, "item")} · {counted(rows.length, "supplier")}
           </span>
         </span>
       }
       actions={
-        rows.length ? (
+        cart && rows.length ? (
           <span className="relative flex gap-2">
             {cart.closingDate !== null ? (
               <Button variant="secondary" onPress={() => void setClosingDate()}>
@@ -107,7 +108,7 @@ export default function RFQCartPage() {
         ) : null
       }
     >
-      {rows.length === 0 ? (
+      {!cart || rows.length === 0 ? (
         <div className="flex flex-col items-center gap-3 p-10">
           <p>Your RFQ cart is empty.</p>
           <Button onPress={() => navigate("/procurement/add")}>Add to Cart</Button>

@@ -20,9 +20,9 @@ const cart = (defaultRfqClosingDays: number) => ({
 
 const cartPermissions = { procurement: { viewCart: true, addToCart: true, sendEnquiryToSupplier: true } };
 
-function showCart(defaultDays: number, permissions: object = cartPermissions) {
+function showCart(defaultDays: number | null, permissions: object = cartPermissions) {
   const requests = serveByPath({
-    "/api/v1/procurement/cart/view": ok(cart(defaultDays)),
+    "/api/v1/procurement/cart/view": ok(defaultDays === null ? null : cart(defaultDays)),
     "/api/v1/email/resolve": ok([{ _id: "acc1", emailAddress: "desk@firm.example", isValid: true }]),
     "/api/v1/procurement/event/update": ok(null),
     "/api/v1/procurement/event/release": ok({ queued: ["a", "b"], skipped: ["c"] }),
@@ -44,6 +44,15 @@ beforeEach(() => {
 afterEach(() => vi.useRealTimers());
 
 describe("RFQ cart", () => {
+  it("without an open cart shows its empty state and the way back to adding lines", async () => {
+    showCart(null);
+    expect(await screen.findByText("Your RFQ cart is empty.")).toBeInTheDocument();
+    expect(screen.getByText("0 items · 0 suppliers")).toBeInTheDocument();
+    expect(screen.queryByRole("button", { name: "Send Enquiry" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "Add to Cart" }));
+    await waitFor(() => expect(location()).toBe("/procurement/add"));
+  });
+
   it("without a default closing date confirms \"Send RFQ?\" and releases without setting one", async () => {
     const requests = showCart(0);
     await sendEnquiry();

@@ -6,11 +6,11 @@ import { LineSupplierComparisonModal } from "./LineSupplierComparisonModal";
 
 const COMPARISON = "/api/v1/procurement/enquiry-thread/supplier-comparison";
 
-const quoted = { invitationId: "i1", eventId: "e1", supplierName: "Deccan Steel", contactPersonName: "Ravi", status: "quoted", rate: 100, taxRatePercent: 18, discountPercent: 0, totalInclTax: 118 };
+const quoted = { invitationId: "i1", eventId: "e1", supplierName: "Deccan Steel", contactPersonName: "Ravi", status: "quoted", rate: 100, taxRatePercent: 18, discountPercent: 0, totalInclTax: 590 };
 // Cheaper on paper, but it declined: it must never count as the lowest landed cost.
 const declined = { invitationId: "i2", eventId: "e1", supplierName: "Eastern Pumps", status: "no-bid", rate: 10, taxRatePercent: 0, discountPercent: 0, totalInclTax: 10 };
 const waiting = { invitationId: "i3", eventId: "e1", supplierName: "Jindal Traders", status: "pending" };
-const dearer = { ...quoted, invitationId: "i4", supplierName: "Supreme Metals", rate: 120, discountPercent: 5, totalInclTax: 134.52 };
+const dearer = { ...quoted, invitationId: "i4", supplierName: "Supreme Metals", rate: 120, discountPercent: 5, totalInclTax: 672.6 };
 
 function openComparison(suppliers: object[]) {
   const requests = serveByPath({
@@ -32,8 +32,8 @@ describe("supplier comparison of a line", () => {
     const { requests } = openComparison([quoted, declined, waiting, dearer]);
     expect(within(await rowOf("Eastern Pumps")).getByText("No Bid")).toBeInTheDocument();
     expect(within(await rowOf("Jindal Traders")).getByText("Awaiting Quote")).toBeInTheDocument();
-    expect(within(await rowOf("Deccan Steel")).getByText("₹118.00")).toHaveClass("font-bold", "text-success");
-    expect(within(await rowOf("Supreme Metals")).getByText("₹134.52")).not.toHaveClass("font-bold");
+    expect(within(await rowOf("Deccan Steel")).getByText("₹590.00")).toHaveClass("font-bold", "text-success");
+    expect(within(await rowOf("Supreme Metals")).getByText("₹672.60")).not.toHaveClass("font-bold");
     expect(within(await rowOf("Supreme Metals")).getByText("5%")).toBeInTheDocument();
     expect(within(await rowOf("Deccan Steel")).getAllByText("—").length).toBeGreaterThan(0);
     expect(requests[0]!.body).toEqual({ sourceEnquiryId: "enq", sourceEnquiryProductOid: "line", idOfProductCode: "code" });

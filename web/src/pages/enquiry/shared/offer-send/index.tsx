@@ -80,7 +80,7 @@ export const OfferSend = ({ id, Enquiry: enquiry, onClose }: OfferSendProps) => 
   /**
    * Runs a send or a queueing once a changed draft is saved; a failed save aborts it with the
    * action's own failure text. Without the edit right there is no draft to save (the service
-   * refuses it): the send still carries the chosen subject and terms.
+   * refuses it): the send or the queueing still carries the chosen subject, terms and columns.
    */
   const afterDraftSave = async (failureText: string, action: () => Promise<ServiceResult<unknown>>, successText: string) => {
     setBusy(true);
@@ -107,15 +107,19 @@ export const OfferSend = ({ id, Enquiry: enquiry, onClose }: OfferSendProps) => 
           overrideSubject: nonEmpty(draft.values.subject.trim(), Boolean),
           overrideEmailSubject: nonEmpty(mailSubject.trim(), Boolean),
           overrideTerms: nonEmpty(draft.values.terms, Boolean),
+          overrideColumnConfig: draft.values.columnConfig,
           overrideCc: emails(perSend.cc),
           overrideBcc: emails(perSend.bcc),
           ...(setup.recipientInfo.mode === "hybrid" ? { preferredRecipientType: recipientType } : {}),
+          // Approving a queued quotation counts once: the service refuses it after another approval sent it.
+          ...(isQueued ? { approveQueued: true } : {}),
         }),
       "Quotation queued for delivery.",
     );
   };
 
-  const queue = () => afterDraftSave("Failed to queue quotation.", () => queueQuotation(id), "Quotation queued — a senior user can now approve and send.");
+  const queue = () =>
+    afterDraftSave("Failed to queue quotation.", () => queueQuotation(id, draft.values), "Quotation queued — a senior user can now approve and send.");
 
   const openRecipients = async () => {
     const chosen = await showModalImperative<PerSendRecipients>(

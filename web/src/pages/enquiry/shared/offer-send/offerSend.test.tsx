@@ -152,7 +152,40 @@ describe("sending", () => {
     await waitFor(() => expect(onClose).toHaveBeenCalledWith(true));
     expect(showToast).toHaveBeenCalledWith("Quotation queued for delivery.", { variant: "success" });
     expect(paths().filter((path) => /save-quotation|approve-and-send/.test(path))).toEqual(["/api/v1/records/quotation-queue/approve-and-send"]);
-    expect(sendBody(requests)).toEqual({ enquiryId: ID, emailAccountId: ACCOUNT, overrideSubject: "Saved subject", overrideEmailSubject: "Quotation for Cable" });
+    expect(sendBody(requests)).toEqual({
+      enquiryId: ID,
+      emailAccountId: ACCOUNT,
+      overrideSubject: "Saved subject",
+      overrideEmailSubject: "Quotation for Cable",
+      overrideColumnConfig: { srNo: true, qty: true, unitPrice: true, discount: false, rate: false, amount: false, tax: false, total: true, showGrandTotal: false },
+    });
+  });
+
+  it("approves a queued quotation as such, so a second approval of it is refused by the service", async () => {
+    const { requests } = open({ enquiry: enquiry({ isQueued: true }) });
+    await previewAndReachSendStep();
+    await waitFor(() => expect(screen.getByRole("combobox")).toHaveValue(ACCOUNT));
+    fireEvent.click(screen.getByRole("button", { name: "Send Immediately" }));
+    await waitFor(() => expect(sendBody(requests)).toMatchObject({ approveQueued: true }));
+  });
+
+  it("queues with the subject, terms and columns chosen by a preparer who may not edit the enquiry", async () => {
+    const { requests, onClose, paths } = open({ rights: { createOffer: true, queueOffer: true }, replies: { "/api/v1/records/enquiry/queue": ok(null, "Quotation queued for approval.") } });
+    fireEvent.change(screen.getByPlaceholderText("Proposal for supply of …"), { target: { value: "Cables for the plant" } });
+    const columns = await openColumns();
+    fireEvent.click(columns.getByRole("menuitemcheckbox", { name: "Tax" }));
+    fireEvent.keyDown(screen.getByRole("menu", { name: "PDF columns" }), { key: "Escape" });
+    await waitFor(() => expect(screen.queryByRole("menu", { name: "PDF columns" })).toBeNull());
+    await previewAndReachSendStep();
+    fireEvent.click(screen.getByRole("button", { name: "Queue for Approval" }));
+    await waitFor(() => expect(onClose).toHaveBeenCalledWith(true));
+    expect(paths()).not.toContain("/api/v1/records/enquiry/save-quotation-terms-draft");
+    expect(requests.find((request) => request.url.endsWith("/enquiry/queue"))?.body).toEqual({
+      _id: ID,
+      subject: "Cables for the plant",
+      terms: "<p>Net 30</p>",
+      columnConfig: expect.objectContaining({ tax: true }),
+    });
   });
 
   it("saves a changed draft before sending, and sends the recipient choice only in hybrid mode", async () => {

@@ -1,4 +1,4 @@
-import type { QuotationApproveAndSendRequest, QuotationColumns } from "@vornhal/model/records";
+import type { QuotationApproveAndSendRequest, QuotationColumns, QuotationQueueRequest } from "@vornhal/model/records";
 import type { SendingAccount } from "@vornhal/model/mail/mailPolicy";
 import type { AxiosResponse } from "axios";
 import { apiClient, callService, readServiceBody, readServiceError, type ServiceResult } from "@/core/service";
@@ -76,5 +76,6 @@ async function callWithFallbacks(request: Promise<AxiosResponse<unknown>>, refus
 export const approveAndSendQuotation = (request: QuotationApproveAndSendRequest) =>
   callWithFallbacks(apiClient.post("/api/v1/records/quotation-queue/approve-and-send", request), "Send failed.", "Failed to send quotation.");
 
-export const queueQuotation = (enquiryId: string) =>
-  callWithFallbacks(apiClient.post("/api/v1/records/enquiry/queue", { _id: enquiryId }), "Failed to queue.", "Failed to queue quotation.");
+/** Queues the quotation with the subject, terms and columns chosen, which the service keeps for the approver. */
+export const queueQuotation = (enquiryId: string, values: QuotationDraftValues) =>
+  callWithFallbacks(apiClient.post("/api/v1/records/enquiry/queue", draftBody(enquiryId, values) satisfies QuotationQueueRequest), "Failed to queue.", "Failed to queue quotation.");
