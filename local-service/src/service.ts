@@ -3,6 +3,7 @@ import type { ServiceConfig } from "./config.ts";
 import { RecoveryCodes } from "./auth/recovery-codes.ts";
 import { SessionRegistry } from "./auth/session-registry.ts";
 import { SignInThrottle } from "./auth/sign-in-throttle.ts";
+import { dropAllStoredBytes } from "./files/file-store.ts";
 import { buildHttpServer } from "./http/http-server.ts";
 import { OriginPolicy } from "./http/origin-policy.ts";
 import type { Route } from "./http/router.ts";
@@ -104,6 +105,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     reseed: async () => {
       for (const connection of sessions.clearAndList()) sockets.closeSession(connection, 4002, "Signed out");
       loadSeed(store, seed);
+      dropAllStoredBytes(context);
       outbox.clear();
       recoveryCodes.clear();
       faults.clear();
@@ -192,6 +194,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     close: async () => {
       sockets.closeAll();
       await app.close();
+      dropAllStoredBytes(context);
     },
   };
 }

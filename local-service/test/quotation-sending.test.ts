@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { defaultDocumentNumberFormat, formatDocumentNumber } from "@vornhal/model/numbering";
-import { documentBytes } from "../src/routes/master-records/attachments-routes.ts";
+import { storedFileBytes } from "../src/files/file-store.ts";
 import { firmMailAccount, pendingEnquiry, queuedEnquiry, regretEnquiry, submittedEnquiry } from "./support/seed-ids.ts";
 import { signedInService, type SessionHeaders } from "./support/signed-in-service.ts";
 
@@ -134,7 +134,7 @@ describe("approve and send", () => {
     // The contact person is already the addressee: a CC of the same address is left out.
     assert.deepEqual(entry!.cc, ["partner@ally.example"]);
     assert.equal(entry!.subject, "Our offer");
-    const pdf = Buffer.from(documentBytes(standIn.fx.service.context, String(entry!.pdfFileId))!).toString("latin1");
+    const pdf = Buffer.from(storedFileBytes(standIn.fx.service.context, String(entry!.pdfFileId))!).toString("latin1");
     assert.match(pdf, /^%PDF-/);
     assert.ok(pdf.includes(quotationNumber(1, 1)));
   });

@@ -73,6 +73,14 @@ export class RecordStore {
     return this.collections.get(kind)?.delete(id) ?? false;
   }
 
+  /**
+   * Visits every record of every kind as stored, without copying: for scans over the whole store
+   * (which records name a file). The visitor must not change what it is shown.
+   */
+  forEachRecord(visit: (kind: string, record: Readonly<StoredRecord>) => void): void {
+    for (const [kind, records] of this.collections) for (const record of records.values()) visit(kind, record);
+  }
+
   clear(): void {
     this.collections = new Map();
   }
