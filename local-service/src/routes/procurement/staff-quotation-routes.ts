@@ -8,9 +8,10 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { newObjectId } from "../../store/object-id.ts";
 import { keepUploads } from "../../files/file-store.ts";
-import { fileUploadKind, listedDocuments } from "../master-records/attachments-routes.ts";
-import { requireOwnIds, requireOwnRecord } from "../master-records/party-writes.ts";
-import { formFiles, uploaderOf } from "../sales/enquiry-documents.ts";
+import { listedDocuments } from "../master-records/attachments-routes.ts";
+import { requireListableFiles } from "../listable-files.ts";
+import { requireOwnRecord } from "../master-records/party-writes.ts";
+import { formFiles, idList, uploaderOf } from "../sales/enquiry-documents.ts";
 import { sourcingEventKind, vendorInvitationKind } from "./sourcing-store.ts";
 import { recordStaffQuotation } from "./sourcing-transitions.ts";
 import { requireInvitationLines, requireStaffMayQuote } from "./staff-quotation-rules.ts";
@@ -46,7 +47,9 @@ export function staffQuotationRoutes(ctx: ServiceContext): Route[] {
         const event = requireOwnRecord(ctx, sourcingEventKind, session.firmId, invitation.eventId, "Enquiry");
         requireStaffMayQuote(ctx, event, invitation);
         requireInvitationLines(invitation, quotation.lines);
-        const attachments = requireOwnIds(ctx, fileUploadKind, session.firmId, quotation.attachments, "attachment");
+        // Files the quotation had stay; new ones must be the user's own uploads or files they may open.
+        const before = invitation.quotation as { attachments?: unknown } | null | undefined;
+        const attachments = requireListableFiles(ctx, user, quotation.attachments, idList(before?.attachments));
         recordStaffQuotation(
           ctx,
           event,
