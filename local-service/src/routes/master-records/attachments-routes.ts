@@ -162,9 +162,20 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
   ];
 }
 
-/** Who may read the documents of each kind of record that keeps them, by record type. */
-export function documentReadersByType(): ReadonlyMap<string, readonly PermissionPath[]> {
-  return new Map(owners.map((owner) => [owner.type, owner.readers ?? recordKinds[owner.kind]!.readPermissions]));
+/** A list of files on one kind of record, and who may open the files in it. */
+export interface FileShelf {
+  readonly type: string;
+  readonly readers: readonly PermissionPath[];
+  readonly fileIds: (record: StoredRecord) => string[];
+}
+
+/** The document lists of the records that keep documents through these requests. */
+export function documentShelves(): FileShelf[] {
+  return owners.map((owner) => ({
+    type: owner.type,
+    readers: owner.readers ?? recordKinds[owner.kind]!.readPermissions,
+    fileIds: (record) => ids(record[owner.field ?? "attachments"]),
+  }));
 }
 
 /** The documents of product codes, product heads, makes, sourcing records and purchase orders. */
