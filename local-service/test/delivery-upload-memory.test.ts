@@ -1,8 +1,8 @@
 import assert from "node:assert/strict";
-import http from "node:http";
 import { after, before, it } from "node:test";
 import { sessionTokenAt } from "./support/service-fixture.ts";
 import { startServiceProcess, type ServiceProcess } from "./support/service-process.ts";
+import { streamedPost } from "./support/streamed-post.ts";
 import { coastalOrder, coastalTeeLine, mainGodown, rackA2, roomA, supreme } from "./support/seed-ids.ts";
 
 const MB = 1024 * 1024;
@@ -21,35 +21,19 @@ const chunk = Buffer.alloc(MB, 0x61);
  * written in 1 MB pieces; stops writing once answered.
  */
 function largeDelivery(): Promise<number> {
-  return new Promise((resolve, reject) => {
-    const boundary = "vornhal-test-boundary";
-    const field = (name: string, value: string) => `--${boundary}\r\nContent-Disposition: form-data; name="${name}"\r\n\r\n${value}\r\n`;
-    const products = [{ productId: coastalTeeLine, quantity: 1, fromGodownId: mainGodown, fromRoomId: roomA, fromRackId: rackA2, makeId: supreme }];
-    const head = field("orderId", coastalOrder) + field("deliveryDate", String(Date.now())) + field("products", JSON.stringify(products)) + field("transportName", "Blue Dart") + field("invoiceNumber", "INV-9");
-    const request = http.request(`${service.url}/api/v1/inventory/delivery/generate`, {
-      method: "POST",
-      headers: { "content-type": `multipart/form-data; boundary=${boundary}`, "transfer-encoding": "chunked", sessiontoken: token },
-    });
-    let answered = false;
-    request.on("response", (response) => {
-      answered = true;
-      response.resume();
-      resolve(response.statusCode ?? 0);
-      request.destroy();
-    });
-    request.on("error", (error) => (answered ? undefined : reject(error)));
-    const write = async (bytes: Buffer | string) => {
-      if (!request.write(bytes)) await new Promise((done) => request.once("drain", done));
-    };
-    (async () => {
-      await write(head);
-      for (let file = 0; file < 6 && !answered && !request.destroyed; file++) {
-        await write(`--${boundary}\r\nContent-Disposition: form-data; name="files"; filename="scan-${file}.bin"\r\nContent-Type: application/octet-stream\r\n\r\n`);
-        for (let sent = 0; sent < 45 * MB && !answered && !request.destroyed; sent += chunk.length) await write(chunk);
-        await write("\r\n");
-      }
-      if (!answered && !request.destroyed) request.end(`--${boundary}--\r\n`);
-    })().catch(() => undefined);
+  const boundary = "vornhal-test-boundary";
+  const field = (name: string, value: string) => `--${boundary}\r\nContent-Disposition: form-data; name="${name}"\r\n\r\n${value}\r\n`;
+  const products = [{ productId: coastalTeeLine, quantity: 1, fromGodownId: mainGodown, fromRoomId: roomA, fromRackId: rackA2, makeId: supreme }];
+  const head = field("orderId", coastalOrder) + field("deliveryDate", String(Date.now())) + field("products", JSON.stringify(products)) + field("transportName", "Blue Dart") + field("invoiceNumber", "INV-9");
+  const headers = { "content-type": `multipart/form-data; boundary=${boundary}`, "transfer-encoding": "chunked", sessiontoken: token };
+  return streamedPost(`${service.url}/api/v1/inventory/delivery/generate`, headers, async (write) => {
+    if (!(await write(head))) return;
+    for (let file = 0; file < 6; file++) {
+      if (!(await write(`--${boundary}\r\nContent-Disposition: form-data; name="files"; filename="scan-${file}.bin"\r\nContent-Type: application/octet-stream\r\n\r\n`))) return;
+      for (let sent = 0; sent < 45 * MB; sent += chunk.length) if (!(await write(chunk))) return;
+      if (!(await write("\r\n"))) return;
+    }
+    await write(`--${boundary}--\r\n`);
   });
 }
 
