@@ -70,6 +70,7 @@ import { deliveryNoteReadRoutes } from "./routes/dispatch/delivery-note-reads.ts
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
+import { fileKind } from "./users/user-records.ts";
 import { loadSeed, prepareSeed, type PreparedSeed } from "./store/seed-loader.ts";
 import { FaultInjector } from "./test-controls/fault-injector.ts";
 
@@ -85,7 +86,8 @@ export interface RunningService {
 /** Builds the stand-in service and starts listening on loopback. */
 export async function startService(config: ServiceConfig): Promise<RunningService> {
   const seed = await prepareSeed(config.seedFile);
-  const store = new RecordStore();
+  // A file's id is all a download asks for besides a record listing it: none can be guessed.
+  const store = new RecordStore(new Set([fileKind]));
   const sessions = new SessionRegistry(config.sessionIdleMs);
   const sockets = new SocketHub();
   const outbox = new MailOutbox(config.testControls);

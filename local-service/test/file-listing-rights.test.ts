@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { fetchFile } from "./support/fetch-file.ts";
 import { postForm } from "./support/post-form.ts";
-import { aarav, aaravContact, coastalPoFile, customerPoFile, draftOfAarav, metre, msp25, msPipes, pendingEnquiry } from "./support/seed-ids.ts";
+import { aarav, aaravContact, coastalPoFile, customerPoFile, draftOfAarav, metre, msp25, msPipes, pendingEnquiry, tataSteel } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -81,5 +81,15 @@ describe("files a save may list", () => {
     assert.equal(edited.status, 200, JSON.stringify(edited.json));
     const unknown = await asSales("/api/v1/records/enquiry/add", form(["65a1c0de00000000000fffff"]));
     assert.equal(unknown.status, 400);
+  });
+
+  it("gives every file an id that says nothing of the ids next to it", async () => {
+    const uploaded = await postForm(`${standIn.fx.url}/api/v1/records/make/attachments/add`, standIn.admin, { id: tataSteel }, [["a.pdf", "a"], ["b.pdf", "b"]]);
+    const made = [0, 1].map(() => store().insert("FileUpload", { firmId: firmId(), filename: "quotation.pdf", mimeType: "application/pdf", size: 0 })._id);
+    for (const [first, second] of [uploaded.json.data.attachments.map((file: { _id: string }) => file._id), made]) {
+      // Ids made from the time and a counter share their first eight digits within a second.
+      assert.notEqual(first.slice(0, 8), second.slice(0, 8));
+      assert.match(first, /^[0-9a-f]{24}$/);
+    }
   });
 });
