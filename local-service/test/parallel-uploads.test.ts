@@ -6,6 +6,7 @@ import { postForm } from "./support/post-form.ts";
 import { partlyDeliveredOrder, pendingEnquiry, tataSteel } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
+const MB = 1024 * 1024;
 const standIn = signedInService();
 const context = () => standIn.fx.service.context;
 const store = () => context().store;
@@ -68,6 +69,17 @@ describe("parallel uploads to one record", () => {
     await twentyAtOnce("procurement/purchase-order/attachments/add", { id: orders.draft });
     const listed = (await standIn.asAdmin("/api/v1/procurement/purchase-order/attachments/info", { id: orders.draft })).json.data.attachments;
     assert.equal(listed.length, 20);
+  });
+
+  it("takes one of two 20 MB uploads at once to a purchase order that holds 20 MB, and counts only that one", async () => {
+    const orders = (await standIn.fx.post("/__test/purchase-order-fixtures", {})).json.data;
+    const bytesBefore = usedBytes();
+    const url = `${standIn.fx.url}/api/v1/procurement/purchase-order/attachments/add`;
+    const replies = await atOnce(2, (index) => postForm(url, standIn.admin, { id: orders.draft }, [[`scan-${index}.pdf`, new Uint8Array(20 * MB)]]));
+    assert.deepEqual(replies.map((reply) => reply.status).sort(), [200, 413]);
+    const listed = (await standIn.asAdmin("/api/v1/procurement/purchase-order/attachments/info", { id: orders.draft })).json.data.attachments;
+    assert.equal(listed.length, 1);
+    assert.equal(usedBytes(), bytesBefore + 20 * MB);
   });
 
   it("gives each of 20 uploads at once to an enquiry a version of its own in the edit log", async () => {
