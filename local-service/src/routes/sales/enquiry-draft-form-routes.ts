@@ -20,7 +20,7 @@ type Line = Record<string, unknown>;
 
 const present = (...ids: Array<string | undefined>) => ids.filter((id): id is string => id !== undefined);
 
-/** A draft may leave things unchosen, but what it names must be the firm's own. */
+/** A draft may leave things unchosen, but what it names must be the firm's own, and its files ones the user may list. */
 function checkDraftReferences(ctx: ServiceContext, firmId: string, draft: DraftUpdate, user: StoredRecord, stored: StoredRecord): void {
   const lines = draft.products;
   const references: Array<[kind: string, ids: string[], what: string]> = [
