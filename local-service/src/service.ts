@@ -3,6 +3,7 @@ import type { ServiceConfig } from "./config.ts";
 import { RecoveryCodes } from "./auth/recovery-codes.ts";
 import { SessionRegistry } from "./auth/session-registry.ts";
 import { SignInThrottle } from "./auth/sign-in-throttle.ts";
+import { dropAllStoredBytes } from "./files/file-store.ts";
 import { buildHttpServer } from "./http/http-server.ts";
 import { OriginPolicy } from "./http/origin-policy.ts";
 import type { Route } from "./http/router.ts";
@@ -69,6 +70,7 @@ import { deliveryNoteReadRoutes } from "./routes/dispatch/delivery-note-reads.ts
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
+import { fileKind } from "./users/user-records.ts";
 import { loadSeed, prepareSeed, type PreparedSeed } from "./store/seed-loader.ts";
 import { FaultInjector } from "./test-controls/fault-injector.ts";
 
@@ -84,7 +86,8 @@ export interface RunningService {
 /** Builds the stand-in service and starts listening on loopback. */
 export async function startService(config: ServiceConfig): Promise<RunningService> {
   const seed = await prepareSeed(config.seedFile);
-  const store = new RecordStore();
+  // A file's id is all a download asks for besides a record listing it: none can be guessed.
+  const store = new RecordStore(new Set([fileKind]));
   const sessions = new SessionRegistry(config.sessionIdleMs);
   const sockets = new SocketHub();
   const outbox = new MailOutbox(config.testControls);
@@ -104,6 +107,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     reseed: async () => {
       for (const connection of sessions.clearAndList()) sockets.closeSession(connection, 4002, "Signed out");
       loadSeed(store, seed);
+      dropAllStoredBytes(context);
       outbox.clear();
       recoveryCodes.clear();
       faults.clear();
@@ -192,6 +196,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     close: async () => {
       sockets.closeAll();
       await app.close();
+      dropAllStoredBytes(context);
     },
   };
 }

@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { emptyGodown, mainGodown, msp25, pumpCode, rackA1, roomA } from "./support/seed-ids.ts";
+import { atOnce } from "./support/at-once.ts";
 import { signedInService, type SessionHeaders } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -124,6 +125,22 @@ describe("returning goods of a purchase order to the supplier", () => {
     for (const [what, fields, headers, status] of cases) assert.equal((await sendReturn(fields, [], headers)).status, status, what);
     assert.equal((await sendReturn(returnOf(ids.partiallyArrived, [line(1)]), [], keeper)).status, 200, "inside the scope");
     assert.equal(store().findAll("StockArrival", (record) => record.isReverseEntry === true).length, 1);
+  });
+
+  it("accepts one of 20 returns of all 10 received units sent at once, and keeps only its files", async () => {
+    const ids = await orderWithArrival(10);
+    const filesBefore = store().list("FileUpload", firmId).length;
+    const replies = await atOnce(20, (index) => sendReturn(returnOf(ids.partiallyArrived, [line(10)]), [`dn-${index}.txt`]));
+    assert.deepEqual(
+      replies.map((reply) => reply.status).sort(),
+      [200, ...Array.from({ length: 19 }, () => 400)],
+    );
+    const returns = store().findAll("StockArrival", (record) => record.isReverseEntry === true);
+    assert.equal(returns.length, 1);
+    assert.deepEqual(
+      store().list("FileUpload", firmId).slice(filesBefore).map((file) => file._id),
+      returns[0]!.attachments,
+    );
   });
 
   it("asks for a file when the firm requires one with stock arrivals", async () => {

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { purchaseOrderQueueSchema } from "@vornhal/model/mail/mailQueues";
-import { documentBytes } from "../src/routes/master-records/attachments-routes.ts";
+import { storedFileBytes } from "../src/files/file-store.ts";
 import { poNumberConfig, readNumberConfig, writeNumberConfig } from "../src/routes/settings/number-configs.ts";
 import { pdfText } from "./support/pdf-text.ts";
 import { firmMailAccount } from "./support/seed-ids.ts";
@@ -105,7 +105,7 @@ describe("sending a purchase order", () => {
     assert.deepEqual([mail.status, mail.poNoString, mail.emailAccountId, mail.attachments], ["QUEUED", sentOrder.poNumber, firmMailAccount, ["65a1c0de00000000000f0001"]]);
     const contactAddress = (sentOrder.supplierCpDetails as { email: string }).email;
     assert.deepEqual([mails[0]!.to, mails[0]!.cc, mails[0]!.bcc], [[contactAddress], ["buyer@firm.example"], ["books@firm.example"]]);
-    const content = await pdfText(documentBytes(standIn.fx.service.context, String(mail.pdfFileId))!);
+    const content = await pdfText(storedFileBytes(standIn.fx.service.context, String(mail.pdfFileId))!);
     assert.ok(content.includes(`PO #${sentOrder.poNumber}`) && content.includes("Subject: Saved subject") && content.includes("Net 30"), content);
 
     // The counter moved on: the next order takes the next number.

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { defaultDocumentNumberFormat, formatDocumentNumber } from "@vornhal/model/numbering";
-import { documentBytes } from "../src/routes/master-records/attachments-routes.ts";
+import { storedFileBytes } from "../src/files/file-store.ts";
 import { firmCalendarDayOf } from "../src/util/firm-day.ts";
 import { firmMailAccount, lostEnquiry, pendingEnquiry, queuedEnquiry, regretEnquiry, salesUser, submittedEnquiry } from "./support/seed-ids.ts";
 import { signedInService, type SessionHeaders } from "./support/signed-in-service.ts";
@@ -137,7 +137,7 @@ describe("approve and send", () => {
     // The contact person is already the addressee: a CC of the same address is left out.
     assert.deepEqual(entry!.cc, ["partner@ally.example"]);
     assert.equal(entry!.subject, "Our offer");
-    const pdf = Buffer.from(documentBytes(standIn.fx.service.context, String(entry!.pdfFileId))!).toString("latin1");
+    const pdf = Buffer.from(storedFileBytes(standIn.fx.service.context, String(entry!.pdfFileId))!).toString("latin1");
     assert.match(pdf, /^%PDF-/);
     assert.ok(pdf.includes(quotationNumber(fresh, 1)));
   });
@@ -206,7 +206,7 @@ describe("what a quotation mail carries", () => {
     const view = await standIn.view("enquiry", pendingEnquiry);
     assert.deepEqual([view.isQueued, view.quotationDraft], [true, { ...chosen, subject: "Pipes for the plant" }]);
 
-    const pdfOf = () => Buffer.from(documentBytes(standIn.fx.service.context, String(queueEntries(pendingEnquiry).at(-1)!.pdfFileId))!).toString("latin1");
+    const pdfOf = () => Buffer.from(storedFileBytes(standIn.fx.service.context, String(queueEntries(pendingEnquiry).at(-1)!.pdfFileId))!).toString("latin1");
     assert.equal((await send(pendingEnquiry, { approveQueued: true })).status, 200);
     assert.ok(pdfOf().includes("(Subject: Pipes for the plant)"));
     assert.ok(pdfOf().includes("Net 45"));

@@ -83,7 +83,11 @@ describe("first-login onboarding", () => {
 
     const script = await upload(token, "/api/v1/users/aadhar-upload", new Uint8Array(new TextEncoder().encode("<script>")), "image/png");
     assert.deepEqual([script.status, script.json.code], [400, "INVALID_FILE_TYPE"], "the content decides, not the declared type");
-    assert.equal((await upload(token, "/api/v1/users/aadhar-upload", png, "image/png")).json.success, true);
+    const first = await upload(token, "/api/v1/users/aadhar-upload", png, "image/png");
+    assert.equal(first.json.success, true);
+    const chosenAgain = await upload(token, "/api/v1/users/aadhar-upload", png, "image/png");
+    assert.equal(fx.service.context.store.get("FileUpload", first.json.data._id), undefined, "a document chosen again replaces the one before");
+    assert.equal(fx.service.context.store.get("FileUpload", chosenAgain.json.data._id)?.category, "aadharDocument");
     assert.equal((await upload(token, "/api/v1/users/pan-upload", png, "image/png")).json.success, true);
 
     const saved = await fx.post("/api/v1/users/setup-profile", profile, { sessiontoken: token });

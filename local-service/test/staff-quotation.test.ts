@@ -122,6 +122,12 @@ describe("submitting a quotation on the supplier's behalf", () => {
 
   it("refuses what the states or the lines do not allow", async () => {
     const none = () => {};
+    const identityCardFile = "65a1c0de00000000000ff001";
+    const identityCard = () => {
+      const newhire = store().find("User", (user) => user.username === "newhire")!;
+      store().insert("FileUpload", { _id: identityCardFile, firmId: newhire.firmId, filename: "aadhar.png", mimeType: "image/png", size: 3, uploadedBy: newhire._id });
+      store().update("User", newhire._id, { aadharDocument: identityCardFile });
+    };
     const cases: Array<[string, () => void, Record<string, unknown>, number, string?]> = [
       ["another vendor's line", none, { quotation: quotation({ lines: [line({ lineItemId: otherLine })] }) }, 400],
       ["a line twice", none, { quotation: quotation({ lines: [line(), line()] }) }, 400],
@@ -131,6 +137,7 @@ describe("submitting a quotation on the supplier's behalf", () => {
       ["no lines", none, { quotation: quotation({ lines: [] }) }, 400, "No lines to submit"],
       ["eleven files", none, { quotation: quotation({ attachments: Array(11).fill("65a1c0de0000000000000e21") }) }, 400],
       ["a file of no record", none, { quotation: quotation({ attachments: ["65a1c0de00000000000fffff"] }) }, 400],
+      ["another user's identity card", identityCard, { quotation: quotation({ attachments: [identityCardFile] }) }, 403],
       ["a no-bid vendor", () => store().update("VendorInvitation", deccanInvitation, { status: "no-bid" }), {}, 409],
       ["a closed event", () => store().update("SourcingEvent", analyticsEvent, { currentStatus: "closed" }), {}, 409],
     ];

@@ -87,6 +87,8 @@ const contentTypeOf = (request: FastifyRequest) => (request.headers["content-typ
 const takesForm = (route: Route, request: FastifyRequest) =>
   route.body === "multipart" || (route.body === "json-or-multipart" && contentTypeOf(request) === "multipart/form-data");
 
+const formLimitOf = (route: Route) => route.multipartLimitBytes ?? multipartBodyLimitBytes;
+
 /** A multipart route refuses a body of the wrong type or a declared size over its limit before reading it. */
 function checkDeclaredForm(request: FastifyRequest, limitBytes: number): void {
   if (contentTypeOf(request) !== "multipart/form-data") throw new ApiError(415, "UNSUPPORTED_MEDIA_TYPE", "Send the file as multipart form data.");
@@ -115,11 +117,11 @@ export function registerServiceRoutes(app: FastifyInstance, ctx: ServiceContext,
       onRequest: async (request, reply) => {
         checkServiceRequest(ctx, request, reply);
         if (!isPublicRoute(route)) callers.set(request, authorise(ctx, request, route.access));
-        if (takesForm(route, request)) checkDeclaredForm(request, route.multipartLimitBytes ?? multipartBodyLimitBytes);
+        if (takesForm(route, request)) checkDeclaredForm(request, formLimitOf(route));
         route.beforeBody?.(headOf(request));
       },
       handler: async (request, reply) => {
-        const form = takesForm(route, request) ? await readMultipartForm(request) : undefined;
+        const form = takesForm(route, request) ? await readMultipartForm(request, formLimitOf(route)) : undefined;
         const body = form ? {} : (request.body ?? {});
         const parts = { ...headOf(request), body, form };
         if (isPublicRoute(route)) return sendReply(reply, await route.handle(parts));

@@ -12,6 +12,9 @@ import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { fileKind, findUser, firmKind, firmProfile, publicUser, userKind } from "../users/user-records.ts";
 import { sniffFileType } from "../util/sniff-file-type.ts";
+import { releaseFiles } from "../files/file-references.ts";
+import { keepUploads } from "../files/file-store.ts";
+import { uploaderOf } from "./sales/enquiry-documents.ts";
 
 const duringFirstLogin = { kind: "session", duringFirstLogin: true } as const;
 
@@ -21,25 +24,20 @@ function identityUpload(ctx: ServiceContext, path: string, userField: "aadharDoc
     path,
     access: duringFirstLogin,
     body: "multipart",
-    handle: async ({ form, session, user }: SignedInRequest) => {
+    handle: ({ form, session, user }: SignedInRequest) => {
       const file = form?.files[0];
       if (!file || form.files.length !== 1) throw new ApiError(400, "FILE_REQUIRED", "Choose one file to upload.");
       // The declared type is the browser's guess; the content decides.
-      const bytes = await file.read();
-      const type = sniffFileType(bytes);
+      const type = sniffFileType(file.readHead(16));
       if (!type || !(identityDocumentTypes as readonly string[]).includes(type)) {
         throw new ApiError(400, "INVALID_FILE_TYPE", "Upload a JPEG, PNG, WebP or PDF file.");
       }
-      const stored = ctx.store.insert(fileKind, {
-        firmId: session.firmId,
-        filename: file.filename,
-        mimeType: type,
-        size: bytes.length,
-        bytes,
-        uploadedBy: user._id,
-        category: userField,
-      });
+      const [fileId] = keepUploads(ctx, uploaderOf(session.firmId, user), [file]);
+      const stored = ctx.store.update(fileKind, fileId!, { mimeType: type, category: userField })!;
+      const replaced = ctx.store.get(userKind, user._id)?.[userField];
       ctx.store.update(userKind, user._id, { [userField]: stored._id });
+      // A document chosen again replaces the one before.
+      if (typeof replaced === "string") releaseFiles(ctx, [replaced]);
       return ok({ _id: stored._id, filename: stored.filename, size: stored.size, mimeType: type }, "Uploaded");
     },
   });

@@ -73,7 +73,7 @@ export function restoreRoutes(ctx: ServiceContext): Route[] {
         const { entry, firm } = checkToken(ctx, tokenQuery(query));
         const archive = form?.files.find((file) => file.field === "archive");
         if (!archive) throw new ApiError(400, "NO_ARCHIVE", "Attach the backup archive in the field `archive`.");
-        if (!isGzip(await archive.readHead(2))) throw new ApiError(400, "INVALID_BACKUP_FORMAT", "The archive is malformed or unreadable.");
+        if (!isGzip(archive.readHead(2))) throw new ApiError(400, "INVALID_BACKUP_FORMAT", "The archive is malformed or unreadable.");
         entry.consumed = true;
         for (const user of ctx.store.list(userKind, firm._id)) {
           for (const session of ctx.sessions.ofUser(user._id)) {

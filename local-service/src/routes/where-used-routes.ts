@@ -10,7 +10,7 @@ import { isObjectId } from "../store/object-id.ts";
 import type { StoredRecord } from "../store/record-store.ts";
 import { permissionsOf } from "../users/user-records.ts";
 import { deletedMark, isDeleted, isLive } from "./deleted-records.ts";
-import { removeDocumentsOf } from "./master-records/attachments-routes.ts";
+import { filesNamedBy, releaseFiles } from "../files/file-references.ts";
 import { recordKinds } from "./record-kinds.ts";
 import { placeReferences } from "./warehouse/stock-movements.ts";
 import { contactPersonName } from "./sales/enquiry-draft-companions.ts";
@@ -233,12 +233,13 @@ function deleteRoute(ctx: ServiceContext, kind: string, rules: DeletableKind): R
           throw new ApiError(409, "HAS_REFERENCES", "This record is still referenced.", { breakdown: breakdownOf(refs), mode: "informational" });
         }
         // The records that name it keep their reference, as the user was told; the record stays
-        // behind, marked deleted, so they can still show its name.
-        ctx.store.update(rules.type, id, deletedMark());
+        // behind, marked deleted, so they can still show its name. Its documents go.
+        ctx.store.update(rules.type, id, { ...deletedMark(), attachments: [] });
+        releaseFiles(ctx, filesNamedBy(ctx, [record]));
         return ok(null, "Deleted");
       }
-      removeDocumentsOf(ctx, record);
       ctx.store.remove(rules.type, id);
+      releaseFiles(ctx, filesNamedBy(ctx, [record]));
       return ok(null, "Deleted");
     },
   });

@@ -13,3 +13,8 @@ export function newObjectId(): string {
 }
 
 export const isObjectId = isObjectIdString;
+
+/** An identifier of the same shape that nobody can guess from another one: all random. */
+export function unguessableObjectId(): string {
+  return randomBytes(12).toString("hex");
+}

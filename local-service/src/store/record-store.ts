@@ -1,4 +1,4 @@
-import { newObjectId } from "./object-id.ts";
+import { newObjectId, unguessableObjectId } from "./object-id.ts";
 
 /** Every record belongs to one firm and is addressed by `_id`. */
 export interface StoredRecord {
@@ -18,6 +18,9 @@ export type NewRecord = Omit<StoredRecord, "_id"> & { _id?: string };
 export class RecordStore {
   private collections = new Map<string, Map<string, StoredRecord>>();
 
+  /** `unguessableKinds`: kinds whose new records get random ids, never one near another's. */
+  constructor(private readonly unguessableKinds: ReadonlySet<string> = new Set()) {}
+
   private collection(kind: string): Map<string, StoredRecord> {
     let records = this.collections.get(kind);
     if (!records) {
@@ -29,7 +32,8 @@ export class RecordStore {
 
   insert(kind: string, record: NewRecord): StoredRecord {
     const now = new Date().toISOString();
-    const stored = { createdAt: now, updatedAt: now, ...structuredClone(record), _id: record._id ?? newObjectId() } as StoredRecord;
+    const _id = record._id ?? (this.unguessableKinds.has(kind) ? unguessableObjectId() : newObjectId());
+    const stored = { createdAt: now, updatedAt: now, ...structuredClone(record), _id } as StoredRecord;
     this.collection(kind).set(stored._id, stored);
     return structuredClone(stored);
   }
@@ -71,6 +75,14 @@ export class RecordStore {
   /** Removes one record; false when there was none. */
   remove(kind: string, id: string): boolean {
     return this.collections.get(kind)?.delete(id) ?? false;
+  }
+
+  /**
+   * Visits every record of every kind as stored, without copying: for scans over the whole store
+   * (which records name a file). The visitor must not change what it is shown.
+   */
+  forEachRecord(visit: (kind: string, record: Readonly<StoredRecord>) => void): void {
+    for (const [kind, records] of this.collections) for (const record of records.values()) visit(kind, record);
   }
 
   clear(): void {

@@ -57,6 +57,20 @@ function probe(ws: WebSocket): SocketProbe {
   };
 }
 
+/** Signs a demo user in at a stand-in running elsewhere (a process of its own) and answers its session token. */
+export async function sessionTokenAt(url: string, user: DemoUser): Promise<string> {
+  const reply = await fetch(`${url}/api/auth/login`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ firmUsername: "demo", username: user, password: demoPassword(user) }),
+  });
+  const cookie = reply.headers.get("set-cookie")!.split(";")[0]!;
+  const socket = probe(new WebSocket(`${url.replace("http", "ws")}/ws?v=1.1.77`, { headers: { Origin: url, Cookie: cookie } }));
+  const init = await socket.nextFrame();
+  socket.ws.close();
+  return init.payload.currentSession;
+}
+
 /** A running stand-in on a free loopback port, serving a tiny web build of its own. */
 export async function startFixture(overrides: Partial<ServiceConfig> = {}): Promise<Fixture> {
   const distDir = await mkdtemp(path.join(os.tmpdir(), "vornhal-dist-"));

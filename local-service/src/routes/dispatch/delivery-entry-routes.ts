@@ -3,7 +3,8 @@ import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
-import { storeDocuments } from "../master-records/attachments-routes.ts";
+import { keepUploads } from "../../files/file-store.ts";
+import { severalFilesBodyLimitBytes } from "../../http/multipart-form.ts";
 import { formFiles, uploaderOf } from "../sales/enquiry-documents.ts";
 import { idsOf, textOf } from "../sales/analytics-sources.ts";
 import { deliveryEntryKind } from "../orders/delivery-entries.ts";
@@ -15,9 +16,6 @@ import { stockTreeOf } from "./stock-ledger.ts";
 
 const lineRequest = z.object({ orderProductId: z.string({ error: "orderProductId is required" }), makeId: z.string().min(1).nullish() });
 
-/** Several files of up to 50 MB each, and the form around them. */
-const entryFormLimitBytes = 10 * 50 * 1024 * 1024 + 1024 * 1024;
-
 /** The lookups of the entry form and the posting of delivery and return entries, stored pending. */
 export function deliveryEntryRoutes(ctx: ServiceContext): Route[] {
   const post = (isReturn: boolean): Route =>
@@ -25,12 +23,14 @@ export function deliveryEntryRoutes(ctx: ServiceContext): Route[] {
       path: `/api/v1/inventory/delivery/${isReturn ? "generate-return" : "generate"}`,
       access: isReturn ? deliveryRights.return : deliveryRights.deliver,
       body: "json-or-multipart",
-      multipartLimitBytes: entryFormLimitBytes,
-      handle: async ({ body, form, session, user }) => {
+      // Several files of up to 50 MB each, together no more than one record's documents.
+      multipartLimitBytes: severalFilesBodyLimitBytes,
+      // No await from here on: the order is checked as it is when the entry is written.
+      handle: ({ body, form, session, user }) => {
         const request = readEntryRequest(body, form);
         const files = formFiles(form);
         const { order, lines } = checkEntry(ctx, session.firmId, user, request, { isReturn, fileCount: files.length });
-        const attachments = files.length > 0 ? await storeDocuments(ctx, uploaderOf(session.firmId, user), files) : [];
+        const attachments = files.length > 0 ? keepUploads(ctx, uploaderOf(session.firmId, user), files) : [];
         const entry = ctx.store.insert(deliveryEntryKind, {
           firmId: session.firmId,
           orderId: order._id,

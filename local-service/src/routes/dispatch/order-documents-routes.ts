@@ -4,7 +4,10 @@ import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
-import { documentDownload, fileUploadKind, listedDocuments, storeDocuments } from "../master-records/attachments-routes.ts";
+import { releaseFiles } from "../../files/file-references.ts";
+import { keepUploads } from "../../files/file-store.ts";
+import { severalFilesBodyLimitBytes } from "../../http/multipart-form.ts";
+import { documentDownload, listedDocuments } from "../master-records/attachments-routes.ts";
 import { formFiles, idList, requireListedFile, uploaderOf } from "../sales/enquiry-documents.ts";
 import { orderKind } from "../sales/enquiry-store.ts";
 import { orderFileRequest, requireOrderOf } from "./order-of-request.ts";
@@ -16,11 +19,6 @@ const session = (permission: DocumentRight) => ({ kind: "session", permissions: 
 const quotationFileIds = (order: StoredRecord) => idList(order.attachments);
 /** The files attached to the order itself after conversion. */
 const additionalFileIds = (order: StoredRecord) => idList(order.additionalAttachments);
-
-/** Removes the files uploaded to the order as its additional attachments: they belong to it alone. */
-export function removeAdditionalAttachments(ctx: ServiceContext, order: StoredRecord): void {
-  for (const fileId of additionalFileIds(order)) ctx.store.remove(fileUploadKind, fileId);
-}
 
 /** `info` lists one group of an order's files and `stream` reads one of them, and no other file. */
 function fileReadRoutes(ctx: ServiceContext, base: string, right: DocumentRight, fileIdsOf: (order: StoredRecord) => string[]): Route[] {
@@ -52,12 +50,15 @@ export function orderDocumentsRoutes(ctx: ServiceContext): Route[] {
       path: `${additional}/add`,
       access: session("sales.addAdditionalAttachments"),
       body: "multipart",
-      handle: async ({ form, session, user }) => {
+      // A drop of several files travels in one request.
+      multipartLimitBytes: severalFilesBodyLimitBytes,
+      // No await from here on: the files join the order's list as it is when they are added.
+      handle: ({ form, session, user }) => {
         const order = requireOrderOf(ctx, session.firmId, form?.fields, "id");
         const files = formFiles(form);
         if (files.length === 0) throw new ApiError(400, "NO_FILES", "Attach at least one file in the field `files`.");
         // Each file is held to 50 MB by the form reader; the type is decided from the bytes.
-        const added = await storeDocuments(ctx, uploaderOf(session.firmId, user), files);
+        const added = keepUploads(ctx, uploaderOf(session.firmId, user), files);
         const fileIds = [...additionalFileIds(order), ...added];
         ctx.store.update(orderKind, order._id, { additionalAttachments: fileIds });
         return ok({ attachments: listedDocuments(ctx, fileIds) }, "Files uploaded");
@@ -70,8 +71,7 @@ export function orderDocumentsRoutes(ctx: ServiceContext): Route[] {
         const order = requireOrderOf(ctx, session.firmId, body, "id");
         const fileId = requireListedFile(additionalFileIds(order), parseBody(orderFileRequest, body).fileId);
         ctx.store.update(orderKind, order._id, { additionalAttachments: additionalFileIds(order).filter((id) => id !== fileId) });
-        // The file was uploaded to this order alone, so it goes with its link.
-        ctx.store.remove(fileUploadKind, fileId);
+        releaseFiles(ctx, [fileId]);
         return ok(null, "Attachment removed");
       },
     }),

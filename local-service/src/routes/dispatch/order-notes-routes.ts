@@ -5,7 +5,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { documentDownload, listedDocuments } from "../master-records/attachments-routes.ts";
 import { idList, requireListedFile } from "../sales/enquiry-documents.ts";
-import { noteSaveOf } from "../sales/note-save.ts";
+import { saveNote } from "../sales/note-save.ts";
 import { orderNoteKind } from "../sales/enquiry-store.ts";
 import { orderFileRequest, requireOrderOf } from "./order-of-request.ts";
 
@@ -56,13 +56,14 @@ export function orderNotesRoutes(ctx: ServiceContext): Route[] {
       path: `${base}/save`,
       access: writers,
       body: "multipart",
-      handle: async ({ form, session, user }) => {
+      handle: ({ form, session, user }) => {
         const order = requireOrderOf(ctx, session.firmId, form?.fields, "orderId");
         const note = noteOf(ctx, order);
         // Only the order's own files can be removed; the carried ones belong to the enquiry.
-        const change = await noteSaveOf(ctx, form, session.firmId, user, idList(note?.fileIds));
-        if (note) ctx.store.update(orderNoteKind, note._id, change);
-        else ctx.store.insert(orderNoteKind, { firmId: session.firmId, orderId: order._id, carriedHtml: "", carriedFileIds: [], ...change });
+        saveNote(ctx, form, session.firmId, user, idList(note?.fileIds), (change) => {
+          if (note) ctx.store.update(orderNoteKind, note._id, change);
+          else ctx.store.insert(orderNoteKind, { firmId: session.firmId, orderId: order._id, carriedHtml: "", carriedFileIds: [], ...change });
+        });
         return ok(null, "Note saved");
       },
     }),

@@ -1,15 +1,13 @@
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import type { ServiceContext } from "../../service-context.ts";
-import { storeDocuments } from "../master-records/attachments-routes.ts";
+import { keepUploads } from "../../files/file-store.ts";
+import { severalFilesBodyLimitBytes } from "../../http/multipart-form.ts";
 import { formFiles, uploaderOf } from "../sales/enquiry-documents.ts";
 import { stockArrivalKind, textOf } from "../sales/analytics-sources.ts";
 import { checkReturn } from "./arrival-return-checks.ts";
 import { firmDayOf } from "../../util/firm-day.ts";
 import { readReturnRequest } from "./arrival-return-request.ts";
-
-/** Several files of up to 50 MB each, and the form around them. */
-const returnFormLimitBytes = 10 * 50 * 1024 * 1024 + 1024 * 1024;
 
 /** Goods received against a purchase order sent back to its supplier: a reverse arrival, pending approval. */
 export function arrivalReturnRoutes(ctx: ServiceContext): Route[] {
@@ -18,12 +16,14 @@ export function arrivalReturnRoutes(ctx: ServiceContext): Route[] {
       path: "/api/v1/inventory/arrival/generate-return",
       access: { kind: "session", permissions: ["inventory.generateReturnArrivalRequest"] },
       body: "json-or-multipart",
-      multipartLimitBytes: returnFormLimitBytes,
-      handle: async ({ body, form, session, user }) => {
+      // Several files of up to 50 MB each, together no more than one record's documents.
+      multipartLimitBytes: severalFilesBodyLimitBytes,
+      // No await from here on: what may still be returned is checked as it is when the entry is written.
+      handle: ({ body, form, session, user }) => {
         const request = readReturnRequest(body, form);
         const files = formFiles(form);
         const { order, invoiceDate, lines } = checkReturn(ctx, session.firmId, user, request, { fileCount: files.length });
-        const attachments = files.length > 0 ? await storeDocuments(ctx, uploaderOf(session.firmId, user), files) : [];
+        const attachments = files.length > 0 ? keepUploads(ctx, uploaderOf(session.firmId, user), files) : [];
         const invoiceNo = request.invoiceNo?.trim();
         const notes = request.notes?.trim();
         const arrival = ctx.store.insert(stockArrivalKind, {

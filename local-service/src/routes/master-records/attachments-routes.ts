@@ -4,19 +4,20 @@ import { ApiError, notFound } from "../../http/api-error.ts";
 import { blob, ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
-import type { UploadedFile } from "../../http/multipart-form.ts";
+import { formLimitFor, recordDocumentsLimitBytes } from "../../http/multipart-form.ts";
+import { releaseFiles } from "../../files/file-references.ts";
+import { keepUploads, storedFileBytes } from "../../files/file-store.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { recordKinds } from "../record-kinds.ts";
 import { requireObjectId } from "../records-routes.ts";
-import { documentTypeOf } from "./document-type.ts";
 import { requireOwnRecord } from "./party-writes.ts";
 import { sourcingAttachmentOwners } from "../procurement/sourcing-attachment-owners.ts";
 import { purchaseOrderAttachmentOwner } from "../procurement/purchase-order-attachment-owner.ts";
 
 export const fileUploadKind = "FileUpload";
 /** All documents of one record together; a single file is capped at 50 MB by the form reader. */
-export const recordAttachmentLimitBytes = 200 * 1024 * 1024;
+export const recordAttachmentLimitBytes = recordDocumentsLimitBytes;
 export const maxAttachmentsPerRecord = 100;
 
 interface AttachmentOwner {
@@ -50,37 +51,7 @@ const owners: readonly AttachmentOwner[] = [
   purchaseOrderAttachmentOwner,
 ];
 
-/** The file bytes of each running service, by file id; the store keeps only what the list shows. */
-const bytesByService = new WeakMap<ServiceContext, Map<string, Uint8Array>>();
-function fileBytes(ctx: ServiceContext): Map<string, Uint8Array> {
-  let files = bytesByService.get(ctx);
-  if (!files) bytesByService.set(ctx, (files = new Map()));
-  return files;
-}
-
-/** Lets go of the bytes of files whose records are gone (a reset back to the seed drops them all). */
-function dropOrphanedBytes(ctx: ServiceContext): void {
-  const files = fileBytes(ctx);
-  for (const id of files.keys()) if (!ctx.store.get(fileUploadKind, id)) files.delete(id);
-}
-
 const ids = (value: unknown): string[] => (Array.isArray(value) ? value.map(String) : []);
-
-/** Deletes a record's documents with it: their entries and their bytes, so the storage use drops. */
-export function removeDocumentsOf(ctx: ServiceContext, record: StoredRecord): void {
-  for (const fileId of ids(record.attachments)) {
-    ctx.store.remove(fileUploadKind, fileId);
-    fileBytes(ctx).delete(fileId);
-  }
-}
-
-/** A file name as the client may show it: no folders, no control characters, at most 200 characters. */
-export function cleanFilename(raw: string): string {
-  // eslint-disable-next-line no-control-regex
-  const base = raw.split(/[\\/]/).pop()!.replace(/[\u0000-\u001f\u007f]/g, "").trim();
-  return (base || "file").slice(0, 200);
-}
-
 
 /** The list entries of stored files, in the order of their ids; ids without a file are left out. */
 export function listedDocuments(ctx: ServiceContext, fileIds: unknown) {
@@ -99,44 +70,12 @@ export function listedDocuments(ctx: ServiceContext, fileIds: unknown) {
 
 const listed = (ctx: ServiceContext, record: StoredRecord, field = "attachments") => listedDocuments(ctx, record[field]);
 
-/** The bytes of a stored file: those kept here, or those the seed put in its record. */
-export function documentBytes(ctx: ServiceContext, fileId: string): Uint8Array | undefined {
-  const file = ctx.store.get(fileUploadKind, fileId);
-  if (!file) return undefined;
-  return fileBytes(ctx).get(fileId) ?? (file.bytes instanceof Uint8Array ? file.bytes : undefined);
-}
-
 /** A stored file as a download: 404 when it or its bytes are gone. */
 export function documentDownload(ctx: ServiceContext, fileId: string) {
   const file = ctx.store.get(fileUploadKind, fileId);
-  const bytes = documentBytes(ctx, fileId);
+  const bytes = storedFileBytes(ctx, fileId);
   if (!file || !bytes) throw notFound("Attachment");
   return blob(bytes, String(file.mimeType), String(file.filename));
-}
-
-export interface Uploader {
-  readonly firmId: string;
-  readonly userId: string;
-  readonly name: string;
-}
-
-/** Keeps uploaded files as the firm's documents, each typed by its bytes; returns their new ids. */
-export async function storeDocuments(ctx: ServiceContext, uploader: Uploader, files: readonly UploadedFile[]): Promise<string[]> {
-  dropOrphanedBytes(ctx);
-  const contents = await Promise.all(files.map((file) => file.read()));
-  return files.map((file, i) => {
-    const stored = ctx.store.insert(fileUploadKind, {
-      firmId: uploader.firmId,
-      filename: cleanFilename(file.filename),
-      // Decided from the bytes, never from what the uploader declared.
-      mimeType: documentTypeOf(contents[i]!),
-      size: contents[i]!.length,
-      uploadedBy: uploader.userId,
-      uploadedByName: uploader.name,
-    });
-    fileBytes(ctx).set(stored._id, contents[i]!);
-    return stored._id;
-  });
 }
 
 /** The sum of the sizes of the listed files. */
@@ -191,7 +130,7 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
         const record = writableRecordOf(session.firmId, request.id);
         const fileId = attachedFile(record, request.fileId);
         ctx.store.update(owner.type, record._id, { [field]: ids(record[field]).filter((id) => id !== fileId) });
-        removeDocumentsOf(ctx, { ...record, attachments: [fileId] });
+        releaseFiles(ctx, [fileId]);
         return ok(null, "Attachment removed");
       },
     }),
@@ -200,8 +139,9 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
       access: writers,
       body: "multipart",
       // Several files may travel together, up to what one record may hold.
-      multipartLimitBytes: recordAttachmentLimitBytes + 1024 * 1024,
-      handle: async ({ form, session, user }) => {
+      multipartLimitBytes: formLimitFor(limitBytes),
+      // No await from here on: the record is checked as it is when its files are added.
+      handle: ({ form, session, user }) => {
         const record = writableRecordOf(session.firmId, form?.fields.id);
         const files = (form?.files ?? []).filter((file) => file.field === "files");
         if (files.length === 0) throw new ApiError(400, "NO_FILES", "Attach at least one file in the field `files`.");
@@ -214,7 +154,7 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
           const limitMb = Math.round(limitBytes / (1024 * 1024));
           throw new ApiError(413, "RECORD_LIMIT", `These files would take the record's documents over ${limitMb} MB. Remove some first.`);
         }
-        const added = await storeDocuments(ctx, { firmId: session.firmId, userId: session.userId, name: uploaderName(user) }, files);
+        const added = keepUploads(ctx, { firmId: session.firmId, userId: session.userId, name: uploaderName(user) }, files);
         const updated = ctx.store.update(owner.type, record._id, { [field]: [...ids(record[field]), ...added] });
         return ok({ attachments: listed(ctx, updated!, field) }, "Files uploaded successfully");
       },
@@ -222,7 +162,23 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
   ];
 }
 
-/** The documents of product codes, product heads and makes, kept in memory. */
+/** A list of files on one kind of record, and who may open the files in it. */
+export interface FileShelf {
+  readonly type: string;
+  readonly readers: readonly PermissionPath[];
+  readonly fileIds: (record: StoredRecord) => string[];
+}
+
+/** The document lists of the records that keep documents through these requests. */
+export function documentShelves(): FileShelf[] {
+  return owners.map((owner) => ({
+    type: owner.type,
+    readers: owner.readers ?? recordKinds[owner.kind]!.readPermissions,
+    fileIds: (record) => ids(record[owner.field ?? "attachments"]),
+  }));
+}
+
+/** The documents of product codes, product heads, makes, sourcing records and purchase orders. */
 export function attachmentsRoutes(ctx: ServiceContext): Route[] {
   return owners.flatMap((owner) => ownerRoutes(ctx, owner));
 }

@@ -10,7 +10,7 @@ import { isDeleted, isLive } from "../deleted-records.ts";
 import { codesOfHead, nameReader } from "../sales/analytics-sources.ts";
 import { orderKind, orderNoteKind, requireNoOtherLiveOrder } from "../sales/enquiry-store.ts";
 import { pendingArrivalsByCode, stockByCode } from "../dispatch/delivery-desk-stock.ts";
-import { removeAdditionalAttachments } from "../dispatch/order-documents-routes.ts";
+import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
 import { deliveryStateOf } from "../dispatch/order-line-delivered.ts";
 import { orderFilterSchema, orderMatches } from "./order-filter.ts";
 import { orderRights } from "./order-rights.ts";
@@ -110,9 +110,12 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
         if (deliveryStateOf(ctx, session.firmId, order).holdsDeliveredStock) {
           throw new ApiError(409, "STOCK_NOT_RETURNED", "Return all delivered stock before permanent deletion");
         }
-        for (const note of ctx.store.list(orderNoteKind, session.firmId, (record) => record.orderId === order._id)) ctx.store.remove(orderNoteKind, note._id);
-        removeAdditionalAttachments(ctx, order);
+        const notes = ctx.store.list(orderNoteKind, session.firmId, (record) => record.orderId === order._id);
+        const files = filesNamedBy(ctx, [order, ...notes]);
+        for (const note of notes) ctx.store.remove(orderNoteKind, note._id);
         ctx.store.remove(orderKind, order._id);
+        // Its files go with it, unless the enquiry or another record still names them.
+        releaseFiles(ctx, files);
         return ok(null, "Order permanently deleted");
       },
     }),

@@ -1,5 +1,6 @@
 import { purchaseOrderListRequest } from "@vornhal/model/records/purchaseOrderList";
 import { z } from "zod";
+import { releaseFiles } from "../../files/file-references.ts";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -7,6 +8,7 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { deletedMark } from "../deleted-records.ts";
 import { hasArrivals } from "../inventory/po-arrival-lines.ts";
+import { idList } from "../sales/enquiry-documents.ts";
 import { purchaseOrderPage } from "./purchase-order-drafts.ts";
 import { purchaseOrderKind } from "./purchase-order-store.ts";
 import { requireLivePurchaseOrder } from "./purchase-order-view-routes.ts";
@@ -36,7 +38,9 @@ export function purchaseOrderListRoutes(ctx: ServiceContext): Route[] {
         if (order.currentStatus === "partiallyArrived" || order.currentStatus === "arrived" || hasArrivals(ctx, order)) {
           throw new ApiError(409, "PO_HAS_ARRIVALS", "Stock has been recorded against this purchase order, so it cannot be deleted.");
         }
-        ctx.store.update(purchaseOrderKind, order._id, deletedMark());
+        // The order stays behind, marked deleted, for the names others show; its documents go.
+        ctx.store.update(purchaseOrderKind, order._id, { ...deletedMark(), attachments: [] });
+        releaseFiles(ctx, idList(order.attachments));
         return ok(null, "Purchase order deleted.");
       },
     }),

@@ -1,4 +1,5 @@
 import { z } from "zod";
+import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -85,8 +86,10 @@ export function rfqCartRoutes(ctx: ServiceContext): Route[] {
         const remaining = ids(invitation.lineItemIds).filter((id) => id !== lineItemId);
         if (remaining.length === ids(invitation.lineItemIds).length) throw new ApiError(404, "NOT_FOUND", "This vendor has no such line.");
         // A vendor goes with its last line; a line no vendor asks for any more leaves the cart.
-        if (remaining.length === 0) ctx.store.remove(vendorInvitationKind, invitation._id);
-        else ctx.store.update(vendorInvitationKind, invitation._id, { lineItemIds: remaining, updatedBy: user._id });
+        if (remaining.length === 0) {
+          ctx.store.remove(vendorInvitationKind, invitation._id);
+          releaseFiles(ctx, filesNamedBy(ctx, [invitation]));
+        } else ctx.store.update(vendorInvitationKind, invitation._id, { lineItemIds: remaining, updatedBy: user._id });
         const stillWanted = ctx.store.list(vendorInvitationKind, event.firmId, (other) => other.eventId === event._id && ids(other.lineItemIds).includes(lineItemId));
         const lineItems = stillWanted.length > 0 ? eventLinesOf(event) : eventLinesOf(event).filter((line) => line._id !== lineItemId);
         recordOnEvent(ctx, event, { by: user._id, action: "matrix-change", fromStatus: "draft", toStatus: "draft" }, { lineItems });

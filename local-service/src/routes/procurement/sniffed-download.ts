@@ -3,7 +3,7 @@ import { blob } from "../../http/reply.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { fileKind } from "../../users/user-records.ts";
 import { sniffFileType } from "../../util/sniff-file-type.ts";
-import { documentBytes } from "../master-records/attachments-routes.ts";
+import { storedFileBytes } from "../../files/file-store.ts";
 
 /**
  * A stored file of the firm as a download, typed by what its bytes show: a supplier's claim
@@ -11,7 +11,7 @@ import { documentBytes } from "../master-records/attachments-routes.ts";
  */
 export function sniffedDownload(ctx: ServiceContext, firmId: string, fileId: string) {
   const file = ctx.store.get(fileKind, fileId);
-  const bytes = file?.firmId === firmId ? documentBytes(ctx, fileId) : undefined;
+  const bytes = file?.firmId === firmId ? storedFileBytes(ctx, fileId) : undefined;
   if (!file || !bytes) throw notFound("File");
   return blob(bytes, sniffFileType(bytes) ?? "application/octet-stream", String(file.filename ?? "file"));
 }

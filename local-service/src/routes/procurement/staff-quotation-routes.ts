@@ -7,9 +7,11 @@ import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { newObjectId } from "../../store/object-id.ts";
-import { fileUploadKind, listedDocuments, storeDocuments } from "../master-records/attachments-routes.ts";
-import { requireOwnIds, requireOwnRecord } from "../master-records/party-writes.ts";
-import { formFiles, uploaderOf } from "../sales/enquiry-documents.ts";
+import { keepUploads } from "../../files/file-store.ts";
+import { listedDocuments } from "../master-records/attachments-routes.ts";
+import { requireListableFiles } from "../listable-files.ts";
+import { requireOwnRecord } from "../master-records/party-writes.ts";
+import { formFiles, idList, uploaderOf } from "../sales/enquiry-documents.ts";
 import { sourcingEventKind, vendorInvitationKind } from "./sourcing-store.ts";
 import { recordStaffQuotation } from "./sourcing-transitions.ts";
 import { requireInvitationLines, requireStaffMayQuote } from "./staff-quotation-rules.ts";
@@ -27,11 +29,11 @@ export function staffQuotationRoutes(ctx: ServiceContext): Route[] {
       body: "multipart",
       // Up to a quotation's ten files of 50 MB each in one request.
       multipartLimitBytes: MAX_QUOTATION_ATTACHMENTS * uploadFileLimitBytes + 1024 * 1024,
-      handle: async ({ form, session, user }) => {
+      handle: ({ form, session, user }) => {
         const files = formFiles(form);
         if (files.length === 0) throw new ApiError(400, "NO_FILES", "Attach at least one file in the field `files`.");
         if (files.length > MAX_QUOTATION_ATTACHMENTS) throw new ApiError(400, "TOO_MANY_FILES", `Maximum ${MAX_QUOTATION_ATTACHMENTS} attachments allowed`);
-        const added = await storeDocuments(ctx, uploaderOf(session.firmId, user), files);
+        const added = keepUploads(ctx, uploaderOf(session.firmId, user), files);
         const listed = listedDocuments(ctx, added).map((file) => ({ id: file._id, filename: file.filename, size: file.size }));
         return ok(null, plural(listed.length), { files: listed });
       },
@@ -45,7 +47,9 @@ export function staffQuotationRoutes(ctx: ServiceContext): Route[] {
         const event = requireOwnRecord(ctx, sourcingEventKind, session.firmId, invitation.eventId, "Enquiry");
         requireStaffMayQuote(ctx, event, invitation);
         requireInvitationLines(invitation, quotation.lines);
-        const attachments = requireOwnIds(ctx, fileUploadKind, session.firmId, quotation.attachments, "attachment");
+        // Files the quotation had stay; new ones must be the user's own uploads or files they may open.
+        const before = invitation.quotation as { attachments?: unknown } | null | undefined;
+        const attachments = requireListableFiles(ctx, user, quotation.attachments, idList(before?.attachments));
         recordStaffQuotation(
           ctx,
           event,

@@ -5,7 +5,10 @@ import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
-import { documentDownload, fileUploadKind, listedDocuments, storeDocuments, totalSize } from "../master-records/attachments-routes.ts";
+import { releaseFiles } from "../../files/file-references.ts";
+import { keepUploads } from "../../files/file-store.ts";
+import { formLimitFor } from "../../http/multipart-form.ts";
+import { documentDownload, fileUploadKind, listedDocuments, totalSize } from "../master-records/attachments-routes.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { reviseEnquiry } from "./enquiry-edit-log.ts";
 import { enquiryFileRequest, enquiryReaders, formFiles, idList, requireListedFile, uploaderOf } from "./enquiry-documents.ts";
@@ -54,8 +57,9 @@ export function enquiryAttachmentsRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session, user }) => {
         const enquiry = enquiryById(ctx, session.firmId, body);
         const fileId = requireListedFile(attachedIds(enquiry), parseBody(enquiryFileRequest("id"), body).fileId);
-        // Only the link goes: the file may also be a product's document or another enquiry's.
         reviseEnquiry(ctx, enquiry, { attachments: attachedIds(enquiry).filter((id) => id !== fileId) }, user._id);
+        // The file goes too, unless it is also a product's document or another record's.
+        releaseFiles(ctx, [fileId]);
         return ok(null, "Attachment removed");
       },
     }),
@@ -63,7 +67,9 @@ export function enquiryAttachmentsRoutes(ctx: ServiceContext): Route[] {
       path: `${base}/add`,
       access: writers,
       body: "multipart",
-      handle: async ({ form, session, user }) => {
+      multipartLimitBytes: formLimitFor(enquiryAttachmentLimitBytes),
+      // No await from here on: the limit and the new version are those of the enquiry as it is now.
+      handle: ({ form, session, user }) => {
         const enquiry = enquiryById(ctx, session.firmId, form?.fields);
         const files = formFiles(form);
         if (files.length === 0) throw new ApiError(400, "NO_FILES", "Attach at least one file in the field `files`.");
@@ -76,7 +82,7 @@ export function enquiryAttachmentsRoutes(ctx: ServiceContext): Route[] {
             `Cannot upload: already ${megabytes(used)} MB attached, adding ${megabytes(adding)} MB would exceed the 20 MB limit.`,
           );
         }
-        const added = await storeDocuments(ctx, uploaderOf(session.firmId, user), files);
+        const added = keepUploads(ctx, uploaderOf(session.firmId, user), files);
         reviseEnquiry(ctx, enquiry, { attachments: [...attachedIds(enquiry), ...added] }, user._id);
         return ok({ attachments: listedDocuments(ctx, [...attachedIds(enquiry), ...added]) }, "Files uploaded");
       },

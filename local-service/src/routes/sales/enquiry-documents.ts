@@ -3,7 +3,8 @@ import { ApiError, notFound } from "../../http/api-error.ts";
 import type { MultipartBody, UploadedFile } from "../../http/multipart-form.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
-import { uploaderName, type Uploader } from "../master-records/attachments-routes.ts";
+import type { Uploader } from "../../files/file-store.ts";
+import { uploaderName } from "../master-records/attachments-routes.ts";
 import { requireObjectId } from "../records-routes.ts";
 
 /** Reading an enquiry's documents needs the right to see enquiries. */

@@ -7,8 +7,10 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { newObjectId } from "../../store/object-id.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
-import { fileKind } from "../../users/user-records.ts";
+import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
+import { requireListableFiles } from "../listable-files.ts";
 import { requireOwnIds, requireOwnRecord } from "../master-records/party-writes.ts";
+import { idList } from "./enquiry-documents.ts";
 import { draftEditors, draftKind } from "./enquiry-draft-routes.ts";
 import { parseEnquiryBody } from "./enquiry-form-checks.ts";
 import { insertEnquiry } from "./enquiry-form-routes.ts";
@@ -18,20 +20,20 @@ type Line = Record<string, unknown>;
 
 const present = (...ids: Array<string | undefined>) => ids.filter((id): id is string => id !== undefined);
 
-/** A draft may leave things unchosen, but what it names must be the firm's own. */
-function checkDraftReferences(ctx: ServiceContext, firmId: string, draft: DraftUpdate): void {
+/** A draft may leave things unchosen, but what it names must be the firm's own, and its files ones the user may list. */
+function checkDraftReferences(ctx: ServiceContext, firmId: string, draft: DraftUpdate, user: StoredRecord, stored: StoredRecord): void {
   const lines = draft.products;
   const references: Array<[kind: string, ids: string[], what: string]> = [
     ["Customer", present(draft.idOfCustomer), "customer"],
     ["ContactPerson", present(draft.idOfContactPerson), "contact person"],
     ["EnquiryFolder", present(draft.idOfEnquiryFolder), "enquiry folder"],
-    [fileKind, draft.attachments, "attachment"],
     ["ProductHead", present(...lines.map((line) => line.productCategory)), "product category"],
     ["ProductCode", present(...lines.map((line) => line.idOfProductCode)), "product code"],
     ["ProductUnit", present(...lines.map((line) => line.unit)), "unit"],
     ["Make", lines.flatMap((line) => line.make), "make"],
   ];
   for (const [kind, ids, what] of references) requireOwnIds(ctx, kind, firmId, ids, what);
+  requireListableFiles(ctx, user, draft.attachments, idList(stored.attachments));
 }
 
 const isBlank = (value: unknown) => value === undefined || value === null || (typeof value === "string" && value.trim() === "");
@@ -90,7 +92,7 @@ export function enquiryDraftFormRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session, user }) => {
         const { _id, ...values } = parseEnquiryBody(enquiryDraftUpdateRequest, body);
         const draft = requireOwnRecord(ctx, draftKind, session.firmId, _id, "Draft");
-        checkDraftReferences(ctx, session.firmId, { _id, ...values });
+        checkDraftReferences(ctx, session.firmId, { _id, ...values }, user, draft);
         // The form's values are the whole draft: what it leaves out is cleared.
         const saved = ctx.store.update(draftKind, draft._id, {
           idOfCustomer: values.idOfCustomer,
@@ -104,6 +106,7 @@ export function enquiryDraftFormRoutes(ctx: ServiceContext): Route[] {
           products: values.products.map((line) => ({ _id: newObjectId(), ...line })),
           updatedBy: user._id,
         })!;
+        releaseFiles(ctx, idList(draft.attachments).filter((id) => !idList(values.attachments).includes(id)));
         return ok({ _id: saved._id }, "Draft updated successfully");
       },
     }),
@@ -115,8 +118,9 @@ export function enquiryDraftFormRoutes(ctx: ServiceContext): Route[] {
         const draft = requireOwnRecord(ctx, draftKind, session.firmId, _id, "Draft");
         const missing = missingForEnquiry(draft);
         if (missing) throw new ApiError(400, "INVALID_ENQUIRY", missing);
-        const enquiry = insertEnquiry(ctx, session.firmId, formOfDraft(draft), user._id);
+        const enquiry = insertEnquiry(ctx, session.firmId, formOfDraft(draft), user, idList(draft.attachments));
         ctx.store.remove(draftKind, draft._id);
+        releaseFiles(ctx, filesNamedBy(ctx, [draft]));
         return ok({ _id: enquiry._id }, "Enquiry created successfully");
       },
     }),

@@ -1,4 +1,5 @@
 import { z } from "zod";
+import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -20,6 +21,7 @@ export function enquiryDraftRoutes(ctx: ServiceContext): Route[] {
         const { _id } = parseBody(z.object({ _id: z.unknown() }), body);
         const draft = requireOwnRecord(ctx, draftKind, session.firmId, _id, "Draft");
         ctx.store.remove(draftKind, draft._id);
+        releaseFiles(ctx, filesNamedBy(ctx, [draft]));
         return ok({ _id: draft._id }, "Draft deleted");
       },
     }),

@@ -3,10 +3,8 @@ import type { z } from "zod";
 import { ApiError } from "../../http/api-error.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
-import { fileKind } from "../../users/user-records.ts";
 import { isLive } from "../deleted-records.ts";
 import { makesOfHead } from "../makes-of-head.ts";
-import { requireOwnIds } from "../master-records/party-writes.ts";
 
 const refuse = (message: string): never => {
   throw new ApiError(400, "INVALID_ENQUIRY", message);
@@ -74,7 +72,7 @@ export function checkLine(ctx: ServiceContext, firmId: string, line: CheckedProd
 
 /**
  * Checks what an enquiry form names against the firm's records: the customer, a contact person
- * of that customer, the folder, the attached files, and per line a code (of the chosen head), a
+ * of that customer, the folder, and per line a code (of the chosen head), a
  * unit the code allows, makes the head allows and a quantity above 0.
  */
 export function checkEnquiryReferences(ctx: ServiceContext, firmId: string, form: EnquiryForm): void {
@@ -84,6 +82,5 @@ export function checkEnquiryReferences(ctx: ServiceContext, firmId: string, form
   if (form.idOfEnquiryFolder !== undefined && !liveRecordOf(ctx, "EnquiryFolder", firmId, form.idOfEnquiryFolder)) {
     refuse("Unknown enquiry folder.");
   }
-  requireOwnIds(ctx, fileKind, firmId, form.attachments, "attachment");
   form.products.forEach((line, index) => checkLine(ctx, firmId, line, index));
 }

@@ -7,7 +7,10 @@ import type { ServiceContext } from "../../service-context.ts";
 import { newObjectId } from "../../store/object-id.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { permissionsOf } from "../../users/user-records.ts";
+import { releaseFiles } from "../../files/file-references.ts";
+import { requireListableFiles } from "../listable-files.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
+import { idList } from "./enquiry-documents.ts";
 import { reviseEnquiry } from "./enquiry-edit-log.ts";
 import { checkEnquiryReferences, parseEnquiryBody } from "./enquiry-form-checks.ts";
 import { requireEnquiryNotQueued } from "./enquiry-queue-lock.ts";
@@ -24,9 +27,14 @@ export function storedFormFields({ idOfEnquiryFolder, products, ...header }: Enq
   };
 }
 
-/** A new pending enquiry of the firm, created by `userId`, from a checked form. */
-export function insertEnquiry(ctx: ServiceContext, firmId: string, form: EnquiryForm, userId: string): StoredRecord {
+/**
+ * A new pending enquiry of the firm, created by `user`, from a checked form; its files are those
+ * `listedBefore` (a draft's) or ones the user may open where they are kept.
+ */
+export function insertEnquiry(ctx: ServiceContext, firmId: string, form: EnquiryForm, user: StoredRecord, listedBefore: readonly string[] = []): StoredRecord {
   checkEnquiryReferences(ctx, firmId, form);
+  requireListableFiles(ctx, user, form.attachments, listedBefore);
+  const userId = user._id;
   const { idOfEnquiryFolder, ...fields } = storedFormFields(form);
   return ctx.store.insert(enquiryKind, {
     firmId,
@@ -65,7 +73,7 @@ export function enquiryFormRoutes(ctx: ServiceContext): Route[] {
       path: "/api/v1/records/enquiry/add",
       access: { kind: "session", permissions: ["enquiry.add"] },
       handle: ({ body, session, user }) => {
-        const enquiry = insertEnquiry(ctx, session.firmId, parseEnquiryBody(enquiryFormSchema, body), user._id);
+        const enquiry = insertEnquiry(ctx, session.firmId, parseEnquiryBody(enquiryFormSchema, body), user);
         return ok({ _id: enquiry._id }, "Enquiry saved successfully");
       },
     }),
@@ -78,11 +86,14 @@ export function enquiryFormRoutes(ctx: ServiceContext): Route[] {
         requireEnquiryNotQueued(enquiry);
         requireMayEdit(user, enquiry);
         checkEnquiryReferences(ctx, session.firmId, newEnquiryData);
+        requireListableFiles(ctx, user, newEnquiryData.attachments, idList(enquiry.attachments));
         // The form's data is the whole new state: a folder left out is cleared. Status,
         // version and authorship stay the service's, whatever the body says of them.
         const fields = storedFormFields(newEnquiryData);
         const change = { ...fields, products: withKeptLineIds(enquiry.products, fields.products), currentStatus: statusAfterEdit(enquiry.currentStatus) };
         const revised = reviseEnquiry(ctx, enquiry, change, user._id);
+        // Files the edit dropped go, unless a product or another record still names them.
+        releaseFiles(ctx, idList(enquiry.attachments).filter((id) => !idList(newEnquiryData.attachments).includes(id)));
         return ok({ _id: revised._id, currentVersion: revised.currentVersion }, "Enquiry updated successfully");
       },
     }),

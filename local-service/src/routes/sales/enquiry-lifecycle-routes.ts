@@ -4,6 +4,7 @@ import {
   enquiryStatusAfter,
   type EnquiryOperation,
 } from "@vornhal/model/records/enquiryLifecycle";
+import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -66,10 +67,12 @@ export function enquiryLifecycleRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");
         // Its edit logs, quotation drafts and queued mails mean nothing without it.
-        for (const kind of enquiryDependents) {
-          for (const record of recordsOfEnquiry(ctx, kind, enquiry)) ctx.store.remove(kind, record._id);
-        }
+        const dependents = enquiryDependents.flatMap((kind) => recordsOfEnquiry(ctx, kind, enquiry).map((record) => ({ kind, record })));
+        const files = filesNamedBy(ctx, [enquiry, ...dependents.map(({ record }) => record)]);
+        for (const { kind, record } of dependents) ctx.store.remove(kind, record._id);
         ctx.store.remove(enquiryKind, enquiry._id);
+        // Its files go too, unless a product, an order or another record still names them.
+        releaseFiles(ctx, files);
         return ok(null, "Enquiry deleted.");
       },
     }),

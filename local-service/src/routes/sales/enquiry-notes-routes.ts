@@ -5,7 +5,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { documentDownload, listedDocuments } from "../master-records/attachments-routes.ts";
 import { enquiryFileRequest, idList, requireListedFile } from "./enquiry-documents.ts";
-import { noteSaveOf } from "./note-save.ts";
+import { saveNote } from "./note-save.ts";
 import { enquiryNoteKind, requireEnquiryOf } from "./enquiry-store.ts";
 
 
@@ -40,12 +40,13 @@ export function enquiryNotesRoutes(ctx: ServiceContext): Route[] {
       path: `${base}/save`,
       access: writers,
       body: "multipart",
-      handle: async ({ form, session, user }) => {
+      handle: ({ form, session, user }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, form?.fields, "enquiryId");
         const note = noteOf(ctx, enquiry);
-        const change = await noteSaveOf(ctx, form, session.firmId, user, idList(note?.fileIds));
-        if (note) ctx.store.update(enquiryNoteKind, note._id, change);
-        else ctx.store.insert(enquiryNoteKind, { firmId: session.firmId, enquiryId: enquiry._id, ...change });
+        saveNote(ctx, form, session.firmId, user, idList(note?.fileIds), (change) => {
+          if (note) ctx.store.update(enquiryNoteKind, note._id, change);
+          else ctx.store.insert(enquiryNoteKind, { firmId: session.firmId, enquiryId: enquiry._id, ...change });
+        });
         return ok(null, "Note saved");
       },
     }),

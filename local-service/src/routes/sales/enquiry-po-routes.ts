@@ -5,7 +5,10 @@ import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
-import { documentDownload, listedDocuments, storeDocuments } from "../master-records/attachments-routes.ts";
+import { releaseFiles } from "../../files/file-references.ts";
+import { keepUploads } from "../../files/file-store.ts";
+import { severalFilesBodyLimitBytes } from "../../http/multipart-form.ts";
+import { documentDownload, listedDocuments } from "../master-records/attachments-routes.ts";
 import { reviseEnquiry } from "./enquiry-edit-log.ts";
 import { enquiryFileRequest, enquiryReaders, formFiles, idList, jsonIdList, requireListedFile, uploaderOf } from "./enquiry-documents.ts";
 import { requireEnquiryOf } from "./enquiry-store.ts";
@@ -36,8 +39,9 @@ export function enquiryPoRoutes(ctx: ServiceContext): Route[] {
       access: { kind: "session", permissions: ["enquiry.edit"] },
       body: "multipart",
       // Several documents may travel together; each is capped at 50 MB by the form reader.
-      multipartLimitBytes: 200 * 1024 * 1024,
-      handle: async ({ form, session, user }) => {
+      multipartLimitBytes: severalFilesBodyLimitBytes,
+      // No await from here on: the state and the new version are those of the enquiry as it is now.
+      handle: ({ form, session, user }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, form?.fields, "enquiryId");
         if (!attachableStatuses.has(String(enquiry.currentStatus))) {
           throw new ApiError(409, "INVALID_ENQUIRY_STATE", "A purchase order can be attached only to a submitted enquiry.");
@@ -47,7 +51,7 @@ export function enquiryPoRoutes(ctx: ServiceContext): Route[] {
         const kept = [...new Set(jsonIdList(form, "keepDocumentIds"))].map((id) => requireListedFile(stored, id, "PO document"));
         const files = formFiles(form);
         if (kept.length + files.length === 0) throw new ApiError(400, "NO_FILES", "Attach at least one PO document.");
-        const added = await storeDocuments(ctx, uploaderOf(session.firmId, user), files);
+        const added = keepUploads(ctx, uploaderOf(session.firmId, user), files);
         const wasArrived = enquiry.currentStatus === "poArrived";
         reviseEnquiry(
           ctx,
@@ -66,6 +70,7 @@ export function enquiryPoRoutes(ctx: ServiceContext): Route[] {
           },
           user._id,
         );
+        releaseFiles(ctx, stored.filter((id) => !kept.includes(id)));
         return ok(null, wasArrived ? "PO updated successfully." : "PO attached successfully.");
       },
     }),
