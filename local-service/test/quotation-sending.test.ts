@@ -225,7 +225,7 @@ describe("quotation states", () => {
     ] as const) {
       assert.deepEqual([reply.status, reply.json.code], [409, "INVALID_ENQUIRY_STATE"], label);
     }
-    assert.deepEqual(store().get("Enquiry", lostEnquiry)!.quotationNo, { base: 102, revision: 0 }, "no number was taken");
+    assert.deepEqual(store().get("Enquiry", lostEnquiry)!.quotationNo, { base: 102, revision: 0, text: "2026-00102" }, "no number was taken");
 
     assert.equal((await asAdmin("/api/v1/records/enquiry/mark-lost", { _id: queuedEnquiry })).status, 200);
     const lost = await standIn.view("enquiry", queuedEnquiry);
@@ -243,7 +243,7 @@ describe("quotation states", () => {
     );
     assert.equal(replies.find((reply) => reply.status === 409)!.json.code, "ENQUIRY_NOT_QUEUED");
     assert.deepEqual(queueEntries(queuedEnquiry).map((entry) => entry.quotationNoString), [quotationNumber(103, 2)]);
-    assert.deepEqual((await standIn.view("enquiry", queuedEnquiry)).quotationNo, { base: 103, revision: 2 });
+    assert.deepEqual((await standIn.view("enquiry", queuedEnquiry)).quotationNo, { base: 103, revision: 2, text: quotationNumber(103, 2) });
   });
 });
 
