@@ -48,7 +48,7 @@ function tableColumns(document: PricedTable): Column[] {
 
 /** Writes top to bottom, starting a new page when the next block would not fit. */
 export class PdfWriter {
-  readonly doc = new jsPDF({ unit: "pt", format: "a4", compress: false });
+  readonly doc = new jsPDF({ unit: "pt", format: "a4", compress: true });
   y = PAGE.margin;
 
   constructor() {
