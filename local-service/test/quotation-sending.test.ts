@@ -3,6 +3,7 @@ import { describe, it } from "node:test";
 import { defaultDocumentNumberFormat, formatDocumentNumber } from "@vornhal/model/numbering";
 import { storedFileBytes } from "../src/files/file-store.ts";
 import { firmCalendarDayOf } from "../src/util/firm-day.ts";
+import { pdfText } from "./support/pdf-text.ts";
 import { firmMailAccount, lostEnquiry, pendingEnquiry, queuedEnquiry, regretEnquiry, salesUser, submittedEnquiry } from "./support/seed-ids.ts";
 import { signedInService, type SessionHeaders } from "./support/signed-in-service.ts";
 
@@ -28,7 +29,10 @@ async function preview(body: Record<string, unknown>, headers: SessionHeaders = 
     headers: { "content-type": "application/json", ...headers },
     body: JSON.stringify(body),
   });
-  return { status: res.status, type: res.headers.get("content-type"), subject: res.headers.get("x-email-subject"), text: Buffer.from(await res.arrayBuffer()).toString("latin1") };
+  const bytes = new Uint8Array(await res.arrayBuffer());
+  const isPdf = Buffer.from(bytes.subarray(0, 5)).toString() === "%PDF-";
+  // The text as a PDF reader extracts it: the document font stores glyph numbers, not letters.
+  return { status: res.status, type: res.headers.get("content-type"), subject: res.headers.get("x-email-subject"), isPdf, text: isPdf ? await pdfText(bytes) : "" };
 }
 
 describe("quotation preview", () => {
@@ -36,8 +40,8 @@ describe("quotation preview", () => {
     const reply = await preview({ _id: pendingEnquiry, subject: "  Offer for pipes  ", terms: "<p>Validity &amp; 15 days</p>", columnConfig: { showGrandTotal: true } }, standIn.sales);
     assert.equal(reply.status, 200);
     assert.equal(reply.type, "application/pdf");
-    assert.match(reply.text, /^%PDF-/);
-    assert.ok(reply.text.includes("(Subject: Offer for pipes)"));
+    assert.ok(reply.isPdf);
+    assert.ok(reply.text.includes("Subject: Offer for pipes"));
     assert.ok(reply.text.includes(quotationNumber(fresh, 1)));
     assert.ok(reply.text.includes("Validity & 15 days"));
     assert.ok(reply.text.includes("Grand Total"));
@@ -50,11 +54,11 @@ describe("quotation preview", () => {
   it("sums the grand total row under the column it stands in", async () => {
     // 120 m at 450 less 5 %: 51,300.00 before and 60,534.00 after 18 % tax.
     const underAmount = await preview({ _id: pendingEnquiry, columnConfig: { tax: true, amount: true, total: false, showGrandTotal: true } });
-    assert.ok(underAmount.text.includes("(9,234.00)"));
-    assert.ok(underAmount.text.includes("(51,300.00)"));
+    assert.ok(underAmount.text.includes("9,234.00"));
+    assert.ok(underAmount.text.includes("51,300.00"));
     assert.ok(!underAmount.text.includes("60,534.00"));
     const underTotal = await preview({ _id: pendingEnquiry, columnConfig: { tax: true, amount: false, total: true, showGrandTotal: true } });
-    assert.ok(underTotal.text.includes("(60,534.00)"));
+    assert.ok(underTotal.text.includes("60,534.00"));
   });
 
   it("previews a re-send under its base and next revision, with the automatic subject when none is given", async () => {
@@ -62,7 +66,7 @@ describe("quotation preview", () => {
     assert.ok(reply.text.includes(quotationNumber(fresh, 1)));
     const resend = await preview({ _id: submittedEnquiry, subject: "" });
     assert.ok(resend.text.includes(quotationNumber(101, 1)));
-    assert.ok(resend.text.includes("(Subject: Quotation for PVC elbows)"), "the saved draft's subject");
+    assert.ok(resend.text.includes("Subject: Quotation for PVC elbows"), "the saved draft's subject");
   });
 
   it("needs a right to prepare quotations", async () => {
@@ -137,9 +141,9 @@ describe("approve and send", () => {
     // The contact person is already the addressee: a CC of the same address is left out.
     assert.deepEqual(entry!.cc, ["partner@ally.example"]);
     assert.equal(entry!.subject, "Our offer");
-    const pdf = Buffer.from(storedFileBytes(standIn.fx.service.context, String(entry!.pdfFileId))!).toString("latin1");
-    assert.match(pdf, /^%PDF-/);
-    assert.ok(pdf.includes(quotationNumber(fresh, 1)));
+    const pdf = storedFileBytes(standIn.fx.service.context, String(entry!.pdfFileId))!;
+    assert.equal(Buffer.from(pdf.subarray(0, 5)).toString(), "%PDF-");
+    assert.ok((await pdfText(pdf)).includes(quotationNumber(fresh, 1)));
   });
 
   it("keeps a sent quotation's number as issued: shown and found by it after the firm's format changes", async () => {
@@ -206,14 +210,15 @@ describe("what a quotation mail carries", () => {
     const view = await standIn.view("enquiry", pendingEnquiry);
     assert.deepEqual([view.isQueued, view.quotationDraft], [true, { ...chosen, subject: "Pipes for the plant" }]);
 
-    const pdfOf = () => Buffer.from(storedFileBytes(standIn.fx.service.context, String(queueEntries(pendingEnquiry).at(-1)!.pdfFileId))!).toString("latin1");
+    const pdfOf = () => pdfText(storedFileBytes(standIn.fx.service.context, String(queueEntries(pendingEnquiry).at(-1)!.pdfFileId))!);
     assert.equal((await send(pendingEnquiry, { approveQueued: true })).status, 200);
-    assert.ok(pdfOf().includes("(Subject: Pipes for the plant)"));
-    assert.ok(pdfOf().includes("Net 45"));
-    assert.ok(pdfOf().includes("Grand Total"));
+    const approved = await pdfOf();
+    assert.ok(approved.includes("Subject: Pipes for the plant"));
+    assert.ok(approved.includes("Net 45"));
+    assert.ok(approved.includes("Grand Total"));
     // A sender's own columns win over the draft's, as in the preview.
     await send(pendingEnquiry, { overrideColumnConfig: { tax: true, total: true, showGrandTotal: false } });
-    assert.ok(!pdfOf().includes("Grand Total"));
+    assert.ok(!(await pdfOf()).includes("Grand Total"));
   });
 });
 

@@ -1,3 +1,4 @@
+import { htmlToPlainText } from "../sales/quotation-document.ts";
 import { CONTENT_WIDTH, PdfWriter, dateText, quantityText, tableRow } from "../sales/quotation-pdf.ts";
 
 export interface RfqDocument {
@@ -10,16 +11,6 @@ export interface RfqDocument {
   readonly contactPersonName: string;
   readonly lines: ReadonlyArray<{ product: string; description: string; quantity: number; unit: string; makes: string }>;
 }
-
-const stripTags = (html: string) =>
-  html
-    .replace(/<br\s*\/?>|<\/p>/gi, "\n")
-    .replace(/<[^>]*>/g, "")
-    .replace(/&nbsp;/g, " ")
-    .replace(/&lt;/g, "<")
-    .replace(/&gt;/g, ">")
-    .replace(/&amp;/g, "&")
-    .trim();
 
 const SR_WIDTH = 24;
 const QTY_WIDTH = 70;
@@ -34,7 +25,7 @@ const columns = [
 /** One vendor's request for quotation as a PDF file: its lines, without prices. */
 export function renderRfqPdf(document: RfqDocument): Uint8Array {
   const writer = new PdfWriter();
-  const wrap = (content: string, index: number) => writer.doc.splitTextToSize(content, columns[index]!.width - 6) as string[];
+  const wrap = (content: string, index: number) => writer.wrap(content, columns[index]!.width - 6);
   writer.doc.setProperties({ title: `Request for Quotation ${document.rfqNo}`, creator: document.firmName });
   writer.paragraph(document.firmName, { size: 16, bold: true });
   if (document.firmAddress) writer.paragraph(document.firmAddress, { size: 9 });
@@ -51,10 +42,10 @@ export function renderRfqPdf(document: RfqDocument): Uint8Array {
   writer.paragraph("Dear Sir/Ma'am,");
   writer.paragraph("Please send us your best offer for the items below.");
   writer.gap(6);
-  writer.doc.setFontSize(8.5);
+  writer.font(false, 8.5);
   tableRow(writer, columns, ["Sr", "Product", "Qty", "Make"].map(wrap), true);
   document.lines.forEach((line, index) => {
-    const description = stripTags(line.description);
+    const description = htmlToPlainText(line.description);
     const cells = [
       wrap(String(index + 1), 0),
       [...wrap(line.product, 1), ...(description ? wrap(description, 1) : [])],

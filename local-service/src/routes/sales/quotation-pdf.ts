@@ -1,4 +1,6 @@
 import { jsPDF } from "jspdf";
+import { DOCUMENT_FONT, addDocumentFonts, drawText, wrapText } from "@vornhal/model/documents/pdfText";
+import { documentFontFiles } from "./document-fonts.ts";
 import type { QuotationDocument, QuotationRow } from "./quotation-document.ts";
 import { firmTimeZone } from "../../util/firm-day.ts";
 
@@ -48,21 +50,37 @@ function tableColumns(document: PricedTable): Column[] {
 
 /** Writes top to bottom, starting a new page when the next block would not fit. */
 export class PdfWriter {
-  readonly doc = new jsPDF({ unit: "pt", format: "a4", compress: false });
+  readonly doc = new jsPDF({ unit: "pt", format: "a4", compress: true });
   y = PAGE.margin;
 
-  ensure(height: number): void {
-    if (this.y + height <= PAGE.height - PAGE.margin) return;
+  constructor() {
+    addDocumentFonts(this.doc, documentFontFiles());
+  }
+
+  font(bold: boolean, size: number): void {
+    this.doc.setFont(DOCUMENT_FONT, bold ? "bold" : "normal").setFontSize(size);
+  }
+
+  /** The text's lines at most `width` wide in the current font. */
+  wrap(content: string, width: number): string[] {
+    return wrapText(this.doc, content, width);
+  }
+
+  newPage(): void {
     this.doc.addPage();
     this.y = PAGE.margin;
   }
 
+  ensure(height: number): void {
+    if (this.y + height > PAGE.height - PAGE.margin) this.newPage();
+  }
+
   paragraph(content: string, options: { size?: number; bold?: boolean; x?: number; width?: number } = {}): void {
     const { size = 10, bold = false, x = PAGE.margin, width = CONTENT_WIDTH } = options;
-    this.doc.setFont("helvetica", bold ? "bold" : "normal").setFontSize(size);
-    for (const line of this.doc.splitTextToSize(content, width) as string[]) {
+    this.font(bold, size);
+    for (const line of this.wrap(content, width)) {
       this.ensure(size + 2);
-      this.doc.text(line, x, this.y + size);
+      drawText(this.doc, line, x, this.y + size);
       this.y += size + 2;
     }
   }
@@ -72,29 +90,53 @@ export class PdfWriter {
   }
 }
 
-export function tableRow(writer: PdfWriter, columns: ReadonlyArray<Pick<Column, "width" | "numeric">>, cells: readonly string[][], bold: boolean): void {
+const rowHeight = (lines: number) => lines * LINE + 6;
+const linesOnAPage = Math.floor((PAGE.height - 2 * PAGE.margin - rowHeight(0)) / LINE);
+
+function drawRowPart(writer: PdfWriter, columns: ReadonlyArray<Pick<Column, "width" | "numeric">>, cells: readonly string[][]): void {
   const { doc } = writer;
-  const height = Math.max(...cells.map((lines) => lines.length)) * LINE + 6;
-  writer.ensure(height);
-  doc.setFont("helvetica", bold ? "bold" : "normal").setFontSize(8.5);
+  const height = rowHeight(Math.max(...cells.map((lines) => lines.length)));
   let x = PAGE.margin;
   columns.forEach((column, index) => {
     doc.rect(x, writer.y, column.width, height);
     (cells[index] ?? []).forEach((line, lineIndex) => {
       const baseline = writer.y + 3 + LINE * (lineIndex + 1) - 3;
-      if (column.numeric) doc.text(line, x + column.width - 3, baseline, { align: "right" });
-      else doc.text(line, x + 3, baseline);
+      if (column.numeric) drawText(doc, line, x + column.width - 3, baseline, "right");
+      else drawText(doc, line, x + 3, baseline);
     });
     x += column.width;
   });
   writer.y += height;
 }
 
+/**
+ * One row of boxed cells. A row that fits on a page is kept whole (on the next page when this
+ * one is too full); a taller one fills the page and goes on on the next, as often as it needs.
+ */
+export function tableRow(writer: PdfWriter, columns: ReadonlyArray<Pick<Column, "width" | "numeric">>, cells: readonly string[][], bold: boolean): void {
+  writer.font(bold, 8.5);
+  let rest = columns.map((_column, index) => cells[index] ?? []);
+  const tallest = () => Math.max(...rest.map((lines) => lines.length));
+  if (tallest() <= linesOnAPage) writer.ensure(rowHeight(tallest()));
+  for (;;) {
+    const room = Math.floor((PAGE.height - PAGE.margin - writer.y - rowHeight(0)) / LINE);
+    if (tallest() <= room) {
+      drawRowPart(writer, columns, rest);
+      return;
+    }
+    if (room > 0) {
+      drawRowPart(writer, columns, rest.map((lines) => lines.slice(0, room)));
+      rest = rest.map((lines) => lines.slice(room));
+    }
+    writer.newPage();
+  }
+}
+
 /** The priced lines in the chosen columns, with the grand total row when it is on. */
 export function productTable(writer: PdfWriter, document: PricedTable): void {
   const columns = tableColumns(document);
-  const wrap = (content: string, column: Column) => writer.doc.splitTextToSize(content, column.width - 6) as string[];
-  writer.doc.setFontSize(8.5);
+  const wrap = (content: string, column: Column) => writer.wrap(content, column.width - 6);
+  writer.font(false, 8.5);
   tableRow(writer, columns, columns.map((column) => wrap(column.header, column)), true);
   for (const row of document.rows) {
     const cells = columns.map((column) => {

@@ -93,7 +93,7 @@ describe("location QR labels in the browser", () => {
     await context.close();
   });
 
-  it("prints twenty godowns as a three-page A4 sheet named godowns-qr-bulk.pdf", async () => {
+  it("prints twenty godowns, one named in Devanagari, as a three-page A4 sheet named godowns-qr-bulk.pdf", async () => {
     const { context, page } = await openWithDownloads();
     await page.getByRole("button", { name: "Label twenty godowns" }).click();
     const dialog = page.getByRole("dialog");
@@ -108,7 +108,7 @@ describe("location QR labels in the browser", () => {
     assert.equal(images, 20);
     assert.deepEqual(pages.map((sheet) => sheet.text.filter((line) => line === "GODOWN").length), [9, 9, 2]);
     assert.deepEqual(pages[0].text.filter((line) => line.startsWith("Godown ")), Array.from({ length: 9 }, (_, index) => `Godown ${index + 1}`));
-    assert.deepEqual(pages[2].text, ["Godown 19", "GODOWN", "Godown 20", "GODOWN"]);
+    assert.deepEqual(pages[2].text, ["Godown 19", "GODOWN", "गोदाम 20", "GODOWN"]);
     assert.ok(Math.abs(pages[0].width - 595.28) < 0.1 && Math.abs(pages[0].height - 841.89) < 0.1, "A4 portrait");
     await context.close();
   });

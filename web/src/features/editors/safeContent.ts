@@ -4,22 +4,9 @@
  * with the properties the editors themselves write.
  */
 
-const LINK_PROTOCOLS = new Set(["http:", "https:", "mailto:", "tel:"]);
+export { isSafeLinkUrl } from "@/shared/kit/safeLinkUrl";
 
 export const LINK_REFUSED_MESSAGE = "Only web (http, https), mail (mailto) and phone (tel) links are allowed.";
-
-/** True for an absolute http, https, mailto or tel address. */
-export function isSafeLinkUrl(url: string): boolean {
-  // Browsers ignore control characters and blanks inside a scheme ("java\tscript:"), so judge the cleaned text.
-  // eslint-disable-next-line no-control-regex
-  const cleaned = url.replace(/[\u0000-\u0020\u007f]/g, "");
-  if (!cleaned) return false;
-  try {
-    return LINK_PROTOCOLS.has(new URL(cleaned).protocol);
-  } catch {
-    return false;
-  }
-}
 
 /** True for a data URL of an image or an http(s) address. */
 export function isSafeImageSrc(src: string): boolean {

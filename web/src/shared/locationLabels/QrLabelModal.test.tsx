@@ -8,12 +8,14 @@ import { QrLabelModal } from "./QrLabelModal";
 const renderQrCode = vi.fn();
 const renderQrPngBytes = vi.fn();
 const buildLabelSheetPdf = vi.fn();
+const LABEL_FONT = { bold: new Uint8Array([0, 1, 0, 0]) };
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), saveFile: vi.fn(), showToast: vi.fn() }));
 vi.mock("./loadGreyLogo", () => ({ loadGreyLogo: vi.fn() }));
 vi.mock("./qrLabelLibraries", () => ({
   loadQrCodeImages: async () => ({ renderQrCode, renderQrPngBytes }),
   loadLabelSheetPdf: async () => ({ buildLabelSheetPdf }),
+  loadLabelFont: async () => LABEL_FONT,
 }));
 
 const FIRM = "65a1c0de00000000000000f1";
@@ -89,7 +91,7 @@ describe("QrLabelModal", () => {
     const [blob, name, type] = vi.mocked(saveFile).mock.calls[0]!;
     expect([name, type, (blob as Blob).type]).toEqual(["racks-qr-bulk.pdf", "application/pdf", "application/pdf"]);
     const input = buildLabelSheetPdf.mock.calls[0]![0];
-    expect(input).toMatchObject({ locations, sizeInches: 2.25, paper: { widthMm: 216, heightMm: 279 } });
+    expect(input).toMatchObject({ locations, sizeInches: 2.25, paper: { widthMm: 216, heightMm: 279 }, font: LABEL_FONT });
 
     await input.codeImage(locations[1]);
     const [payload, size, logo] = renderQrPngBytes.mock.calls[0]!;

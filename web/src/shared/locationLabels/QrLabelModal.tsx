@@ -7,7 +7,7 @@ import type { LabelLocation } from "./labelLocation";
 import { labelPayload } from "./labelPayload";
 import { labelPixels, parseLabelSize } from "./labelSize";
 import { LabelSizeField } from "./LabelSizeField";
-import { loadLabelSheetPdf, loadQrCodeImages } from "./qrLabelLibraries";
+import { loadLabelFont, loadLabelSheetPdf, loadQrCodeImages } from "./qrLabelLibraries";
 import { defaultQrPaperKey, qrPaperByKey, qrPaperSizes, type QrPaperKey } from "./qrPaperSizes";
 import { useGreyLogo } from "./useGreyLogo";
 import { useQrPreview } from "./useQrPreview";
@@ -68,12 +68,13 @@ export function QrLabelModal({ locations }: QrLabelModalProps) {
 
   const savePdf = () =>
     save("pdf", async () => {
-      const [{ renderQrPngBytes }, { buildLabelSheetPdf }] = await Promise.all([loadQrCodeImages(), loadLabelSheetPdf()]);
+      const [{ renderQrPngBytes }, { buildLabelSheetPdf }, font] = await Promise.all([loadQrCodeImages(), loadLabelSheetPdf(), loadLabelFont()]);
       const pdf = await buildLabelSheetPdf({
         locations,
         sizeInches: size,
         paper: qrPaperByKey(paperKey),
         codeImage: (location) => renderQrPngBytes(labelPayload(location), labelPixels.print(size), logo),
+        font,
       });
       return { blob: new Blob([pdf], { type: "application/pdf" }), name: labelSheetFileName(locations), type: "application/pdf" };
     });

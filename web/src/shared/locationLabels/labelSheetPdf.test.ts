@@ -1,4 +1,6 @@
 // @vitest-environment node
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { getDocument } from "pdfjs-dist/legacy/build/pdf.mjs";
 import { buildLabelSheetPdf } from "./labelSheetPdf";
 import type { LabelLocation } from "./labelLocation";
@@ -7,6 +9,7 @@ import { qrPaperByKey, type QrPaperKey } from "./qrPaperSizes";
 // A 2 × 2 red PNG stands in for a drawn code.
 const PNG = Uint8Array.from(Buffer.from("iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==", "base64"));
 const POINTS_PER_MM = 72 / 25.4;
+const FONT = { bold: readFileSync(createRequire(import.meta.url).resolve("@expo-google-fonts/noto-sans-devanagari/700Bold/NotoSansDevanagari_700Bold.ttf")) };
 
 // The PDF reader expects Promise.withResolvers, which Node 20 lacks.
 if (typeof Promise.withResolvers !== "function") {
@@ -45,6 +48,7 @@ async function sheet(locations: LabelLocation[], sizeInches: number, paper: QrPa
       drawn.push(location._id);
       return PNG;
     },
+    font: FONT,
   });
   return { pdf: await openPdf(bytes), drawn };
 }
@@ -72,6 +76,14 @@ describe("label sheet PDF", () => {
     expect(await pageText(pdf, 2)).toEqual(expect.arrayContaining(["Rack 10", "Rack 11", "RACK"]));
   });
 
+  it("prints names in any script the app shows, whole", async () => {
+    const names = ["गोदाम नमस्ते", "Store ₹ 12 m² ±1", "Bay 👍 end"];
+    const { pdf } = await sheet(names.map((name, index) => ({ _id: `n${index}`, name, locationType: "godown" })), 2, "a4");
+    // A sign the font lacks is drawn in Helvetica beside its neighbours: a piece of text of its own.
+    const text = (await pageText(pdf, 1)).join("");
+    for (const name of ["गोदाम नमस्ते", "Store ₹ 12 m²±1", "Bay ? end"]) expect(text).toContain(name);
+  });
+
   it("keeps a long name to two lines above its code", async () => {
     const name = "Very long rack name that goes on and on well past the width of any label cell";
     const { pdf } = await sheet([{ _id: "x", name, locationType: "rack" }], 1, "a4");
@@ -81,6 +93,6 @@ describe("label sheet PDF", () => {
   });
 
   it("refuses an empty list", async () => {
-    await expect(buildLabelSheetPdf({ locations: [], sizeInches: 2, paper: qrPaperByKey("a4"), codeImage: async () => PNG })).rejects.toThrow();
+    await expect(buildLabelSheetPdf({ locations: [], sizeInches: 2, paper: qrPaperByKey("a4"), codeImage: async () => PNG, font: FONT })).rejects.toThrow();
   });
 });
