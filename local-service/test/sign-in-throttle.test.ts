@@ -54,6 +54,36 @@ describe("failed sign-ins", () => {
   });
 });
 
+describe("parallel sign-ins", () => {
+  it("are counted as they arrive: tries past the allowed number are refused unchecked, the right one too", async () => {
+    const settings = { ...defaultSignInThrottle, firstDelayMs: 60_000 };
+    const fx = await startFixture({ signInThrottle: settings });
+    try {
+      const tries = Array.from({ length: 45 }, (_, i) => (i === 44 ? demoPassword("admin") : `guess-${i}`));
+      const replies = await Promise.all(
+        tries.map((password) => fx.post("/api/auth/login", { firmUsername: "demo", username: "admin", password, deviceClass: "pc" })),
+      );
+      const checked = replies.filter((reply) => reply.json.code === "INVALID_CREDENTIALS").length;
+      assert.ok(checked <= settings.accountDelayAfter, `${checked} passwords were compared`);
+      assert.deepEqual([replies[44]!.status, replies[44]!.json.code], [429, "TOO_MANY_ATTEMPTS"]);
+    } finally {
+      await fx.close();
+    }
+  });
+
+  it("give the address back the try of a good sign-in", async () => {
+    const fx = await startFixture({ signInThrottle: { ...defaultSignInThrottle, addressDelayAfter: 2, addressLockAfter: 3, firstDelayMs: 60_000 } });
+    try {
+      for (let i = 0; i < 4; i++) {
+        const reply = await fx.post("/api/auth/login", { firmUsername: "demo", username: "sales", password: demoPassword("sales"), deviceClass: "pc" });
+        assert.equal(reply.json.success, true, `sign-in ${i + 1}`);
+      }
+    } finally {
+      await fx.close();
+    }
+  });
+});
+
 describe("a sign-in flood", () => {
   it("leaves the service answering other requests, refusing what it cannot hash soon with 429", async () => {
     // The service in its own process, so the flood's client does not share its event loop.
