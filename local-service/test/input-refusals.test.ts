@@ -20,6 +20,7 @@ describe("text lengths", () => {
       ["/api/v1/records/customer/add", { ...customer, address: { city: long(201) } }, "address.city"],
       ["/api/v1/records/customer/add", { ...customer, defaultInvoiceTerms: long(50_001) }, "defaultInvoiceTerms"],
       ["/api/v1/records/supplier/add", { ...supplier, gstNumber: long(101) }, "gstNumber"],
+      ["/api/v1/records/supplier/update", { _id: deccan, data: { ...supplier, gstNumber: long(101) } }, "gstNumber"],
       ["/api/v1/records/supplier-contact-person/add", { name: "N", email: `${long(250)}@x.in`, supplier: deccan }, "email"],
       ["/api/v1/records/product-head/add", { ...head, defaultDescription: long(50_001) }, "defaultDescription"],
       ["/api/v1/records/product-code/add", { ...code, name: long(201) }, "name"],
@@ -59,7 +60,7 @@ describe("JSON bodies", () => {
 });
 
 describe("duplicate names", () => {
-  it("refuses the same name, trimmed and without case, within each kind's scope", async () => {
+  it("refuses the same name, trimmed, without case, invisible characters or doubled blanks, within each kind's scope", async () => {
     const headId = (await asAdmin("/api/v1/records/product-head/add", head)).json.data._id;
     const cases: Array<[path: string, body: object, message: string]> = [
       ["/api/v1/records/make/add", { name: " tata steel " }, 'A manufacturer named "tata steel" already exists.'],
@@ -68,6 +69,9 @@ describe("duplicate names", () => {
       ["/api/v1/records/product-head/update", { ...head, _id: headId, name: "MS PIPES" }, 'A product head named "MS PIPES" already exists.'],
       ["/api/v1/records/supplier/add", { ...supplier, name: "deccan steel traders " }, 'A supplier named "deccan steel traders" already exists.'],
       ["/api/v1/records/customer/add", { ...customer, customerName: "AARAV ENGINEERING WORKS" }, 'A customer named "AARAV ENGINEERING WORKS" already exists.'],
+      ["/api/v1/records/make/add", { name: "Tata\u200b Steel" }, 'A manufacturer named "Tata\u200b Steel" already exists.'],
+      ["/api/v1/records/supplier/add", { ...supplier, name: "Deccan  Steel\u00a0Traders" }, 'A supplier named "Deccan  Steel\u00a0Traders" already exists.'],
+      ["/api/v1/records/customer/add", { ...customer, customerName: "Aarav Engi\u00adneering\u200c Works" }, 'A customer named "Aarav Engi\u00adneering\u200c Works" already exists.'],
     ];
     assert.equal((await asAdmin("/api/v1/records/product-code/add", code)).status, 200);
     cases.push(["/api/v1/records/product-code/add", { ...code, name: "msp-80nb" }, 'A product code named "msp-80nb" already exists under this product head.']);

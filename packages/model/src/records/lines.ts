@@ -75,8 +75,11 @@ export const enquiryProductLineRead = z.object({
 });
 export type EnquiryProductLineRead = z.infer<typeof enquiryProductLineRead>;
 
-const chargeTitle = z.string().trim().min(1).max(textLimits.name, atMost(textLimits.name));
+/** The title of a charge type or of a charge on a document. */
+export const chargeTitle = z.string().trim().min(1).max(textLimits.name, atMost(textLimits.name));
 const maxChargeRemark = 300;
+/** The remark of a charge on a document. */
+export const chargeRemark = z.string().trim().max(maxChargeRemark, atMost(maxChargeRemark));
 
 /** A charge type (master record). */
 export const additionalChargeSchema = z.object({
@@ -93,7 +96,7 @@ export const additionalChargeLine = z.object({
   amount: z.number(),
   taxRateInPercentage: percentage.default(0),
   allowNegative: z.boolean().default(false),
-  remark: z.string().trim().max(maxChargeRemark, atMost(maxChargeRemark)).default(""),
+  remark: chargeRemark.default(""),
 });
 export type AdditionalChargeLine = z.infer<typeof additionalChargeLine>;
 
