@@ -1,4 +1,5 @@
 import assert from "node:assert/strict";
+import http from "node:http";
 import { describe, it } from "node:test";
 import { defaultSignInThrottle } from "../src/auth/sign-in-throttle.ts";
 import { demoPassword, startFixture } from "./support/service-fixture.ts";
@@ -92,9 +93,23 @@ describe("a sign-in flood", () => {
       const res = await fetch(service.url + path, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(body) });
       return { status: res.status, json: await res.json() };
     };
+    /** A post from another loopback address: one address alone meets the sign-in throttle long before hashing. */
+    const postFrom = (localAddress: string, path: string, body: unknown) =>
+      new Promise<{ status: number; json: any }>((resolve, reject) => {
+        const text = JSON.stringify(body);
+        const request = http.request(service.url + path, { method: "POST", localAddress, headers: { "content-type": "application/json", "content-length": Buffer.byteLength(text) } }, (res) => {
+          let reply = "";
+          res.setEncoding("utf8");
+          res.on("data", (chunk: string) => (reply += chunk));
+          res.on("end", () => resolve({ status: res.statusCode ?? 0, json: JSON.parse(reply) }));
+        });
+        request.on("error", reject);
+        request.end(text);
+      });
     try {
+      // From forty addresses, as a flood from many machines comes.
       const flood = Array.from({ length: 600 }, (_, i) =>
-        post("/api/auth/login", { firmUsername: "no-such-firm", username: `user${i}`, password: "wrong", deviceClass: "pc" }),
+        postFrom(`127.0.0.${2 + (i % 40)}`, "/api/auth/login", { firmUsername: "no-such-firm", username: `user${i}`, password: "wrong", deviceClass: "pc" }),
       );
       await sleep(50);
       const started = Date.now();
