@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { atMost, dateText, dateValue, idListDefaultEmpty, longText, nameText, percentage, textLimits, time } from "../common";
+import { atMost, dateText, dateValue, hsnCodeNumber, idListDefaultEmpty, longText, moneyAmount, nameText, percentage, quantityValue, textLimits, time } from "../common";
 import { objectId } from "../objectId";
 import { quotationColumnConfig } from "./enquiryRecords";
 import { chargeRemark, chargeTitle } from "./lines";
@@ -134,9 +134,9 @@ export const purchaseOrderSaveLine = z.object({
   idOfProductCode: objectId,
   make: z.array(objectId),
   unit: objectId,
-  quantity: z.number().positive({ error: "Quantity must be > 0." }),
-  pricePerUnit: z.number().min(0),
-  hsnCode: z.number().int().min(0),
+  quantity: quantityValue.positive({ error: "Quantity must be > 0." }),
+  pricePerUnit: moneyAmount.min(0),
+  hsnCode: hsnCodeNumber,
   discountInPercentage: percentage,
   taxRateInPercentage: percentage,
   /** HTML. */
@@ -179,7 +179,7 @@ export const purchaseOrderUpdateBody = purchaseOrderSaveBody.extend({ _id: objec
 export const purchaseOrderAppendCharge = z.object({
   charge: z.union([objectId, z.looseObject({ _id: objectId }).transform((type) => type._id)]).optional(),
   title: chargeTitle.optional(),
-  amount: z.number(),
+  amount: moneyAmount,
   taxRateInPercentage: percentage.default(0),
   allowNegative: z.boolean().optional(),
   remark: chargeRemark.optional(),
