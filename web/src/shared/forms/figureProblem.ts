@@ -10,3 +10,7 @@ export function figureProblem(schema: z.ZodType, value: unknown, label: string):
   const result = schema.safeParse(value);
   return result.success ? null : `${label}: ${result.error.issues[0]?.message ?? "Invalid value"}`;
 }
+
+/** The first of `values` the schema refuses, said as `figureProblem` says it; null when it takes them all. */
+export const firstFigureProblem = (schema: z.ZodType, values: readonly unknown[], label: string): string | null =>
+  values.map((value) => figureProblem(schema, value, label)).find((problem) => problem !== null) ?? null;

@@ -1,4 +1,4 @@
 export { Labelled, TextField, fieldBoxClass, type TextFieldProps } from "./FormFields";
 export { ChoiceField, type Choice } from "./ChoiceField";
 export { RichSelect, type RichOption, type RichSelectProps } from "./RichSelect";
-export { figureProblem } from "./figureProblem";
+export { figureProblem, firstFigureProblem } from "./figureProblem";
