@@ -72,12 +72,20 @@ describe("parallel sign-ins", () => {
     }
   });
 
-  it("give the address back the try of a good sign-in", async () => {
-    const fx = await startFixture({ signInThrottle: { ...defaultSignInThrottle, addressDelayAfter: 2, addressLockAfter: 3, firstDelayMs: 60_000 } });
+  it("give the address back the try of a good sign-in, with the lock that try reached", async () => {
+    const fx = await startFixture({
+      signInThrottle: { ...defaultSignInThrottle, ...never, firstDelayMs: 1, maxDelayMs: 5, addressDelayAfter: 2, addressLockAfter: 3 },
+    });
     try {
-      for (let i = 0; i < 4; i++) {
-        const reply = await fx.post("/api/auth/login", { firmUsername: "demo", username: "sales", password: demoPassword("sales"), deviceClass: "pc" });
-        assert.equal(reply.json.success, true, `sign-in ${i + 1}`);
+      const login = (username: string, password: string) => fx.post("/api/auth/login", { firmUsername: "demo", username, password, deviceClass: "pc" });
+      for (const guess of ["guess0", "guess1"]) {
+        await sleep(10); // past the short growing delay
+        assert.equal((await login(guess, "x")).json.code, "INVALID_CREDENTIALS");
+      }
+      // Each good sign-in reserves the address's third try, which locks it until the sign-in gives it back.
+      for (const user of ["admin", "sales", "admin"] as const) {
+        await sleep(10);
+        assert.equal((await login(user, demoPassword(user))).json.success, true, user);
       }
     } finally {
       await fx.close();

@@ -93,12 +93,8 @@ export class SignInThrottle {
       const entry = this.current(key, now) ?? { count: 0, lastAt: now, blockedUntil: 0 };
       entry.count += 1;
       entry.lastAt = now;
-      if (entry.count >= lockAfter) {
-        entry.blockedUntil = now + this.settings.lockMs;
-      } else if (entry.count >= delayAfter) {
-        const delay = this.settings.firstDelayMs * 2 ** (entry.count - delayAfter);
-        entry.blockedUntil = now + Math.min(delay, this.settings.maxDelayMs);
-      }
+      const blockedFor = this.blockAfter(entry.count, delayAfter, lockAfter);
+      if (blockedFor > 0) entry.blockedUntil = now + blockedFor;
       this.failures.set(key, entry);
     }
     this.forgetOld(now);
@@ -113,8 +109,20 @@ export class SignInThrottle {
     const entry = this.failures.get(`address:${address}`);
     if (!entry) return;
     entry.count -= 1;
-    if (entry.count <= 0) this.failures.delete(`address:${address}`);
-    else if (entry.count < this.settings.addressDelayAfter) entry.blockedUntil = 0;
+    if (entry.count <= 0) {
+      this.failures.delete(`address:${address}`);
+      return;
+    }
+    // The wait the remaining failures call for, counted from the last of them.
+    const blockedFor = this.blockAfter(entry.count, this.settings.addressDelayAfter, this.settings.addressLockAfter);
+    entry.blockedUntil = Math.min(entry.blockedUntil, blockedFor > 0 ? entry.lastAt + blockedFor : 0);
+  }
+
+  /** How long `count` failures hold off the next try: nothing, a growing delay, or the lock. */
+  private blockAfter(count: number, delayAfter: number, lockAfter: number): number {
+    if (count >= lockAfter) return this.settings.lockMs;
+    if (count < delayAfter) return 0;
+    return Math.min(this.settings.firstDelayMs * 2 ** (count - delayAfter), this.settings.maxDelayMs);
   }
 
   clear(): void {
