@@ -241,8 +241,17 @@ describe("purchase-order/append-from-rfq", () => {
     store().update("PurchaseOrder", draft!, { additionalCharges: charges, universalNote: "<p>Handle with care</p>" });
     const body = await appendBody(draft!);
     const draftLines = orderOf(draft!).products as Body[];
+    const sentBack = (changes: Body) => ({ ...body, additionalCharges: [{ ...body.additionalCharges[0], ...changes }, body.additionalCharges[1]] });
+    for (const [changes, field] of [
+      [{ title: "x".repeat(201) }, "additionalCharges.0.title"],
+      [{ remark: "x".repeat(301) }, "additionalCharges.0.remark"],
+    ] as const) {
+      const refused = await asAdmin(api("append-from-rfq"), sentBack(changes));
+      assert.deepEqual([refused.status, refused.json.data.issues[0].path], [400, field]);
+    }
+    assert.equal(orderOf(draft!).currentVersion, 1);
 
-    const reply = await asAdmin(api("append-from-rfq"), body);
+    const reply = await asAdmin(api("append-from-rfq"), sentBack({ injected: "<script>" }));
     assert.equal(reply.status, 200, JSON.stringify(reply.json));
     const appended = orderOf(draft!);
     assert.deepEqual(appended.additionalCharges, charges);

@@ -19,7 +19,6 @@ describe("password recovery", () => {
     const { socket } = await fx.session("sales");
     const requested = await fx.post("/api/auth/forgot-password/request", { companyUsername: " demo ", username: "sales" });
     assert.equal(requested.json.success, true);
-    assert.equal(requested.json.maskedEmail, "s****@demo-traders.example");
     const code = await lastCode();
     assert.match(code, /^\d{8}$/);
 
@@ -55,9 +54,11 @@ describe("password recovery", () => {
     assert.equal(locked.json.code, "OTP_LOCKED");
   });
 
-  it("answers an unknown account like a known one and issues nothing", async () => {
+  it("answers an unknown account exactly like a known one and issues nothing", async () => {
+    const known = await fx.post("/api/auth/forgot-password/request", { companyUsername: "demo", username: "sales" });
     const reply = await fx.post("/api/auth/forgot-password/request", { companyUsername: "demo", username: "nobody" });
     assert.deepEqual([reply.status, reply.json.success, reply.json.maskedEmail], [200, true, ""]);
+    assert.deepEqual([reply.status, reply.json], [known.status, known.json]);
     assert.equal((await fx.post("/__test/recovery-code", { username: "nobody" })).status, 404);
     const username = await fx.post("/api/auth/forgot-username/request", { email: "nobody@example.com" });
     assert.equal(username.json.success, true);

@@ -1,4 +1,5 @@
 import assert from "node:assert/strict";
+import http from "node:http";
 import { describe, it } from "node:test";
 import { defaultSignInThrottle } from "../src/auth/sign-in-throttle.ts";
 import { demoPassword, startFixture } from "./support/service-fixture.ts";
@@ -54,6 +55,44 @@ describe("failed sign-ins", () => {
   });
 });
 
+describe("parallel sign-ins", () => {
+  it("are counted as they arrive: tries past the allowed number are refused unchecked, the right one too", async () => {
+    const settings = { ...defaultSignInThrottle, firstDelayMs: 60_000 };
+    const fx = await startFixture({ signInThrottle: settings });
+    try {
+      const tries = Array.from({ length: 45 }, (_, i) => (i === 44 ? demoPassword("admin") : `guess-${i}`));
+      const replies = await Promise.all(
+        tries.map((password) => fx.post("/api/auth/login", { firmUsername: "demo", username: "admin", password, deviceClass: "pc" })),
+      );
+      const checked = replies.filter((reply) => reply.json.code === "INVALID_CREDENTIALS").length;
+      assert.ok(checked <= settings.accountDelayAfter, `${checked} passwords were compared`);
+      assert.deepEqual([replies[44]!.status, replies[44]!.json.code], [429, "TOO_MANY_ATTEMPTS"]);
+    } finally {
+      await fx.close();
+    }
+  });
+
+  it("give the address back the try of a good sign-in, with the lock that try reached", async () => {
+    const fx = await startFixture({
+      signInThrottle: { ...defaultSignInThrottle, ...never, firstDelayMs: 1, maxDelayMs: 5, addressDelayAfter: 2, addressLockAfter: 3 },
+    });
+    try {
+      const login = (username: string, password: string) => fx.post("/api/auth/login", { firmUsername: "demo", username, password, deviceClass: "pc" });
+      for (const guess of ["guess0", "guess1"]) {
+        await sleep(10); // past the short growing delay
+        assert.equal((await login(guess, "x")).json.code, "INVALID_CREDENTIALS");
+      }
+      // Each good sign-in reserves the address's third try, which locks it until the sign-in gives it back.
+      for (const user of ["admin", "sales", "admin"] as const) {
+        await sleep(10);
+        assert.equal((await login(user, demoPassword(user))).json.success, true, user);
+      }
+    } finally {
+      await fx.close();
+    }
+  });
+});
+
 describe("a sign-in flood", () => {
   it("leaves the service answering other requests, refusing what it cannot hash soon with 429", async () => {
     // The service in its own process, so the flood's client does not share its event loop.
@@ -62,9 +101,23 @@ describe("a sign-in flood", () => {
       const res = await fetch(service.url + path, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify(body) });
       return { status: res.status, json: await res.json() };
     };
+    /** A post from another loopback address: one address alone meets the sign-in throttle long before hashing. */
+    const postFrom = (localAddress: string, path: string, body: unknown) =>
+      new Promise<{ status: number; json: any }>((resolve, reject) => {
+        const text = JSON.stringify(body);
+        const request = http.request(service.url + path, { method: "POST", localAddress, headers: { "content-type": "application/json", "content-length": Buffer.byteLength(text) } }, (res) => {
+          let reply = "";
+          res.setEncoding("utf8");
+          res.on("data", (chunk: string) => (reply += chunk));
+          res.on("end", () => resolve({ status: res.statusCode ?? 0, json: JSON.parse(reply) }));
+        });
+        request.on("error", reject);
+        request.end(text);
+      });
     try {
+      // From forty addresses, as a flood from many machines comes.
       const flood = Array.from({ length: 600 }, (_, i) =>
-        post("/api/auth/login", { firmUsername: "no-such-firm", username: `user${i}`, password: "wrong", deviceClass: "pc" }),
+        postFrom(`127.0.0.${2 + (i % 40)}`, "/api/auth/login", { firmUsername: "no-such-firm", username: `user${i}`, password: "wrong", deviceClass: "pc" }),
       );
       await sleep(50);
       const started = Date.now();

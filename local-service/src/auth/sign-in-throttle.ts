@@ -68,7 +68,7 @@ export class SignInThrottle {
   }
 
   /** Refuses a try (429) while its account or address waits out a delay or a lock. */
-  check(account: string, address: string, now = Date.now()): void {
+  private check(account: string, address: string, now: number): void {
     for (const { key, lockAfter } of this.keys(account, address)) {
       const entry = this.current(key, now);
       if (!entry || now >= entry.blockedUntil) continue;
@@ -81,25 +81,48 @@ export class SignInThrottle {
     }
   }
 
-  recordFailure(account: string, address: string, now = Date.now()): void {
+  /**
+   * Takes a try before its password is compared: refuses it (429) while its account or address
+   * waits, else counts it as a failure at once, so tries that arrive together while earlier ones
+   * are still hashing meet the delay or the lock their count has reached. A good sign-in gives
+   * its count back through `recordSuccess`.
+   */
+  reserveTry(account: string, address: string, now = Date.now()): void {
+    this.check(account, address, now);
     for (const { key, delayAfter, lockAfter } of this.keys(account, address)) {
       const entry = this.current(key, now) ?? { count: 0, lastAt: now, blockedUntil: 0 };
       entry.count += 1;
       entry.lastAt = now;
-      if (entry.count >= lockAfter) {
-        entry.blockedUntil = now + this.settings.lockMs;
-      } else if (entry.count >= delayAfter) {
-        const delay = this.settings.firstDelayMs * 2 ** (entry.count - delayAfter);
-        entry.blockedUntil = now + Math.min(delay, this.settings.maxDelayMs);
-      }
+      const blockedFor = this.blockAfter(entry.count, delayAfter, lockAfter);
+      if (blockedFor > 0) entry.blockedUntil = now + blockedFor;
       this.failures.set(key, entry);
     }
     this.forgetOld(now);
   }
 
-  /** A good sign-in clears its account's failures (not its address's: one user cannot vouch for the rest). */
-  recordSuccess(account: string): void {
+  /**
+   * A good sign-in clears its account's failures, and gives back the try its address reserved
+   * (the address's earlier failures stay: one user cannot vouch for the rest).
+   */
+  recordSuccess(account: string, address: string): void {
     this.failures.delete(`account:${account}`);
+    const entry = this.failures.get(`address:${address}`);
+    if (!entry) return;
+    entry.count -= 1;
+    if (entry.count <= 0) {
+      this.failures.delete(`address:${address}`);
+      return;
+    }
+    // The wait the remaining failures call for, counted from the last of them.
+    const blockedFor = this.blockAfter(entry.count, this.settings.addressDelayAfter, this.settings.addressLockAfter);
+    entry.blockedUntil = Math.min(entry.blockedUntil, blockedFor > 0 ? entry.lastAt + blockedFor : 0);
+  }
+
+  /** How long `count` failures hold off the next try: nothing, a growing delay, or the lock. */
+  private blockAfter(count: number, delayAfter: number, lockAfter: number): number {
+    if (count >= lockAfter) return this.settings.lockMs;
+    if (count < delayAfter) return 0;
+    return Math.min(this.settings.firstDelayMs * 2 ** (count - delayAfter), this.settings.maxDelayMs);
   }
 
   clear(): void {

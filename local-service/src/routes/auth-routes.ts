@@ -20,21 +20,21 @@ const accountKey = (credentials: Credentials) =>
 
 /**
  * Signing in ends the user's other sessions; their windows learn they signed in elsewhere (4001).
- * Repeated failures for an account or from an address are refused for a while before any hashing.
+ * Each try is counted before its password is hashed, so parallel tries cannot outrun the count;
+ * repeated failures for an account or from an address are refused for a while before any hashing.
  */
 async function signIn(ctx: ServiceContext, credentials: Credentials, deviceClass: "pc" | "mobile", address: string): Promise<Reply> {
   const account = accountKey(credentials);
-  ctx.signInThrottle.check(account, address);
+  ctx.signInThrottle.reserveTry(account, address);
   const firm = findFirmByUsername(ctx.store, credentials.firmUsername);
   const user = firm ? findUser(ctx.store, firm._id, credentials.username) : undefined;
   // Unknown users cost a hash comparison too, so timing does not tell which part was wrong.
   const stored = typeof user?.passwordHash === "string" ? user.passwordHash : await decoyHash;
   const passwordMatches = await verifyPassword(credentials.password, stored);
   if (!firm || !user || !passwordMatches || firm.suspended === true) {
-    ctx.signInThrottle.recordFailure(account, address);
     return refused("Invalid Company ID, username or password", "INVALID_CREDENTIALS");
   }
-  ctx.signInThrottle.recordSuccess(account);
+  ctx.signInThrottle.recordSuccess(account, address);
   for (const earlier of ctx.sessions.ofUser(user._id)) {
     ctx.sessions.end(earlier);
     ctx.sockets.closeSession(earlier, socketCloseCodes.signedInElsewhere, "Logged in from another location");

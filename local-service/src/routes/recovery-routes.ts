@@ -14,7 +14,6 @@ import { publicRoute, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { findFirmByUsername, findUser, firmKind, userKind } from "../users/user-records.ts";
-import { maskEmail } from "../util/mask-email.ts";
 
 function lookUp(ctx: ServiceContext, firmUsername: string, username: string) {
   const firm = findFirmByUsername(ctx.store, firmUsername);
@@ -34,7 +33,7 @@ function refuseCode(check: Exclude<CodeCheck, "ok">): never {
 
 /**
  * Password and username recovery. Replies never tell whether an account exists: an unknown
- * company or user gets the same success as a known one, and no code is issued.
+ * company or user gets the same reply as a known one, word for word, and no code is issued.
  */
 export function recoveryRoutes(ctx: ServiceContext): Route[] {
   return [
@@ -45,7 +44,6 @@ export function recoveryRoutes(ctx: ServiceContext): Route[] {
         const request = parseBody(passwordCodeRequestSchema, body);
         const user = lookUp(ctx, request.companyUsername, request.username);
         const email = typeof user?.email === "string" ? user.email : "";
-        let maskedEmail = "";
         if (user && email) {
           const firm = ctx.store.get(firmKind, user.firmId);
           const recoveryCode = ctx.recoveryCodes.issue(user._id);
@@ -57,9 +55,9 @@ export function recoveryRoutes(ctx: ServiceContext): Route[] {
             username: String(user.username),
             recoveryCode,
           });
-          maskedEmail = maskEmail(email);
         }
-        return ok(null, "If the account exists, a verification code has been sent.", { maskedEmail });
+        // Even a masked address would tell that the account exists, so no reply carries one.
+        return ok(null, "If the account exists, a verification code has been sent.", { maskedEmail: "" });
       },
     }),
     publicRoute({

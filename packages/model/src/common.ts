@@ -1,15 +1,66 @@
 import { z } from "zod";
 import { objectId } from "./objectId";
 
-/** Milliseconds since 1970-01-01 UTC. */
-export const time = z.number();
+/**
+ * The bounds every figure a record stores is held to, so that what a document adds up, prints and
+ * sorts by is always a real number. No real document comes near them.
+ *
+ * - Times lie from 1 Jan 1900 to 31 Dec 9999 (UTC): every such day has a four-digit year that the
+ *   firm's date formats and PDFs print. A JavaScript date ends near ±8.64e15 ms, and the last
+ *   years before it print as six-digit years ("20 Apr 271822"); beyond it nothing prints at all.
+ * - A quantity is at most 10^9 units either way (a hundred crore units on one line).
+ * - An amount of money (a price, rate, charge or commission, in rupees) is at most 10^12 either
+ *   way (one lakh crore rupees). A line's quantity × price then stays below 10^21 and the sums of
+ *   any number of lines far below the largest double, so no total becomes Infinity.
+ * - An HSN code is a whole number of at most eight digits, the longest the tariff has.
+ * - A count of days (a delivery or validity period) is a whole number up to 36,500 (a century).
+ */
+export const figureBounds = {
+  earliestTime: Date.UTC(1900, 0, 1),
+  latestTime: Date.UTC(9999, 11, 31, 23, 59, 59, 999),
+  maxQuantity: 1_000_000_000,
+  maxAmount: 1_000_000_000_000,
+  maxHsnCode: 99_999_999,
+  maxDays: 36_500,
+} as const;
 
-/** A date value; on the wire it travels as ISO date-time text. */
+const outOfTime = { error: "Must be a date from 1 Jan 1900 to 31 Dec 9999" };
+const isWithinTime = (ms: number) => ms >= figureBounds.earliestTime && ms <= figureBounds.latestTime;
+
+/** A number held to `limit` either way. */
+const boundedNumber = (limit: number) =>
+  z.number().min(-limit, { error: `Must be at least ${-limit}` }).max(limit, { error: `Must be at most ${limit}` });
+
+/** A whole number from 0 to `max` (the bound is checked first: a huge number is not "safe" as a whole number). */
+const wholeNumberUpTo = (max: number) =>
+  z
+    .number()
+    .min(0, { error: "Must be at least 0" })
+    .max(max, { error: `Must be at most ${max}` })
+    .int({ error: "Must be a whole number" });
+
+/** Milliseconds since 1970-01-01 UTC, within `figureBounds`. */
+export const time = z.number().min(figureBounds.earliestTime, outOfTime).max(figureBounds.latestTime, outOfTime);
+
+/** A quantity of goods, within `figureBounds`; fields add their own sign rule. */
+export const quantityValue = boundedNumber(figureBounds.maxQuantity);
+
+/** An amount in rupees, within `figureBounds`; fields add their own sign rule. */
+export const moneyAmount = boundedNumber(figureBounds.maxAmount);
+
+/** An HSN code: a whole number of at most eight digits. */
+export const hsnCodeNumber = wholeNumberUpTo(figureBounds.maxHsnCode);
+
+/** A number of days, such as a delivery or validity period. */
+export const dayCount = wholeNumberUpTo(figureBounds.maxDays);
+
+/** A date value, within `figureBounds`; on the wire it travels as ISO date-time text. */
 export const dateValue = z.union([
-  z.date(),
+  z.date().refine((date) => isWithinTime(date.getTime()), outOfTime),
   z
     .string()
     .refine((text) => !Number.isNaN(Date.parse(text)), { error: "Invalid date" })
+    .refine((text) => isWithinTime(Date.parse(text)), outOfTime)
     .transform((text) => new Date(text)),
 ]);
 
@@ -41,7 +92,8 @@ export function requiredText(message?: string, max: number = textLimits.name) {
     .max(max, atMost(max));
 }
 
-export const percentage = z.number().min(0).max(100);
+const outOfPercent = { error: "Must be between 0 and 100" };
+export const percentage = z.number().min(0, outOfPercent).max(100, outOfPercent);
 
 /** The longest address mail systems carry. */
 export const maxEmailLength = 254;

@@ -1,4 +1,5 @@
 import { z } from "zod";
+import { quantityValue, time } from "@vornhal/model/common";
 import { ApiError } from "../../http/api-error.ts";
 import type { MultipartBody } from "../../http/multipart-form.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -7,7 +8,7 @@ const id = (what: string) => z.string({ error: `${what} is required` }).min(1, `
 
 const entryLine = z.object({
   productId: id("productId"),
-  quantity: z.number({ error: "quantity must be a number" }).int("quantity must be a whole number").min(1, "quantity must be at least 1"),
+  quantity: z.number({ error: "quantity must be a number" }).int("quantity must be a whole number").min(1, "quantity must be at least 1").pipe(quantityValue),
   fromGodownId: id("fromGodownId"),
   fromRoomId: id("fromRoomId"),
   fromRackId: id("fromRackId"),
@@ -20,7 +21,7 @@ const text = (what: string) => z.string({ error: `${what} is required` }).max(20
 /** A delivery or return entry as the form sends it. */
 const entryRequest = z.object({
   orderId: id("orderId"),
-  deliveryDate: z.number({ error: "deliveryDate must be a time in milliseconds" }).finite(),
+  deliveryDate: z.number({ error: "deliveryDate must be a time in milliseconds" }).pipe(time),
   products: z.array(entryLine, { error: "products must be a list" }).min(1, "Select at least one product.").max(200),
   transportName: text("transportName").optional(),
   invoiceNumber: text("invoiceNumber").optional(),

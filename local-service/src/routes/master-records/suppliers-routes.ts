@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { supplierContactPersonSchema, supplierSchema } from "@vornhal/model/records/masterRecords";
+import { editedSupplierSchema, supplierContactPersonSchema, supplierSchema } from "@vornhal/model/records/masterRecords";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -14,8 +14,6 @@ const supplierKind = "Supplier";
 const supplierContactPersonKind = "SupplierContactPerson";
 export const purchaseOrderPersonalisationKind = "PurchaseOrderPersonalisation";
 
-/** An existing supplier may lack a GST number; only a new one must have it. */
-const supplierChanges = supplierSchema.extend({ gstNumber: z.string().default("") });
 const contactPersonChanges = supplierContactPersonSchema.omit({ supplier: true });
 const cascadeFlag = z.object({ allowCascade: z.boolean().optional() });
 
@@ -71,7 +69,7 @@ export function suppliersRoutes(ctx: ServiceContext): Route[] {
         const { id, data } = updateTarget(body);
         const { allowCascade } = parseBody(cascadeFlag, body);
         const existing = requireOwnRecord(ctx, supplierKind, firmId, id, "Supplier");
-        const changes = parseBody(supplierChanges, data);
+        const changes = parseBody(editedSupplierSchema, data);
         requireUniqueName(ctx, nameRules.supplier, firmId, changes.name, { exceptId: existing._id });
         const members = checkedMembers(ctx, firmId, changes);
         const removedSet = removedInUse(ctx, existing, members);

@@ -4,8 +4,8 @@ import { isLive } from "../deleted-records.ts";
 
 /**
  * The one rule for duplicate names of master records: within its scope (the firm, or the
- * head for product codes) no two records of a kind share their name, compared trimmed and
- * without case. A clash is 409 `DUPLICATE_NAME`.
+ * head for product codes) no two records of a kind share their name, compared by `nameKey`.
+ * A clash is 409 `DUPLICATE_NAME`.
  */
 export interface NameRule {
   readonly kind: string;
@@ -28,7 +28,18 @@ export const nameRules = {
   customer: { kind: "Customer", field: "customerName", clash: (name) => `A customer named "${name}" already exists.` },
 } satisfies Record<string, NameRule>;
 
-const comparable = (value: unknown) => String(value ?? "").trim().toLowerCase();
+/**
+ * What two names are compared by: without case, width variants, invisible format characters
+ * (zero-width spaces and joiners, soft hyphens, byte-order marks) or the kind and number of blanks
+ * between words, none of which a reader can tell apart.
+ */
+export const nameKey = (value: unknown) =>
+  String(value ?? "")
+    .normalize("NFKC")
+    .replace(/\p{Cf}/gu, "")
+    .replace(/\s+/gu, " ")
+    .trim()
+    .toLowerCase();
 
 /**
  * Refuses `name` when another record of the rule's kind in the firm (and, for `sameValues`,
@@ -42,10 +53,10 @@ export function requireUniqueName(
   name: string,
   options: { exceptId?: string; sameValues?: Record<string, unknown> } = {},
 ): void {
-  const wanted = comparable(name);
+  const wanted = nameKey(name);
   const clash = ctx.store.list(rule.kind, firmId, (record) => {
     // A record kept only so older references show its name is gone: its name is free again.
-    if (record._id === options.exceptId || !isLive(record) || comparable(record[rule.field]) !== wanted) return false;
+    if (record._id === options.exceptId || !isLive(record) || nameKey(record[rule.field]) !== wanted) return false;
     return Object.entries(options.sameValues ?? {}).every(([field, value]) => record[field] === value);
   });
   if (clash.length > 0) throw new ApiError(409, "DUPLICATE_NAME", rule.clash(name.trim()));

@@ -1,5 +1,6 @@
 import { sourcingOperationRights, type SourcingOperation } from "@vornhal/model/records/sourcingLifecycle";
 import { z } from "zod";
+import { time } from "@vornhal/model/common";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -14,7 +15,7 @@ const reasonField = z.string().max(2000, { error: "Reason must be at most 2000 c
 const closeBody = z.object({ reason: reasonField });
 const reopenBody = z.object({
   reason: reasonField,
-  closingDate: z.number({ error: "A new closing date is required." }).int({ error: "A new closing date is required." }),
+  closingDate: z.number({ error: "A new closing date is required." }).int({ error: "A new closing date is required." }).pipe(time),
 });
 const lifecycleBody = z.object({ vendorInvitationId: z.string().optional() });
 

@@ -1,4 +1,5 @@
 import { z } from "zod";
+import { time } from "@vornhal/model/common";
 import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
@@ -36,7 +37,7 @@ function requireCartInvitation(ctx: ServiceContext, event: StoredRecord, body: u
 }
 
 const closingPatch = z.object({
-  patch: z.object({ closingDate: z.number({ error: "closingDate must be a time or null" }).int().nullable() }, { error: "patch is required" }),
+  patch: z.object({ closingDate: z.number({ error: "closingDate must be a time or null" }).int().pipe(time).nullable() }, { error: "patch is required" }),
 });
 
 const releaseRequest = z.object({ emailAccountId: z.string({ error: "Pick an email account to send from" }) });

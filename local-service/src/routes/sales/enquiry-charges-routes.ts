@@ -1,4 +1,5 @@
 import { z } from "zod";
+import { moneyAmount } from "@vornhal/model/common";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -9,7 +10,7 @@ import { reviseEnquiry } from "./enquiry-edit-log.ts";
 import { requireEnquiryNotQueued } from "./enquiry-queue-lock.ts";
 import { requireEnquiryOf } from "./enquiry-store.ts";
 
-const finiteAmount = z.number({ error: "Amount must be a number" }).finite("Amount must be a number");
+const amountNumber = z.number({ error: "Amount must be a number" });
 
 /** The client sends the type and its own amount and remark; title and tax come from the type. */
 const chargesRequest = z.object({
@@ -17,7 +18,7 @@ const chargesRequest = z.object({
     .array(
       z.object({
         charge: z.string({ error: "Select a charge type for every row." }),
-        amount: finiteAmount,
+        amount: amountNumber.pipe(moneyAmount),
         remark: z.string().trim().max(300, "A remark can be at most 300 characters").default(""),
       }),
     )
@@ -29,11 +30,11 @@ const commissionRequest = z.object({
     .array(
       z.object({
         idOfCP: z.string({ error: "Select a person for every entry." }),
-        amount: finiteAmount.min(0, "Amount cannot be negative"),
+        amount: amountNumber.min(0, "Amount cannot be negative").pipe(moneyAmount),
         remarks: z.string().trim().max(2000, "Remarks can be at most 2000 characters").default(""),
         // A percentage entry keeps its basis when sent back untouched.
         isPercentage: z.boolean().default(false),
-        percentageAmount: finiteAmount.min(0, "Percentage cannot be negative").max(100, "Percentage cannot exceed 100").default(0),
+        percentageAmount: amountNumber.min(0, "Percentage cannot be negative").max(100, "Percentage cannot exceed 100").default(0),
       }),
     )
     .max(100, "At most 100 entries"),

@@ -1,4 +1,5 @@
 import { z } from "zod";
+import { time } from "@vornhal/model/common";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -28,7 +29,8 @@ const poFields = z.object({
     .string({ error: "PO Date is required" })
     .trim()
     .regex(/^\d{1,15}$/, "PO Date is required")
-    .transform(Number),
+    .transform(Number)
+    .pipe(time),
 });
 
 /** The customer's purchase order of an enquiry: attaching or editing it, and reading its documents. */

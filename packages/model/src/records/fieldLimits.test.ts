@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { textLimits } from "../common";
+import { dateValue, figureBounds, moneyAmount, quantityValue, textLimits, time } from "../common";
 import { firmAddress } from "../firm";
 import { quotationQueueSchema } from "../mail/mailQueues";
 import { sessionFirmSchema } from "../socket";
@@ -79,5 +79,24 @@ describe("text limits", () => {
   it("reads the firm the service sends without limits", () => {
     const long = "x".repeat(textLimits.long + 1);
     expect(issues(sessionFirmSchema, { name: long, address: { ...address, street: long } })).toEqual([]);
+  });
+});
+
+describe("figure bounds", () => {
+  const { earliestTime, latestTime, maxQuantity, maxAmount } = figureBounds;
+  it.each<[string, z.ZodType, unknown, boolean]>([
+    ["the first moment of 1900", time, earliestTime, true],
+    ["a moment before 1900", time, earliestTime - 1, false],
+    ["the last moment of 9999", time, latestTime, true],
+    ["a moment after 9999", time, latestTime + 1, false],
+    ["the end of JavaScript dates", time, -8.64e15, false],
+    ["a date text of 9999", dateValue, "9999-12-31T00:00:00.000Z", true],
+    ["a date text of year 10000", dateValue, "+010000-01-01T00:00:00.000Z", false],
+    ["the largest quantity", quantityValue, maxQuantity, true],
+    ["a quantity over it", quantityValue, maxQuantity + 1, false],
+    ["the largest amount, negative", moneyAmount, -maxAmount, true],
+    ["an amount of 1e308", moneyAmount, 1e308, false],
+  ])("%s", (_label, schema, value, accepted) => {
+    expect(schema.safeParse(value).success).toBe(accepted);
   });
 });

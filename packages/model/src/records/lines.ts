@@ -1,16 +1,17 @@
 import { z } from "zod";
-import { atMost, attachmentEntry, longText, percentage, textLimits } from "../common";
+import { atMost, attachmentEntry, hsnCodeNumber, longText, moneyAmount, percentage, quantityValue, textLimits } from "../common";
+import { gstSlabRate } from "./gstSlabs";
 import { objectId } from "../objectId";
 
 /** One product line of an enquiry, order or purchase order. */
 export const enquiryProductLine = z.object({
   idOfProductCode: objectId,
-  quantity: z.number(),
-  pricePerUnit: z.number(),
-  hsnCode: z.number().optional(),
+  quantity: quantityValue,
+  pricePerUnit: moneyAmount,
+  hsnCode: hsnCodeNumber.optional(),
   unit: objectId,
-  discountInPercentage: z.number(),
-  taxRateInPercentage: z.number(),
+  discountInPercentage: percentage,
+  taxRateInPercentage: gstSlabRate,
   /** HTML. */
   description: longText(),
   make: z.array(objectId),
@@ -27,12 +28,12 @@ export type EnquiryFormProductLine = z.infer<typeof enquiryFormProductLine>;
 /** A line of an enquiry draft: everything optional. */
 export const enquiryDraftProductLine = z.object({
   idOfProductCode: objectId.optional(),
-  quantity: z.number().optional(),
-  pricePerUnit: z.number().optional(),
-  hsnCode: z.number().optional(),
+  quantity: quantityValue.optional(),
+  pricePerUnit: moneyAmount.optional(),
+  hsnCode: hsnCodeNumber.optional(),
   unit: objectId.optional(),
-  discountInPercentage: z.number().optional(),
-  taxRateInPercentage: z.number().optional(),
+  discountInPercentage: percentage.optional(),
+  taxRateInPercentage: gstSlabRate.optional(),
   description: longText().optional(),
   make: z.array(objectId).default(() => []),
 });
@@ -75,8 +76,11 @@ export const enquiryProductLineRead = z.object({
 });
 export type EnquiryProductLineRead = z.infer<typeof enquiryProductLineRead>;
 
-const chargeTitle = z.string().trim().min(1).max(textLimits.name, atMost(textLimits.name));
+/** The title of a charge type or of a charge on a document. */
+export const chargeTitle = z.string().trim().min(1).max(textLimits.name, atMost(textLimits.name));
 const maxChargeRemark = 300;
+/** The remark of a charge on a document. */
+export const chargeRemark = z.string().trim().max(maxChargeRemark, atMost(maxChargeRemark));
 
 /** A charge type (master record). */
 export const additionalChargeSchema = z.object({
@@ -90,10 +94,10 @@ export type AdditionalCharge = z.infer<typeof additionalChargeSchema>;
 export const additionalChargeLine = z.object({
   charge: objectId,
   title: chargeTitle,
-  amount: z.number(),
+  amount: moneyAmount,
   taxRateInPercentage: percentage.default(0),
   allowNegative: z.boolean().default(false),
-  remark: z.string().trim().max(maxChargeRemark, atMost(maxChargeRemark)).default(""),
+  remark: chargeRemark.default(""),
 });
 export type AdditionalChargeLine = z.infer<typeof additionalChargeLine>;
 
@@ -110,9 +114,9 @@ export type AdditionalChargeLineRead = z.infer<typeof additionalChargeLineRead>;
 /** An associated party expense (commission) of an enquiry. */
 export const commissionEntry = z.object({
   idOfCP: objectId,
-  amount: z.number(),
+  amount: moneyAmount,
   isPercentage: z.boolean(),
-  percentageAmount: z.number(),
+  percentageAmount: percentage,
   remarks: longText(),
 });
 export type CommissionEntry = z.infer<typeof commissionEntry>;

@@ -1,5 +1,6 @@
 import { z } from "zod";
 import {
+  atMost,
   dateText,
   email,
   emailOrEmpty,
@@ -72,6 +73,11 @@ export const supplierSchema = z.object({
   defaultPOTerms: longText().optional(),
 });
 export type Supplier = z.infer<typeof supplierSchema>;
+
+/** A supplier as its edit form sends it: an existing supplier may lack a GST number, held to the same length. */
+export const editedSupplierSchema = supplierSchema.extend({
+  gstNumber: z.string().trim().max(textLimits.short, atMost(textLimits.short)).default(""),
+});
 
 /** A supplier as the service reads it back; unknown keys pass through. */
 export const supplierRead = z.looseObject({

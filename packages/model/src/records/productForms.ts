@@ -1,13 +1,14 @@
 import { z } from "zod";
-import { longText, nameText, requiredText } from "../common";
+import { figureBounds, longText, nameText, requiredText } from "../common";
 import { objectId } from "../objectId";
-import { isGstSlab } from "./gstSlabs";
+import { gstSlabRate } from "./gstSlabs";
 import { productCodeSchema, productHeadSchema } from "./masterRecords";
 
-const taxSlab = z.number().refine(isGstSlab, {
-  error: "Tax rate must be one of 0, 5, 12, 18 or 28",
-});
-const hsnCode = z.number({ error: "HSN code is required" }).int("HSN code must be a whole number").min(0, "HSN code is required");
+const hsnCode = z
+  .number({ error: "HSN code is required" })
+  .int("HSN code must be a whole number")
+  .min(0, "HSN code is required")
+  .max(figureBounds.maxHsnCode, `HSN code must be at most ${figureBounds.maxHsnCode}`);
 const units = z.array(objectId).min(1, "At least one unit is required");
 
 /**
@@ -21,7 +22,7 @@ export const productHeadForm = productHeadSchema.omit({ attachments: true }).ext
   allowedMakes: z.array(objectId).default(() => []),
   defaultDescription: longText().default(""),
   defaultHSNcode: hsnCode,
-  defaultTaxRate: taxSlab,
+  defaultTaxRate: gstSlabRate,
 });
 export type ProductHeadForm = z.input<typeof productHeadForm>;
 
@@ -31,7 +32,7 @@ export const productCodeForm = productCodeSchema.omit({ attachments: true }).ext
   allowedUnit: units,
   defaultDescription: longText().default(""),
   hsnCode,
-  defaultTaxRate: taxSlab,
+  defaultTaxRate: gstSlabRate,
 });
 export type ProductCodeForm = z.input<typeof productCodeForm>;
 

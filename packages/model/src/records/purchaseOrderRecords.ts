@@ -1,7 +1,8 @@
 import { z } from "zod";
-import { atMost, dateText, dateValue, idListDefaultEmpty, longText, nameText, percentage, textLimits, time } from "../common";
+import { atMost, dateText, dateValue, hsnCodeNumber, idListDefaultEmpty, longText, moneyAmount, nameText, percentage, quantityValue, textLimits, time } from "../common";
 import { objectId } from "../objectId";
 import { quotationColumnConfig } from "./enquiryRecords";
+import { chargeRemark, chargeTitle } from "./lines";
 
 export const purchaseOrderColumnConfig = quotationColumnConfig.extend({
   showGrandTotal: z.boolean().optional(),
@@ -133,9 +134,9 @@ export const purchaseOrderSaveLine = z.object({
   idOfProductCode: objectId,
   make: z.array(objectId),
   unit: objectId,
-  quantity: z.number().positive({ error: "Quantity must be > 0." }),
-  pricePerUnit: z.number().min(0),
-  hsnCode: z.number().int().min(0),
+  quantity: quantityValue.positive({ error: "Quantity must be > 0." }),
+  pricePerUnit: moneyAmount.min(0),
+  hsnCode: hsnCodeNumber,
   discountInPercentage: percentage,
   taxRateInPercentage: percentage,
   /** HTML. */
@@ -171,10 +172,18 @@ export type PurchaseOrderSaveBody = z.infer<typeof purchaseOrderSaveBody>;
 export const purchaseOrderUpdateBody = purchaseOrderSaveBody.extend({ _id: objectId });
 
 /**
- * A draft's charge as an append sends it back: exactly as it was read, with its title, its tax
- * and rows that name no charge, so appending lines never changes what the charges add up to.
+ * A draft's charge as an append sends it back: as it was read, with its title, its tax and rows
+ * that name no charge, so appending lines never changes what the charges add up to. It is held
+ * to a charge line's limits and keeps no other key; a populated charge type is kept as its id.
  */
-export const purchaseOrderAppendCharge = purchaseOrderChargeRead;
+export const purchaseOrderAppendCharge = z.object({
+  charge: z.union([objectId, z.looseObject({ _id: objectId }).transform((type) => type._id)]).optional(),
+  title: chargeTitle.optional(),
+  amount: moneyAmount,
+  taxRateInPercentage: percentage.default(0),
+  allowNegative: z.boolean().optional(),
+  remark: chargeRemark.optional(),
+});
 
 /** `purchase-order/append-from-rfq`: the draft's whole new line list with its charges and note sent back unchanged. */
 export const purchaseOrderAppendBody = purchaseOrderUpdateBody.extend({

@@ -1,4 +1,5 @@
 import { z } from "zod";
+import { quantityValue } from "../common";
 import { objectId } from "../objectId";
 import { blankableObjectId } from "./lines";
 
@@ -8,7 +9,7 @@ export const ratePredictionRequest = z.object({
   customerId: blankableObjectId,
   contactPersonId: blankableObjectId,
   makeId: blankableObjectId,
-  quantity: z.number().nonnegative().optional(),
+  quantity: quantityValue.nonnegative().optional(),
   description: z.string().optional(),
 });
 export type RatePredictionRequest = z.infer<typeof ratePredictionRequest>;

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { idListDefaultEmpty, longText } from "../common";
+import { hsnCodeNumber, idListDefaultEmpty, longText, quantityValue } from "../common";
 import { objectId } from "../objectId";
 
 /** The most suppliers one search of the cart's supplier table answers. */
@@ -23,8 +23,8 @@ export const cartAddLineRequest = z.object({
   idOfProductCode: objectId,
   productHeadId: objectId,
   makes: idListDefaultEmpty,
-  quantity: z.number({ error: "Quantity must be > 0" }).gt(0, { error: "Quantity must be > 0" }),
-  hsnCode: z.number().nullable().optional(),
+  quantity: z.number({ error: "Quantity must be > 0" }).gt(0, { error: "Quantity must be > 0" }).pipe(quantityValue),
+  hsnCode: hsnCodeNumber.nullable().optional(),
   /** HTML. */
   description: longText().default(""),
   sourceEnquiryId: objectId.optional(),

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { idListDefaultEmpty, longText, shortText, time } from "../common";
+import { hsnCodeNumber, idListDefaultEmpty, longText, moneyAmount, quantityValue, shortText, time } from "../common";
 import { objectId } from "../objectId";
 
 export const sourcingEventStatuses = ["draft", "released", "quoted", "awarded", "closed"] as const;
@@ -33,10 +33,10 @@ export const sourcingLineItem = z.object({
   idOfProductCode: objectId,
   make: idListDefaultEmpty,
   unit: objectId,
-  quantity: z.number().positive(),
-  hsnCode: z.number().optional(),
+  quantity: quantityValue.positive(),
+  hsnCode: hsnCodeNumber.optional(),
   description: longText().default(""),
-  customerTargetRate: z.number().min(0).optional(),
+  customerTargetRate: moneyAmount.min(0).optional(),
 });
 export type SourcingLineItem = z.infer<typeof sourcingLineItem>;
 
@@ -44,8 +44,8 @@ export const sourcingAward = z.object({
   lineItemId: objectId,
   vendorInvitationId: objectId,
   quotationLineId: objectId,
-  awardedQty: z.number().positive(),
-  awardedRate: z.number().min(0),
+  awardedQty: quantityValue.positive(),
+  awardedRate: moneyAmount.min(0),
   marginPercent: z.number().min(0).max(1000).optional(),
   awardedBy: objectId,
   awardedAt: time,

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { longText, percentage, textUpTo, time } from "../common";
+import { dayCount, figureBounds, longText, percentage, textUpTo, time } from "../common";
 import { objectId } from "../objectId";
 
 /** A quotation recorded by staff carries at most this many files. */
@@ -10,15 +10,13 @@ export const QUOTATION_NO_MAX_LENGTH = 100;
 export const INVALID_RATE_MESSAGE = "Invalid rate on a line";
 export const NO_LINES_MESSAGE = "No lines to submit";
 
-const nonNegativeInt = z.number().int().min(0);
-
 /** One line as staff record it: a rate (0 for a no-bid), its tax and discount and remarks. */
 export const staffQuotationLineSchema = z.object({
   lineItemId: objectId,
-  rate: z.number({ error: INVALID_RATE_MESSAGE }).min(0, { error: INVALID_RATE_MESSAGE }),
+  rate: z.number({ error: INVALID_RATE_MESSAGE }).min(0, { error: INVALID_RATE_MESSAGE }).max(figureBounds.maxAmount, { error: INVALID_RATE_MESSAGE }),
   taxRatePercent: percentage,
   discountPercent: percentage,
-  deliveryDays: nonNegativeInt.nullable(),
+  deliveryDays: dayCount.nullable(),
   remarks: longText(),
   isNoBid: z.boolean(),
 });
@@ -27,8 +25,8 @@ export const staffQuotationLineSchema = z.object({
 export const staffQuotationSchema = z.object({
   currency: textUpTo(3).min(1),
   paymentTerms: longText(),
-  deliveryDays: nonNegativeInt.nullable(),
-  validityDays: nonNegativeInt.nullable(),
+  deliveryDays: dayCount.nullable(),
+  validityDays: dayCount.nullable(),
   notes: longText(),
   attachments: z.array(objectId).max(MAX_QUOTATION_ATTACHMENTS, { error: `Maximum ${MAX_QUOTATION_ATTACHMENTS} attachments allowed` }),
   quotationNo: textUpTo(QUOTATION_NO_MAX_LENGTH),

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { idListDefaultEmpty, longText, mailAddressText, percentage, shortText, textUpTo, time } from "../common";
+import { dayCount, idListDefaultEmpty, longText, mailAddressText, moneyAmount, percentage, shortText, textUpTo, time } from "../common";
 import { objectId } from "../objectId";
 import type { VendorDispatchQueueEntry } from "../mail/mailQueues";
 
@@ -14,7 +14,7 @@ function quotationLineWithRate<R extends z.ZodType>(rate: R) {
     rate,
     taxRatePercent: percentage.default(0),
     discountPercent: percentage.default(0),
-    deliveryDays: nonNegativeInt.nullable().optional(),
+    deliveryDays: dayCount.nullable().optional(),
     makeOffered: objectId.nullable().optional(),
     remarks: longText().default(""),
     isNoBid: z.boolean().default(false),
@@ -22,7 +22,7 @@ function quotationLineWithRate<R extends z.ZodType>(rate: R) {
 }
 
 /** One line of a supplier's quotation. */
-export const supplierQuotationLine = quotationLineWithRate(z.number().min(0));
+export const supplierQuotationLine = quotationLineWithRate(moneyAmount.min(0));
 export type SupplierQuotationLine = z.infer<typeof supplierQuotationLine>;
 
 export const supplierQuotationSchema = z.object({
@@ -31,8 +31,8 @@ export const supplierQuotationSchema = z.object({
   submittedBy: objectId.nullable().optional(),
   currency: shortText().default("INR"),
   paymentTerms: longText().default(""),
-  deliveryDays: nonNegativeInt.nullable().optional(),
-  validityDays: nonNegativeInt.nullable().optional(),
+  deliveryDays: dayCount.nullable().optional(),
+  validityDays: dayCount.nullable().optional(),
   quotationNo: shortText().default(""),
   dateOfOffer: time.nullable().optional(),
   notes: longText().default(""),
@@ -85,10 +85,10 @@ export const supplierQuotationDraftSchema = z.object({
   draftData: z.object({
     currency: textUpTo(draftLimits.currency).default("INR"),
     paymentTerms: textUpTo(draftLimits.paymentTerms).default(""),
-    deliveryDays: nonNegativeInt.nullable().optional(),
-    validityDays: nonNegativeInt.nullable().optional(),
+    deliveryDays: dayCount.nullable().optional(),
+    validityDays: dayCount.nullable().optional(),
     notes: textUpTo(draftLimits.notes).default(""),
-    lines: z.array(quotationLineWithRate(z.number().min(0).default(0))).default(() => []),
+    lines: z.array(quotationLineWithRate(moneyAmount.min(0).default(0))).default(() => []),
   }),
 });
 export type SupplierQuotationDraft = z.infer<typeof supplierQuotationDraftSchema>;

@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { dateValue, longText, requiredText, shortText } from "../common";
+import { dateValue, longText, moneyAmount, requiredText, shortText } from "../common";
 import { objectId } from "../objectId";
 import { reviewFields } from "./attendance";
 
@@ -9,7 +9,7 @@ export const MONTH_YEAR_PATTERN = /^\d{4}-\d{2}$/;
 export const expenseCategorySchema = z.object({
   name: requiredText("Category name is required"),
   requiresReceipt: z.boolean().default(false),
-  maxAmountWithoutReceipt: z.number().min(0).optional(),
+  maxAmountWithoutReceipt: moneyAmount.min(0).optional(),
   isActive: z.boolean().default(true),
   createdBy: objectId,
 });
@@ -20,7 +20,7 @@ export const expenseVoucherSchema = z.object({
   date: dateValue,
   categoryId: objectId,
   title: requiredText(),
-  amount: z.number().positive(),
+  amount: moneyAmount.positive(),
   invoiceNumber: shortText().optional(),
   attachments: z.array(z.string()).default(() => []),
   description: longText().default(""),
@@ -32,7 +32,7 @@ export type ExpenseVoucher = z.infer<typeof expenseVoucherSchema>;
 
 export const expenseAdvanceSchema = z.object({
   userId: objectId,
-  amount: z.number().positive(),
+  amount: moneyAmount.positive(),
   date: dateValue,
   reason: requiredText(),
   givenBy: objectId,
@@ -44,7 +44,7 @@ export type ExpenseAdvance = z.infer<typeof expenseAdvanceSchema>;
 
 export const expensePaymentSchema = z.object({
   userId: objectId,
-  amount: z.number().positive(),
+  amount: moneyAmount.positive(),
   date: dateValue,
   message: longText().optional(),
   attachments: z.array(z.string()).min(1, { error: "At least 1 attachment is required" }),
@@ -58,7 +58,7 @@ export const expensePaymentSchema = z.object({
 export type ExpensePayment = z.infer<typeof expensePaymentSchema>;
 
 export const petrolRateRevisionSchema = z.object({
-  ratePerKm: z.number().min(0),
+  ratePerKm: moneyAmount.min(0),
   effectiveFrom: dateValue,
   reason: longText().default(""),
   changedBy: objectId,

@@ -1,12 +1,12 @@
 import { z } from "zod";
-import { dateValue, longText } from "../common";
+import { dateValue, longText, moneyAmount } from "../common";
 import { objectId } from "../objectId";
 
 export const salaryRevisionReasons = ["Joining", "Annual Hike", "Promotion", "Correction", "Termination", "Other"] as const;
 
 export const salaryRevisionSchema = z.object({
   userId: objectId,
-  monthlySalary: z.number().min(0),
+  monthlySalary: moneyAmount.min(0),
   disbursementDay: z.number().int().min(1).max(28),
   effectiveFrom: dateValue,
   reason: z.enum(salaryRevisionReasons).default("Other"),

@@ -1,8 +1,11 @@
+import { time } from "@vornhal/model/common";
+import { figureProblem } from "@/shared/forms";
+
 /** Why a picked closing date cannot be saved, if it cannot. */
 export function closingDateError(value: number | undefined, now: number, missing: string): string | undefined {
   if (value === undefined || !Number.isFinite(value)) return missing;
   if (value <= now) return "Closing date must be in the future.";
-  return undefined;
+  return figureProblem(time, value, "Closing date") ?? undefined;
 }
 
 /** The value of a minute-granular local date-time input for a time, and back. */

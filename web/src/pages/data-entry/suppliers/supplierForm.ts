@@ -1,6 +1,5 @@
-import { z } from "zod";
 import { addressForm, BLANK_TERMS, termsConversionError, type AddressForm } from "@/features/parties";
-import { supplierSchema } from "@vornhal/model/records/masterRecords";
+import { editedSupplierSchema, supplierSchema } from "@vornhal/model/records/masterRecords";
 
 export type SupplierFormMode = "add" | "edit";
 
@@ -39,9 +38,6 @@ export function supplierFormFrom(record: Record<string, unknown>): SupplierForm 
     productCategory: ids(record.productCategory),
   };
 }
-
-/** An edited supplier may keep an empty GST number, as the service accepts on update. */
-const editedSupplierSchema = supplierSchema.extend({ gstNumber: z.string() });
 
 /** The form's errors, one per field, as the supplier schema finds them; the GST number is required only for a new supplier. */
 export function validateSupplier(form: SupplierForm, mode: SupplierFormMode): SupplierErrors {

@@ -49,6 +49,17 @@ describe("validation", () => {
     ["quantity 0 on line 2", { products: [fullLine(), fullLine({ quantity: 0 })] }, ["Product 2: Quantity must be > 0."]],
     ["text of blanks counts as missing", { idOfCustomer: "  ", modeOfEnquiry: " " }, ["Customer is required.", "Mode of Enquiry is required."]],
     ["a complete enquiry", {}, []],
+    [
+      "figures past the model's bounds",
+      { dateOfEnquiry: 1e20, products: [fullLine({ quantity: 1e308, pricePerUnit: 1e13, taxRateInPercentage: -50, discountInPercentage: 150 })] },
+      [
+        "Date of Enquiry: Must be a date from 1 Jan 1900 to 31 Dec 9999.",
+        "Product 1: Quantity: Must be at most 1000000000.",
+        "Product 1: Unit price: Must be at most 1000000000000.",
+        "Product 1: Discount: Must be between 0 and 100.",
+        "Product 1: Tax: Tax rate must be one of 0, 5, 12, 18 or 28.",
+      ],
+    ],
   ])("%s", (_, patch, expected) => {
     expect(enquiryFormMessages(fullEnquiry(patch as Partial<EnquiryFormValues>))).toEqual(expected);
   });

@@ -1,9 +1,21 @@
+import { time } from "@vornhal/model/common";
+import { enquiryProductLine } from "@vornhal/model/records/lines";
 import { z } from "zod";
-import type { EnquiryFormValues } from "./enquiryFormValues";
+import { figureProblem } from "@/shared/forms";
+import type { EnquiryFormLine, EnquiryFormValues } from "./enquiryFormValues";
 
 const missing = (value: unknown): boolean => typeof value !== "string" || value.trim() === "";
 
 type CheckedValues = EnquiryFormValues;
+
+/** A line's figures the service holds to the model's bounds, with the names the form shows them by. */
+const lineFigures: ReadonlyArray<[keyof EnquiryFormLine & keyof typeof enquiryProductLine.shape, string]> = [
+  ["quantity", "Quantity"],
+  ["pricePerUnit", "Unit price"],
+  ["discountInPercentage", "Discount"],
+  ["taxRateInPercentage", "Tax"],
+  ["hsnCode", "HSN code"],
+];
 
 export type FormIssue = { path: (string | number)[]; message: string };
 
@@ -14,6 +26,8 @@ export function enquiryFormIssues(values: CheckedValues): FormIssue[] {
   check(missing(values.idOfCustomer), ["idOfCustomer"], "Customer is required.");
   check(missing(values.idOfContactPerson), ["idOfContactPerson"], "Contact Person is required.");
   check(typeof values.dateOfEnquiry !== "number" || !Number.isFinite(values.dateOfEnquiry), ["dateOfEnquiry"], "Date of Enquiry is required.");
+  const dateProblem = figureProblem(time, values.dateOfEnquiry, "Date of Enquiry");
+  check(dateProblem !== null, ["dateOfEnquiry"], `${dateProblem}.`);
   check(missing(values.modeOfEnquiry), ["modeOfEnquiry"], "Mode of Enquiry is required.");
   values.products.forEach((line, index) => {
     const at = `Product ${index + 1}`;
@@ -21,6 +35,10 @@ export function enquiryFormIssues(values: CheckedValues): FormIssue[] {
     check(missing(line.idOfProductCode), ["products", index, "idOfProductCode"], `${at}: Code is required.`);
     check(missing(line.unit), ["products", index, "unit"], `${at}: Unit is required.`);
     check(!(Number(line.quantity) > 0), ["products", index, "quantity"], `${at}: Quantity must be > 0.`);
+    for (const [field, label] of lineFigures) {
+      const problem = figureProblem(enquiryProductLine.shape[field], line[field], label);
+      check(problem !== null, ["products", index, field], `${at}: ${problem}.`);
+    }
   });
   return issues;
 }

@@ -64,6 +64,15 @@ describe("AssociatedPartyExpenseModal", () => {
     expect(sentList(requests)[0]).toEqual({ idOfCP: "cp1", amount: 1200, remarks: "Q1 referral" });
   });
 
+  it("stops an amount past the model's bound before sending", () => {
+    const requests = serveByPath({ [SAVE_PATH]: saved });
+    open();
+    fireEvent.change(amounts()[1]!, { target: { value: "1e308" } });
+    fireEvent.click(screen.getByRole("button", { name: "Save" }));
+    expect(showToast).toHaveBeenCalledWith("Amount: Must be at most 1000000000000", { variant: "warning" });
+    expect(sentList(requests)).toBeUndefined();
+  });
+
   it("offers a new row only the persons no other row has, and stops an entry without a person", async () => {
     const requests = serveByPath({
       "/api/v1/records/contact-person/view": { status: 200, data: { success: true, data: persons } },

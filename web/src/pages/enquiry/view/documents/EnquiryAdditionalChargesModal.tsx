@@ -8,7 +8,7 @@ import { fieldBoxClass } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
 import { AdditionalChargeAutocomplete } from "@/shared/pickers";
 import { RowsEditorFooter } from "./RowsEditorFooter";
-import { chargesPayload, emptyChargeRow, MAX_REMARK_LENGTH, rowOfCharge, typedAmount, withChargeType, type ChargeRow } from "./chargeRows";
+import { chargeAmountProblem, chargesPayload, emptyChargeRow, MAX_REMARK_LENGTH, rowOfCharge, typedAmount, withChargeType, type ChargeRow } from "./chargeRows";
 
 export type EnquiryAdditionalChargesModalProps = {
   enquiryId: string;
@@ -76,6 +76,11 @@ export function EnquiryAdditionalChargesModal({ enquiryId, isEditable, initialCh
   const save = async () => {
     if (rows.some((row) => !row.charge)) {
       showToast("Select a charge type for every row.", { variant: "danger" });
+      return;
+    }
+    const amountProblem = chargeAmountProblem(rows);
+    if (amountProblem) {
+      showToast(amountProblem, { variant: "danger" });
       return;
     }
     setSaving(true);

@@ -1,5 +1,7 @@
 import type { AdditionalChargeLineRead } from "@vornhal/model";
+import { moneyAmount } from "@vornhal/model/common";
 import { amountOf } from "@vornhal/model/records/enquiryAmounts";
+import { firstFigureProblem } from "@/shared/forms";
 import type { ChargeTypeMeta } from "@/shared/pickers";
 
 /** One row of the charges editor; `amount` is the text of its box. */
@@ -53,6 +55,10 @@ export function withChargeType(row: ChargeRow, charge: string, meta: ChargeTypeM
 
 /** The amount as typed, with a negative one turned to 0 when the row's type forbids it. */
 export const typedAmount = (row: ChargeRow, text: string): string => (!row.allowNegative && amountOf(text) < 0 ? "0" : text);
+
+/** The first amount past the model's bounds, as the form says it; null when every amount is within them. */
+export const chargeAmountProblem = (rows: readonly ChargeRow[]): string | null =>
+  firstFigureProblem(moneyAmount, rows.map((row) => amountOf(row.amount)), "Amount");
 
 /** What the service takes for each row: the type, the amount and the trimmed remark. */
 export const chargesPayload = (rows: readonly ChargeRow[]) =>

@@ -92,6 +92,15 @@ describe("EnquiryAdditionalChargesModal", () => {
     expect(onClose).not.toHaveBeenCalled();
   });
 
+  it("stops an amount past the model's bound before sending", () => {
+    const requests = serveByPath({});
+    open();
+    fireEvent.change(screen.getByLabelText("Amount"), { target: { value: "1e13" } });
+    fireEvent.click(screen.getByRole("button", { name: "Save" }));
+    expect(showToast).toHaveBeenCalledWith("Amount: Must be at most 1000000000000", { variant: "danger" });
+    expect(requests).toHaveLength(0);
+  });
+
   it("keeps the modal open with the service's message when the save is refused", async () => {
     serveByPath({ [SAVE_PATH]: { status: 409, data: { success: false, message: "Enquiry is queued" } } });
     const { onClose } = open();

@@ -1,5 +1,7 @@
 import type { CommissionEntryRead } from "@vornhal/model";
+import { moneyAmount } from "@vornhal/model/common";
 import { amountOf } from "@vornhal/model/records/enquiryAmounts";
+import { firstFigureProblem } from "@/shared/forms";
 
 /** One row of the associated party expense editor; `amount` is the text of its box. */
 export type ExpenseRow = {
@@ -50,5 +52,5 @@ export const expensePayload = (rows: readonly ExpenseRow[]) =>
 export function expenseRowsProblem(rows: readonly ExpenseRow[]): string | undefined {
   if (rows.some((row) => !row.idOfCP)) return "Select a person for every entry.";
   if (rows.some((row) => row.percentageAmount === undefined && !(amountOf(row.amount) >= 0.01))) return "Enter an amount of at least ₹0.01 for every entry.";
-  return undefined;
+  return firstFigureProblem(moneyAmount, rows.map((row) => amountOf(row.amount)), "Amount") ?? undefined;
 }

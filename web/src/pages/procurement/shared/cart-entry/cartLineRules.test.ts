@@ -8,6 +8,7 @@ describe("cart line rules", () => {
     expect(cartLineProblem({ ...line, productHeadId: "h", productCodeId: "c" })).toBe("Quantity must be > 0");
     expect(cartLineProblem({ ...line, productHeadId: "h", productCodeId: "c", quantity: null })).toBe("Quantity must be > 0");
     expect(cartLineProblem({ ...line, productHeadId: "h", productCodeId: "c", quantity: 0.0001 })).toBeNull();
+    expect(cartLineProblem({ ...line, productHeadId: "h", productCodeId: "c", quantity: 1e308 })).toBe("Quantity: Must be at most 1000000000");
   });
 
   it.each([

@@ -1,4 +1,6 @@
+import { quantityValue } from "@vornhal/model/common";
 import type { CartAddLineRequest } from "@vornhal/model/records/sourcingCart";
+import { figureProblem } from "@/shared/forms";
 import type { RecipientMap } from "@/shared/sourcing";
 
 /** The line being put into the cart, as the form holds it. */
@@ -22,7 +24,7 @@ export function cartLineProblem(line: CartLineValues): string | null {
   if (!line.productHeadId) return "Pick a product head";
   if (!line.productCodeId) return "Pick a product code";
   if (line.quantity === null || !(line.quantity > 0)) return "Quantity must be > 0";
-  return null;
+  return figureProblem(quantityValue, line.quantity, "Quantity");
 }
 
 /** Whether a description says nothing once its line breaks and paragraph tags are gone. */

@@ -1,6 +1,16 @@
+import { quantityValue, time } from "@vornhal/model/common";
+import { purchaseOrderSaveLine } from "@vornhal/model/records/purchaseOrderRecords";
+import { figureProblem } from "@/shared/forms";
 import type { PurchaseOrderFormValues } from "@/shared/purchaseOrders";
 
 const missing = (value: unknown): boolean => typeof value !== "string" || value.trim() === "";
+
+/** A line's figures the service holds to the model's bounds (past the rules above), with the names the form shows them by. */
+const lineFigures = [
+  ["quantity", quantityValue, "Quantity"],
+  ["pricePerUnit", purchaseOrderSaveLine.shape.pricePerUnit, "Unit price"],
+  ["hsnCode", purchaseOrderSaveLine.shape.hsnCode, "HSN code"],
+] as const;
 
 /**
  * What keeps the order from being saved, in the order the user reads the form. In automatic
@@ -12,6 +22,8 @@ export function purchaseOrderFormMessages(values: PurchaseOrderFormValues, { aut
   check(missing(values.idOfSupplier), "Supplier is required.");
   check(missing(values.idOfSupplierContactPerson), "Supplier Contact Person is required.");
   check(typeof values.dateOfPo !== "number" || !Number.isFinite(values.dateOfPo), "Date of PO is required.");
+  const dateProblem = figureProblem(time, values.dateOfPo, "Date of PO");
+  check(dateProblem !== null, `${dateProblem}.`);
   check(!autoNumbering && missing(values.poNumber), "PO Number is required.");
   values.products.forEach((line, index) => {
     const at = `Product ${index + 1}`;
@@ -19,6 +31,10 @@ export function purchaseOrderFormMessages(values: PurchaseOrderFormValues, { aut
     check(missing(line.idOfProductCode), `${at}: Code is required.`);
     check(missing(line.unit), `${at}: Unit is required.`);
     check(!(Number(line.quantity) > 0), `${at}: Quantity must be > 0.`);
+    for (const [field, schema, label] of lineFigures) {
+      const problem = figureProblem(schema, line[field], label);
+      check(problem !== null, `${at}: ${problem}.`);
+    }
     check(!Array.isArray(line.make) || line.make.filter(Boolean).length === 0, `${at}: Make is required.`);
   });
   return messages;

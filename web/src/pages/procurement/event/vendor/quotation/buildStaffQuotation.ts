@@ -1,4 +1,6 @@
-import { INVALID_RATE_MESSAGE, NO_LINES_MESSAGE, type StaffQuotationInput } from "@vornhal/model/records/sourcingStaffQuotation";
+import { dayCount } from "@vornhal/model/common";
+import { INVALID_RATE_MESSAGE, NO_LINES_MESSAGE, staffQuotationLineSchema, type StaffQuotationInput } from "@vornhal/model/records/sourcingStaffQuotation";
+import { figureProblem } from "@/shared/forms";
 import type { EventLineItem, QuotationFormState } from "./quotationFormState";
 
 /** The entry upper-cased and cut to three letters; "INR" when nothing was typed. */
@@ -12,11 +14,11 @@ export function middayOfDay(text: string): number | null {
 
 const wholeOrNull = (text: string): number | null => (text.trim() === "" ? null : Math.max(0, Math.trunc(Number(text))));
 
-/** A rate as typed: a number of at least 0, else undefined. */
+/** A rate as typed: a number the quotation's rate rule takes (at least 0, within the model's bounds), else undefined. */
 export function typedRate(text: string): number | undefined {
   if (text.trim() === "") return undefined;
   const rate = Number(text);
-  return Number.isFinite(rate) && rate >= 0 ? rate : undefined;
+  return staffQuotationLineSchema.shape.rate.safeParse(rate).success ? rate : undefined;
 }
 
 export type BuildResult = { ok: true; quotation: StaffQuotationInput } | { ok: false; message: string };
@@ -40,13 +42,17 @@ export function buildStaffQuotation(state: QuotationFormState, lines: readonly E
     });
   }
   if (built.length === 0) return { ok: false, message: NO_LINES_MESSAGE };
+  const deliveryDays = wholeOrNull(state.deliveryDays);
+  const validityDays = wholeOrNull(state.validityDays);
+  const daysProblem = figureProblem(dayCount, deliveryDays, "Delivery (days)") ?? figureProblem(dayCount, validityDays, "Validity (days)");
+  if (daysProblem) return { ok: false, message: daysProblem };
   return {
     ok: true,
     quotation: {
       currency: normaliseCurrency(state.currency),
       paymentTerms: state.paymentTerms,
-      deliveryDays: wholeOrNull(state.deliveryDays),
-      validityDays: wholeOrNull(state.validityDays),
+      deliveryDays,
+      validityDays,
       notes: state.notes,
       attachments: state.attachments.map((file) => file.id),
       quotationNo: state.quotationNo,

@@ -47,11 +47,19 @@ describe("building the staff quotation", () => {
     ["no rate", ""],
     ["a negative rate", "-1"],
     ["text", "abc"],
+    ["a rate past the model's bound", "1e13"],
   ])("stops on %s with the line's message", (_case, rate) => {
     const state = initialFormState(null, LINES);
     for (const id of ["l1", "l2", "l3"]) state.lines[id] = { ...state.lines[id]!, rate: "10" };
     state.lines.l2 = { ...state.lines.l2!, rate };
     expect(buildStaffQuotation(state, LINES)).toEqual({ ok: false, message: "Invalid rate on a line" });
+  });
+
+  it("holds delivery and validity days to the model's bound", () => {
+    const state = initialFormState(null, LINES);
+    for (const id of ["l1", "l2", "l3"]) state.lines[id] = { ...state.lines[id]!, rate: "10" };
+    state.validityDays = "1e308";
+    expect(buildStaffQuotation(state, LINES)).toEqual({ ok: false, message: "Validity (days): Must be at most 36500" });
   });
 
   it("refuses a vendor with no offered lines", () => {
