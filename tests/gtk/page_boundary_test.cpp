@@ -174,6 +174,29 @@ class PageBoundaryTest : public ::testing::Test {
                                         nullptr);
   }
 
+  // The page's answer to an expression, as text; nullopt when it gave none in time.
+  std::optional<std::string> ask_page(const std::string& expression) {
+    struct Answer {
+      bool done = false;
+      std::optional<std::string> text;
+    } answer;
+    webkit_web_view_evaluate_javascript(
+        window_->web_view(), expression.c_str(), -1, nullptr, nullptr, nullptr,
+        [](GObject* view, GAsyncResult* result, gpointer data) {
+          auto* out = static_cast<Answer*>(data);
+          if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr)) {
+            gchar* text = jsc_value_to_string(value);
+            out->text = text;
+            g_free(text);
+            g_object_unref(value);
+          }
+          out->done = true;
+        },
+        &answer);
+    pump_until([&] { return answer.done; });
+    return answer.text;
+  }
+
   std::size_t count_of(const std::string& command) {
     std::lock_guard lock(mutex_);
     return static_cast<std::size_t>(std::count(commands_.begin(), commands_.end(), command));
@@ -292,6 +315,29 @@ TEST_F(PageBoundaryTest, OutsideAddressesNeverReplaceThePage) {
     EXPECT_EQ(outside_.size(), before + 1) << way.way;  // handed on once
   }
   EXPECT_EQ(pages_loaded_, pages);
+}
+
+// A document of another origin in the window itself (here the blank page, which the
+// application's own script may open) holds no bridge and no key, and nothing it
+// posts is heard.
+TEST_F(PageBoundaryTest, APageOfAnotherOriginInTheWindowGetsNoBridgeAndIsNotHeard) {
+  open("busy");
+  ASSERT_TRUE(pump_until([&] { return report("busy").has_value(); }, std::chrono::seconds(30)));
+  const int pages = pages_loaded_;
+  run_in_page("location.href = 'about:blank'");
+  ASSERT_TRUE(pump_until([&] { return pages_loaded_ > pages; }));
+  EXPECT_EQ(ask_page("JSON.stringify([typeof window.__VORNHAL_INTERNALS__, typeof window.__VORNHAL_IPC_CHANNEL__])"),
+            R"(["undefined","undefined"])");
+  const std::size_t calls = count_of("who");
+  run_in_page(R"(
+    const channel = window.webkit.messageHandlers.vornhal_ipc;
+    channel.postMessage(JSON.stringify({ id: 1, cmd: 'effect', args: {} }));
+    channel.postMessage('vk' + '0'.repeat(32) + ':' + JSON.stringify({ id: 2, cmd: 'effect', args: {} }));
+  )");
+  const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  pump_until([&] { return std::chrono::steady_clock::now() > settle; });
+  EXPECT_EQ(count_of("effect"), 0u);
+  EXPECT_EQ(count_of("who"), calls);
 }
 
 // A call carries the origin of the page that is shown when it arrives, not that of
