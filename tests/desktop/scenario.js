@@ -105,6 +105,38 @@
     };
   };
 
+  // Loads a frame of an outside page and waits until its script has run.
+  const outsideFrame = async function (address) {
+    let ran = false;
+    const listener = function (event) {
+      if (event.data === 'outside-page-ran') ran = true;
+    };
+    window.addEventListener('message', listener);
+    const frame = document.createElement('iframe');
+    frame.src = address;
+    document.body.append(frame);
+    await waitFor('the outside frame to run', function () {
+      return ran;
+    });
+    window.removeEventListener('message', listener);
+    frame.remove();
+  };
+  // Waits until the system's browser has been asked for an address starting with prefix.
+  const openedInBrowser = function (prefix) {
+    const until = Date.now() + 30000;
+    return (async function poll() {
+      const opened = await call('e2e_opened');
+      const found = opened.find(function (address) { return address.indexOf(prefix) === 0; });
+      if (found) return found;
+      if (Date.now() > until) throw new Error('the browser was not asked for ' + prefix + ': ' + JSON.stringify(opened));
+      await sleep(100);
+      return poll();
+    })();
+  };
+  const ownKey = function () {
+    return String(window.__VORNHAL_IPC_CHANNEL__.postMessage).match(/vk[0-9a-f]+:/)[0];
+  };
+
   if (settings.zoomLevel) {
     localStorage.setItem('user-preferences', JSON.stringify({ state: { zoomLevel: settings.zoomLevel }, version: 0 }));
   }
@@ -341,37 +373,6 @@
       });
       await call('e2e_finish');
     },
-  };
-
-  // Loads a frame of an outside page and waits until its script has run.
-  const outsideFrame = async function (address) {
-    const ran = new Promise(function (resolve) {
-      window.addEventListener('message', function listener(event) {
-        if (event.data !== 'outside-page-ran') return;
-        window.removeEventListener('message', listener);
-        resolve();
-      });
-    });
-    const frame = document.createElement('iframe');
-    frame.src = address;
-    document.body.append(frame);
-    await Promise.race([ran, sleep(30000).then(function () { throw new Error('the outside frame did not run'); })]);
-    frame.remove();
-  };
-  // Waits until the system's browser has been asked for an address starting with prefix.
-  const openedInBrowser = function (prefix) {
-    const until = Date.now() + 30000;
-    return (async function poll() {
-      const opened = await call('e2e_opened');
-      const found = opened.find(function (address) { return address.indexOf(prefix) === 0; });
-      if (found) return found;
-      if (Date.now() > until) throw new Error('the browser was not asked for ' + prefix + ': ' + JSON.stringify(opened));
-      await sleep(100);
-      return poll();
-    })();
-  };
-  const ownKey = function () {
-    return String(window.__VORNHAL_IPC_CHANNEL__.postMessage).match(/vk[0-9a-f]+:/)[0];
   };
 
   window.addEventListener('DOMContentLoaded', function () {
