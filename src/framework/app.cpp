@@ -77,6 +77,9 @@ std::unique_ptr<App> Builder::build(ApplicationContext context, Backend& backend
     callbacks.keep_open_on_close_request = [raw, label](Window&) {
       return raw->events().window_listens(label, std::string(kEventCloseRequested));
     };
+    callbacks.on_outside_navigation = [raw, label](const std::string& address) {
+      raw->open_outside_address(label, address);
+    };
     Window& window = backend.create_window(config, scripts, std::move(callbacks));
     app->windows_[label] = &window;
   }

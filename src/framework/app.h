@@ -119,6 +119,9 @@ class App {
 
   // The IPC entry point: what the backend's on_ipc calls for each page call.
   void dispatch(IpcRequest request, ReplyFn reply);
+  // An outside address the window refused to show: opened in the system's browser
+  // when the opener service's rules allow it for that window, else dropped.
+  void open_outside_address(const std::string& window_label, const std::string& address);
   AssetResponse serve_asset(std::string_view path) const { return asset_server_.serve(path); }
 
   bool on_loop_thread() const { return std::this_thread::get_id() == loop_thread_; }

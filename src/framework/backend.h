@@ -13,6 +13,8 @@
 //                 bridge in the top frame only and drops messages of subframes.
 //                 A reply goes to the page that asked: once the window has loaded
 //                 another page, replies to calls of the page before are dropped.
+//                 The bridge is placed in pages of the local origin only, and a
+//                 call's origin is that of the page committed when it arrived.
 //   host -> page: the backend evaluates in the page
 //                   window.__VORNHAL_INTERNALS__.onReply(id, ok, payload)
 //                 where payload is the JSON result (ok = true) or the error text
@@ -206,6 +208,9 @@ struct WindowCallbacks {
   // Asked after CloseRequested was delivered; true keeps the window open (the page
   // then decides and calls destroy()). Unset: the window closes.
   std::function<bool(Window&)> keep_open_on_close_request;
+  // A top-level navigation to an address outside the local origin, which the window
+  // refused: the window stays on its page and the address goes here instead.
+  std::function<void(const std::string& address)> on_outside_navigation;
 };
 
 class Backend {

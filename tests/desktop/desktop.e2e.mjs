@@ -4,6 +4,7 @@
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
 import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { createServer as createHttpServer } from "node:http";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -25,6 +26,11 @@ const minisign = env("VORNHAL_E2E_MINISIGN");
 const SERVICE_PORT = 8787;
 const SERVICE = `http://127.0.0.1:${SERVICE_PORT}`;
 const CLIENT_VERSION = "1.1.77";
+// The test's other loopback servers: an update mirror (the test build's updater endpoint,
+// so an update host), a host that no update fetch may reach, and an outside web site.
+const MIRROR = "http://127.0.0.1:8790";
+const OTHER_HOST = "http://127.0.0.1:8791";
+const OUTSIDE = "http://127.0.0.1:8792";
 
 const work = mkdtempSync(path.join(tmpdir(), "vornhal-desktop-e2e-"));
 const updatesDir = path.join(work, "updates");
@@ -32,6 +38,11 @@ mkdirSync(updatesDir);
 const seed = JSON.parse(readFileSync(path.join(serviceDir, "seed/demo-firm.json"), "utf8"));
 const admin = seed.users.find((user) => user.username === "admin");
 const productHead = seed.records.ProductHead[0];
+// A stored description holding a plain link (no target) to the outside site.
+const enquiry = seed.records.Enquiry[0];
+enquiry.products[0].description = `<p>Maker's catalogue: <a href="${OUTSIDE}/page?from=description">see the maker's page</a></p>`;
+const seedFile = path.join(work, "seed.json");
+writeFileSync(seedFile, JSON.stringify(seed));
 
 /**
  * A one-page PDF: `text` (Helvetica, so no font is embedded) over a black block that
@@ -75,7 +86,13 @@ async function startStandIn() {
   }
   const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts", "--test-controls"], {
     cwd: serviceDir,
-    env: { ...process.env, VORNHAL_SERVICE_PORT: String(SERVICE_PORT), VORNHAL_DIST_DIR: distDir, VORNHAL_UPDATES_DIR: updatesDir },
+    env: {
+      ...process.env,
+      VORNHAL_SERVICE_PORT: String(SERVICE_PORT),
+      VORNHAL_DIST_DIR: distDir,
+      VORNHAL_UPDATES_DIR: updatesDir,
+      VORNHAL_SEED_FILE: seedFile,
+    },
     stdio: ["ignore", "pipe", "pipe"],
   });
   let output = "";
@@ -93,6 +110,93 @@ async function startStandIn() {
   });
   return child;
 }
+
+const portOf = (origin) => Number(new URL(origin).port);
+
+async function listen(server, origin) {
+  if (!(await portIsFree(portOf(origin)))) throw new Error(`port ${portOf(origin)} is taken`);
+  await new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(portOf(origin), "127.0.0.1", resolve);
+  });
+  return server;
+}
+
+// The update mirror: no release for the built-in updater, a small manifest, and
+// redirects to any address ("/redirect?to=<address>").
+function startMirror() {
+  return listen(
+    createHttpServer((request, response) => {
+      const url = new URL(request.url, MIRROR);
+      if (url.pathname === "/redirect") {
+        response.writeHead(302, { Location: url.searchParams.get("to") }).end();
+      } else if (url.pathname === "/update-manifest.json") {
+        response.writeHead(200, { "Content-Type": "application/json" }).end('{"version":"0.0.1"}');
+      } else {
+        response.writeHead(404).end();
+      }
+    }),
+    MIRROR,
+  );
+}
+
+// A host no update fetch may reach: it counts every connection and answers none.
+const otherHost = { connections: 0 };
+function startOtherHost() {
+  return listen(
+    createServer((socket) => {
+      otherHost.connections += 1;
+      socket.destroy();
+    }),
+    OTHER_HOST,
+  );
+}
+
+// The outside site. Its page tells the site what it found in the web view (any
+// bridge, any key) and tries to call the host: bare, and with a key given in its
+// address; "/moved" redirects to the page.
+const outsideReports = [];
+const OUTSIDE_PAGE = `<!doctype html><html><body><script>
+const key = decodeURIComponent((location.hash.match(/key=([^&]*)/) || [])[1] || "");
+const handlers = window.webkit && window.webkit.messageHandlers;
+const channel = handlers && handlers.vornhal_ipc;
+const found = {
+  href: location.href,
+  top: window.top === window,
+  internals: typeof window.__VORNHAL_INTERNALS__,
+  api: typeof window.__VORNHAL__,
+  keyedChannel: typeof window.__VORNHAL_IPC_CHANNEL__,
+};
+if (channel) {
+  channel.postMessage(JSON.stringify({ id: 1, cmd: "e2e_report", args: { stage: "outside-call-heard" } }));
+  if (key) channel.postMessage(key + JSON.stringify({ id: 2, cmd: "e2e_report", args: { stage: "old-key-heard" } }));
+}
+fetch("/report", { method: "POST", body: JSON.stringify(found) }).finally(() => parent.postMessage("outside-page-ran", "*"));
+</script></body></html>`;
+function startOutsideSite() {
+  return listen(
+    createHttpServer((request, response) => {
+      const url = new URL(request.url, OUTSIDE);
+      if (url.pathname === "/page") {
+        response.writeHead(200, { "Content-Type": "text/html" }).end(OUTSIDE_PAGE);
+      } else if (url.pathname === "/moved") {
+        response.writeHead(302, { Location: "/page?moved" }).end();
+      } else if (url.pathname === "/report" && request.method === "POST") {
+        let body = "";
+        request.setEncoding("utf8").on("data", (chunk) => (body += chunk));
+        request.on("end", () => {
+          outsideReports.push(JSON.parse(body));
+          response.writeHead(204).end();
+        });
+      } else {
+        response.writeHead(404).end();
+      }
+    }),
+    OUTSIDE,
+  );
+}
+
+const servers = [];
 
 /** Publishes an installer (a script that records its arguments) and its minisign signature. */
 function publishInstaller(name, tamper) {
@@ -124,6 +228,22 @@ function runHost(scenario, extra = {}) {
   const record = path.join(dir, "installer-arguments.txt");
   const snapshots = path.join(dir, "snapshots");
   mkdirSync(snapshots, { recursive: true });
+  // The system's browser of the run: the desktop's handler of web addresses, which
+  // writes down each address it is asked to open.
+  const opened = path.join(dir, "opened-in-browser.txt");
+  const browser = path.join(dir, "browser.sh");
+  writeFileSync(browser, '#!/bin/sh\nprintf "%s\\n" "$1" >> "$VORNHAL_E2E_OPENED"\n');
+  chmodSync(browser, 0o755);
+  mkdirSync(path.join(home, "data", "applications"), { recursive: true });
+  mkdirSync(path.join(home, "config"), { recursive: true });
+  writeFileSync(
+    path.join(home, "data", "applications", "e2e-browser.desktop"),
+    `[Desktop Entry]\nType=Application\nName=E2E browser\nExec=${browser} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n`,
+  );
+  writeFileSync(
+    path.join(home, "config", "mimeapps.list"),
+    "[Default Applications]\nx-scheme-handler/http=e2e-browser.desktop\nx-scheme-handler/https=e2e-browser.desktop\n",
+  );
   const config = { scenario, firmUsername: admin.firm, username: admin.username, password: admin.password, ...extra };
   return new Promise((resolve) => {
     const child = spawn(xvfb, [hostExecutable], {
@@ -137,6 +257,7 @@ function runHost(scenario, extra = {}) {
         VORNHAL_E2E_CONFIG: JSON.stringify(config),
         VORNHAL_E2E_RECORD: record,
         VORNHAL_E2E_SNAPSHOTS: snapshots,
+        VORNHAL_E2E_OPENED: opened,
       },
       stdio: ["ignore", "pipe", "pipe"],
       detached: true,
@@ -161,7 +282,10 @@ function runHost(scenario, extra = {}) {
       const stage = (name) => reports.find((r) => r.stage === name);
       const installed = existsSync(record) ? readFileSync(record, "utf8") : null;
       const tempFiles = readdirSync(temp);
-      resolve({ code, signal, reports, stage, installed, tempFiles, log: `${stdout}\n${stderr}` });
+      const openedInBrowser = existsSync(opened) ? readFileSync(opened, "utf8").split("\n").filter(Boolean) : [];
+      const log = `${stdout}\n${stderr}`;
+      writeFileSync(path.join(dir, "host.log"), log);
+      resolve({ code, signal, reports, stage, installed, tempFiles, openedInBrowser, log });
     });
   });
 }
@@ -170,10 +294,12 @@ const failureOf = (run) => JSON.stringify(run.stage("failed") ?? run.reports.at(
 
 before(async () => {
   service = await startStandIn();
+  servers.push(await startMirror(), await startOtherHost(), await startOutsideSite());
 });
 
 after(() => {
   service?.kill("SIGTERM");
+  for (const server of servers) server.close();
   // VORNHAL_E2E_KEEP_WORK=1 keeps the runs' folders (logs, snapshots) for a look after a failure.
   if (process.env.VORNHAL_E2E_KEEP_WORK) {
     console.log(`runs kept in ${work}`);
@@ -255,5 +381,61 @@ describe("desktop host against the stand-in", () => {
     assert.match(error.text, /Update Available/);
     assert.equal(run.installed, null);
     assert.ok(!run.tempFiles.includes("vornhal-setup-changed.sh"), "nothing may be written before verification");
+  });
+
+  it("keeps outside pages out of the window and away from the bridge", async () => {
+    publishManifest(CLIENT_VERSION, "none", "");
+    outsideReports.length = 0;
+    const run = await runHost("outside-pages", { outsideOrigin: OUTSIDE, enquiryId: enquiry._id });
+    const done = run.stage("outside-pages");
+    assert.ok(done, failureOf(run));
+
+    // The page handed its key of the page before to a frame: the host did not hear it.
+    assert.equal(run.stage("old-key-handed")?.fresh, true, failureOf(run));
+    assert.equal(run.stage("old-key-heard"), undefined);
+
+    // The description's plain link and every other way out asked the system's browser,
+    // and the window stayed on the application.
+    assert.deepEqual(done.opened, {
+      description: `${OUTSIDE}/page?from=description`,
+      script: `${OUTSIDE}/page?way=script`,
+      form: `${OUTSIDE}/page?way=form`,
+      redirect: `${OUTSIDE}/page?moved`,
+    });
+    // Each once, in the order asked.
+    const { description, script, form, redirect } = done.opened;
+    assert.deepEqual(run.openedInBrowser, [description, script, form, redirect]);
+    assert.match(done.href, /^vornhal:\/\/localhost\/enquiry\/view\//);
+    assert.equal(done.application, true);
+
+    // The outside page ran only as a frame, never as the window's page, and found no
+    // bridge and no key there; its calls were not heard.
+    assert.deepEqual(
+      outsideReports.map((found) => new URL(found.href).search),
+      ["?frame=old-key", "?frame=plain"],
+    );
+    for (const found of outsideReports) {
+      assert.deepEqual(
+        { top: found.top, internals: found.internals, api: found.api, keyedChannel: found.keyedChannel },
+        { top: false, internals: "undefined", api: "undefined", keyedChannel: "undefined" },
+      );
+    }
+    assert.equal(run.stage("outside-call-heard"), undefined);
+  });
+
+  it("keeps update fetches on the update hosts through redirects", async () => {
+    publishManifest(CLIENT_VERSION, "none", "");
+    const signature = publishInstaller("redirected-setup.sh", false);
+    otherHost.connections = 0;
+    const run = await runHost("update-redirects", { mirrorOrigin: MIRROR, otherOrigin: OTHER_HOST, signature });
+    const result = run.stage("update-redirects");
+    assert.ok(result, failureOf(run));
+    const refused = (address) => `refused: ${address} is not an address of this application's update hosts`;
+    assert.equal(result.followed, '{"version":"0.0.1"}');
+    assert.equal(result.manifest, refused(`${OTHER_HOST}/update.json`));
+    assert.equal(result.installer, refused(`${OTHER_HOST}/redirected-setup.sh`));
+    assert.equal(otherHost.connections, 0, "the other host was reached");
+    assert.equal(run.installed, null);
+    assert.ok(!run.tempFiles.includes("redirected-setup.sh"), "nothing may be written");
   });
 });

@@ -5,7 +5,8 @@
 // system makes it, a real pointer drag through XTest, the list of host
 // commands the page sent, the downloads the web view started (recorded and
 // cancelled in place of the save dialog), the script dialogs any frame raised,
-// and a snapshot of the page as drawn.
+// a snapshot of the page as drawn, and the addresses the system's browser was
+// asked to open (the run's stand-in browser writes them to VORNHAL_E2E_OPENED).
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <gdk/gdkx.h>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "framework/gtk/downloads.h"
@@ -213,6 +215,24 @@ bool handle_test_command(framework::CommandRequest& request) {
   }
   if (command == "e2e_downloads") {
     request.responder.resolve(started_downloads);
+    return true;
+  }
+  if (command == "e2e_opened") {
+    nlohmann::json opened = nlohmann::json::array();
+    const char* path = std::getenv("VORNHAL_E2E_OPENED");
+    if (std::FILE* file = path ? std::fopen(path, "r") : nullptr) {
+      std::string line;
+      for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+        if (c != '\n') {
+          line.push_back(static_cast<char>(c));
+        } else if (!line.empty()) {
+          opened.push_back(line);
+          line.clear();
+        }
+      }
+      std::fclose(file);
+    }
+    request.responder.resolve(opened);
     return true;
   }
   if (command == "e2e_commands") {

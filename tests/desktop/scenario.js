@@ -1,7 +1,8 @@
 // Test build only: drives the real page from inside the desktop host, as a user
 // would, and reports each stage through the test command "e2e_report".
 // window.__VORNHAL_E2E__ = {scenario, firmUsername, username, password, zoomLevel,
-//                           productHeadId, pdfName, pdfText, pdfBase64}
+//                           productHeadId, pdfName, pdfText, pdfBase64,
+//                           outsideOrigin, enquiryId, mirrorOrigin, otherOrigin, signature}
 (function () {
   if (window.top !== window || !window.__VORNHAL_E2E__) return;
   const settings = window.__VORNHAL_E2E__;
@@ -102,6 +103,38 @@
       scripts: doc.querySelectorAll('script').length,
       html: doc.documentElement.outerHTML.slice(0, 1200),
     };
+  };
+
+  // Loads a frame of an outside page and waits until its script has run.
+  const outsideFrame = async function (address) {
+    let ran = false;
+    const listener = function (event) {
+      if (event.data === 'outside-page-ran') ran = true;
+    };
+    window.addEventListener('message', listener);
+    const frame = document.createElement('iframe');
+    frame.src = address;
+    document.body.append(frame);
+    await waitFor('the outside frame to run', function () {
+      return ran;
+    });
+    window.removeEventListener('message', listener);
+    frame.remove();
+  };
+  // Waits until the system's browser has been asked for an address starting with prefix.
+  const openedInBrowser = function (prefix) {
+    const until = Date.now() + 30000;
+    return (async function poll() {
+      const opened = await call('e2e_opened');
+      const found = opened.find(function (address) { return address.indexOf(prefix) === 0; });
+      if (found) return found;
+      if (Date.now() > until) throw new Error('the browser was not asked for ' + prefix + ': ' + JSON.stringify(opened));
+      await sleep(100);
+      return poll();
+    })();
+  };
+  const ownKey = function () {
+    return String(window.__VORNHAL_IPC_CHANNEL__.postMessage).match(/vk[0-9a-f]+:/)[0];
   };
 
   if (settings.zoomLevel) {
@@ -233,6 +266,110 @@
         phase: dialog && dialog.getAttribute('data-update-phase'),
         text: dialog ? dialog.innerText : '',
         button: retry.textContent.trim(),
+      });
+      await call('e2e_finish');
+    },
+
+    // Outside pages never get the bridge and never replace the application. The key
+    // of the sign-in page (any script of a page can read its own) is kept over a
+    // reload and handed to an outside frame; then a plain link of a stored
+    // description and the other ways out of the page each ask the system's browser.
+    'outside-pages': async function () {
+      const outside = settings.outsideOrigin;
+      const stage = sessionStorage.getItem('vornhal-e2e-stage');
+      if (!stage) {
+        await waitFor('the sign-in screen', function () {
+          return document.querySelector('input[placeholder="your-company"]');
+        });
+        sessionStorage.setItem('vornhal-e2e-old-key', ownKey());
+        sessionStorage.setItem('vornhal-e2e-stage', 'old-key-kept');
+        location.reload();
+        return;
+      }
+      if (stage === 'old-key-kept') {
+        const oldKey = sessionStorage.getItem('vornhal-e2e-old-key');
+        await outsideFrame(outside + '/page?frame=old-key#key=' + encodeURIComponent(oldKey));
+        await report('old-key-handed', { fresh: oldKey !== ownKey() });
+      }
+      await signIn();
+
+      navigate('/enquiry/view/' + settings.enquiryId);
+      press(await waitFor('the enquiry\'s products', function () {
+        return document.querySelector('button[aria-label="Expand row"]');
+      }, 45000));
+      const link = await waitFor('the description\'s link', function () {
+        return document.querySelector('a[href^="' + outside + '/"]');
+      });
+      link.scrollIntoView({ block: 'center', behavior: 'instant' });
+      // Where the pointer finds the link once the page has settled: the same place twice running.
+      let last = '';
+      const point = await waitFor('the link to settle under the pointer', function () {
+        const box = link.getBoundingClientRect();
+        const x = box.left + Math.min(box.width / 2, 20);
+        const y = box.top + box.height / 2;
+        const here = x + ',' + y;
+        const settled = here === last && link.contains(document.elementFromPoint(x, y));
+        last = here;
+        return settled ? { x: x, y: y } : null;
+      });
+      // A real click of the pointer on the link.
+      await call('e2e_drag', { fx: point.x / window.innerWidth, fy: point.y / window.innerHeight, dx: 0, dy: 0 });
+      const opened = { description: await openedInBrowser(link.href) };
+
+      const ways = [
+        { name: 'script', address: outside + '/page?way=script', go: function () { location.assign(outside + '/page?way=script'); } },
+        {
+          name: 'form',
+          address: outside + '/page?way=form',
+          go: function () {
+            const form = document.createElement('form');
+            form.action = outside + '/page';
+            const field = document.createElement('input');
+            field.name = 'way';
+            field.value = 'form';
+            form.append(field);
+            document.body.append(form);
+            form.submit();
+          },
+        },
+        // Handed on where its redirect ends.
+        { name: 'redirect', address: outside + '/page?moved', go: function () { location.href = outside + '/moved'; } },
+      ];
+      for (const way of ways) {
+        way.go();
+        opened[way.name] = await openedInBrowser(way.address);
+      }
+      await outsideFrame(outside + '/page?frame=plain');
+      await report('outside-pages', {
+        href: location.href,
+        opened: opened,
+        application: Boolean(document.querySelector('[data-session-view="application"]')),
+      });
+      await call('e2e_finish');
+    },
+
+    // Update fetches stay on the update hosts through redirects: a redirect on the
+    // update host to itself is followed, redirects to another host are refused.
+    'update-redirects': async function () {
+      const attempt = async function (command, args) {
+        try {
+          await call(command, args);
+          return 'no error';
+        } catch (error) {
+          return String(error);
+        }
+      };
+      const redirect = function (to) {
+        return settings.mirrorOrigin + '/redirect?to=' + encodeURIComponent(to);
+      };
+      await report('update-redirects', {
+        followed: await call('fetch_update_manifest', { url: redirect('/update-manifest.json') }),
+        manifest: await attempt('fetch_update_manifest', { url: redirect(settings.otherOrigin + '/update.json') }),
+        installer: await attempt('download_and_run_installer', {
+          url: redirect(settings.otherOrigin + '/redirected-setup.sh'),
+          filename: 'redirected-setup.sh',
+          signature: settings.signature,
+        }),
       });
       await call('e2e_finish');
     },

@@ -41,6 +41,19 @@ TEST_F(LaunchServicesTest, OpenUrlTakesWebMailAndPhoneAddressesOnly) {
                                                   "mailto:a@b.c", "tel:+911234"}));
 }
 
+// An address the window refused to navigate to goes to the system's browser only as
+// far as the opener's own address rules allow.
+TEST_F(LaunchServicesTest, AnOutsideAddressTheWindowRefusedOpensUnderTheOpenersRules) {
+  auto& refuse = app_.backend.window("main").callbacks.on_outside_navigation;
+  ASSERT_TRUE(refuse);
+  for (const char* address : {"https://outside.test/page", "http://127.0.0.1:8792/x", "file:///etc/passwd",
+                              "javascript:alert(1)", "vornhal://elsewhere/", "data:text/html,x"}) {
+    refuse(address);
+  }
+  app_.backend.run();
+  EXPECT_EQ(launched(), (std::vector<std::string>{"https://outside.test/page", "http://127.0.0.1:8792/x"}));
+}
+
 TEST_F(LaunchServicesTest, OpenPathOnlyBelowTheTemporaryFolder) {
   std::filesystem::create_directories(app_.temp() / "mail");
   const auto file = app_.temp() / "mail" / "preview-1.pdf";

@@ -37,6 +37,9 @@ class InstallerCommandTest : public ::testing::Test {
       changed[changed.size() / 2] ^= 0x01;
       res.set_content(changed, "application/octet-stream");
     });
+    server_.routes().Get("/redirect", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_redirect(req.get_param_value("to"), 307);
+    });
     server_.start();
     settings_.updater_pubkey = release_key_.public_key_base64();
     settings_.temp_dir = install_dir_.path();
@@ -140,6 +143,24 @@ TEST_F(InstallerCommandTest, ArgumentsAreReadInOrderAndHttpFailuresReported) {
   EXPECT_EQ(run(args("/missing", "setup.exe", good_signature_)), "HTTP 404 Not Found");
   EXPECT_EQ(server_.requests_seen(), 1);
   EXPECT_TRUE(install_dir_.entries().empty());
+}
+
+// An installer address on an update host that redirects elsewhere: the other host is
+// never asked and nothing is written, however well the signature would verify.
+TEST_F(InstallerCommandTest, RefusesAnInstallerRedirectedOffTheUpdateHosts) {
+  LoopbackServer other;
+  other.routes().Get("/installer", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(installer_, "application/octet-stream");
+  });
+  other.start();
+
+  EXPECT_EQ(run(args("/redirect?to=" + other.url("/installer"), "setup.exe", good_signature_)),
+            "refused: " + other.url("/installer") + " is not an address of this application's update hosts");
+  EXPECT_EQ(other.requests_seen(), 0);
+  EXPECT_TRUE(install_dir_.entries().empty());
+  // A redirect that stays on the update host is followed.
+  EXPECT_EQ(run(args("/redirect?to=/installer", "setup.exe", good_signature_)), "null");
+  EXPECT_TRUE(wait_for_file(install_dir_.path() / "setup.exe.args", 10000));
 }
 
 TEST(DefaultUpdateCommandSettings, BuildInTheConfiguredKeyAndTheUserTemporaryDirectory) {

@@ -136,6 +136,45 @@ TEST(FetchUpdateManifest, RefusesAddressesOutsideTheUpdateHostsWithoutARequest) 
   EXPECT_EQ(server.requests_seen(), 1);
 }
 
+// Each redirect target is checked like the first address, before anything is sent to
+// it: a redirect that stays on the update hosts is followed, one that leaves them is
+// refused, and the other host never hears from the client.
+TEST(FetchUpdateManifest, FollowsRedirectsOnlyWhileTheyStayOnTheUpdateHosts) {
+  LoopbackServer other;
+  other.routes().Get("/update.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("{\"from\":\"the other host\"}", "application/json");
+  });
+  other.start();
+  LoopbackServer updates;
+  updates.routes().Get("/update.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("{\"from\":\"the update host\"}", "application/json");
+  });
+  updates.routes().Get(R"(/to/(.*))", [&](const httplib::Request& req, httplib::Response& res) {
+    const std::string to = req.matches[1];
+    res.set_redirect(to == "other" ? other.url("/update.json") : to == "self" ? "/update.json" : to, 302);
+  });
+  updates.routes().Get(R"(/hop/(\d+))", [&](const httplib::Request& req, httplib::Response& res) {
+    const int left = std::stoi(req.matches[1]);
+    res.set_redirect(left == 0 ? other.url("/update.json") : "/hop/" + std::to_string(left - 1), 301);
+  });
+  updates.routes().Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+  updates.start();
+  const auto settings = allowing({updates.url("/")});
+  const auto fetch = [&](const std::string& path) {
+    return host::fetch_update_manifest({{"url", updates.url(path)}}, settings).get<std::string>();
+  };
+  const auto refused = [](const std::string& target) {
+    return "refused: " + target + " is not an address of this application's update hosts";
+  };
+
+  EXPECT_EQ(fetch("/to/self"), "{\"from\":\"the update host\"}");
+  EXPECT_EQ(command_error([&] { fetch("/to/other"); }), refused(other.url("/update.json")));
+  EXPECT_EQ(command_error([&] { fetch("/hop/3"); }), refused(other.url("/update.json")));  // after three own hops
+  EXPECT_EQ(command_error([&] { fetch("/to/file:///etc/passwd"); }), refused("file:///etc/passwd"));
+  EXPECT_EQ(other.requests_seen(), 0);
+  EXPECT_NE(command_error([&] { fetch("/loop"); }), "<no error>");
+}
+
 // The built settings allow the configured endpoints and the build's service address, nothing else.
 TEST(FetchUpdateManifest, DefaultSettingsAllowTheConfiguredEndpointsAndTheServiceAddress) {
   const auto settings =

@@ -34,6 +34,13 @@ void App::dispatch(IpcRequest request, ReplyFn reply) {
     dispatch_command(request, responder);
 }
 
+// Asked as the window's own page would ask the opener, so the grant of the window and
+// the opener's address rules decide; nobody waits for the answer.
+void App::open_outside_address(const std::string& window_label, const std::string& address) {
+  IpcRequest request{window_label, std::string(kLocalOrigin), "plugin:opener|open_url", {{"url", address}}};
+  dispatch(std::move(request), [](IpcReply) {});
+}
+
 void App::dispatch_plugin(IpcRequest& request, Responder& responder) {
   auto scopes = authority_.check(request.command, request.window_label, is_local(request), &scope_env_);
   if (!scopes) return responder.reject(not_allowed(request.command));

@@ -131,16 +131,8 @@ void GtkWebWindow::build_native_window(const WindowConfig& config) {
 void GtkWebWindow::build_web_view(const WindowConfig& config, const std::vector<std::string>& init_scripts,
                                   WebKitWebContext* context, bool allow_devtools) {
   content_manager_ = webkit_user_content_manager_new();
-  frame_key_ = random_frame_key();
-  std::vector<std::string> scripts = {frame_key_script(frame_key_)};
-  scripts.insert(scripts.end(), init_scripts.begin(), init_scripts.end());
-  // The bridge exists in the top frame only: no frame inside the page reaches the host.
-  for (const std::string& source : scripts) {
-    WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(content_manager_, script);
-    webkit_user_script_unref(script);
-  }
+  init_scripts_ = init_scripts;
+  install_page_scripts();
   g_signal_connect(content_manager_, (std::string("script-message-received::") + kIpcChannel).c_str(),
                    G_CALLBACK(on_script_message), this);
   webkit_user_content_manager_register_script_message_handler(content_manager_, kIpcChannel);
@@ -155,6 +147,9 @@ void GtkWebWindow::build_web_view(const WindowConfig& config, const std::vector<
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);
   webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
+  // A page taken back from the back-forward cache would keep the key of its first
+  // commit: every page going back or forward is loaded anew and gets a key of its own.
+  webkit_settings_set_enable_page_cache(settings, FALSE);
   // Compositing through a software OpenGL driver only adds memory and work: without a
   // GPU, let WebKit paint in software as it would for a page that never asked for layers.
   if (!has_gpu_render_node()) {
@@ -172,7 +167,26 @@ void GtkWebWindow::build_web_view(const WindowConfig& config, const std::vector<
   g_signal_connect(web_view_, "notify::zoom-level", G_CALLBACK(on_zoom_notify), this);
   g_signal_connect(web_view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(web_view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect(web_view_, "load-failed", G_CALLBACK(on_load_failed), this);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(web_view_));
+}
+
+void GtkWebWindow::install_page_scripts() {
+  installed_key_ = random_frame_key();
+  key_installed_since_commit_ = true;
+  const std::string local_pages = std::string(kLocalOrigin) + "/*";
+  const gchar* const allow_list[] = {local_pages.c_str(), nullptr};
+  webkit_user_content_manager_remove_all_scripts(content_manager_);
+  std::vector<std::string> scripts = {frame_key_script(installed_key_)};
+  scripts.insert(scripts.end(), init_scripts_.begin(), init_scripts_.end());
+  // The bridge exists in the top frame of the application's own pages only: no frame
+  // inside the page and no outside page reaches the host.
+  for (const std::string& source : scripts) {
+    WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
+    webkit_user_content_manager_add_script(content_manager_, script);
+    webkit_user_script_unref(script);
+  }
 }
 
 void GtkWebWindow::load_start_page(const std::string& url) {
@@ -415,8 +429,13 @@ void GtkWebWindow::set_swipe_navigation(bool enabled) {
 // with the file; such top-level loads of local files are refused. A response the
 // web view cannot show is saved as a download instead (downloads.h).
 gboolean GtkWebWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                        gpointer) {
-  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return download_unshowable_response(decision) ? TRUE : FALSE;
+                                        gpointer self) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    if (download_unshowable_response(decision)) return TRUE;
+    auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
+    return static_cast<GtkWebWindow*>(self)->decide_main_frame_response(response) ? TRUE : FALSE;
+  }
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
   WebKitNavigationAction* action =
       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
@@ -426,6 +445,39 @@ gboolean GtkWebWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* de
     return TRUE;
   }
   return FALSE;
+}
+
+// The document of a main-frame response is about to be taken. Outside pages never
+// replace the application: an outside one (reached by a plain link, a script, a
+// form or a redirect) is refused and its address goes to the system's browser
+// instead; an own one gets the scripts with a new key before it starts.
+bool GtkWebWindow::decide_main_frame_response(WebKitResponsePolicyDecision* decision) {
+  const char* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(decision));
+  if (origin_of_uri(uri ? uri : "") != kLocalOrigin) {
+    webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+    if (uri && callbacks_.on_outside_navigation) callbacks_.on_outside_navigation(uri);
+    return true;
+  }
+  install_page_scripts();
+  return false;
+}
+
+// A main-frame load of an outside address that failed before any answer (no server,
+// no route) shows no error page in place of the application: the address goes to
+// the system's browser, which reports the failure itself.
+gboolean GtkWebWindow::on_load_failed(WebKitWebView*, WebKitLoadEvent, gchar* failing_uri, GError* error,
+                                      gpointer self) {
+  const std::string address = failing_uri ? failing_uri : "";
+  if (origin_of_uri(address) == kLocalOrigin) return FALSE;
+  auto* window = static_cast<GtkWebWindow*>(self);
+  // A load the window refused has been handed on already.
+  const bool refused =
+      g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE) ||
+      g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED);
+  if (!refused && !address.empty() && window->callbacks_.on_outside_navigation) {
+    window->callbacks_.on_outside_navigation(address);
+  }
+  return TRUE;
 }
 
 // ---- scripts, bridge and assets -------------------------------------------
@@ -458,6 +510,12 @@ void GtkWebWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpoint
 
 void GtkWebWindow::on_load_committed() {
   ++page_generation_;
+  const char* uri = webkit_web_view_get_uri(web_view_);
+  committed_origin_ = origin_of_uri(uri ? uri : "");
+  // The page took the key installed for it; the key of the page before is never
+  // heard again. A page committed without a fresh key is not heard at all.
+  frame_key_ = key_installed_since_commit_ && committed_origin_ == kLocalOrigin ? installed_key_ : std::string();
+  key_installed_since_commit_ = false;
   deliver(WindowEvent{WindowEventKind::PageLoaded});
 }
 
@@ -471,11 +529,11 @@ void GtkWebWindow::on_script_message(WebKitUserContentManager*, WebKitJavascript
 }
 
 void GtkWebWindow::on_ipc_message(const std::string& keyed_text) {
-  if (!keyed_text.starts_with(frame_key_)) return;  // not the top frame's bridge: nobody to answer
+  // Not the committed page's top-frame bridge: nobody to answer.
+  if (frame_key_.empty() || !keyed_text.starts_with(frame_key_)) return;
   auto message = parse_bridge_message(std::string_view(keyed_text).substr(frame_key_.size()));
   if (!message) return;  // nothing to answer without an id
-  const char* uri = webkit_web_view_get_uri(web_view_);
-  IpcRequest request{label_, origin_of_uri(uri ? uri : ""), std::move(message->command), std::move(message->args)};
+  IpcRequest request{label_, committed_origin_, std::move(message->command), std::move(message->args)};
   const std::int64_t id = message->id;
   if (!callbacks_.on_ipc) {
     reply(id, IpcReply{false, "Command " + request.command + " not found"}, page_generation_);

@@ -50,6 +50,9 @@ class GtkWebWindow final : public Window {
   void build_web_view(const WindowConfig& config, const std::vector<std::string>& init_scripts,
                       WebKitWebContext* context, bool allow_devtools);
   void load_start_page(const std::string& url);
+  // Places the frame key script with a new key and the bridge scripts, for pages of
+  // the local origin only, to run in every document committed from now on.
+  void install_page_scripts();
   void deliver(const WindowEvent& event);
   void on_ipc_message(const std::string& text);
   // Answers call id of the page of generation page; dropped once another page loaded.
@@ -73,7 +76,9 @@ class GtkWebWindow final : public Window {
   static void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer self);
   static void on_zoom_notify(GObject*, GParamSpec*, gpointer self);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+  static gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, gchar* failing_uri, GError* error, gpointer self);
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType, gpointer self);
+  bool decide_main_frame_response(WebKitResponsePolicyDecision* decision);
 
   std::string label_;
   WindowCallbacks callbacks_;
@@ -83,9 +88,18 @@ class GtkWebWindow final : public Window {
   WebKitUserContentManager* content_manager_ = nullptr;
   bool resizable_ = true;
   double zoom_ = 1.0;
+  std::vector<std::string> init_scripts_;
   // Prefixed by the top frame's bridge to every message it posts; a message
-  // without it comes from a subframe and is dropped.
+  // without it comes from a subframe, an outside page or a page before the
+  // committed one, and is dropped. Every page gets a key of its own: the key in
+  // the scripts is replaced before each main-frame document is taken, and the key
+  // of the committed page is the one heard (empty: none is).
   std::string frame_key_;
+  std::string installed_key_;
+  bool key_installed_since_commit_ = false;
+  // Origin of the committed page: the sender of every call heard, whatever
+  // address the web view is loading meanwhile.
+  std::string committed_origin_ = "null";
   // Counts the pages committed to the web view; read on the main thread only.
   std::uint64_t page_generation_ = 0;
   std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);

@@ -44,6 +44,14 @@ std::string_view trim_unicode_white_space(std::string_view s) {
   return s;
 }
 
+// Every address of a fetch, the first and each redirect target, is on an update
+// host before anything is sent to it.
+update::HttpGetOptions on_update_hosts(const UpdateCommandSettings& settings) {
+  update::HttpGetOptions options;
+  options.check_redirect = [&hosts = settings.update_hosts](const std::string& target) { hosts.require(target); };
+  return options;
+}
+
 // The pipeline's failures reach the page as command errors.
 template <typename Step>
 auto as_command_error(Step step) {
@@ -74,7 +82,7 @@ UpdateCommandSettings default_update_command_settings(const nlohmann::json& upda
 
 std::string fetch_update_manifest_text(const std::string& url, const UpdateCommandSettings& settings) {
   as_command_error([&] { settings.update_hosts.require(url); });
-  update::HttpGetOptions options;
+  update::HttpGetOptions options = on_update_hosts(settings);
   options.headers = {{"cache-control", "no-cache"}, {"pragma", "no-cache"}};
   return update::utf8_lossy(as_command_error([&] { return update::fetch_body(url, options); }));
 }
@@ -93,7 +101,7 @@ std::filesystem::path download_verify_and_start_installer(const std::string& url
   as_command_error([&] { settings.update_hosts.require(url); });
 
   as_command_error([&] {
-    const std::string installer = update::fetch_body(url);
+    const std::string installer = update::fetch_body(url, on_update_hosts(settings));
     update::verify_installer(settings.updater_pubkey, trimmed_signature, installer);
     update::write_and_start_installer(target, installer, {"/S"});
   });

@@ -218,20 +218,14 @@ HttpGetResult http_get(const std::string& url, const HttpGetOptions& options) {
     raw_headers = next;
   }
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(raw_headers, &curl_slist_free_all);
-
-  Transfer transfer;
-  transfer.curl = curl.get();
-  transfer.options = &options;
   char error_detail[CURL_ERROR_SIZE] = {0};
-
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+  // Redirects are followed here, one request at a time, so that every target is
+  // checked before a connection is made to it.
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
@@ -242,26 +236,40 @@ HttpGetResult http_get(const std::string& url, const HttpGetOptions& options) {
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &on_progress);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error_detail);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &on_body);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
   if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 
-  if (g_cancelled.load()) throw HttpClientError("the application is closing");
-  CURLcode code = curl_easy_perform(c);
-  if (code == CURLE_ABORTED_BY_CALLBACK) throw HttpClientError("the application is closing");
-  if (transfer.refused_status) {
+  std::string address = url;
+  for (int redirects = 0;; ++redirects) {
+    Transfer transfer;
+    transfer.curl = c;
+    transfer.options = &options;
+    error_detail[0] = '\0';
+    curl_easy_setopt(c, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+
+    if (g_cancelled.load()) throw HttpClientError("the application is closing");
+    CURLcode code = curl_easy_perform(c);
+    if (code == CURLE_ABORTED_BY_CALLBACK) throw HttpClientError("the application is closing");
+    if (!transfer.refused_status && code != CURLE_OK) throw HttpClientError(client_error_text(code, error_detail));
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &transfer.result.status);
-    transfer.result.body.clear();
+
+    const char* target = nullptr;
+    if (transfer.result.status >= 300 && transfer.result.status <= 399)
+      curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &target);
+    if (target && *target) {
+      if (redirects == kMaxRedirects) throw HttpClientError(curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+      address = target;
+      if (options.check_redirect) options.check_redirect(address);
+      continue;
+    }
+
+    if (!is_success_status(transfer.result.status)) {
+      transfer.result.body.clear();
+    } else if (!transfer.started && options.on_start) {
+      options.on_start(0);  // an empty body
+    }
     return std::move(transfer.result);
   }
-  if (code != CURLE_OK) throw HttpClientError(client_error_text(code, error_detail));
-
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &transfer.result.status);
-  if (!is_success_status(transfer.result.status)) {
-    transfer.result.body.clear();
-  } else if (!transfer.started && options.on_start) {
-    options.on_start(0);  // an empty body
-  }
-  return std::move(transfer.result);
 }
 
 }  // namespace vornhal::update

@@ -1,5 +1,6 @@
 // One GET request over libcurl: TLS verified against the system's certificate store,
-// redirects followed (http and https only), the whole body read into memory.
+// up to kMaxRedirects redirects followed (http and https only, each target checked
+// before it is asked), the whole body read into memory.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,9 @@ struct HttpGetOptions {
   // every chunk received. Only called for a 2xx answer.
   std::function<void(std::optional<std::uint64_t> content_length)> on_start;
   std::function<void(std::size_t chunk_length)> on_chunk;
+  // Asked with every redirect target before anything is sent to it; throws to refuse
+  // the redirect (the exception leaves http_get as thrown). Unset: targets are followed.
+  std::function<void(const std::string& target)> check_redirect;
 };
 
 struct HttpGetResult {
@@ -37,6 +41,7 @@ struct HttpGetResult {
 // kStallTimeout, and at once after cancel_all_transfers().
 inline constexpr long kTransferTimeoutSeconds = 15 * 60;
 inline constexpr long kStallTimeoutSeconds = 30;
+inline constexpr int kMaxRedirects = 10;
 
 HttpGetResult http_get(const std::string& url, const HttpGetOptions& options = {});
 

@@ -34,12 +34,17 @@ export function UpdateChecker({ deps }: { deps?: Partial<UpdateCheckerDeps> }) {
   useEffect(() => {
     if (!desktop) return;
     let close: ModalResolve | null = null;
-    let shown = false;
+    // The dialog now open; the modal stack may close it from outside (every navigation
+    // closes the open modals, the session gate's first one included), and while the
+    // dialog is due it is shown again.
+    let shownDialog: symbol | null = null;
+    let mounted = true;
     const sync = () => {
       const state = updateCheckerStore.getState();
       const visible = isUpdateDialogVisible(state);
-      if (visible && !shown) {
-        shown = true;
+      if (visible && !shownDialog) {
+        const dialog = Symbol("update dialog");
+        shownDialog = dialog;
         void showModal(
           (resolve) => {
             close = resolve;
@@ -55,15 +60,24 @@ export function UpdateChecker({ deps }: { deps?: Partial<UpdateCheckerDeps> }) {
             );
           },
           { size: "md", closeOnBackdropClick: false, closeOnEsc: false, variant: "blur" },
-        );
-      } else if (!visible && shown) {
-        shown = false;
+        ).then(() => {
+          if (shownDialog !== dialog) return;
+          shownDialog = null;
+          close = null;
+          if (mounted) sync();
+        });
+      } else if (!visible && shownDialog) {
+        shownDialog = null;
         close?.();
         close = null;
       }
     };
     sync();
-    return updateCheckerStore.subscribe(sync);
+    const unsubscribe = updateCheckerStore.subscribe(sync);
+    return () => {
+      mounted = false;
+      unsubscribe();
+    };
   }, [checker, desktop, showModal]);
 
   return null;

@@ -2,6 +2,7 @@ import { act, fireEvent, render, screen, waitFor } from "@testing-library/react"
 import { versionedApiClient } from "../service/apiClient";
 import { FORCE_UPDATE_EVENT } from "../service/forceUpdate";
 import { scriptedAdapter } from "../service/testAdapter";
+import { closeAllModals } from "../modals";
 import { renderWithModalStack } from "../modals/modalTestHarness";
 import { installFakeBridge, removeFakeBridge } from "./fakeBridge.testing";
 import { UpdateAvailableDialog } from "./UpdateAvailableDialog";
@@ -145,6 +146,20 @@ describe("UpdateChecker", () => {
     await waitFor(() => expect(bridge.argsOf("plugin:process|exit")).toEqual([{ code: 0 }]));
     expect(bridge.argsOf("download_and_run_installer")).toHaveLength(2);
     await waitFor(() => expect(screen.queryByText("Update Available")).not.toBeInTheDocument());
+  });
+
+  it("shows the dialog again when a navigation closes the open modals while it is due", async () => {
+    desktopHost(manifest("1.2.0", { url: "http://svc/setup.exe", signature: SIGNATURE }), {
+      download_and_run_installer: () => {
+        throw "signature verification failed: the signature does not match";
+      },
+    });
+    renderWithModalStack("/", <UpdateChecker deps={{ desktop: true, serviceVersion: probe }} />);
+    await screen.findByRole("button", { name: "Retry" });
+    // The session gate's first navigation to the sign-in address, as it comes after the failure.
+    act(() => closeAllModals());
+    expect(await screen.findByRole("button", { name: "Retry" })).toBeInTheDocument();
+    expect(updateCheckerStore.getState().phase).toBe("error");
   });
 
   it("starts no second check when the force-update event arrives during a check", async () => {
