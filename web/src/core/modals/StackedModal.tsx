@@ -33,13 +33,14 @@ const wideDialog: Partial<Record<ModalSize, string>> = {
 };
 
 /**
- * Whether an input event is data the user entered: typing, choosing a file or a box.
- * Text typed to search a list (a combobox or a picker's search box) is not.
+ * Whether an input event is data the user entered: typing, or choosing a box or an option.
+ * Text typed to search a list (a combobox or a picker's search box) is not, and neither is a
+ * file chosen, which the dialogs that take files mostly upload at once.
  */
 function isEnteredData(target: EventTarget): boolean {
   if (target instanceof HTMLElement && target.isContentEditable) return true;
   if (!(target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement || target instanceof HTMLSelectElement)) return false;
-  return !(target.type === "search" || target.getAttribute("role") === "combobox" || target.hasAttribute("aria-controls"));
+  return !(target.type === "search" || target.type === "file" || target.getAttribute("role") === "combobox" || target.hasAttribute("aria-controls"));
 }
 
 /** One entry of the modal stack, drawn as a HeroUI modal. */
