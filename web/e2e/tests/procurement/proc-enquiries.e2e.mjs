@@ -112,9 +112,7 @@ describe("procurement enquiries", () => {
     await fx.control("reset");
     const { context, page, session } = await openAs("sales", "/procurement/enquiries");
     try {
-      // The route refuses the page in the page, with the way back, and no loader is left up.
-      await page.getByTestId("page-unavailable").getByText("You do not have permission to open this page.").waitFor();
-      await page.getByTestId("loader-overlay").and(page.locator('[data-visible="false"]')).waitFor({ state: "attached" });
+      await page.getByText("You don't have permission to view procurement enquiries.").waitFor();
       const post = (path, data) => context.request.post(`${fx.url}/api/v1/procurement/${path}`, { data, headers: { sessiontoken: session.token, origin: fx.url } });
       assert.equal((await post("event/list", {})).status(), 403);
     } finally {

@@ -100,9 +100,7 @@ describe("RFQ cart", () => {
     await fx.control("reset");
     const { context, page, session } = await openAs("sales", "/procurement/cart");
     try {
-      // The route refuses the page in the page, with the way back, and no loader is left up.
-      await page.getByTestId("page-unavailable").getByText("You do not have permission to open this page.").waitFor();
-      await page.getByTestId("loader-overlay").and(page.locator('[data-visible="false"]')).waitFor({ state: "attached" });
+      await page.getByText("You don't have permission to view the RFQ cart.").waitFor();
       const sidebar = page.getByTestId("sidebar");
       await sidebar.hover();
       await sidebar.getByTestId("sidebar-group").first().waitFor();

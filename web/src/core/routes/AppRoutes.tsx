@@ -16,7 +16,7 @@ function refusedHere(entry: RouteEntry, permissions: NavPermissionTree | undefin
 
 function RoutedPage({ entry }: { entry: RouteEntry }) {
   const permissions = useCurrentUser()?.permissions as NavPermissionTree | undefined;
-  if (refusedHere(entry, permissions)) return <PageUnavailable title={entry.title} />;
+  if (refusedHere(entry, permissions)) return <PageUnavailable title={entry.title} message={entry.refusal} />;
   const Page = entry.component!;
   return (
     <Suspense fallback={<RouteLoadingFallback hideLoader={entry.hideLoader} />}>
