@@ -2,11 +2,17 @@ import type { PurchaseOrderFormValues } from "@/shared/purchaseOrders";
 
 const missing = (value: unknown): boolean => typeof value !== "string" || value.trim() === "";
 
+type FormChecks = {
+  autoNumbering: boolean;
+  /** The lines (by index) for which no make exists to choose: they go without one. */
+  makeless?: ReadonlySet<number>;
+};
+
 /**
  * What keeps the order from being saved, in the order the user reads the form. In automatic
  * numbering the service numbers the order, so an empty PO number is no problem there.
  */
-export function purchaseOrderFormMessages(values: PurchaseOrderFormValues, { autoNumbering }: { autoNumbering: boolean }): string[] {
+export function purchaseOrderFormMessages(values: PurchaseOrderFormValues, { autoNumbering, makeless }: FormChecks): string[] {
   const messages: string[] = [];
   const check = (failed: boolean, message: string) => failed && messages.push(message);
   check(missing(values.idOfSupplier), "Supplier is required.");
@@ -19,7 +25,7 @@ export function purchaseOrderFormMessages(values: PurchaseOrderFormValues, { aut
     check(missing(line.idOfProductCode), `${at}: Code is required.`);
     check(missing(line.unit), `${at}: Unit is required.`);
     check(!(Number(line.quantity) > 0), `${at}: Quantity must be > 0.`);
-    check(!Array.isArray(line.make) || line.make.filter(Boolean).length === 0, `${at}: Make is required.`);
+    check(!makeless?.has(index) && (!Array.isArray(line.make) || line.make.filter(Boolean).length === 0), `${at}: Make is required.`);
   });
   return messages;
 }
