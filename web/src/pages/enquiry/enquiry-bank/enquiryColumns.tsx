@@ -5,7 +5,7 @@ import { Button, TruncatedTooltip } from "@/shared/kit";
 import { ContactPersonHoverCard, CustomerHoverCard, productRender } from "@/shared/sales";
 import type { ColumnDescriptor } from "@/shared/table";
 import type { EnquiryRow } from "./enquiryBankRequests";
-import { capitalised } from "./enquiryStatuses";
+import { enquiryStatusLabel } from "@/shared/sales/enquiryStatusLabel";
 import { PriceCell, unitText } from "./PriceCell";
 
 type ColumnOptions = {
@@ -43,7 +43,7 @@ export function enquiryColumns({ refresh, sendMail }: ColumnOptions): ColumnDesc
     { key: "enquiryNo", label: "Enquiry No", render: (row) => <TruncatedTooltip text={row.enquiryNo} max={10} /> },
     { key: "quotationNo", label: "Quotation No", defaultVisible: false, render: (row) => row.quotationNoShort || "—" },
     { key: "dateOfEnquiry", label: "Date Of Enquiry", render: (row) => localDate(row.dateOfEnquiry) },
-    { key: "status", label: "Status", render: (row) => capitalised(row.currentStatus) },
+    { key: "status", label: "Status", render: (row) => enquiryStatusLabel(row.currentStatus) },
     { key: "poNumber", label: "PO Number", defaultVisible: false, render: (row) => row.po?.poNumber ?? "" },
     { key: "poDate", label: "PO Date", defaultVisible: false, render: (row) => localDate(row.po?.poDate) },
     {
