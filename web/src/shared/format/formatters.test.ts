@@ -3,6 +3,7 @@ import {
   formatAmountTwoDecimals,
   formatCurrency,
   formatDate,
+  formatUserName,
   formatDateLong,
   formatDateString,
   formatLedgerBalance,
@@ -59,5 +60,17 @@ describe("date formatters", () => {
     expect(toIsoDate(new Date(2025, 2, 5, 0, 0, 0))).toBe("2025-03-05");
     expect(toIsoDate(new Date(2025, 11, 31, 23, 59, 59))).toBe("2025-12-31");
     expect(toIsoDate("garbage")).toBe("—");
+  });
+});
+
+describe("formatUserName", () => {
+  it.each([
+    ["first and last name", { firstName: " Firm ", lastName: "Administrator", name: "Admin", username: "admin" }, {}, "Firm Administrator"],
+    ["the full name without first and last", { name: "Sneha Kulkarni", username: "sales" }, {}, "Sneha Kulkarni"],
+    ["the sign-in name last", { username: "admin" }, {}, "admin"],
+    ["the fallback when the sign-in name may not be shown", { username: "admin" }, { fallback: "Unknown", username: false }, "Unknown"],
+    ["a dash for no user", null, {}, "—"],
+  ])("%s", (_case, user, options, expected) => {
+    expect(formatUserName(user, options)).toBe(expected);
   });
 });
