@@ -9,6 +9,7 @@ import {
   formatLedgerBalance,
   formatMonthKey,
   formatNumber,
+  formatRupeesAccounting,
   formatRupeesTwoDecimals,
   toIsoDate,
 } from "./index";
@@ -29,6 +30,10 @@ describe("number formatters", () => {
     [formatRupeesTwoDecimals, 1234567.456, "₹12,34,567.46"],
     [formatRupeesTwoDecimals, -100, "₹-100.00"],
     [formatRupeesTwoDecimals, undefined, "—"],
+    [formatRupeesAccounting, 161375, "₹1,61,375.00"],
+    [formatRupeesAccounting, -62, "(₹62.00)"],
+    [formatRupeesAccounting, -0.001, "₹0.00"],
+    [formatRupeesAccounting, null, "—"],
   ] as const)("%o of %o gives %s", (format, input, expected) => {
     expect(format(input)).toBe(expected);
   });
