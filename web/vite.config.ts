@@ -3,6 +3,7 @@ import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
 import { createRequire } from "node:module";
 import path from "node:path";
+import { appLogo } from "./build-config/appLogo.ts";
 import { chunkNameForModule } from "./build-config/chunkGroups.ts";
 import { pwaBuildFiles } from "./build-config/pwaBuildFiles.ts";
 import { WEB_BUILD_VERSION } from "./src/core/service/clientVersion.ts";
@@ -22,7 +23,7 @@ const dictionaryAliases = {
 };
 
 export default defineConfig({
-  plugins: [react(), tailwindcss(), pwaBuildFiles({ outDir, webBuildVersion: WEB_BUILD_VERSION })],
+  plugins: [react(), tailwindcss(), appLogo(), pwaBuildFiles({ outDir, webBuildVersion: WEB_BUILD_VERSION })],
   resolve: { alias: { "@": path.resolve(import.meta.dirname, "src"), ...dictionaryAliases } },
   worker: { format: "es" },
   build: {

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Draws the application icon (a grey ring shaped as a rounded square) and writes
-the bundle icons: 32x32.png, 128x128.png, 128x128@2x.png, icon.ico, icon.icns, and
-32x32.rgba (raw 32 x 32 RGBA rows, the default window icon compiled into the host).
+"""Draws the application's mark (a white "V" on a teal rounded square) and writes the
+bundle icons: 32x32.png, 128x128.png, 128x128@2x.png, icon.ico, icon.icns, 32x32.rgba
+(raw 32 x 32 RGBA rows, the default window icon compiled into the host) and logo.png
+(256 x 256, served to the web client as "/logo.png").
 Run from any folder: python3 config/icons/make_icons.py"""
 import os
 import struct
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-GREY = (0x6B, 0x72, 0x80)
+TEAL = (0x0F, 0x76, 0x6E)
+WHITE = (0xFF, 0xFF, 0xFF)
 
 
 def rounded_square_distance(x, y, half, radius):
@@ -20,26 +22,43 @@ def rounded_square_distance(x, y, half, radius):
     return outside + inside - radius
 
 
+def segment_distance(x, y, ax, ay, bx, by):
+    """Distance from (x, y) to the segment from (ax, ay) to (bx, by)."""
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return ((x - ax - t * dx) ** 2 + (y - ay - t * dy) ** 2) ** 0.5
+
+
+def in_mark(x, y, size):
+    """Whether (x, y) (centre-relative) lies on the "V": two strokes meeting low in the middle."""
+    half_stroke = size * 0.06
+    top, bottom, spread = -size * 0.2, size * 0.22, size * 0.22
+    return (segment_distance(x, y, -spread, top, 0.0, bottom) <= half_stroke
+            or segment_distance(x, y, spread, top, 0.0, bottom) <= half_stroke)
+
+
 def draw(size):
     samples = 4
-    half_outer = size * 0.44
-    thickness = size * 0.12
-    radius_outer = size * 0.16
+    half = size * 0.46
+    radius = size * 0.2
     pixels = bytearray()
     for py in range(size):
         for px in range(size):
-            covered = 0
+            covered = marked = 0
             for sy in range(samples):
                 for sx in range(samples):
                     x = px + (sx + 0.5) / samples - size / 2
                     y = py + (sy + 0.5) / samples - size / 2
-                    d_outer = rounded_square_distance(x, y, half_outer, radius_outer)
-                    d_inner = rounded_square_distance(x, y, half_outer - thickness,
-                                                      max(radius_outer - thickness, 0.0))
-                    if d_outer <= 0 and d_inner > 0:
+                    if rounded_square_distance(x, y, half, radius) <= 0:
                         covered += 1
-            alpha = round(255 * covered / (samples * samples))
-            pixels += bytes(GREY + (alpha,)) if alpha else bytes(4)
+                        if in_mark(x, y, size):
+                            marked += 1
+            if not covered:
+                pixels += bytes(4)
+                continue
+            share = marked / covered
+            colour = tuple(round(t + (w - t) * share) for t, w in zip(TEAL, WHITE))
+            pixels += bytes(colour + (round(255 * covered / (samples * samples)),))
     return bytes(pixels)
 
 
@@ -79,6 +98,7 @@ def main():
         "icon.ico": ico([(16, pngs[16]), (32, pngs[32]), (64, pngs[64]), (128, pngs[128]), (256, pngs[256])]),
         "icon.icns": icns([(b"ic11", pngs[32]), (b"ic12", pngs[64]), (b"ic07", pngs[128]), (b"ic08", pngs[256])]),
         "32x32.rgba": images[32],
+        "logo.png": pngs[256],
     }
     for name, data in files.items():
         with open(os.path.join(HERE, name), "wb") as f:

@@ -165,7 +165,7 @@ describe("the bank's user list", () => {
   it("names the firm's users and tells nothing more of them", async () => {
     const { users } = (await asSales("/api/v1/users/list", { hrMode: false })).json.data;
     const admin = users.find((user: { _id: string }) => user._id === adminUser);
-    assert.deepEqual(Object.keys(admin).filter((key) => admin[key] !== undefined).sort(), ["_id", "name", "username"]);
+    assert.deepEqual(Object.keys(admin).filter((key) => admin[key] !== undefined).sort(), ["_id", "firstName", "lastName", "name", "username"]);
   });
 });
 

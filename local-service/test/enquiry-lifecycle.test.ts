@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { ApiError } from "../src/http/api-error.ts";
 import { requireEnquiryNotQueued } from "../src/routes/sales/enquiry-queue-lock.ts";
+import { netUnitPrice, sumInclTax, sumNet } from "@vornhal/model/records/enquiryAmounts";
 import {
   customerPoFile,
   lostEnquiry,
@@ -149,10 +150,15 @@ describe("convert to a sales order", () => {
     assert.equal(order.originalEnquiryId, poArrivedEnquiry);
     assert.equal(order.idOfCustomer, source.idOfCustomer);
     const lines = order.products as Array<Record<string, unknown>>;
-    // Each line is the enquiry's under an id of its own, linked to the enquiry line it came from.
+    // Each line is the enquiry's under an id of its own, linked to the enquiry line it came from, its discount settled into the rate.
     assert.deepEqual(
       lines.map(({ _id, ...line }) => line),
-      (source.products as Array<Record<string, unknown>>).map(({ _id, ...line }) => ({ ...line, sourceEnquiryProductOid: _id })),
+      (source.products as Array<Record<string, unknown>>).map(({ _id, ...line }) => ({
+        ...line,
+        pricePerUnit: netUnitPrice({ pricePerUnit: line.pricePerUnit, discountInPercentage: line.discountInPercentage }),
+        discountInPercentage: 0,
+        sourceEnquiryProductOid: _id,
+      })),
     );
     assert.ok(lines.every((line) => typeof line._id === "string" && line._id !== line.sourceEnquiryProductOid));
     assert.deepEqual(order.additionalCharges, charges);
@@ -166,5 +172,23 @@ describe("convert to a sales order", () => {
     assert.equal(again.status, 409);
     assert.equal(again.json.code, "ALREADY_CONVERTED");
     assert.equal(store().findAll("Order", (order) => order.enquiryId !== undefined).length, 1);
+  });
+
+  it("keeps the quoted discounts: the order is worth what the enquiry quoted", async () => {
+    const [pump, pipe] = store().get("Enquiry", poArrivedEnquiry)!.products as Array<Record<string, unknown>>;
+    const quoted = [
+      { ...pump, quantity: 5, pricePerUnit: 12500, discountInPercentage: 5, taxRateInPercentage: 18 },
+      { ...(pipe ?? pump), _id: "65a1c0de0000000000000e77", quantity: 120, pricePerUnit: 850, discountInPercentage: 0, taxRateInPercentage: 18 },
+    ];
+    store().update("Enquiry", poArrivedEnquiry, { products: quoted });
+    const reply = await asAdmin(convert, { enquiryId: poArrivedEnquiry });
+    assert.equal(reply.status, 200, JSON.stringify(reply.json));
+    const viewed = (await asAdmin("/api/v1/orders/view-one", { orderId: reply.json.data.orderId })).json.data.products;
+    assert.deepEqual(
+      viewed.map((line: Record<string, unknown>) => line.pricePerUnit),
+      [11875, 850],
+    );
+    assert.equal(sumNet(viewed), 161375);
+    assert.equal(sumInclTax(viewed), sumInclTax(quoted));
   });
 });

@@ -35,9 +35,11 @@ describe("send history", () => {
     ] as const) {
       const reply = await asAdmin("/api/v1/records/quotation-queue/list", { enquiryId: twoLinePipesEnquiry, limit: 100, sendType });
       assert.equal(reply.status, 200, JSON.stringify(reply.json));
-      const items = reply.json.data.items as { subject: string; body?: string; queuedBy: { _id: string } }[];
+      const items = reply.json.data.items as { subject: string; body?: string; queuedBy: { _id: string; firstName: string; lastName: string } }[];
       assert.deepEqual(items.map((item) => item.subject), subjects, sendType);
       assert.ok(items.every((item) => item.body === undefined && item.queuedBy._id === adminUser));
+      // The sender is named by first and last name, as every user is.
+      assert.deepEqual([items[0]!.queuedBy.firstName, items[0]!.queuedBy.lastName], ["Firm", "Administrator"]);
     }
     const refused = await asAdmin("/api/v1/records/quotation-queue/list", { enquiryId: twoLinePipesEnquiry, sendType: "other" });
     assert.equal(refused.status, 400);

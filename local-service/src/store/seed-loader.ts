@@ -18,6 +18,8 @@ const seedSchema = z.looseObject({
       _id: z.string(),
       firm: z.string(),
       username: z.string().min(1),
+      firstName: z.string().min(1),
+      lastName: z.string().default(""),
       password: z.string().min(8),
       permissions: z.record(z.string(), z.record(z.string(), z.unknown())),
     }),
@@ -48,7 +50,9 @@ export async function prepareSeed(seedFile: string): Promise<PreparedSeed> {
     entries.push({ kind: fileKind, record: { ...file, firmId: firmIdOf(firm), bytes, size: bytes.length } });
   }
   for (const { password, firm, ...user } of seed.users) {
-    entries.push({ kind: userKind, record: { ...user, firmId: firmIdOf(firm), passwordHash: await hashPassword(password) } });
+    // A user is named once, by first and last name; `name` is that full name for the records that show it.
+    const name = `${user.firstName} ${user.lastName}`.trim();
+    entries.push({ kind: userKind, record: { ...user, name, firmId: firmIdOf(firm), passwordHash: await hashPassword(password) } });
   }
   for (const [name, block] of Object.entries(seed)) {
     if (!isRecordBlockName(name)) continue;

@@ -4,6 +4,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import { newObjectId } from "../../store/object-id.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { queueAutomatedAcknowledgment } from "../dispatch/acknowledgment-mail.ts";
+import { netUnitPrice } from "@vornhal/model/records/enquiryAmounts";
 import { enquiryOperationRights } from "@vornhal/model/records/enquiryLifecycle";
 import { requireStateAllows } from "./enquiry-lifecycle-routes.ts";
 import { enquiryNoteKind, orderKind, orderNoteKind, requireEnquiryOf, requireNoOtherLiveOrder } from "./enquiry-store.ts";
@@ -21,9 +22,16 @@ function orderFrom(enquiry: StoredRecord, userId: string): Omit<StoredRecord, "_
     idOfCustomer: enquiry.idOfCustomer,
     idOfContactPerson: enquiry.idOfContactPerson,
     // Each line keeps the enquiry line it came from, which sourcing and supplier comparison key on.
+    // The quoted discount is settled into the rate, so every later figure of the order reads the price agreed.
     products: listOf(enquiry.products).map((line) => {
       const enquiryLine = line as StoredRecord;
-      return { ...enquiryLine, _id: newObjectId(), sourceEnquiryProductOid: typeof enquiryLine._id === "string" ? enquiryLine._id : null };
+      return {
+        ...enquiryLine,
+        _id: newObjectId(),
+        pricePerUnit: netUnitPrice({ pricePerUnit: enquiryLine.pricePerUnit, discountInPercentage: enquiryLine.discountInPercentage }),
+        discountInPercentage: 0,
+        sourceEnquiryProductOid: typeof enquiryLine._id === "string" ? enquiryLine._id : null,
+      };
     }),
     additionalCharges: listOf(enquiry.additionalCharges),
     commisionList: listOf(enquiry.commisionList),

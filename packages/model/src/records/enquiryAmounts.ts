@@ -34,7 +34,11 @@ const sum = <T>(items: readonly T[] | null | undefined, of: (item: T) => number)
   (items ?? []).reduce((total, item) => total + of(item), 0);
 
 const grossOf = (line: AmountLine) => amountOf(line.quantity) * amountOf(line.pricePerUnit);
-const netOf = (line: AmountLine) => grossOf(line) * (1 - amountOf(line.discountInPercentage) / 100);
+
+/** The price of one unit after the line's discount: the rate the customer pays. */
+export const netUnitPrice = (line: AmountLine): number => amountOf(line.pricePerUnit) * (1 - amountOf(line.discountInPercentage) / 100);
+
+const netOf = (line: AmountLine) => amountOf(line.quantity) * netUnitPrice(line);
 
 /** Σ quantity × price. */
 export const sumGross = (lines: Lines): number => sum(lines, grossOf);

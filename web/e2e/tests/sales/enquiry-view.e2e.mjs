@@ -89,7 +89,7 @@ describe("the enquiry details page", () => {
     try {
       const po = page.getByRole("region", { name: "Purchase Order" });
       await po.getByText("AEW/PO/2026/311").waitFor();
-      await statusChip(page, "PoArrived").waitFor();
+      await statusChip(page, "PO Arrived").waitFor();
       await openPoFile(context, page);
       assert.deepEqual(errors, []);
     } finally {
@@ -111,7 +111,7 @@ describe("the enquiry details page", () => {
       await poModal.getByLabel("Add PO documents").setInputFiles(pdfFile);
       await poModal.getByRole("button", { name: "Attach PO", exact: true }).click();
       await page.getByText("PO attached successfully.").first().waitFor();
-      await statusChip(page, "PoArrived").waitFor();
+      await statusChip(page, "PO Arrived").waitFor();
       await page.getByRole("region", { name: "Purchase Order" }).getByText("CUST/PO/77").waitFor();
       await openPoFile(context, page);
 
@@ -134,7 +134,7 @@ describe("the enquiry details page", () => {
       await notes.waitFor({ state: "detached" });
 
       await page.reload();
-      await statusChip(page, "PoArrived").waitFor();
+      await statusChip(page, "PO Arrived").waitFor();
       await page.getByRole("region", { name: "Purchase Order" }).getByText("CUST/PO/77").waitFor();
       await choose(page, "Documents & Charges", "Universal Notes");
       const reopened = page.getByRole("dialog");

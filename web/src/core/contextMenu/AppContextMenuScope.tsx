@@ -31,7 +31,7 @@ export function AppContextMenuScope({ children, enabled = true }: { children?: R
   const [menu, setMenu] = useState<OpenMenu | null>(null);
   const [menuUsed, setMenuUsed] = useState(false);
   const [state, setState] = useState<MenuState>(startMenuState);
-  const container = useMenuContainer();
+  const { container, refresh: refreshContainer } = useMenuContainer();
   const checkWord = useSpelling(setState);
 
   useEffect(() => {
@@ -61,6 +61,7 @@ export function AppContextMenuScope({ children, enabled = true }: { children?: R
       const { kind, field, editable } = menuKindOf(target);
       const clicked = findClickedWord(field, { x: event.clientX, y: event.clientY });
       setState({ ...startMenuState, kind, clicked });
+      refreshContainer();
       setMenuUsed(true);
       setMenu({
         at: { x: event.clientX, y: event.clientY },
@@ -75,7 +76,7 @@ export function AppContextMenuScope({ children, enabled = true }: { children?: R
     };
     document.addEventListener("contextmenu", onContextMenu, true);
     return () => document.removeEventListener("contextmenu", onContextMenu, true);
-  }, [enabled, checkWord]);
+  }, [enabled, checkWord, refreshContainer]);
 
   useEffect(() => {
     if (!menu) return;

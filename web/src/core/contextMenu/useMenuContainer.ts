@@ -1,11 +1,17 @@
-import { useEffect, useState } from "react";
+import { useCallback, useEffect, useState } from "react";
 import { findMenuContainer } from "./findMenuContainer";
 
 const watchedAttributes = ["inert", "aria-hidden", "aria-modal", "data-state", "data-open", "open", "popover"];
 
-/** The element the menu is drawn into, recomputed on the next frame after modal layers change. */
-export function useMenuContainer(): HTMLElement | null {
+/**
+ * The element the menu is drawn into, recomputed on the next frame after modal layers
+ * change, and with `refresh` at once. A layer can leave the page without a change the
+ * observer sees (a dialog portalled inside the application's own tree), so the menu
+ * refreshes it each time it opens rather than drawing into a dialog that is gone.
+ */
+export function useMenuContainer(): { container: HTMLElement | null; refresh: () => void } {
   const [container, setContainer] = useState<HTMLElement | null>(() => findMenuContainer());
+  const refresh = useCallback(() => setContainer(findMenuContainer()), []);
   useEffect(() => {
     let frame = 0;
     const recompute = () => {
@@ -21,5 +27,5 @@ export function useMenuContainer(): HTMLElement | null {
       cancelAnimationFrame(frame);
     };
   }, []);
-  return container;
+  return { container, refresh };
 }

@@ -1,6 +1,6 @@
 import { act, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { lazy } from "react";
+import { lazy, useState } from "react";
 import { useLocation, useNavigate, useParams } from "react-router-dom";
 import { closeAllModals, showModalImperative } from "./imperativeModals";
 import { renderWithModalStack } from "./modalTestHarness";
@@ -75,6 +75,42 @@ describe("GlobalModalProvider", () => {
     await userEvent.keyboard("{Escape}");
     await new Promise((resolve) => setTimeout(resolve, 600));
     expect(screen.getByText("Sticky")).toBeInTheDocument();
+  });
+
+  it("leaves Escape in an open drop-down to the drop-down, and asks before closing a form with entered data", async () => {
+    // A drop-down that closes itself on Escape without telling anyone, as many do.
+    function Form() {
+      const [open, setOpen] = useState(false);
+      return (
+        <div>
+          <button type="button" aria-haspopup="listbox" aria-expanded={open} onClick={() => setOpen(true)} onKeyDown={(event) => event.key === "Escape" && setOpen(false)}>
+            Product
+          </button>
+          {open ? <ul role="listbox" aria-label="Products" /> : null}
+          <input aria-label="Invoice Number" />
+        </div>
+      );
+    }
+    renderWithModalStack("/dashboard");
+    let result: Promise<unknown> | undefined;
+    act(() => {
+      result = showModalImperative(() => <Form />);
+    });
+    await userEvent.click(await screen.findByRole("button", { name: "Product" }));
+    await userEvent.keyboard("{Escape}");
+    await waitFor(() => expect(screen.queryByRole("listbox")).toBeNull());
+    expect(screen.getByRole("button", { name: "Product" })).toBeInTheDocument();
+
+    await userEvent.type(screen.getByLabelText("Invoice Number"), "INV-7");
+    await userEvent.keyboard("{Escape}");
+    await userEvent.click(await screen.findByRole("button", { name: "Keep editing" }));
+    await waitFor(() => expect(screen.queryByText("Discard changes?")).toBeNull());
+    expect(screen.getByLabelText("Invoice Number")).toHaveValue("INV-7");
+
+    await userEvent.keyboard("{Escape}");
+    await userEvent.click(await screen.findByRole("button", { name: "Discard" }));
+    await expect(result).resolves.toBeUndefined();
+    await waitFor(() => expect(screen.queryByLabelText("Invoice Number")).toBeNull());
   });
 
   it("closes the top modal on browser Back and keeps the address", async () => {

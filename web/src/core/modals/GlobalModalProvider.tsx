@@ -1,5 +1,6 @@
 import { useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { UNSAFE_NavigationContext as NavigationContext, useNavigate } from "react-router-dom";
+import { DiscardChangesDialog } from "./DiscardChangesDialog";
 import { bindModalStack } from "./imperativeModals";
 import { ModalStackContext } from "./modalStackContext";
 import type { ModalEntry, ModalOptions, ModalRender, ModalStackApi } from "./modalTypes";
@@ -38,6 +39,8 @@ export function GlobalModalProvider({ children, lowDeviceMode = false, reserveTi
   const entriesRef = useRef<ModalEntry[]>([]);
   const openCount = useRef(0);
   const closing = useRef(new Set<string>());
+  // Modals the user has entered data into.
+  const edited = useRef(new Set<string>());
   // Exit animations still running, each with how to settle its modal at once.
   const exitTimers = useRef(new Map<ReturnType<typeof setTimeout>, () => void>());
   useEffect(() => {
@@ -85,6 +88,7 @@ export function GlobalModalProvider({ children, lowDeviceMode = false, reserveTi
       const entry = entriesRef.current.find((candidate) => candidate.id === id);
       if (!entry || !entry.isOpen) return;
       closing.current.add(id);
+      edited.current.delete(id);
       openCount.current = Math.max(0, openCount.current - 1);
       commit(entriesRef.current.map((candidate) => (candidate.id === id ? { ...candidate, isOpen: false } : candidate)));
       const timer = setTimeout(() => {
@@ -137,8 +141,20 @@ export function GlobalModalProvider({ children, lowDeviceMode = false, reserveTi
     };
   }, [api]);
 
+  const markEdited = useCallback((id: string) => edited.current.add(id), []);
+  const isEdited = useCallback((id: string) => edited.current.has(id), []);
+  // The question opens on top at once, so a second Escape answers it rather than asking again.
+  const closeEdited = useCallback(
+    (id: string) => {
+      void showModal<boolean>((res) => <DiscardChangesDialog res={res} />, { size: "sm" }).then((discard) => {
+        if (discard) closeEntry(id, undefined);
+      });
+    },
+    [showModal, closeEntry],
+  );
+
   useModalBackButton(openCount, closeTopmost);
-  useEscapeClosesTopModal(entriesRef, closeEntry);
+  useEscapeClosesTopModal(entriesRef, closeEntry, isEdited, closeEdited);
 
   // Every programmatic navigation below the provider closes the open modals first.
   const outerNavigation = useContext(NavigationContext);
@@ -173,6 +189,7 @@ export function GlobalModalProvider({ children, lowDeviceMode = false, reserveTi
             entry={entry}
             isTop={entry.id === topOpenId}
             close={closeEntry}
+            onEdited={markEdited}
             openPageModal={openPageModal}
             lowDeviceMode={lowDeviceMode}
             reserveTitleBarSpace={reserveTitleBarSpace}

@@ -1,4 +1,4 @@
-import { useCallback } from "react";
+import { useCallback, type SyntheticEvent } from "react";
 import { Modal } from "@heroui/react";
 import { mergeClassNames } from "../theme/mergeClassNames";
 import { ModalNavigator } from "./ModalNavigator";
@@ -10,6 +10,8 @@ type StackedModalProps = {
   /** Only the topmost open modal reacts to backdrop clicks (and, through the stack, to Escape). */
   isTop: boolean;
   close: (id: string, value?: unknown) => void;
+  /** Told when the user enters data into the modal. */
+  onEdited: (id: string) => void;
   openPageModal: (match: PageModalMatch) => void;
   lowDeviceMode: boolean;
   reserveTitleBarSpace: boolean;
@@ -30,12 +32,26 @@ const wideDialog: Partial<Record<ModalSize, string>> = {
   "2xl": "w-full max-w-[100vw] xl:max-w-[80vw]",
 };
 
+/**
+ * Whether an input event is data the user entered: typing, or choosing a box or an option.
+ * Text typed to search a list (a combobox or a picker's search box) is not, and neither is a
+ * file chosen, which the dialogs that take files mostly upload at once.
+ */
+function isEnteredData(target: EventTarget): boolean {
+  if (target instanceof HTMLElement && target.isContentEditable) return true;
+  if (!(target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement || target instanceof HTMLSelectElement)) return false;
+  return !(target.type === "search" || target.type === "file" || target.getAttribute("role") === "combobox" || target.hasAttribute("aria-controls"));
+}
+
 /** One entry of the modal stack, drawn as a HeroUI modal. */
-export function StackedModal({ entry, isTop, close, openPageModal, lowDeviceMode, reserveTitleBarSpace }: StackedModalProps) {
+export function StackedModal({ entry, isTop, close, onEdited, openPageModal, lowDeviceMode, reserveTitleBarSpace }: StackedModalProps) {
   const { id, options } = entry;
   const size = options.size ?? "md";
   const resolve = useCallback((value?: unknown) => close(id, value), [close, id]);
   const closeSelf = useCallback(() => close(id, undefined), [close, id]);
+  const noteEntry = useCallback((event: SyntheticEvent) => {
+    if (isEnteredData(event.target)) onEdited(id);
+  }, [onEdited, id]);
   return (
     <Modal.Backdrop
       isOpen={entry.isOpen}
@@ -61,9 +77,11 @@ export function StackedModal({ entry, isTop, close, openPageModal, lowDeviceMode
             wideDialog[size],
           )}
         >
-          <ModalNavigator closeSelf={closeSelf} openPageModal={openPageModal}>
-            {entry.renderFn(resolve as never)}
-          </ModalNavigator>
+          <div className="contents" onInput={noteEntry} onChange={noteEntry}>
+            <ModalNavigator closeSelf={closeSelf} openPageModal={openPageModal}>
+              {entry.renderFn(resolve as never)}
+            </ModalNavigator>
+          </div>
         </Modal.Dialog>
       </Modal.Container>
     </Modal.Backdrop>

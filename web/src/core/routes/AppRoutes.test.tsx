@@ -10,6 +10,7 @@ import { act, render, screen, waitFor } from "@testing-library/react";
 import { lazy, useState, type ComponentType } from "react";
 import { MemoryRouter } from "react-router-dom";
 import { globalLoader, loaderStore } from "../loader";
+import { setCurrentUser, type CurrentUser } from "../session/currentUserStore";
 import { AppRoutes } from "./AppRoutes";
 import type { RouteEntry } from "./routeTypes";
 import { usePageReady } from "./usePageReady";
@@ -36,6 +37,7 @@ const loaderShown = () => loaderStore.getState().isVisible;
 afterEach(() => {
   desktop.value = false;
   globalLoader.hide();
+  setCurrentUser(undefined);
 });
 
 describe("AppRoutes", () => {
@@ -80,5 +82,23 @@ describe("AppRoutes", () => {
     await page.arrive();
     await screen.findByRole("heading", { name: "Stock" });
     await waitFor(() => expect(loaderShown()).toBe(false));
+  });
+
+  it.each([
+    ["owns the loader", false, true],
+    ["hides the loader itself", undefined, false],
+  ])("a page the user may not open that %s is refused in the page: %s", async (_case, hideLoader, refused) => {
+    setCurrentUser({ username: "sales", permissions: { delivery: {} } } as unknown as CurrentUser);
+    globalLoader.show("Loading", "Please wait...");
+    renderAt("/inventory/delivery-recipt", [
+      { path: "/inventory/delivery-recipt", title: "Delivery Receipt", component: () => <h1>Desk</h1>, hideLoader, permissionCheck: (tree) => tree.delivery?.seeDeliveryHistory === true },
+    ]);
+    if (refused) {
+      expect(await screen.findByText("You do not have permission to open this page.")).toBeInTheDocument();
+      expect(screen.getByRole("button", { name: "Go back" })).toBeInTheDocument();
+      await waitFor(() => expect(loaderShown()).toBe(false));
+    } else {
+      expect(await screen.findByRole("heading", { name: "Desk" })).toBeInTheDocument();
+    }
   });
 });

@@ -1,10 +1,22 @@
 import { Suspense, type ReactNode } from "react";
 import { Outlet, Route, Routes } from "react-router-dom";
+import { useCurrentUser } from "../session/currentUserStore";
+import { PageUnavailable } from "./PageUnavailable";
 import { getRouteList } from "./routeRegistry";
 import { RouteLoadingFallback } from "./RouteLoadingFallback";
-import type { RouteEntry } from "./routeTypes";
+import type { NavPermissionTree, RouteEntry } from "./routeTypes";
 
-function pageElement(entry: RouteEntry): ReactNode {
+/**
+ * A page that owns the global loader waits for data to hide it; one the user may not
+ * open would never get that data, so it is refused here, in the page, instead.
+ */
+function refusedHere(entry: RouteEntry, permissions: NavPermissionTree | undefined): boolean {
+  return entry.hideLoader === false && entry.permissionCheck !== undefined && permissions !== undefined && !entry.permissionCheck(permissions);
+}
+
+function RoutedPage({ entry }: { entry: RouteEntry }) {
+  const permissions = useCurrentUser()?.permissions as NavPermissionTree | undefined;
+  if (refusedHere(entry, permissions)) return <PageUnavailable title={entry.title} message={entry.refusal} />;
   const Page = entry.component!;
   return (
     <Suspense fallback={<RouteLoadingFallback hideLoader={entry.hideLoader} />}>
@@ -14,6 +26,8 @@ function pageElement(entry: RouteEntry): ReactNode {
     </Suspense>
   );
 }
+
+const pageElement = (entry: RouteEntry): ReactNode => <RoutedPage entry={entry} />;
 
 function renderRoute(entry: RouteEntry, key: string): ReactNode {
   const nested = entry.children?.map((child, index) => renderRoute(child, `${key}.${index}`));

@@ -5,6 +5,7 @@ export { AppRoutes } from "./AppRoutes";
 export { RouteLoadingFallback, ROUTE_LOADER_TITLE, ROUTE_LOADER_SUBTITLE } from "./RouteLoadingFallback";
 export { usePageReady } from "./usePageReady";
 export { PagePlaceholder } from "./PagePlaceholder";
+export { PageUnavailable, PAGE_REFUSED_TEXT } from "./PageUnavailable";
 export { adminOr, aiAnd, can } from "./permissionPredicates";
 export { navIcon } from "./navIcon";
 export { lazyPage, importWithOneRetry } from "./lazyPage";

@@ -22,6 +22,8 @@ export type RouteEntry = {
   /** false: the page owns the global loader once its module has loaded. Absent counts as true. */
   hideLoader?: boolean;
   permissionCheck?: PermissionPredicate;
+  /** What a page that owns the loader says to a user `permissionCheck` turns away; a plain refusal when absent. */
+  refusal?: string;
   children?: readonly RouteEntry[];
   noModal?: boolean;
 };

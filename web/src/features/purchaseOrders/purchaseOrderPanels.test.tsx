@@ -115,7 +115,7 @@ describe("purchase-order header", () => {
     expect(screen.getByLabelText("Total (incl. Tax)")).toHaveValue("₹1,062.00");
     act(() => card(0).getByLabelText("Line amounts").focus());
     expect(card(0).getByRole("tooltip").textContent).toBe(
-      "Total Amount : ₹ 1000.00" + "Discount (10%) : ₹ 100.00" + "Amount after Discount : ₹ 900.00" + "Amount with Tax (18%) : ₹ 1062.00",
+      "Total Amount : ₹ 1,000.00" + "Discount (10%) : ₹ 100.00" + "Amount after Discount : ₹ 900.00" + "Amount with Tax (18%) : ₹ 1,062.00",
     );
   });
 

@@ -1,7 +1,8 @@
+import { formatDate } from "@/shared/format";
 import type { ReactNode } from "react";
 
 /** A time as the user's locale's short date. */
-export const localDate = (time: number) => new Date(time).toLocaleDateString();
+export const localDate = (time: number) => formatDate(time);
 
 /** A time as a short date, "—" when there is none. */
 export const dateOrDash = (time: number | null | undefined) => (time ? localDate(time) : "—");

@@ -1,9 +1,9 @@
+import { formatUserName } from "@/shared/format";
 import type { QueueItem, QueueUser } from "./mailQueueTypes";
 
 /** First and last name, else (where the view allows it) the user name, else "Unknown". */
 export function queueUserName(user: QueueUser | undefined, useUsername = true): string {
-  const full = [user?.firstName, user?.lastName].filter(Boolean).join(" ").trim();
-  return full || (useUsername ? user?.username : undefined) || "Unknown";
+  return formatUserName(user, { fallback: "Unknown", username: useUsername });
 }
 
 /** "17 Dec 2026, 4:20 pm" in Indian English. */

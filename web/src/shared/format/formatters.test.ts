@@ -3,11 +3,13 @@ import {
   formatAmountTwoDecimals,
   formatCurrency,
   formatDate,
+  formatUserName,
   formatDateLong,
   formatDateString,
   formatLedgerBalance,
   formatMonthKey,
   formatNumber,
+  formatRupeesAccounting,
   formatRupeesTwoDecimals,
   toIsoDate,
 } from "./index";
@@ -28,6 +30,10 @@ describe("number formatters", () => {
     [formatRupeesTwoDecimals, 1234567.456, "₹12,34,567.46"],
     [formatRupeesTwoDecimals, -100, "₹-100.00"],
     [formatRupeesTwoDecimals, undefined, "—"],
+    [formatRupeesAccounting, 161375, "₹1,61,375.00"],
+    [formatRupeesAccounting, -62, "(₹62.00)"],
+    [formatRupeesAccounting, -0.001, "₹0.00"],
+    [formatRupeesAccounting, null, "—"],
   ] as const)("%o of %o gives %s", (format, input, expected) => {
     expect(format(input)).toBe(expected);
   });
@@ -59,5 +65,17 @@ describe("date formatters", () => {
     expect(toIsoDate(new Date(2025, 2, 5, 0, 0, 0))).toBe("2025-03-05");
     expect(toIsoDate(new Date(2025, 11, 31, 23, 59, 59))).toBe("2025-12-31");
     expect(toIsoDate("garbage")).toBe("—");
+  });
+});
+
+describe("formatUserName", () => {
+  it.each([
+    ["first and last name", { firstName: " Firm ", lastName: "Administrator", name: "Admin", username: "admin" }, {}, "Firm Administrator"],
+    ["the full name without first and last", { name: "Sneha Kulkarni", username: "sales" }, {}, "Sneha Kulkarni"],
+    ["the sign-in name last", { username: "admin" }, {}, "admin"],
+    ["the fallback when the sign-in name may not be shown", { username: "admin" }, { fallback: "Unknown", username: false }, "Unknown"],
+    ["a dash for no user", null, {}, "—"],
+  ])("%s", (_case, user, options, expected) => {
+    expect(formatUserName(user, options)).toBe(expected);
   });
 });

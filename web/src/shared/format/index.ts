@@ -19,4 +19,5 @@ export {
   weekdayNames,
 } from "./dates";
 export { formatFileSize } from "./fileSize";
+export { formatUserName, type NamedUser } from "./names";
 export { fileIcon } from "./fileIcon";

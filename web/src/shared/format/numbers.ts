@@ -40,12 +40,16 @@ export function formatRupeesTwoDecimals(value: unknown): string {
   return n === null ? MISSING : `₹${twoDecimals.format(n)}`;
 }
 
-const accounting = new Intl.NumberFormat("en-IN", { style: "currency", currency: "INR", currencySign: "accounting", minimumFractionDigits: 2, maximumFractionDigits: 2 });
-
-/** Rupees in accounting form (a negative amount in parentheses) with exactly two decimals: ₹1,062.00. */
+/**
+ * Rupees in accounting form (a negative amount in parentheses) with Indian digit grouping and
+ * exactly two decimals: ₹1,61,375.00, (₹62.00). Built here because the accounting pattern of the
+ * "en-IN" currency format groups digits the western way.
+ */
 export function formatRupeesAccounting(value: unknown): string {
   const n = toFiniteNumber(value);
-  return n === null ? MISSING : accounting.format(n);
+  if (n === null) return MISSING;
+  const amount = `₹${twoDecimals.format(Math.abs(n))}`;
+  return n < 0 && amount !== "₹0.00" ? `(${amount})` : amount;
 }
 
 export type LedgerBalance = { text: string; side: "Dr" | "Cr" | "" };

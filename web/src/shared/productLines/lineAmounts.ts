@@ -1,6 +1,7 @@
 import { amountOf, type AmountLine } from "@vornhal/model/records/enquiryAmounts";
+import { formatAmountTwoDecimals } from "@/shared/format";
 
-const rupees = (value: number) => `₹ ${value.toFixed(2)}`;
+const rupees = (value: number) => `₹ ${formatAmountTwoDecimals(value)}`;
 
 /** The four lines of a product line's amount tooltip. */
 export function lineAmountTexts(line: AmountLine): string[] {

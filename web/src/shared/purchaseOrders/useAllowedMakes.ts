@@ -1,8 +1,8 @@
 import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { loadMakesOfHead, loadMakesOfSupplier, type PickerOption } from "@/shared/pickers";
 
-/** The makes a line may carry: the supplier's (of the head, when chosen), else the head's. */
-const loadAllowedMakes = (supplier: string, head: string) => (supplier ? loadMakesOfSupplier(supplier, head) : loadMakesOfHead(head));
+/** The makes a line may carry: the supplier's (of the head, when chosen), else the head's; undefined when unreadable. */
+export const loadAllowedMakes = (supplier: string, head: string) => (supplier ? loadMakesOfSupplier(supplier, head) : loadMakesOfHead(head));
 
 /**
  * Every make the line may carry, loaded while a make is chosen: it names the chosen make. When the

@@ -1,4 +1,5 @@
 import { useEffect, useState, type ReactNode } from "react";
+import { netUnitPrice } from "@vornhal/model/records/enquiryAmounts";
 import { globalLoader } from "@/core/loader";
 import { apiClient } from "@/core/service/apiClient";
 import { callService } from "@/core/service/serviceReply";
@@ -16,6 +17,7 @@ type OrderLine = {
   quantity?: number;
   deliveredQty?: number;
   pricePerUnit?: number;
+  discountInPercentage?: number;
   taxRateInPercentage?: number;
   hsnCode?: number | string;
   description?: string;
@@ -71,7 +73,7 @@ const productColumns = [
       return <span className={done ? "text-success" : "text-warning"}>{`${formatNumber(line.deliveredQty ?? 0)}/${formatNumber(line.quantity ?? 0)}`}</span>;
     },
   },
-  { key: "price", label: "Price/Unit", render: (line: OrderLine) => formatCurrency(line.pricePerUnit) },
+  { key: "price", label: "Price/Unit", render: (line: OrderLine) => formatCurrency(netUnitPrice(line)) },
   { key: "tax", label: "Tax %", render: (line: OrderLine) => `${line.taxRateInPercentage ?? 0}%` },
   { key: "hsn", label: "HSN", defaultVisible: false, render: (line: OrderLine) => String(line.hsnCode ?? MISSING) },
 ];

@@ -12,4 +12,5 @@ export const route: RouteEntry = {
   showInNav: true,
   hideLoader: false,
   permissionCheck: adminOr("database.editProductHead", "inventory.crudGodown", "inventory.manageGodown", "inventory.crudRoom", "inventory.manageRoom"),
+  refusal: "You don't have access to any utilities.",
 };

@@ -1,3 +1,4 @@
+import { formatDate } from "@/shared/format";
 import { useState } from "react";
 import { apiClient, callService } from "@/core/service";
 import { TextField } from "@/shared/forms";
@@ -14,7 +15,7 @@ export type QuotationCandidate = {
 
 const NO_MATCH = "No quotation matches that number. Try removing dashes, padding, or the revision suffix.";
 
-const sentDate = (value: QuotationCandidate["sentAt"]) => (value === null || value === undefined || value === "" ? "" : new Date(value).toLocaleDateString());
+const sentDate = (value: QuotationCandidate["sentAt"]) => (value === null || value === undefined || value === "" ? "" : formatDate(value));
 
 /** Finds an order or enquiry by its quotation number typed in any form; closes with the one chosen. */
 export function QuotationNumberSearchModal({ onClose }: { onClose: (chosen?: QuotationCandidate) => void }) {

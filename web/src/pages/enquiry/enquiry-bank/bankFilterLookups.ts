@@ -1,3 +1,4 @@
+import { formatUserName } from "@/shared/format";
 import { apiClient, callService } from "@/core/service";
 
 export type FolderRecord = { _id: string; name: string; description?: string; color?: string };
@@ -17,6 +18,5 @@ export async function loadUsers(): Promise<UserChoice[]> {
 
 /** First and last name, else the user name, else "Unnamed". */
 export function userLabel(user: UserChoice): string {
-  const full = [user.firstName, user.lastName].filter((part) => part?.trim()).join(" ");
-  return full || user.name?.trim() || user.username?.trim() || "Unnamed";
+  return formatUserName(user, { fallback: "Unnamed" });
 }

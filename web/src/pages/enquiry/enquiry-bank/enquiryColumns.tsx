@@ -1,11 +1,11 @@
 import { sumNet } from "@vornhal/model/records/enquiryAmounts";
 import { Link } from "react-router-dom";
-import { formatRupeesTwoDecimals } from "@/shared/format";
+import { formatDate, formatRupeesTwoDecimals } from "@/shared/format";
 import { Button, TruncatedTooltip } from "@/shared/kit";
 import { ContactPersonHoverCard, CustomerHoverCard, productRender } from "@/shared/sales";
 import type { ColumnDescriptor } from "@/shared/table";
 import type { EnquiryRow } from "./enquiryBankRequests";
-import { capitalised } from "./enquiryStatuses";
+import { enquiryStatusLabel } from "@/shared/sales/enquiryStatusLabel";
 import { PriceCell, unitText } from "./PriceCell";
 
 type ColumnOptions = {
@@ -13,8 +13,6 @@ type ColumnOptions = {
   /** Set while the queued filter is on and the user may send: "Send Mail" for a queued row. */
   sendMail?: (row: EnquiryRow) => void;
 };
-
-const localDate = (time: unknown) => (typeof time === "number" ? new Date(time).toLocaleDateString() : "");
 
 const perLine = (row: EnquiryRow, render: (line: NonNullable<EnquiryRow["products"]>[number]) => React.ReactNode) => (
   <div className="flex flex-col gap-1">
@@ -42,10 +40,10 @@ export function enquiryColumns({ refresh, sendMail }: ColumnOptions): ColumnDesc
     { key: "total", label: "Total", render: (row) => formatRupeesTwoDecimals(sumNet(row.products)) },
     { key: "enquiryNo", label: "Enquiry No", render: (row) => <TruncatedTooltip text={row.enquiryNo} max={10} /> },
     { key: "quotationNo", label: "Quotation No", defaultVisible: false, render: (row) => row.quotationNoShort || "—" },
-    { key: "dateOfEnquiry", label: "Date Of Enquiry", render: (row) => localDate(row.dateOfEnquiry) },
-    { key: "status", label: "Status", render: (row) => capitalised(row.currentStatus) },
+    { key: "dateOfEnquiry", label: "Date Of Enquiry", render: (row) => formatDate(row.dateOfEnquiry) },
+    { key: "status", label: "Status", render: (row) => enquiryStatusLabel(row.currentStatus) },
     { key: "poNumber", label: "PO Number", defaultVisible: false, render: (row) => row.po?.poNumber ?? "" },
-    { key: "poDate", label: "PO Date", defaultVisible: false, render: (row) => localDate(row.po?.poDate) },
+    { key: "poDate", label: "PO Date", defaultVisible: false, render: (row) => formatDate(row.po?.poDate) },
     {
       key: "folder",
       label: "Folder",

@@ -1,3 +1,4 @@
+import { netUnitPrice } from "@vornhal/model/records/enquiryAmounts";
 import { formatCurrency, MISSING } from "@/shared/format";
 import { SafeHtml } from "@/shared/kit";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
@@ -6,7 +7,7 @@ import { quantityText, type AcknowledgedOrderLine } from "./acknowledgedOrder";
 const columns: ColumnDescriptor<AcknowledgedOrderLine>[] = [
   { key: "product", label: "Product", render: (line) => line.idOfProductCode?.name || MISSING },
   { key: "qty", label: "Qty", render: quantityText },
-  { key: "rate", label: "Rate", render: (line) => formatCurrency(line.pricePerUnit) },
+  { key: "rate", label: "Rate", render: (line) => (typeof line.pricePerUnit === "number" ? formatCurrency(netUnitPrice(line)) : MISSING) },
   { key: "tax", label: "Tax %", render: (line) => (typeof line.taxRateInPercentage === "number" ? `${line.taxRateInPercentage}%` : MISSING) },
   { key: "make", label: "Make", render: (line) => (line.make ?? []).map((make) => make.name).filter(Boolean).join(", ") || MISSING },
   { key: "hsn", label: "HSN", render: (line) => (line.hsnCode === null || line.hsnCode === undefined || line.hsnCode === "" ? MISSING : String(line.hsnCode)) },

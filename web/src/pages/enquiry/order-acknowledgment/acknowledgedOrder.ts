@@ -7,6 +7,7 @@ export type AcknowledgedOrderLine = {
   unit?: Named | string | null;
   quantity?: number | null;
   pricePerUnit?: number | null;
+  discountInPercentage?: number | null;
   taxRateInPercentage?: number | null;
   make?: { name?: string | null }[] | null;
   hsnCode?: number | string | null;

@@ -33,7 +33,7 @@ const order = {
   idOfCustomer: { customerName: "Bharat Infra Projects", gstNumber: "27AAACB1234F1Z5" },
   idOfContactPerson: { firstName: "Priya", lastName: "Nair", email: "priya@bharatinfra.example" },
   po: { poNumber: "PO-0931", poDate: "2026-10-02T09:30:00.000Z" },
-  products: [{ _id: "L-1", idOfProductCode: { name: "MSP-25NB" }, quantity: 5, unit: { shortform: "m" }, pricePerUnit: 123456, taxRateInPercentage: 18, make: [], hsnCode: 7306 }],
+  products: [{ _id: "L-1", idOfProductCode: { name: "MSP-25NB" }, quantity: 5, unit: { shortform: "m" }, pricePerUnit: 130000, discountInPercentage: 5, taxRateInPercentage: 18, make: [], hsnCode: 7306 }],
 };
 const account = { _id: "A-1", emailAddress: "quotes@firm.example", fromName: "Sales", ownerType: "firm", isValid: true, provider: "smtp" };
 
@@ -98,7 +98,7 @@ describe("order acknowledgment page", () => {
     const requests = openPage({ [RESOLVE]: ok([{ ...account, _id: "A-0", isValid: false }, account, { ...account, _id: "A-2" }]) });
     await openModalOf("0931");
     expect(screen.getByText("Send order acknowledgment · 0931")).toBeInTheDocument();
-    expect(screen.getByText("₹1,23,456")).toBeInTheDocument();
+    expect(screen.getByText("₹1,23,500")).toBeInTheDocument();
     fireEvent.click(screen.getByRole("button", { name: "Send Acknowledgment" }));
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("Acknowledgment queued for sending", expect.anything()));
     expect(sent(requests, ENQUEUE)[0]!.body).toEqual({ orderId: "O-1", emailAccountId: "A-1" });

@@ -1,3 +1,4 @@
+import { formatUserName } from "@/shared/format";
 import { apiClient, callService } from "@/core/service";
 
 export type DeletedOrder = {
@@ -28,8 +29,7 @@ export const contactName = (order: DeletedOrder) =>
   joinName(order.idOfContactPerson?.salutation, order.idOfContactPerson?.firstName, order.idOfContactPerson?.lastName);
 
 /** First and last name of who deleted it, else the user name. */
-export const deletedByName = (order: DeletedOrder) =>
-  joinName(order.deletedBy?.firstName, order.deletedBy?.lastName) || order.deletedBy?.username || "—";
+export const deletedByName = (order: DeletedOrder) => formatUserName(order.deletedBy);
 
 export const fetchDeletedOrders = (page: number) =>
   callService<{ docs?: DeletedOrder[]; total?: number; pages?: number }>(apiClient.post("/api/v1/orders/view-deleted", { page, limit: DELETED_PAGE_SIZE }));

@@ -1,9 +1,8 @@
 import type { EnquiryRead } from "@vornhal/model";
 import { formatDateLong } from "@/shared/format";
+import { enquiryStatusLabel } from "@/shared/sales/enquiryStatusLabel";
 import { InfoCard, Tag, type InfoRow } from "@/shared/sales/InfoCard";
 
-/** "poArrived" → "PoArrived". */
-export const statusLabel = (status: string | undefined) => (status ? status.charAt(0).toUpperCase() + status.slice(1) : "");
 
 export function EnquiryInfoCard({ enquiry }: { enquiry: EnquiryRead }) {
   const rows: InfoRow[] = [{ label: "Enquiry No", value: enquiry.enquiryNo }];
@@ -14,7 +13,7 @@ export function EnquiryInfoCard({ enquiry }: { enquiry: EnquiryRead }) {
       label: "Status",
       value: (
         <span className="inline-flex flex-wrap items-center gap-1.5">
-          <Tag tone={enquiry.currentStatus === "pending" ? "warning" : "default"}>{statusLabel(enquiry.currentStatus)}</Tag>
+          <Tag tone={enquiry.currentStatus === "pending" ? "warning" : "default"}>{enquiryStatusLabel(enquiry.currentStatus)}</Tag>
           {enquiry.isQueued ? <Tag tone="warning">Queued</Tag> : null}
         </span>
       ),

@@ -12,4 +12,5 @@ export const route: RouteEntry = {
   showInNav: true,
   hideLoader: false,
   permissionCheck: can("procurement.viewCart"),
+  refusal: "You don't have permission to view the RFQ cart.",
 };

@@ -1,14 +1,8 @@
 import type { EnquiryListRow } from "@vornhal/model/records/sourcingEnquiryList";
-import { MISSING } from "@/shared/format";
+import { formatDate, MISSING } from "@/shared/format";
 import { Button } from "@/shared/kit";
 import type { ColumnDescriptor } from "@/shared/table";
 import { eventStatusOf } from "@/shared/sourcing";
-
-const shortDate = new Intl.DateTimeFormat(undefined, { dateStyle: "short" });
-
-/** A time in the user's locale's short date form, or "—". */
-export const listDate = (value: number | null | undefined) =>
-  typeof value === "number" && Number.isFinite(value) ? shortDate.format(new Date(value)) : MISSING;
 
 /** One name a line, or "—". */
 function NameLines({ names }: { names: readonly string[] | undefined }) {
@@ -37,9 +31,9 @@ export function enquiryColumns(onView: (row: EnquiryListRow) => void): ColumnDes
     { key: "productHeads", label: "Product Heads", render: (row) => <NameLines names={row.productHeadNames} /> },
     { key: "productCodes", label: "Product Codes Mapped", defaultVisible: false, render: (row) => <NameLines names={row.productCodeNames} /> },
     { key: "status", label: "Status", render: (row) => <StatusText status={row.currentStatus} /> },
-    { key: "releasedAt", label: "Sent", render: (row) => listDate(row.releasedAt) },
-    { key: "closingDate", label: "Closing Date", defaultVisible: false, render: (row) => listDate(row.closingDate) },
-    { key: "createdAt", label: "Created", defaultVisible: false, render: (row) => listDate(row.createdAt) },
+    { key: "releasedAt", label: "Sent", render: (row) => formatDate(row.releasedAt) },
+    { key: "closingDate", label: "Closing Date", defaultVisible: false, render: (row) => formatDate(row.closingDate) },
+    { key: "createdAt", label: "Created", defaultVisible: false, render: (row) => formatDate(row.createdAt) },
     {
       key: "actions",
       label: "",

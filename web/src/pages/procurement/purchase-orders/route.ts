@@ -12,4 +12,5 @@ export const route: RouteEntry = {
   showInNav: true,
   hideLoader: false,
   permissionCheck: can("procurement.viewAlreadyPlacedPurchaseOrders"),
+  refusal: "You don't have permission to view purchase orders.",
 };

@@ -1,3 +1,4 @@
+import { netUnitPrice } from "@vornhal/model/records/enquiryAmounts";
 import { formatCurrency, formatNumber, MISSING } from "@/shared/format";
 import { SafeHtml } from "@/shared/kit";
 import { DataTable, TableControllerProvider, type ColumnDescriptor } from "@/shared/table";
@@ -17,7 +18,7 @@ const columns: ColumnDescriptor<SalesOrderLine>[] = [
       return <span className={delivered >= ordered ? "text-success" : "text-warning"}>{`${formatNumber(delivered)}/${formatNumber(ordered)}`}</span>;
     },
   },
-  { key: "price", label: "Price/Unit", render: (line) => formatCurrency(line.pricePerUnit ?? 0) },
+  { key: "price", label: "Price/Unit", render: (line) => formatCurrency(netUnitPrice(line)) },
   { key: "tax", label: "Tax %", render: (line) => `${line.taxRateInPercentage ?? 0}%` },
   {
     key: "make",

@@ -18,6 +18,11 @@ describe("orderValue", () => {
     ["a negative quantity counts as 0", [line(-2, 100, 18, 0), line(1, 10, 0, 0)], { valueExclTax: 10, pendingExclTax: 10 }],
     ["a negative price counts as 0", [line(3, -10, 18, 1), line(1, 10, 0, 0)], { valueExclTax: 10, deliveredExclTax: 0, pendingExclTax: 10 }],
     ["a negative delivery and tax count as 0", [line(2, 50, -5, -1)], { valueInclTax: 100, deliveredExclTax: 0, pendingExclTax: 100, pendingTax: 0 }],
+    [
+      "a line's discount lowers its rate: 5 pumps at 12,500 less 5 % and 120 m of pipe at 850",
+      [{ ...line(5, 12500, 18, 2), discountInPercentage: 5 }, line(120, 850, 18, 0)],
+      { valueExclTax: 161375, valueInclTax: 190422.5, deliveredExclTax: 23750, pendingExclTax: 137625 },
+    ],
   ])("%s", (_case, lines, expected) => {
     const value = orderValue(lines);
     for (const [key, figure] of Object.entries(expected)) expect(value[key as keyof typeof value]).toBeCloseTo(figure, 6);

@@ -1,3 +1,4 @@
+import { netUnitPrice } from "@vornhal/model/records/enquiryAmounts";
 import type { ViewedCharge } from "@/shared/sales/AdditionalChargesViewTable";
 import type { SalesOrderLine } from "./salesOrderTypes";
 
@@ -17,8 +18,8 @@ export type OrderValue = {
 const atLeastZero = (value: number | null | undefined) => (typeof value === "number" && Number.isFinite(value) ? Math.max(value, 0) : 0);
 
 /**
- * Sums the lines' value. Negative quantities, prices and tax rates count as 0, and a line
- * counts as delivered at most up to its ordered quantity.
+ * Sums the lines' value at their rate after discount. Negative quantities, prices and tax
+ * rates count as 0, and a line counts as delivered at most up to its ordered quantity.
  */
 export function orderValue(lines: readonly SalesOrderLine[]): OrderValue {
   let valueExclTax = 0;
@@ -27,7 +28,7 @@ export function orderValue(lines: readonly SalesOrderLine[]): OrderValue {
   let deliveredInclTax = 0;
   for (const line of lines) {
     const quantity = atLeastZero(line.quantity);
-    const price = atLeastZero(line.pricePerUnit);
+    const price = atLeastZero(netUnitPrice(line));
     const rate = 1 + atLeastZero(line.taxRateInPercentage) / 100;
     const delivered = Math.min(atLeastZero(line.deliveredQty), quantity);
     valueExclTax += price * quantity;

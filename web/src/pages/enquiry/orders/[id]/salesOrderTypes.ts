@@ -11,6 +11,7 @@ export type SalesOrderLine = {
   quantity?: number | null;
   deliveredQty?: number | null;
   pricePerUnit?: number | null;
+  discountInPercentage?: number | null;
   taxRateInPercentage?: number | null;
   make?: { _id?: string; name?: string | null }[] | null;
   hsnCode?: number | string | null;

@@ -107,10 +107,10 @@ describe("line rules", () => {
 
   it("the amount tooltip of 10 × 100 at 10 % discount and 18 % tax", () => {
     expect(lineAmountTexts({ quantity: 10, pricePerUnit: 100, discountInPercentage: 10, taxRateInPercentage: 18 })).toEqual([
-      "Total Amount : ₹ 1000.00",
+      "Total Amount : ₹ 1,000.00",
       "Discount (10%) : ₹ 100.00",
       "Amount after Discount : ₹ 900.00",
-      "Amount with Tax (18%) : ₹ 1062.00",
+      "Amount with Tax (18%) : ₹ 1,062.00",
     ]);
   });
 });

@@ -24,7 +24,7 @@ export function historyColumns({ productTooltips, onView }: ColumnOptions): Colu
     { key: "products", label: "Products", render: (row) => entryProducts(row, productTooltips) },
     { key: "qty", label: "Qty", render: entryQuantities },
     { key: "cost", label: "Cost", render: (row) => perLine(row.products, (line) => formatRupeesTwoDecimals(line.pricePerUnit ?? 0)) },
-    { key: "total", label: "Total", render: (row) => entryTotal(row).toFixed(2) },
+    { key: "total", label: "Total", render: (row) => formatRupeesTwoDecimals(entryTotal(row)) },
     { key: "deliveredBy", label: "Delivered By", render: deliveredByName },
     { key: "poDate", label: "PO Date", defaultVisible: false, render: (row) => formatDate(row.poDate) },
     { key: "poNo", label: "PO No", defaultVisible: false, render: (row) => row.poNumber || "—" },

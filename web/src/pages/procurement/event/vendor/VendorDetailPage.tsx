@@ -2,7 +2,7 @@ import { hasPermission } from "@vornhal/model/permissions";
 import { ArrowLeft, RefreshCw } from "lucide-react";
 import { useCallback } from "react";
 import { useNavigate, useParams, useSearchParams } from "react-router-dom";
-import { closeAllModals } from "@/core/modals";
+import { closeAllModalsAndNavigate } from "@/core/modals";
 import { Button, PageShell } from "@/shared/kit";
 import { usePerm } from "@/shared/permissions";
 import { ActionMenu } from "@/shared/sales/ActionMenu";
@@ -47,10 +47,11 @@ export default function VendorDetailPage(props: VendorDetailPageProps) {
   const mayView = hasPermission(permissions, "admin.isAdmin") || hasPermission(permissions, "procurement.viewAlreadyPlacedEnquiries");
   const { detail, reload } = useVendorDetail(eventId, invitationId, mayView);
 
+  // Leaves for the page itself: opened as a page modal, this page's own navigator would open
+  // the address as another modal over the one being closed.
   const navigate = useCallback(
     (path: string) => {
-      closeAllModals();
-      void routerNavigate(path);
+      if (!closeAllModalsAndNavigate(path)) void routerNavigate(path);
     },
     [routerNavigate],
   );

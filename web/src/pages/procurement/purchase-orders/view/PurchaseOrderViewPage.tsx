@@ -1,6 +1,7 @@
 import { ArrowLeft } from "lucide-react";
 import { useParams, useSearchParams } from "react-router-dom";
 import { useModal } from "@/core/modals";
+import { PageUnavailable } from "@/core/routes";
 import { Button, PageShell } from "@/shared/kit";
 import { usePerm } from "@/shared/permissions";
 import { ActionMenu } from "@/shared/sales/ActionMenu";
@@ -17,9 +18,9 @@ export default function PurchaseOrderViewPage() {
   const [search] = useSearchParams();
   const permissions = usePerm();
   const modals = useModal();
-  const { order, reload } = usePurchaseOrder(id);
+  const { order, failure, reload } = usePurchaseOrder(id);
 
-  if (!order) return null;
+  if (!order) return failure ? <PageUnavailable title="Purchase Order Details" message={failure} /> : null;
 
   const navigate = (path: string) => modals.closeAllAndNavigate(path);
   const showMenu = search.get("show-dropdown") !== "false";

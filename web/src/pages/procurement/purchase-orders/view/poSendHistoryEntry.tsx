@@ -1,3 +1,4 @@
+import { formatUserName } from "@/shared/format";
 import { Button } from "@/shared/kit/Button";
 import { queueTime, type QueueFile } from "@/shared/followUp";
 import type { ChipColor } from "@/shared/sourcing";
@@ -15,7 +16,7 @@ export function recipientsLine(entry: Pick<PoSendEntry, "to" | "cc" | "bcc">): s
   return `To: ${addresses(entry.to) ?? "—"}${cc ? ` · CC: ${cc}` : ""}${bcc ? ` · BCC: ${bcc}` : ""}`;
 }
 
-const personName = (user: PoSendEntry["approvedBy"]) => [user?.firstName, user?.lastName].filter(Boolean).join(" ") || "—";
+const personName = (user: PoSendEntry["approvedBy"]) => formatUserName(user, { username: false });
 
 function FileButton({ queueId, file, icon }: { queueId: string; file: QueueFile; icon: string }) {
   const name = file.filename || "file";

@@ -115,6 +115,14 @@ describe("purchase-order view", () => {
     expect(document.querySelector("img[onerror]")).toBeNull();
   });
 
+  it("says in the page why an order it may not read is not shown, with the way back", async () => {
+    showView("/procurement/purchase-orders/view/po-1", {
+      "/api/v1/procurement/purchase-order/view-one": { status: 403, data: { success: false, code: "FORBIDDEN", message: "You do not have permission to do this." } },
+    });
+    expect(await screen.findByRole("alert")).toHaveTextContent("You do not have permission to do this.");
+    expect(screen.getByRole("button", { name: "Go back" })).toBeInTheDocument();
+  });
+
   it("warns and opens nothing when no line is left to receive", async () => {
     const requests = showView("/procurement/purchase-orders/view/po-1", {
       "/api/v1/inventory/arrival/arrivable-po-lines": ok({ _id: "po-1", products: [] }),

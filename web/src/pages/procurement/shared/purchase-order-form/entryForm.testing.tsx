@@ -59,12 +59,12 @@ export const storedOrder = (patch: object = {}) => ({
   ...patch,
 });
 
-const quotedLine = (id: string, quoted: object | null) => ({
+const quotedLine = (id: string, quoted: object | null, makes = [{ _id: "M1" }]) => ({
   _id: id,
   productCodeId: "C2",
   productHeadId: "H1",
   unitId: "U2",
-  makes: [{ _id: "M1" }],
+  makes,
   quantity: 5,
   hsnCode: "8481",
   description: `q-${id}`,
@@ -73,12 +73,15 @@ const quotedLine = (id: string, quoted: object | null) => ({
   quoted,
 });
 
-export const vendorQuotation = ({ supplierId = SUPPLIER, allNoBid = false } = {}) => ({
+/** `noMake`: the line was asked for without a make, and quoted without one. */
+export const vendorQuotation = ({ supplierId = SUPPLIER, allNoBid = false, noMake = false } = {}) => ({
   invitation: { _id: "I1", quotation: { quotationNo: "VQ-44", dateOfOffer: new Date(2026, 10, 30, 12).getTime() } },
   supplier: { _id: supplierId },
   contactPerson: { _id: PERSON },
   lineItems: [
-    quotedLine("v1", allNoBid ? { isNoBid: true, rate: 0 } : { rate: 250, taxRatePercent: 12, discountPercent: 0, makeOffered: "M7" }),
+    noMake
+      ? quotedLine("v1", { rate: 250, taxRatePercent: 12, discountPercent: 0 }, [])
+      : quotedLine("v1", allNoBid ? { isNoBid: true, rate: 0 } : { rate: 250, taxRatePercent: 12, discountPercent: 0, makeOffered: "M7" }),
     quotedLine("v2", { isNoBid: true, rate: 0 }),
   ],
 });

@@ -12,11 +12,17 @@ const lineFigures = [
   ["hsnCode", purchaseOrderSaveLine.shape.hsnCode, "HSN code"],
 ] as const;
 
+type FormChecks = {
+  autoNumbering: boolean;
+  /** The lines (by index) for which no make exists to choose: they go without one. */
+  makeless?: ReadonlySet<number>;
+};
+
 /**
  * What keeps the order from being saved, in the order the user reads the form. In automatic
  * numbering the service numbers the order, so an empty PO number is no problem there.
  */
-export function purchaseOrderFormMessages(values: PurchaseOrderFormValues, { autoNumbering }: { autoNumbering: boolean }): string[] {
+export function purchaseOrderFormMessages(values: PurchaseOrderFormValues, { autoNumbering, makeless }: FormChecks): string[] {
   const messages: string[] = [];
   const check = (failed: boolean, message: string) => failed && messages.push(message);
   check(missing(values.idOfSupplier), "Supplier is required.");
@@ -35,7 +41,7 @@ export function purchaseOrderFormMessages(values: PurchaseOrderFormValues, { aut
       const problem = figureProblem(schema, line[field], label);
       check(problem !== null, `${at}: ${problem}.`);
     }
-    check(!Array.isArray(line.make) || line.make.filter(Boolean).length === 0, `${at}: Make is required.`);
+    check(!makeless?.has(index) && (!Array.isArray(line.make) || line.make.filter(Boolean).length === 0), `${at}: Make is required.`);
   });
   return messages;
 }

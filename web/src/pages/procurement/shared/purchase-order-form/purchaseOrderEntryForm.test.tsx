@@ -127,6 +127,27 @@ describe("loads and refusals", () => {
   });
 });
 
+describe("a quoted line without a make", () => {
+  const MAKES_OF_SUPPLIER = "/api/v1/records/make/view-by-supplier";
+  it.each([
+    ["is ordered without one when the supplier carries no make of its head", ok([]), []],
+    ["still needs one when the supplier carries makes of its head", ok([{ _id: "M1", name: "Tata Steel" }]), ["Product 1: Make is required."]],
+    ["still needs one when the supplier's makes cannot be read", refused("x", 500), ["Product 1: Make is required."]],
+  ])("%s", async (_, makes, problems) => {
+    const requests = serveEntry({ [PEEK]: peek(true), [VENDOR]: ok(vendorQuotation({ noMake: true })), [MAKES_OF_SUPPLIER]: makes, "/api/v1/procurement/purchase-order/add": ok({ _id: "po5" }) });
+    openForm(generateMember("EV1", "I1"));
+    await waitFor(() => expect(screen.getByLabelText("Supplier Quotation No")).toHaveValue("VQ-44"));
+    await press("Save Purchase Order");
+    if (problems.length === 0) {
+      await waitFor(() => expect(location()).toBe("/procurement/purchase-orders"));
+      expect(sentTo(requests, "purchase-order/add")[0].products[0].make).toEqual([]);
+    } else {
+      expect(await fixList()).toEqual(problems);
+      expect(sentTo(requests, "purchase-order/add")).toEqual([]);
+    }
+  });
+});
+
 describe("lines and saves", () => {
   it("a moved line keeps its editor content, and a revised sent order is saved whole through update", async () => {
     const requests = serveEntry({

@@ -7,6 +7,7 @@ import type { EntryMember, LoadedEntry, SaveFields } from "./entryMember";
 import { purchaseOrderFormMessages } from "./entryFormMessages";
 import { postPurchaseOrderSave } from "./entryRequests";
 import { FixTheseModal } from "./FixTheseModal";
+import { makelessLines } from "./makelessLines";
 
 const nextTurn = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
@@ -32,7 +33,7 @@ type SaveInput = {
 
 /** Checks the form, then sends the member's save under the loader; moves on only after a success. */
 export async function saveEntry({ member, entry, values, editorStates, autoNumbering, navigate }: SaveInput): Promise<boolean> {
-  const messages = purchaseOrderFormMessages(values, { autoNumbering });
+  const messages = purchaseOrderFormMessages(values, { autoNumbering, makeless: await makelessLines(values) });
   if (messages.length > 0) {
     await showModalImperative<true>((resolve) => <FixTheseModal messages={messages} resolve={resolve} />, { size: "md" });
     return false;

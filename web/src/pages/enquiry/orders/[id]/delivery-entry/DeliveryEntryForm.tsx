@@ -144,7 +144,14 @@ export function DeliveryEntryForm({ orderId, mode, res }: DeliveryEntryFormProps
           Add Product
         </Button>
       </section>
-      <FileDropList title="Attachments" hint="(optional — delivery note, proof)" files={files} onChange={setFiles} inputLabel="Add attachments" />
+      <FileDropList
+        title="Attachments"
+        // The firm may require an attachment: then it is not optional, and the label says so.
+        hint={attachmentRequired ? "(required — delivery note, proof)" : "(optional — delivery note, proof)"}
+        files={files}
+        onChange={setFiles}
+        inputLabel="Add attachments"
+      />
       <div className="flex justify-end gap-2">
         <Button variant="secondary" isDisabled={sending} onPress={() => res()}>
           Cancel

@@ -89,6 +89,15 @@ describe("the delivery and return entry form", () => {
     expect(showToast).toHaveBeenCalledWith("Delivery submitted successfully", { variant: "success" });
   });
 
+  it.each([
+    [true, "(required — delivery note, proof)"],
+    [false, "(optional — delivery note, proof)"],
+  ])("labels the attachments by the firm's rule (attachment required: %s)", async (required, label) => {
+    service(orderWith(0), { "/api/v1/firms/attachment-requirements": ok({ deliveryReceiptAttachmentRequired: required }) });
+    openForm("delivery");
+    expect(await screen.findByText(label)).toBeInTheDocument();
+  });
+
   it("asks before a second row takes a line already in the list, and keeps the row empty on Cancel", async () => {
     service(orderWith(0));
     openForm("delivery");
