@@ -1,4 +1,5 @@
 import { render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
 import { useState } from "react";
 import { I18nProvider } from "react-aria-components";
 import { DayInput } from "./DayInput";
@@ -40,6 +41,16 @@ describe("DayInput", () => {
     await typeDay(field, "");
     expect(onChange).toHaveBeenLastCalledWith("");
     expect(shownDay(field)).toBe("dd/mm/yyyy");
+  });
+
+  it("holds no day once left with a part emptied, rather than the day the user erased", async () => {
+    const onChange = vi.fn();
+    render(<Harness initial="2026-12-18" onChange={onChange} />);
+    const user = userEvent.setup();
+    await user.click(screen.getByRole("spinbutton", { name: /^day/ }));
+    await user.keyboard("{Backspace}{Backspace}");
+    await user.tab({ shift: true });
+    expect(onChange).toHaveBeenLastCalledWith("");
   });
 
   it("with time, reads and writes the minute on a 24-hour clock", async () => {

@@ -1,6 +1,6 @@
 import { DateField } from "@heroui/react";
 import { parseDate, parseDateTime, type CalendarDate, type CalendarDateTime } from "@internationalized/date";
-import { useMemo, type ReactNode } from "react";
+import { useMemo, useRef, type ReactNode } from "react";
 import { I18nProvider, Label } from "react-aria-components";
 import { mergeClassNames } from "@/core/theme";
 import { fieldBoxClass } from "./FormFields";
@@ -13,7 +13,7 @@ export type DayInputProps = {
   label: string;
   /** "YYYY-MM-DD", or "YYYY-MM-DDTHH:mm" with `withTime`; "" when empty. */
   value: string;
-  /** Called with a complete day (in `value`'s form), or "" once every part is cleared. */
+  /** Called with a complete day (in `value`'s form), or "" once every part is cleared or the field is left with a part empty. */
   onChange: (value: string) => void;
   /** The earliest and latest values offered, in `value`'s form; outside them the field shows as invalid. */
   min?: string;
@@ -47,11 +47,19 @@ function DayBox({ label, value, onChange, min, max, withTime = false, error, isD
   const picked = useMemo(() => readValue(value, withTime), [value, withTime]);
   const earliest = useMemo(() => readValue(min, withTime) ?? undefined, [min, withTime]);
   const latest = useMemo(() => readValue(max, withTime) ?? undefined, [max, withTime]);
+  const fieldRef = useRef<HTMLDivElement>(null);
+  // The library keeps the last whole day while a part is emptied; a field left showing an empty
+  // part holds no day, as a native date input would, so the day the user erased is not sent.
+  const leave = () => {
+    if (value && fieldRef.current?.querySelector('[data-type][data-placeholder="true"]')) onChange("");
+  };
   return (
     <I18nProvider locale={FIRM_LOCALE}>
       <DateField<DayValue>
+        ref={fieldRef}
         aria-label={showLabel ? undefined : label}
         value={picked}
+        onBlur={leave}
         onChange={(next) => onChange(writeValue(next, withTime))}
         minValue={earliest}
         maxValue={latest}
