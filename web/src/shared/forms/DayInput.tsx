@@ -9,7 +9,7 @@ import { fieldBoxClass } from "./FormFields";
 const FIRM_LOCALE = "en-IN";
 
 export type DayInputProps = {
-  /** The field's accessible name; a visible label around it is the caller's. */
+  /** The field's name: `DayField` shows it, `DayInput` only gives it to assistive technology. */
   label: string;
   /** "YYYY-MM-DD", or "YYYY-MM-DDTHH:mm" with `withTime`; "" when empty. */
   value: string;
