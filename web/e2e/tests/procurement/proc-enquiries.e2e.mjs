@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { dayInput, typeDay } from "../../support/day-input.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
 import { pick } from "../../support/cart-form.mjs";
 
@@ -38,10 +39,10 @@ async function detailAction(page, name) {
   await page.getByRole("menuitem", { name: new RegExp(name) }).click();
 }
 
-const tomorrowInput = () => {
+const tomorrowAtHalfPastTen = () => {
   const date = new Date(Date.now() + 86_400_000);
   const pad = (part) => String(part).padStart(2, "0");
-  return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}T10:30`;
+  return `${pad(date.getDate())}/${pad(date.getMonth() + 1)}/${date.getFullYear()} 10:30`;
 };
 
 describe("procurement enquiries", () => {
@@ -86,7 +87,7 @@ describe("procurement enquiries", () => {
       const reopenDialog = page.getByRole("dialog").filter({ hasText: "Reopen enquiry?" });
       await reopenDialog.getByRole("button", { name: "Reopen enquiry" }).click();
       await reopenDialog.getByText("Pick a new closing date & time to reopen.").waitFor();
-      await reopenDialog.getByLabel("New closing date").fill(tomorrowInput());
+      await typeDay(dayInput(reopenDialog, "New closing date"), tomorrowAtHalfPastTen());
       await reopenDialog.getByRole("button", { name: "Reopen enquiry" }).click();
       await page.getByText("Enquiry reopened").first().waitFor();
       await detailDialog.getByText("Emailed", { exact: true }).waitFor();

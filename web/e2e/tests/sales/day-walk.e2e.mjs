@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { dayInput, typeDay } from "../../support/day-input.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
 import { chooseEnquiryMenuEntry } from "./enquiryMenu.mjs";
 import { chooseOrderMenuEntry } from "./orderMenu.mjs";
@@ -73,7 +74,7 @@ describe("a day's work through the screens", () => {
       await chooseEnquiryMenuEntry(page, "Documents & Charges", "Attach PO");
       const poModal = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Attach Purchase Order" }) });
       await poModal.getByLabel("PO Number").fill("AEW/PO/2026/900");
-      await poModal.getByLabel("PO Date").fill("2026-12-10");
+      await typeDay(dayInput(poModal, "PO Date"), "10/12/2026");
       await poModal.getByLabel("Add PO documents").setInputFiles(pdf);
       await poModal.getByRole("button", { name: "Attach PO", exact: true }).click();
       await status.getByText("PO Arrived", { exact: true }).waitFor();

@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { dayInput, typeDay } from "../../support/day-input.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
 import { chooseEnquiryMenuEntry } from "./enquiryMenu.mjs";
 
@@ -107,7 +108,7 @@ describe("the enquiry details page", () => {
       const poModal = page.getByRole("dialog");
       await poModal.getByRole("heading", { name: "Attach Purchase Order" }).waitFor();
       await poModal.getByLabel("PO Number").fill("CUST/PO/77");
-      await poModal.getByLabel("PO Date").fill("2026-12-10");
+      await typeDay(dayInput(poModal, "PO Date"), "10/12/2026");
       await poModal.getByLabel("Add PO documents").setInputFiles(pdfFile);
       await poModal.getByRole("button", { name: "Attach PO", exact: true }).click();
       await page.getByText("PO attached successfully.").first().waitFor();

@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
+import { dayInput, shownDay, typeDay } from "../../support/day-input.mjs";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
 
@@ -33,6 +34,26 @@ describe("dates and amounts on the lists", () => {
         const text = await page.locator("main, [data-testid='app-layout']").first().innerText();
         for (const [form, pattern] of foreignForms) assert.doesNotMatch(text, pattern, `${name} shows ${form}: ${text.match(pattern)?.[0]}`);
       }
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe("a date field", () => {
+  it("reads and takes a day day first in a browser that writes month first", async () => {
+    await fx.control("reset");
+    const { context, page, errors } = await openSignedInPage(fx, "admin", "/enquiry/add");
+    try {
+      // The test browser's own language is American English: a native date input shows 12/18/2026.
+      assert.equal(await page.evaluate(() => new Intl.DateTimeFormat().resolvedOptions().locale), "en-US");
+      const field = dayInput(page, "Date of Enquiry");
+      const today = new Intl.DateTimeFormat("en-GB", { timeZone: "Asia/Kolkata", day: "2-digit", month: "2-digit", year: "numeric" }).format(new Date());
+      await field.getByRole("spinbutton", { name: /^day/ }).waitFor();
+      assert.equal(await shownDay(field), today);
+      await typeDay(field, "05/03/2026");
+      assert.equal(await shownDay(field), "05/03/2026");
       assert.deepEqual(errors, []);
     } finally {
       await context.close();

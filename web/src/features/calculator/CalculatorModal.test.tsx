@@ -2,6 +2,7 @@ import { render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { addDays, format } from "date-fns";
 import { describe, expect, it, vi } from "vitest";
+import { shownDay } from "@/shared/forms/dayInput.testing";
 import CalculatorModal from "./CalculatorModal";
 
 // jsdom has no layout observers; the interface library's scroll shadows ask for one.
@@ -81,7 +82,7 @@ describe("CalculatorModal", () => {
     const panel = within(screen.getByRole("tabpanel", { name: "Finance" }));
     const due = format(addDays(new Date(), 30), "dd/MM/yy");
     expect(panel.getByTestId("worksheet-result")).toHaveTextContent(`Payment due on${due}30 days from today`);
-    expect(panel.getByLabelText("Invoice date")).toHaveValue(format(new Date(), "yyyy-MM-dd"));
+    expect(shownDay(panel.getByRole("group", { name: "Invoice date" }))).toBe(format(new Date(), "dd/MM/yyyy"));
   });
 
   it.each(["onClose", "resolve"] as const)("closes through %s from its close button", async (prop) => {

@@ -1,6 +1,6 @@
 import { useController, useWatch, type Control, type UseFormSetValue } from "react-hook-form";
 import { SupplierContactPersonSearch, SupplierSearch } from "@/features/masterRecords";
-import { fieldBoxClass, Labelled } from "@/shared/forms";
+import { DayField, fieldBoxClass, Labelled } from "@/shared/forms";
 import { dayInputText, middayOf } from "@/shared/productLines";
 import { POTotal, type PurchaseOrderFormValues } from "@/shared/purchaseOrders";
 
@@ -20,12 +20,8 @@ export type PurchaseOrderHeaderPanelProps = {
 /** The stored form of a picked day: 12:00 local time of that day, or null once cleared. */
 const storedDay = (text: string): number | null => middayOf(text) ?? null;
 
-function DayField({ label, value, onChange }: { label: string; value: number | null | undefined; onChange: (time: number | null) => void }) {
-  return (
-    <Labelled label={label}>
-      <input type="date" className={fieldBoxClass()} value={dayInputText(value ?? undefined)} onChange={(event) => onChange(storedDay(event.target.value))} />
-    </Labelled>
-  );
+function StoredDayField({ label, value, onChange }: { label: string; value: number | null | undefined; onChange: (time: number | null) => void }) {
+  return <DayField label={label} value={dayInputText(value ?? undefined)} onChange={(day) => onChange(storedDay(day))} />;
 }
 
 /** Supplier, contact person, dates, numbers and the running totals of a purchase order. */
@@ -62,7 +58,7 @@ export function PurchaseOrderHeaderPanel({ control, setValue, isEditPage, suppli
         onChange={contactPerson.field.onChange}
         isDisabled={contactPersonLocked}
       />
-      <DayField label="Date of PO Generation" value={dateOfPo.field.value} onChange={dateOfPo.field.onChange} />
+      <StoredDayField label="Date of PO Generation" value={dateOfPo.field.value} onChange={dateOfPo.field.onChange} />
       <Labelled label="PO Number">
         <input
           className={fieldBoxClass()}
@@ -81,7 +77,7 @@ export function PurchaseOrderHeaderPanel({ control, setValue, isEditPage, suppli
           onChange={(event) => quotationNo.field.onChange(event.target.value)}
         />
       </Labelled>
-      <DayField label="Offer Date" value={offerDate.field.value} onChange={offerDate.field.onChange} />
+      <StoredDayField label="Offer Date" value={offerDate.field.value} onChange={offerDate.field.onChange} />
       <POTotal lines={lines} />
     </section>
   );

@@ -2,6 +2,7 @@ import { act, fireEvent, screen, waitFor, within } from "@testing-library/react"
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type RequestBody } from "@/core/service/serveByPath.testing";
 import { setCurrentUser } from "@/core/session";
+import { typeDay } from "@/shared/forms/dayInput.testing";
 import type { PurchaseOrderFormValues } from "@/shared/purchaseOrders";
 import { registerSourcingModal } from "@/shared/sales/sourcingModalRegistry";
 import { blank, line, PanelsForm, type HarnessProps } from "./purchaseOrderPanels.testing";
@@ -93,14 +94,14 @@ describe("purchase-order header", () => {
     expect(card(0).getByLabelText("Make")).toHaveTextContent(MAKE);
   });
 
-  it("stores a picked day as 12:00 local time and a cleared one as null", () => {
+  it("stores a picked day as 12:00 local time and a cleared one as null", async () => {
     serve();
     const form = renderForm();
-    change(screen.getByLabelText("Date of PO Generation"), "2026-03-05");
-    change(screen.getByLabelText("Offer Date"), "2026-02-28");
+    await typeDay(screen.getByRole("group", { name: "Date of PO Generation" }), "05/03/2026");
+    await typeDay(screen.getByRole("group", { name: "Offer Date" }), "28/02/2026");
     expect(form.values().dateOfPo).toBe(new Date(2026, 2, 5, 12).getTime());
     expect(form.values().offerDate).toBe(new Date(2026, 1, 28, 12).getTime());
-    change(screen.getByLabelText("Offer Date"), "");
+    await typeDay(screen.getByRole("group", { name: "Offer Date" }), "");
     expect(form.values().offerDate).toBeNull();
   });
 

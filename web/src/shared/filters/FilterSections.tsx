@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { Labelled, fieldBoxClass } from "@/shared/forms";
+import { DayInput, DayRangeBox } from "@/shared/forms";
 import { Button } from "@/shared/kit";
 
 /** A day picked in a date field ("YYYY-MM-DD") as the text of its UTC midnight, and back. */
@@ -34,13 +34,11 @@ type DayRangeProps = {
 export function DayRange({ label, start, end, onChange, endOfDay = false }: DayRangeProps) {
   const endBound = endOfDay ? dayEndBound : dayToBound;
   return (
-    <Labelled label={label}>
-      <span className="flex items-center gap-2">
-        <input type="date" aria-label={`${label} from`} className={fieldBoxClass()} value={boundToDay(start)} onChange={(event) => onChange(dayToBound(event.target.value), end)} />
+    <DayRangeBox title={label}>
+        <DayInput label={`${label} from`} value={boundToDay(start)} onChange={(day) => onChange(dayToBound(day), end)} />
         <span className="text-muted">to</span>
-        <input type="date" aria-label={`${label} to`} className={fieldBoxClass()} value={boundToDay(end)} onChange={(event) => onChange(start, endBound(event.target.value))} />
-      </span>
-    </Labelled>
+        <DayInput label={`${label} to`} value={boundToDay(end)} onChange={(day) => onChange(start, endBound(day))} />
+    </DayRangeBox>
   );
 }
 

@@ -2,3 +2,4 @@ export { Labelled, TextField, fieldBoxClass, type TextFieldProps } from "./FormF
 export { ChoiceField, type Choice } from "./ChoiceField";
 export { RichSelect, type RichOption, type RichSelectProps } from "./RichSelect";
 export { figureProblem, firstFigureProblem } from "./figureProblem";
+export { DayField, DayInput, DayRangeBox, type DayInputProps } from "./DayInput";

@@ -12,6 +12,6 @@ export function closingDateError(value: number | undefined, now: number, missing
 export function toLocalInput(time: number): string {
   const date = new Date(time);
   const pad = (part: number) => String(part).padStart(2, "0");
-  return `${date.getFullYear()}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}T${pad(date.getHours())}:${pad(date.getMinutes())}`;
+  return `${String(date.getFullYear()).padStart(4, "0")}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}T${pad(date.getHours())}:${pad(date.getMinutes())}`;
 }
 export const fromLocalInput = (value: string): number | undefined => (value ? new Date(value).getTime() : undefined);

@@ -14,7 +14,8 @@ import {
 } from "../logic/finance";
 import { parseAmount } from "../logic/worksheet";
 import { ResultPanel } from "../ui/ResultPanel";
-import { AmountField, ChoicePicker, DayField, WorksheetLayout } from "../ui/fields";
+import { DayField } from "@/shared/forms";
+import { AmountField, ChoicePicker, WorksheetLayout } from "../ui/fields";
 import { useFieldValues } from "../ui/useFieldValues";
 
 type Field =

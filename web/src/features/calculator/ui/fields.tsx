@@ -27,22 +27,6 @@ export function AmountField({ label, value, onChange, suffix, placeholder, optio
   );
 }
 
-interface DateFieldProps {
-  label: string;
-  value: string;
-  onChange: (value: string) => void;
-}
-
-/** A labelled calendar-day field holding "yyyy-MM-dd". */
-export function DayField({ label, value, onChange }: DateFieldProps) {
-  return (
-    <TextField type="date" value={value} onChange={onChange} className="flex flex-col gap-1">
-      <Label>{label}</Label>
-      <Input className="w-full" />
-    </TextField>
-  );
-}
-
 export interface Choice {
   id: string;
   label: string;

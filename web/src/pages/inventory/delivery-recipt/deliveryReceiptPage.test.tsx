@@ -3,6 +3,7 @@ import { Route, Routes } from "react-router-dom";
 import { currentUserStore } from "@/core/session";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
+import { typeDay } from "@/shared/forms/dayInput.testing";
 import { showToast } from "@/shared/kit";
 import { registerSourcingModal } from "@/shared/sales/sourcingModalRegistry";
 import DeliveryReceiptPage from "./DeliveryReceiptPage";
@@ -112,8 +113,8 @@ describe("pending deliveries", () => {
     await screen.findByText("Coastal Agro Industries");
     fireEvent.click(screen.getByRole("button", { name: "Delivery menu" }));
     fireEvent.click(await screen.findByText("Advanced Filter"));
-    fireEvent.change(await screen.findByLabelText("Date from"), { target: { value: "2026-11-01" } });
-    fireEvent.change(screen.getByLabelText("Date to"), { target: { value: "2026-11-02" } });
+    await typeDay(await screen.findByRole("group", { name: "Date from" }), "01/11/2026");
+    await typeDay(screen.getByRole("group", { name: "Date to" }), "02/11/2026");
     fireEvent.click(screen.getByRole("button", { name: "Apply filters" }));
     await waitFor(() => expect(sentTo(requests, ORDERS)).toHaveLength(2));
     expect(sentTo(requests, ORDERS)[1]!.body.filters).toEqual({

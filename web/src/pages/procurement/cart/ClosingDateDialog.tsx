@@ -30,11 +30,7 @@ export function ClosingDateDialog({ res, title, text, initial, missingMessage, c
     <div className="flex flex-col gap-4 p-6">
       <h2 className="text-xl font-semibold">{title}</h2>
       <p className="text-sm text-muted">{text}</p>
-      <label className="flex flex-col gap-1 text-sm">
-        Closes on
-        <ClosingDateInput value={value} error={error} onChange={onChange} />
-      </label>
-      {error ? <p className="text-sm text-danger">{error}</p> : null}
+      <ClosingDateInput label="Closes on" value={value} error={error} onChange={onChange} />
       {children}
       <div className="flex justify-end gap-2">
         {canClear ? (

@@ -2,6 +2,7 @@ import { fireEvent, screen, waitFor } from "@testing-library/react";
 import { showToast } from "@/shared/kit/showToast";
 import { ok, openPage, sentTo, location } from "../shared/cart-entry/cartEntry.testing";
 import { serveByPath } from "@/core/service/serveByPath.testing";
+import { asShown, shownDay, typeDay } from "@/shared/forms/dayInput.testing";
 import RFQCartPage from "./RFQCartPage";
 import { DAY_MS, toLocalInput } from "./cartSendRules";
 
@@ -67,11 +68,11 @@ describe("RFQ cart", () => {
   it("proposes now plus the default days, and Cancel sends nothing", async () => {
     const requests = showCart(7);
     await sendEnquiry();
-    const picker = await screen.findByLabelText("Closes on");
-    expect(picker).toHaveValue(toLocalInput(NOW + 7 * DAY_MS));
+    const picker = await screen.findByRole("group", { name: "Closes on" });
+    expect(shownDay(picker)).toBe(asShown(toLocalInput(NOW + 7 * DAY_MS)));
     expect(screen.getByText("Sending locks the cart and queues mails to 2 suppliers.")).toBeInTheDocument();
     fireEvent.click(screen.getByRole("button", { name: "Cancel" }));
-    await waitFor(() => expect(screen.queryByLabelText("Closes on")).toBeNull());
+    await waitFor(() => expect(screen.queryByRole("group", { name: "Closes on" })).toBeNull());
     expect(sentTo(requests, "procurement/event/update")).toEqual([]);
     expect(sentTo(requests, "procurement/event/release")).toEqual([]);
   });
@@ -79,14 +80,14 @@ describe("RFQ cart", () => {
   it("refuses a closing date in the past minute, then saves a good one before releasing", async () => {
     const requests = showCart(7);
     await sendEnquiry();
-    const picker = await screen.findByLabelText("Closes on");
-    fireEvent.change(picker, { target: { value: toLocalInput(NOW - 60_000) } });
+    const picker = await screen.findByRole("group", { name: "Closes on" });
+    await typeDay(picker, asShown(toLocalInput(NOW - 60_000)));
     const dialogSend = () => screen.getAllByRole("button", { name: "Send Enquiry" }).at(-1)!;
     fireEvent.click(dialogSend());
     expect(screen.getByText("Closing date must be in the future.")).toBeInTheDocument();
     expect(sentTo(requests, "procurement/event/update")).toEqual([]);
     fireEvent.click(dialogSend());
-    fireEvent.change(picker, { target: { value: toLocalInput(NOW + 2 * DAY_MS) } });
+    await typeDay(picker, asShown(toLocalInput(NOW + 2 * DAY_MS)));
     fireEvent.click(dialogSend());
     await waitFor(() => expect(location()).toBe("/procurement/enquiries"));
     expect(sentTo(requests, "procurement/event/update")).toEqual([{ eventId: "ev1", patch: { closingDate: new Date(toLocalInput(NOW + 2 * DAY_MS)).getTime() } }]);

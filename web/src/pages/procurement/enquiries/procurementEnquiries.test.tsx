@@ -8,6 +8,7 @@ import { showToast } from "@/shared/kit/showToast";
 import { toLocalInput } from "@/shared/sourcing";
 import { ok, openPage, sentTo } from "../shared/cart-entry/cartEntry.testing";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
+import { asShown, typeDay } from "@/shared/forms/dayInput.testing";
 import ProcurementEnquiriesPage from "./ProcurementEnquiriesPage";
 
 vi.mock("@/shared/kit/showToast", () => ({ showToast: vi.fn() }));
@@ -202,13 +203,13 @@ describe("event detail", () => {
 
     fireEvent.click(confirm);
     expect(await screen.findByText("Pick a new closing date & time to reopen.")).toBeInTheDocument();
-    fireEvent.change(screen.getByLabelText("New closing date"), { target: { value: toLocalInput(Date.now() - 120_000) } });
+    await typeDay(screen.getByRole("group", { name: "New closing date" }), asShown(toLocalInput(Date.now() - 120_000)));
     fireEvent.click(confirm);
     expect(await screen.findByText("Closing date must be in the future.")).toBeInTheDocument();
     expect(sentTo(requests, "procurement/event/reopen")).toEqual([]);
 
     const closingDate = new Date(toLocalInput(Date.now() + 86_400_000)).getTime();
-    fireEvent.change(screen.getByLabelText("New closing date"), { target: { value: toLocalInput(closingDate) } });
+    await typeDay(screen.getByRole("group", { name: "New closing date" }), asShown(toLocalInput(closingDate)));
     fireEvent.change(screen.getByLabelText("Reason (optional)"), { target: { value: " Customer is back " } });
     fireEvent.click(confirm);
     await waitFor(() => expect(sentTo(requests, "procurement/event/reopen")).toEqual([{ eventId: "e1", closingDate, reason: "Customer is back" }]));

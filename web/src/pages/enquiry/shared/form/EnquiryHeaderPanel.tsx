@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useState } from "react";
 import { useController, useWatch, type Control, type UseFormSetValue } from "react-hook-form";
 import { apiClient, callService } from "@/core/service";
-import { fieldBoxClass, Labelled, TextField } from "@/shared/forms";
+import { DayField, fieldBoxClass, Labelled, TextField } from "@/shared/forms";
 import { ContactPersonSearch, CP, FolderSearch, SearchComponent, type PickerOption } from "@/shared/pickers";
 import { dayInputText, middayOf, PencilLabel } from "@/shared/productLines";
 import { ENQUIRY_MODES, type EnquiryFormValues } from "./enquiryFormValues";
@@ -72,14 +72,7 @@ export function EnquiryHeaderPanel({ control, setValue, isEditPage, initialFolde
           fetchOptionById={folderById}
         />
       ) : null}
-      <Labelled label="Date of Enquiry">
-        <input
-          type="date"
-          className={fieldBoxClass()}
-          value={dayInputText(date.field.value)}
-          onChange={(event) => date.field.onChange(middayOf(event.target.value))}
-        />
-      </Labelled>
+      <DayField label="Date of Enquiry" value={dayInputText(date.field.value)} onChange={(day) => date.field.onChange(middayOf(day))} />
       <TextField label="Enquiry Number" value={enquiryNo.field.value} onChange={enquiryNo.field.onChange} />
       <Labelled label="Mode of Enquiry">
         <select className={fieldBoxClass()} value={mode.field.value} onChange={(event) => mode.field.onChange(event.target.value)}>

@@ -2,6 +2,7 @@ import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import type { EnquiryRead } from "@vornhal/model";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { serveUploadsByPath } from "@/core/service/serveUploadsByPath.testing";
+import { shownDay, typeDay } from "@/shared/forms/dayInput.testing";
 import { showToast } from "@/shared/kit";
 import { AttachCustomerPoModal } from "./AttachCustomerPoModal";
 
@@ -32,7 +33,7 @@ describe("AttachCustomerPoModal", () => {
     render(<AttachCustomerPoModal Enquiry={submitted} onClose={onClose} />);
     expect(screen.getByRole("heading", { name: "Attach Purchase Order" })).toBeInTheDocument();
     fireEvent.change(screen.getByLabelText("PO Number"), { target: { value: "  PO-2025-11 " } });
-    fireEvent.change(screen.getByLabelText("PO Date"), { target: { value: "2025-03-05" } });
+    await typeDay(screen.getByRole("group", { name: "PO Date" }), "05/03/2025");
     choose(new File(["a"], "order.pdf"), new File(["b"], "order.pdf"));
     expect(showToast).toHaveBeenCalledWith("Already added: order.pdf", { variant: "warning" });
     expect(screen.getByText("New files")).toBeInTheDocument();
@@ -54,7 +55,7 @@ describe("AttachCustomerPoModal", () => {
     render(<AttachCustomerPoModal Enquiry={arrived} onClose={() => {}} />);
     expect(screen.getByRole("heading", { name: "Edit Purchase Order" })).toBeInTheDocument();
     expect(screen.getByLabelText("PO Number")).toHaveValue("PO-7");
-    expect(screen.getByLabelText("PO Date")).toHaveValue("2025-03-05");
+    expect(shownDay(screen.getByRole("group", { name: "PO Date" }))).toBe("05/03/2025");
     await screen.findByText("po-scan.pdf");
     expect(screen.getByText("3.0 MB")).toBeInTheDocument();
     choose(new File(["c"], "po-scan.pdf"));
@@ -79,6 +80,21 @@ describe("AttachCustomerPoModal", () => {
     choose(new File(["d"], "new.pdf"));
     fireEvent.click(screen.getByRole("button", { name: "Save Changes" }));
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("A purchase order can be attached only to a submitted enquiry.", { variant: "danger" }));
+    expect(onClose).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ["the year 50", "05/03/0050"],
+    ["31 Dec 1899", "31/12/1899"],
+  ])("refuses a PO dated %s under the date field, before sending", async (_name, typed) => {
+    const uploads = service();
+    const onClose = vi.fn();
+    render(<AttachCustomerPoModal Enquiry={arrived} onClose={onClose} />);
+    await screen.findByText("po-scan.pdf");
+    await typeDay(screen.getByRole("group", { name: "PO Date" }), typed);
+    fireEvent.click(screen.getByRole("button", { name: "Save Changes" }));
+    expect(await screen.findByText("PO Date: Must be a date from 1 Jan 1900 to 31 Dec 9999")).toBeInTheDocument();
+    expect(uploads).toHaveLength(0);
     expect(onClose).not.toHaveBeenCalled();
   });
 });

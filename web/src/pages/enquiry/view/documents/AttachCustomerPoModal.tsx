@@ -1,10 +1,11 @@
 import type { EnquiryRead } from "@vornhal/model";
+import { time } from "@vornhal/model/common";
 import { X } from "lucide-react";
 import { useEffect, useState } from "react";
 import { withPercent } from "@/core/loader";
 import { dayInputText, midnightOf } from "@/shared/productLines";
 import { formatFileSize } from "@/shared/format";
-import { fieldBoxClass, Labelled, TextField } from "@/shared/forms";
+import { DayField, figureProblem, TextField } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
 import type { StoredFile } from "../../shared/documents/documentFiles";
 import { FileDropZone } from "@/shared/files";
@@ -61,10 +62,10 @@ export function AttachCustomerPoModal({ Enquiry, onClose }: AttachCustomerPoModa
   const submit = async () => {
     const nextErrors: FieldErrors = {
       poNumber: poNumber.trim() ? undefined : "PO Number is required",
-      poDate: poDate === undefined ? "PO Date is required" : undefined,
+      poDate: poDate === undefined ? "PO Date is required" : (figureProblem(time, poDate, "PO Date") ?? undefined),
     };
     setErrors(nextErrors);
-    if (nextErrors.poNumber) return;
+    if (nextErrors.poNumber || (poDate !== undefined && nextErrors.poDate)) return;
     if (kept.length + added.length === 0) return void showToast("Attach at least one PO document.", { variant: "warning" });
     if (poDate === undefined) return void showToast("PO Date is required.", { variant: "warning" });
     setSending(true);
@@ -83,9 +84,7 @@ export function AttachCustomerPoModal({ Enquiry, onClose }: AttachCustomerPoModa
       <h2 className="text-xl font-semibold">{editing ? "Edit Purchase Order" : "Attach Purchase Order"}</h2>
       <div className="grid grid-cols-2 gap-3">
         <TextField label="PO Number" value={poNumber} onChange={setPoNumber} placeholder="e.g. PO-2024-001" error={errors.poNumber} />
-        <Labelled label="PO Date" error={errors.poDate}>
-          <input type="date" className={fieldBoxClass(errors.poDate)} value={dayInputText(poDate)} onChange={(event) => setPoDate(midnightOf(event.target.value))} />
-        </Labelled>
+        <DayField label="PO Date" error={errors.poDate} value={dayInputText(poDate)} onChange={(day) => setPoDate(midnightOf(day))} />
       </div>
       <section className="flex flex-col gap-2">
         <h3 className="flex items-baseline gap-2 text-sm font-semibold">

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import type { ModalResolve } from "@/core/modals";
-import { Labelled, TextField } from "@/shared/forms";
+import { TextField } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
 import { ClosingDateInput, useClosingDateField } from "@/shared/sourcing";
 import { reopenEnquiry } from "../enquiryRequests";
@@ -29,9 +29,7 @@ export function ReopenEnquiryDialog({ eventId, res }: ReopenEnquiryDialogProps) 
         The enquiry returns to its pre-close status, and every vendor invitation that was cancelled by the most recent close is restored. Set a new
         closing date &amp; time — vendors can submit until then.
       </p>
-      <Labelled label="New closing date" error={closing.error}>
-        <ClosingDateInput value={closing.value} error={closing.error} onChange={closing.onChange} />
-      </Labelled>
+      <ClosingDateInput label="New closing date" value={closing.value} error={closing.error} onChange={closing.onChange} />
       <TextField label="Reason (optional)" rows={3} value={reason} onChange={setReason} placeholder="Why are you reopening this RFQ?" />
       <div className="flex justify-end gap-2">
         <Button variant="secondary" onPress={() => res(false)}>

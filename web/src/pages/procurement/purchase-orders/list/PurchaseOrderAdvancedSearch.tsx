@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Labelled, TextField, fieldBoxClass } from "@/shared/forms";
+import { DayInput, DayRangeBox, TextField } from "@/shared/forms";
 import { Button } from "@/shared/kit";
 import { dayOfBound, localDayEnd, localDayStart, type PurchaseOrderQuery } from "./purchaseOrderListQuery";
 
@@ -40,13 +40,11 @@ export function PurchaseOrderAdvancedSearch({ query, onClose }: Props) {
         <p className="text-sm text-muted">Filter purchase orders by PO number and date range.</p>
       </div>
       <TextField label="PO Number" placeholder="Search PO number…" value={poNumber} onChange={setPoNumber} />
-      <Labelled label="PO Date Range">
-        <span className="flex items-center gap-2">
-          <input type="date" aria-label="PO Date Range from" className={fieldBoxClass()} value={fromDay} onChange={(event) => setFromDay(event.target.value)} />
-          <span className="text-muted">to</span>
-          <input type="date" aria-label="PO Date Range to" className={fieldBoxClass()} value={toDay} onChange={(event) => setToDay(event.target.value)} />
-        </span>
-      </Labelled>
+      <DayRangeBox title="PO Date Range">
+        <DayInput label="PO Date Range from" value={fromDay} onChange={setFromDay} />
+        <span className="text-muted">to</span>
+        <DayInput label="PO Date Range to" value={toDay} onChange={setToDay} />
+      </DayRangeBox>
       <div className="flex justify-end gap-3">
         <Button variant="secondary" onPress={clear}>
           Clear

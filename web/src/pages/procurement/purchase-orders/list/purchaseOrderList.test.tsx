@@ -1,5 +1,6 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { serveByPath } from "@/core/service/serveByPath.testing";
+import { shownDay, typeDay } from "@/shared/forms/dayInput.testing";
 import { showToast } from "@/shared/kit/showToast";
 import { ok, openPage, sentTo } from "../../shared/cart-entry/cartEntry.testing";
 import PurchaseOrdersPage, { NO_LIST_RIGHT } from "../PurchaseOrdersPage";
@@ -65,8 +66,8 @@ describe("purchase-order list", () => {
     openMenu();
     fireEvent.click(menuItem("Advanced Search"));
     fireEvent.change(await screen.findByLabelText("PO Number"), { target: { value: "  2026-00 " } });
-    fireEvent.change(screen.getByLabelText("PO Date Range from"), { target: { value: "2026-12-01" } });
-    fireEvent.change(screen.getByLabelText("PO Date Range to"), { target: { value: "2026-12-05" } });
+    await typeDay(screen.getByRole("group", { name: "PO Date Range from" }), "01/12/2026");
+    await typeDay(screen.getByRole("group", { name: "PO Date Range to" }), "05/12/2026");
     fireEvent.click(screen.getByRole("button", { name: "Apply" }));
     // India is 5:30 ahead of UTC: local midnight of 1 December is 18:30 UTC on 30 November.
     await waitFor(() =>
@@ -81,8 +82,8 @@ describe("purchase-order list", () => {
 
     openMenu();
     fireEvent.click(menuItem("Advanced Search"));
-    expect(await screen.findByLabelText("PO Date Range from")).toHaveValue("2026-12-01");
-    expect(screen.getByLabelText("PO Date Range to")).toHaveValue("2026-12-05");
+    expect(shownDay(await screen.findByRole("group", { name: "PO Date Range from" }))).toBe("01/12/2026");
+    expect(shownDay(screen.getByRole("group", { name: "PO Date Range to" }))).toBe("05/12/2026");
     expect(screen.getByLabelText("PO Number")).toHaveValue("2026-00");
   });
 

@@ -3,7 +3,7 @@ import { useEffect, useMemo, useRef, useState } from "react";
 import { globalLoader } from "@/core/loader";
 import { showModalImperative, type ModalResolve } from "@/core/modals";
 import { FileDropList } from "@/shared/files";
-import { fieldBoxClass, Labelled, TextField } from "@/shared/forms";
+import { DayField, TextField } from "@/shared/forms";
 import { Button, ConfirmDialog, showToast } from "@/shared/kit";
 import { usePerm } from "@/shared/permissions";
 import { dayInputText } from "@/shared/productLines";
@@ -82,16 +82,13 @@ export function ReverseEntryForm({ po, res }: ReverseEntryFormProps) {
         <p className="text-sm text-muted">{[po.poNumber, po.supplierName, po.supplierContactPersonName].filter(Boolean).join(" · ")}</p>
       </div>
       <div className="grid grid-cols-3 gap-3">
-        <Labelled label="Return Date">
-          <input
-            type="date"
-            className={fieldBoxClass()}
+        <DayField
+            label="Return Date"
             value={day}
             max={today}
             // A day after today cannot be picked, even by typing it.
-            onChange={(event) => event.target.value && event.target.value <= today && setDay(event.target.value)}
+            onChange={(next) => next && next <= today && setDay(next)}
           />
-        </Labelled>
         <TextField label="Debit Note / Ref No." value={debitNote} onChange={setDebitNote} placeholder="DN-001" />
         <TextField label="Reason / Notes" value={notes} onChange={setNotes} placeholder="Why is this stock being returned to the supplier..." />
       </div>

@@ -1,10 +1,11 @@
 import type { PurchaseOrderArrivalLines } from "@vornhal/model/records";
-import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { sendServiceForm } from "@/core/service";
 import { currentUserStore } from "@/core/session";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
+import { asShown, shownDay, typeDay } from "@/shared/forms/dayInput.testing";
 import { showToast } from "@/shared/kit";
 import { dayInputText } from "@/shared/productLines";
 import { ReverseEntryForm } from "./ReverseEntryForm";
@@ -157,13 +158,14 @@ describe("the reverse entry form", () => {
   it("keeps the return date at today or before", async () => {
     service();
     openForm();
-    const date = await screen.findByLabelText("Return Date");
+    const date = await screen.findByRole("group", { name: "Return Date" });
     const today = dayInputText(Date.now());
-    expect(date).toHaveValue(today);
-    expect(date).toHaveAttribute("max", today);
-    fireEvent.change(date, { target: { value: dayInputText(Date.now() + 86_400_000) } });
-    expect(date).toHaveValue(today);
-    fireEvent.change(date, { target: { value: "2025-12-05" } });
-    expect(date).toHaveValue("2025-12-05");
+    expect(shownDay(date)).toBe(asShown(today));
+    // Each part typed gives a day at once; the form keeps only those up to today.
+    const shownAsDay = () => shownDay(date).split("/").reverse().join("-");
+    await typeDay(date, asShown(dayInputText(Date.now() + 86_400_000)));
+    expect(shownAsDay() <= today).toBe(true);
+    await typeDay(date, "05/12/2025");
+    expect(shownDay(date)).toBe("05/12/2025");
   });
 });

@@ -1,13 +1,13 @@
 import { useEffect, useMemo, useState } from "react";
 import { showModalImperative, type ModalResolve } from "@/core/modals";
 import { FileDropList } from "@/shared/files";
-import { fieldBoxClass, Labelled, TextField } from "@/shared/forms";
+import { DayField, TextField } from "@/shared/forms";
 import { Button, CenteredLoader, ConfirmDialog, showToast } from "@/shared/kit";
 import { hasPermission } from "@/shared/permissions";
 import { usePerm } from "@/shared/permissions";
 import { readSalesOrder } from "../salesOrderRequests";
 import type { SalesOrder } from "../salesOrderTypes";
-import { canSubmit, entryLines, entryProblem, productNameOf, selectableLines, type EntryMode } from "./entryRules";
+import { canSubmit, entryDateLabel, entryLines, entryProblem, productNameOf, selectableLines, type EntryMode } from "./entryRules";
 import { dayAtNoon, dayInputText, todayAtNoon } from "./entryDate";
 import { fetchAttachmentRequired, submitEntry } from "./entryRequests";
 import { EntryRowFields } from "./EntryRowFields";
@@ -67,14 +67,15 @@ export function DeliveryEntryForm({ orderId, mode, res }: DeliveryEntryFormProps
   };
 
   const submit = async () => {
-    const problem = entryProblem(entry.rows, allLines, { mode, transportName, invoiceNumber, attachmentRequired, fileCount: files.length });
+    // Without the right to back-date, the entry is always today's, whatever the field showed.
+    const deliveryDate = mayBackDate ? dayAtNoon(day) : todayAtNoon();
+    const problem = entryProblem(entry.rows, allLines, { mode, deliveryDate, transportName, invoiceNumber, attachmentRequired, fileCount: files.length });
     if (problem) return void showToast(problem, { variant: "warning" });
     setSending(true);
     const result = await submitEntry({
       mode,
       orderId,
-      // Without the right to back-date, the entry is always today's, whatever the field showed.
-      deliveryDate: mayBackDate ? dayAtNoon(day) : todayAtNoon(),
+      deliveryDate,
       products: entryLines(entry.rows),
       transportName,
       invoiceNumber,
@@ -86,14 +87,12 @@ export function DeliveryEntryForm({ orderId, mode, res }: DeliveryEntryFormProps
     res({ success: true });
   };
 
-  const dateLabel = delivery ? "Invoice Date" : "Return Invoice Date";
+  const dateLabel = entryDateLabel(mode);
   return (
     <div className="flex flex-col gap-4 p-6">
       <h2 className="text-xl font-semibold">{delivery ? "Upload Delivery" : "Generate Return"}</h2>
       {mayBackDate ? (
-        <Labelled label={dateLabel} className="max-w-xs">
-          <input type="date" className={fieldBoxClass()} value={day} max={dayInputText(Date.now())} onChange={(event) => setDay(event.target.value)} />
-        </Labelled>
+        <DayField label={dateLabel} className="max-w-xs" value={day} max={dayInputText(Date.now())} onChange={setDay} />
       ) : (
         <div className="flex flex-col gap-1 text-sm">
           <span className="font-medium">{dateLabel}</span>

@@ -1,3 +1,4 @@
+import { dayAtNoon } from "./entryDate";
 import { emptyRow, entryLines, entryProblem, selectableLines, type EntryFields, type EntryRow } from "./entryRules";
 
 const line = (id: string, quantity: number, deliveredQty: number) => ({ _id: id, idOfProductCode: { name: `CODE-${id}` }, quantity, deliveredQty });
@@ -12,6 +13,7 @@ const placed = (key: string, productId: string, qty: number, extra: Partial<Entr
 });
 const fields = (extra: Partial<EntryFields> = {}): EntryFields => ({
   mode: "delivery",
+  deliveryDate: dayAtNoon("2026-12-18"),
   transportName: "Blue Dart",
   invoiceNumber: "INV-1",
   attachmentRequired: false,
@@ -49,6 +51,15 @@ describe("the checks before an entry is sent", () => {
       fields({ mode: "return", attachmentRequired: true, transportName: "", invoiceNumber: "" }),
       "Please attach a file before submitting — your firm requires an attachment for returns.",
     ],
+    // A typed year the service would refuse: before 1900 (a two-digit year stays itself, not 19xx) or past 9999.
+    ["a day in the year 50", [placed("row-1", "a", 1)], fields({ deliveryDate: dayAtNoon("0050-03-05") }), "Invoice Date: Must be a date from 1 Jan 1900 to 31 Dec 9999."],
+    [
+      "a return dated 31 Dec 1899",
+      [placed("row-1", "b", 1)],
+      fields({ mode: "return", deliveryDate: dayAtNoon("1899-12-31") }),
+      "Return Invoice Date: Must be a date from 1 Jan 1900 to 31 Dec 9999.",
+    ],
+    ["a day past 9999", [emptyRow("row-1")], fields({ deliveryDate: Date.UTC(10000, 0, 1) }), "Invoice Date: Must be a date from 1 Jan 1900 to 31 Dec 9999."],
   ])("refuses %s", (_name, rows, entryFields, message) => {
     expect(entryProblem(rows, lines, entryFields)).toBe(message);
   });

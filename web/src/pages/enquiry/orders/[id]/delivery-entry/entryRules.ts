@@ -1,3 +1,5 @@
+import { time } from "@vornhal/model/common";
+import { figureProblem } from "@/shared/forms";
 import type { Place, StockTree } from "@/shared/locations";
 import type { SalesOrder, SalesOrderLine } from "../salesOrderTypes";
 
@@ -51,7 +53,18 @@ export const selectableLines = (order: Pick<SalesOrder, "products">, mode: Entry
 
 export const productNameOf = (line: SalesOrderLine | undefined) => line?.idOfProductCode?.name || "A product";
 
-export type EntryFields = { mode: EntryMode; transportName: string; invoiceNumber: string; attachmentRequired: boolean; fileCount: number };
+/** The label of the entry's day. */
+export const entryDateLabel = (mode: EntryMode) => (mode === "delivery" ? "Invoice Date" : "Return Invoice Date");
+
+export type EntryFields = {
+  mode: EntryMode;
+  /** The time the entry is sent with as its day. */
+  deliveryDate: number;
+  transportName: string;
+  invoiceNumber: string;
+  attachmentRequired: boolean;
+  fileCount: number;
+};
 
 /** Whether the submit button is enabled. */
 export function canSubmit(rows: readonly EntryRow[], fields: Pick<EntryFields, "mode" | "transportName" | "invoiceNumber">): boolean {
@@ -63,6 +76,8 @@ export function canSubmit(rows: readonly EntryRow[], fields: Pick<EntryFields, "
 
 /** The first reason the entry cannot be sent, in the order the user is told; none when it can. */
 export function entryProblem(rows: readonly EntryRow[], lines: readonly SalesOrderLine[], fields: EntryFields): string | undefined {
+  const dateProblem = figureProblem(time, fields.deliveryDate, entryDateLabel(fields.mode));
+  if (dateProblem) return `${dateProblem}.`;
   const chosen = rows.filter((row) => row.productId);
   if (chosen.length === 0) return "Select at least one product.";
   const lineOf = (id: string) => lines.find((line) => line._id === id);

@@ -1,6 +1,6 @@
 import { QUOTATION_NO_MAX_LENGTH, type StaffQuotationInput } from "@vornhal/model/records/sourcingStaffQuotation";
 import { useMemo, useState } from "react";
-import { fieldBoxClass, Labelled, TextField } from "@/shared/forms";
+import { DayField, fieldBoxClass, Labelled, TextField } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
 import { DataTable, TableControllerProvider, type ColumnDescriptor } from "@/shared/table";
 import { buildStaffQuotation } from "./buildStaffQuotation";
@@ -86,9 +86,7 @@ export function VendorQuotationForm({ invitation, eventLineItems, res, onSubmit 
             onChange={(event) => set({ validityDays: wholeNumberText(event.target.value) })}
           />
         </Labelled>
-        <Labelled label="Date of Offer">
-          <input className={fieldBoxClass()} type="date" value={form.dateOfOffer} onChange={(event) => set({ dateOfOffer: event.target.value })} />
-        </Labelled>
+        <DayField label="Date of Offer" value={form.dateOfOffer} onChange={(dateOfOffer) => set({ dateOfOffer })} />
         <Labelled label="Quotation No">
           <input
             className={fieldBoxClass()}
