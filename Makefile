@@ -71,9 +71,9 @@ test-model:
 test-web:
 	cd web && npm run lint && npm test
 
-# The stand-in runs through tsx, which ignores types: type-check it before its tests.
+# The stand-in runs through tsx, which ignores types: lint and type-check it before its tests.
 test-service:
-	cd local-service && npm run typecheck && npm test
+	cd local-service && npm run lint && npm run typecheck && npm test
 
 test-e2e:
 	@if [ -d web/e2e ]; then cd web && npm run e2e; fi
