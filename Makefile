@@ -11,12 +11,12 @@ DEB_PACKAGES := build-essential cmake pkg-config git \
   libwebkit2gtk-4.1-dev libgtk-3-dev libbrotli-dev libsodium-dev libcurl4-openssl-dev \
   libssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev \
   libcpp-httplib-dev clang libclang-rt-14-dev xvfb xauth dbus-x11 minisign chromium \
-  webkit2gtk-driver ca-certificates
+  webkit2gtk-driver ca-certificates clang-format
 # Node.js and npm come from Debian unless the machine already has them (another
 # distribution of Node ships its own npm, which Debian's npm package conflicts with).
 NODE_PACKAGES := nodejs npm
 
-.PHONY: all deps deb-deps npm-deps web host build test test-cpp test-model test-web test-service test-e2e \
+.PHONY: all deps deb-deps npm-deps web host build test check-format test-cpp test-model test-web test-service test-e2e \
         run service bench clean
 
 all: build
@@ -51,7 +51,16 @@ host: web
 build: deps host
 
 # ---- tests ----------------------------------------------------------------
-test: deps build test-cpp test-model test-web test-service test-e2e
+test: deps check-format build test-cpp test-model test-web test-service test-e2e
+
+# Every tracked C++ source and header must match .clang-format (the .in templates hold
+# configure-time placeholders, not C++, and are left out).
+CPP_FORMAT_PATHS := 'src/*.cpp' 'src/*.cc' 'src/*.h' 'src/*.hpp' \
+  'tests/*.cpp' 'tests/*.cc' 'tests/*.h' 'tests/*.hpp' \
+  'tools/*.cpp' 'tools/*.cc' 'tools/*.h' 'tools/*.hpp'
+
+check-format: deb-deps
+	git ls-files -z -- $(CPP_FORMAT_PATHS) | xargs -0 --no-run-if-empty clang-format --dry-run -Werror
 
 test-cpp:
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -62,9 +71,9 @@ test-model:
 test-web:
 	cd web && npm run lint && npm test
 
-# The stand-in runs through tsx, which ignores types: type-check it before its tests.
+# The stand-in runs through tsx, which ignores types: lint and type-check it before its tests.
 test-service:
-	cd local-service && npm run typecheck && npm test
+	cd local-service && npm run lint && npm run typecheck && npm test
 
 test-e2e:
 	@if [ -d web/e2e ]; then cd web && npm run e2e; fi

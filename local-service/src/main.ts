@@ -18,6 +18,7 @@ const lines = [
 console.log(lines.join("\n"));
 
 const stop = () => {
+  // Signal listeners are not awaited: the process exits once the service has closed.
   void service.close().then(() => process.exit(0));
 };
 process.on("SIGINT", stop);

@@ -57,8 +57,7 @@ const day = (year: number, month: number, date: number) => String(Date.UTC(year,
 
 function addEnquiry(enquiryNo: string, fields: Record<string, unknown> = {}): string {
   const base = store().get("Enquiry", pendingEnquiry)!;
-  const { _id, createdAt, updatedAt, ...rest } = base;
-  void _id, createdAt, updatedAt;
+  const { _id, createdAt: _createdAt, updatedAt: _updatedAt, ...rest } = base;
   return store().insert("Enquiry", { ...rest, enquiryNo, ...fields })._id;
 }
 

@@ -75,7 +75,7 @@ describe("enquiry states", () => {
     assert.equal((await asAdmin(markLost, { _id: "nope" })).status, 400);
     assert.equal((await asAdmin(deleteEnquiry, {})).status, 400);
     assert.equal((await asAdmin(convert, { enquiryId: "65a1c0de0000000000000eff" })).status, 404);
-    const { _id, firmId, ...fields } = store().get("Enquiry", submittedEnquiry)!;
+    const { _id, firmId: _firmId, ...fields } = store().get("Enquiry", submittedEnquiry)!;
     const foreign = store().insert("Enquiry", { ...fields, firmId: "65a1c0de00000000000000ff" });
     assert.equal((await asAdmin(deleteEnquiry, { _id: foreign._id })).status, 404);
     assert.equal((await asAdmin(markLost, { _id: foreign._id })).status, 404);

@@ -156,6 +156,7 @@ export class SocketHub {
     }
     if (frame.type === "req-res") {
       const { uuid, route, payload } = frame;
+      // The reply goes out on its own frame when ready; failures come back as envelopes, not rejections.
       void answerSocketRequest(this.ctx, live, route, payload).then((reply) =>
         send(connection.ws, { type: "req-res", uuid, payload: reply }),
       );
