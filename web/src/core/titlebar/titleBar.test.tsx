@@ -196,7 +196,9 @@ describe("DesktopTitleBar", () => {
 describe("quit confirmation", () => {
   it("asks once for two quick close requests; Continue working keeps the window, Close app closes it", async () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
-    onTestFinished(() => vi.useRealTimers());
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
     const { handle, bridge } = fakeHandle();
     renderWithModalStack("/", <DesktopTitleBar handle={handle} />);
     const close = await screen.findByRole("button", { name: "Close" });

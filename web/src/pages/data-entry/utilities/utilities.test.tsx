@@ -86,7 +86,9 @@ describe("the Warehouses tab", () => {
 
   it("searches 350 ms after the last keystroke, and never for text cleared before then", async () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
-    onTestFinished(() => vi.useRealTimers());
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
     const requests = openAs({ admin: { isAdmin: true } }, "/data-entry/utilities?tab=warehouses");
     await screen.findByRole("cell", { name: /Taloja Overflow Godown/ });
     const box = screen.getByRole("searchbox", { name: "Search godowns..." });

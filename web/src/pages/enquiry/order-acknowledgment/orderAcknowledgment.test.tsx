@@ -65,7 +65,9 @@ describe("order acknowledgment page", () => {
 
   it("asks the first page of 20 and applies a typed PO number once, 650 ms after the last key", async () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
-    onTestFinished(() => vi.useRealTimers());
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
     const requests = openPage();
     await screen.findByText("0931");
     expect(sent(requests, LIST)[0]!.body).toEqual({ page: 1, limit: 20 });

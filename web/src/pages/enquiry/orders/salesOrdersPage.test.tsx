@@ -60,7 +60,9 @@ describe("sales orders page", () => {
 
   it("sends one request without a PO number when the text is typed and cleared within the delay", async () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
-    onTestFinished(() => vi.useRealTimers());
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
     const requests = serveOrders([partlyDelivered], 1);
     openList();
     await screen.findByText("Bharat Infra Projects");

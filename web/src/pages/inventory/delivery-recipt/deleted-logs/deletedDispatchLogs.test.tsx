@@ -38,7 +38,9 @@ describe("deleted dispatch logs", () => {
 
   it("sends one request 300 ms after the last keystroke, back on page 1", async () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
-    onTestFinished(() => vi.useRealTimers());
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
     const requests = serveLogs();
     renderWithModalStack("/inventory/delivery-recipt", <DeletedDispatchLogsModal res={vi.fn()} />);
     await screen.findByText("Page 1 / 3");

@@ -141,7 +141,9 @@ describe("purchase-order view", () => {
     ["a dismissed send fetches nothing", "Dismiss", 1],
   ])("%s", async (_case, button, reads) => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
-    onTestFinished(() => vi.useRealTimers());
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
     const permissions = { procurement: { sendPurchaseOrderToSupplier: true, editPurchaseOrder: true } };
     const requests = showView("/procurement/purchase-orders/view/po-1", { "/api/v1/procurement/purchase-order/view-one": ok(order({ currentStatus: "draft" })) }, permissions);
     await userEvent.click(await screen.findByRole("button", { name: "Purchase order actions" }));
