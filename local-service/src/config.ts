@@ -31,6 +31,8 @@ export interface ServiceConfig {
   readonly storageBlockAt: number;
   /** When failed sign-ins slow down and lock further tries. */
   readonly signInThrottle: SignInThrottleSettings;
+  /** The clock the sign-in throttle measures its waits on. */
+  readonly signInClock: () => number;
 }
 
 export const defaultConfig: ServiceConfig = {
@@ -48,6 +50,7 @@ export const defaultConfig: ServiceConfig = {
   storageWarnAt: 0.9,
   storageBlockAt: 0.99,
   signInThrottle: defaultSignInThrottle,
+  signInClock: Date.now,
 };
 
 /** Reads the settings from the environment and the command line. */

@@ -93,7 +93,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
   const outbox = new MailOutbox(config.testControls);
   const recoveryCodes = new RecoveryCodes();
   const faults = new FaultInjector();
-  const signInThrottle = new SignInThrottle(config.signInThrottle);
+  const signInThrottle = new SignInThrottle(config.signInThrottle, config.signInClock);
   const context: ServiceContext = {
     config,
     store,

@@ -8,18 +8,26 @@ import { startServiceProcess } from "./support/service-process.ts";
 const never = { accountDelayAfter: 1e9, accountLockAfter: 1e9, addressDelayAfter: 1e9, addressLockAfter: 1e9 };
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
+/** A clock the throttle reads, moved by hand instead of waiting. */
+function handClock() {
+  let time = Date.now();
+  return { now: () => time, advance: (ms: number) => void (time += ms) };
+}
+
 describe("failed sign-ins", () => {
   it("slow down, then lock an account, known or not, until the window has passed", async () => {
     const lockMs = 1500;
+    const clock = handClock();
     const fx = await startFixture({
       signInThrottle: { ...defaultSignInThrottle, lockMs, firstDelayMs: 1, maxDelayMs: 5, accountDelayAfter: 3, accountLockAfter: 5 },
+      signInClock: clock.now,
     });
     try {
       const login = (firmUsername: string, username: string, password: string) =>
         fx.post("/api/auth/login", { firmUsername, username, password, deviceClass: "pc" });
       for (const [firm, user] of [["demo", "admin"], ["nowhere", "nobody"]] as const) {
         for (let i = 0; i < 5; i++) {
-          await sleep(10); // past the short growing delay
+          clock.advance(10); // past the short growing delay
           assert.equal((await login(firm, user, "wrong")).json.code, "INVALID_CREDENTIALS", `${firm}/${user} try ${i + 1}`);
         }
         // Locked: the right password is refused too, with the same words whether the account exists or not.
@@ -30,7 +38,11 @@ describe("failed sign-ins", () => {
       }
       // Another account is not affected; the locked one opens again once the window has passed.
       assert.equal((await login("demo", "sales", demoPassword("sales"))).json.success, true);
-      await sleep(lockMs + 100);
+      // The unknown account was locked last, at the clock's present time: it stays locked to the last moment.
+      clock.advance(lockMs - 1);
+      assert.equal((await login("nowhere", "nobody", "x")).status, 429);
+      clock.advance(1);
+      assert.equal((await login("nowhere", "nobody", "x")).json.code, "INVALID_CREDENTIALS");
       assert.equal((await login("demo", "admin", demoPassword("admin"))).json.success, true);
     } finally {
       await fx.close();
@@ -38,12 +50,14 @@ describe("failed sign-ins", () => {
   });
 
   it("lock an address that tries many accounts", async () => {
+    const clock = handClock();
     const fx = await startFixture({
       signInThrottle: { ...defaultSignInThrottle, ...never, firstDelayMs: 1, maxDelayMs: 5, addressDelayAfter: 4, addressLockAfter: 6 },
+      signInClock: clock.now,
     });
     try {
       for (let i = 0; i < 6; i++) {
-        await sleep(10);
+        clock.advance(10);
         await fx.post("/api/auth/login", { firmUsername: "demo", username: `guess${i}`, password: "x", deviceClass: "pc" });
       }
       const reply = await fx.post("/api/auth/login", { firmUsername: "demo", username: "admin", password: demoPassword("admin"), deviceClass: "pc" });
@@ -73,18 +87,20 @@ describe("parallel sign-ins", () => {
   });
 
   it("give the address back the try of a good sign-in, with the lock that try reached", async () => {
+    const clock = handClock();
     const fx = await startFixture({
       signInThrottle: { ...defaultSignInThrottle, ...never, firstDelayMs: 1, maxDelayMs: 5, addressDelayAfter: 2, addressLockAfter: 3 },
+      signInClock: clock.now,
     });
     try {
       const login = (username: string, password: string) => fx.post("/api/auth/login", { firmUsername: "demo", username, password, deviceClass: "pc" });
       for (const guess of ["guess0", "guess1"]) {
-        await sleep(10); // past the short growing delay
+        clock.advance(10); // past the short growing delay
         assert.equal((await login(guess, "x")).json.code, "INVALID_CREDENTIALS");
       }
       // Each good sign-in reserves the address's third try, which locks it until the sign-in gives it back.
       for (const user of ["admin", "sales", "admin"] as const) {
-        await sleep(10);
+        clock.advance(10);
         assert.equal((await login(user, demoPassword(user))).json.success, true, user);
       }
     } finally {

@@ -49,7 +49,11 @@ const waitText = (ms: number) => {
 export class SignInThrottle {
   private readonly failures = new Map<string, Failures>();
 
-  constructor(private readonly settings: SignInThrottleSettings) {}
+  /** `now` is the clock the waits are measured on; tests pass one they move by hand. */
+  constructor(
+    private readonly settings: SignInThrottleSettings,
+    private readonly now: () => number = Date.now,
+  ) {}
 
   private keys(account: string, address: string) {
     return [
@@ -87,7 +91,8 @@ export class SignInThrottle {
    * are still hashing meet the delay or the lock their count has reached. A good sign-in gives
    * its count back through `recordSuccess`.
    */
-  reserveTry(account: string, address: string, now = Date.now()): void {
+  reserveTry(account: string, address: string): void {
+    const now = this.now();
     this.check(account, address, now);
     for (const { key, delayAfter, lockAfter } of this.keys(account, address)) {
       const entry = this.current(key, now) ?? { count: 0, lastAt: now, blockedUntil: 0 };

@@ -20,21 +20,23 @@ describe("the crash screen", () => {
     await page.route("**/assets/SettingsPage-*.js", (route) =>
       route.fulfill({ status: 200, contentType: "text/javascript", body: brokenPageModule }),
     );
+    const isCrashReport = (request) => new URL(request.url()).pathname === "/api/v1/client-crash/report";
     const reports = [];
-    page.on("response", (response) => {
-      if (new URL(response.url()).pathname === "/api/v1/client-crash/report") reports.push(response);
-    });
+    page.on("request", (request) => isCrashReport(request) && reports.push(request));
+    const answered = page.waitForResponse((response) => isCrashReport(response.request()));
 
     await page.goto(fx.url + "/settings?draft=1");
     const dialog = page.getByRole("alertdialog");
     await dialog.getByText("The app has crashed").waitFor();
     await dialog.getByText("Settings failed to render").waitFor();
-    await page.waitForTimeout(500);
+    // The report goes out as the crash screen replaces the client; once it is answered, a second
+    // report of the same crash would have been sent alongside it.
+    const report = await answered;
 
     assert.equal(reports.length, 1);
-    assert.equal(reports[0].status(), 200);
-    assert.equal((await reports[0].json()).success, true);
-    const sent = reports[0].request().postDataJSON();
+    assert.equal(report.status(), 200);
+    assert.equal((await report.json()).success, true);
+    const sent = report.request().postDataJSON();
     assert.equal(sent.message, "Settings failed to render");
     assert.equal(sent.route, "/settings");
     assert.equal(sent.appType, "web");

@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { afterNextPaint, animationsFinished, pressAndSeeIfTaken, recordKeyDowns } from "../../support/page-signals.mjs";
 import { signInAs } from "../../support/sign-in.mjs";
 
 const fx = standInAndBrowserPerFile();
@@ -9,6 +10,7 @@ const fx = standInAndBrowserPerFile();
 async function openSignedInPage(viewport = { width: 1280, height: 800 }) {
   const context = await fx.browser.newContext({ viewport });
   await signInAs(context, fx.url, "admin");
+  await context.addInitScript(recordKeyDowns);
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
@@ -34,16 +36,16 @@ describe("the F1 calculator", () => {
     const { context, page, errors } = await openSignedInPage();
 
     for (const chord of ["Shift+F1", "Control+F1", "Alt+F1"]) {
-      await page.keyboard.press(chord);
-      await page.waitForTimeout(400);
+      assert.equal(await pressAndSeeIfTaken(page, chord), false, `${chord} was taken by a handler`);
+      await afterNextPaint(page);
       assert.equal(await page.getByRole("dialog").count(), 0, `${chord} opened a dialog`);
     }
 
     // A second F1 while the calculator is still loading, and another once it is shown.
     await page.keyboard.press("F1");
     const calculator = await openCalculator(page);
-    await page.keyboard.press("F1");
-    await page.waitForTimeout(400);
+    assert.equal(await pressAndSeeIfTaken(page, "F1"), true, "F1 reached the hotkey");
+    await afterNextPaint(page);
     assert.equal(await calculators(page).count(), 1);
     assert.equal(await page.getByRole("dialog").count(), 1);
     assert.deepEqual(
@@ -55,8 +57,8 @@ describe("the F1 calculator", () => {
     await page.keyboard.press("Escape");
     await calculator.waitFor({ state: "detached" });
     await openCalculator(page);
-    await page.keyboard.press("F1");
-    await page.waitForTimeout(400);
+    assert.equal(await pressAndSeeIfTaken(page, "F1"), true, "F1 reached the hotkey");
+    await afterNextPaint(page);
     assert.equal(await calculators(page).count(), 1);
 
     await calculators(page).getByRole("button", { name: "Close calculator" }).click();
@@ -129,7 +131,7 @@ describe("the F1 calculator", () => {
     await page.keyboard.type("12+30");
     await page.keyboard.press("Enter");
     await assertText(calculator.getByTestId("calculator-display"), "42");
-    await page.waitForTimeout(600);
+    await animationsFinished(calculator);
     await page.screenshot({ path: "/tmp/vornhal-calculator.png" });
 
     // The dialog sits inside the viewport, at most 60 % of its width on a wide screen.
@@ -179,15 +181,15 @@ describe("the F1 calculator", () => {
   });
 });
 
-/** Waits (up to 5 s) until a locator's text equals the string or matches the pattern. */
+const escapeForPattern = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+
+/** Waits (up to 5 s) until a locator's text equals the string (trimmed) or matches the pattern. */
 async function assertText(locator, expected, message) {
-  const matches = (text) => (typeof expected === "string" ? text.trim() === expected : expected.test(text));
-  const deadline = Date.now() + 5_000;
-  let text = "";
-  while (Date.now() < deadline) {
-    text = (await locator.textContent({ timeout: 5_000 })) ?? "";
-    if (matches(text)) return;
-    await new Promise((resolve) => setTimeout(resolve, 50));
+  const pattern = typeof expected === "string" ? new RegExp(`^\\s*${escapeForPattern(expected)}\\s*$`) : expected;
+  try {
+    await locator.filter({ hasText: pattern }).waitFor({ timeout: 5_000 });
+  } catch {
+    const text = (await locator.textContent({ timeout: 1_000 }).catch(() => "")) ?? "";
+    assert.fail(`${message ? message + ": " : ""}expected ${expected}, got "${text.trim()}"`);
   }
-  assert.fail(`${message ? message + ": " : ""}expected ${expected}, got "${text.trim()}"`);
 }

@@ -14,27 +14,31 @@ async function openDocumentsOfTata(page) {
   return modal;
 }
 
-/** Holds the upload request for a moment, so its progress stays on screen long enough to see. */
-async function slowUploads(page) {
+/** Holds upload requests until `release` is called, so their progress stays on screen until the test has seen it. */
+async function holdUploads(page) {
+  let release;
+  const released = new Promise((resolve) => (release = resolve));
   await page.route(
     (url) => url.pathname.endsWith("/attachments/add"),
     async (route) => {
-      await new Promise((resolve) => setTimeout(resolve, 600));
+      await released;
       await route.continue();
     },
   );
+  return { release };
 }
 
 describe("the documents of a make", () => {
   it("uploads a small PDF with visible progress, views it in the file viewer and removes it", async () => {
     await fx.control("reset");
     const { context, page } = await openMasterPieces();
-    await slowUploads(page);
+    const uploads = await holdUploads(page);
     const modal = await openDocumentsOfTata(page);
 
     await modal.getByLabel("Add Files").setInputFiles({ name: "datasheet.pdf", mimeType: "application/pdf", buffer: TINY_PDF });
     await page.getByText("Uploading...").waitFor();
     await page.getByText(/^\d{1,3}%$/).first().waitFor();
+    uploads.release();
     await page.getByText("Files uploaded successfully").waitFor();
     const row = modal.getByRole("row").filter({ hasText: "datasheet.pdf" });
     await row.waitFor();
@@ -65,6 +69,8 @@ describe("the documents of a make", () => {
     await modal.getByLabel("Add Files").setInputFiles({ name: "page.html", mimeType: "text/html", buffer: Buffer.from(hostile) });
     await page.getByText("Files uploaded successfully").waitFor();
     const titleBefore = await page.title();
+    const framesAttached = [];
+    page.on("frameattached", (frame) => framesAttached.push(frame.url()));
 
     await actAsDesktopHost(page);
     // The save picker stands in for the user's choice; it records what it was asked to save.
@@ -75,10 +81,11 @@ describe("the documents of a make", () => {
       };
     });
     await modal.getByRole("button", { name: "View page.html" }).click();
+    // The save picker is the last step of viewing such a file: once it was asked, the file had
+    // every chance to be rendered, and a frame of it would have been attached on the way.
     await page.waitForFunction(() => window.__savedName === "page.html");
-    // Give a script every chance to run before looking for its traces.
-    await page.waitForTimeout(500);
-    assert.equal(await page.locator("iframe").count(), 0, "nothing of it is rendered");
+    assert.deepEqual(framesAttached, [], "nothing of it is rendered");
+    assert.equal(await page.locator("iframe").count(), 0);
     assert.equal(await page.title(), titleBefore);
     assert.equal(await page.evaluate(() => localStorage.getItem("taken")), null);
     await context.close();

@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { actAsDesktopHost } from "../../support/in-app-viewer.mjs";
+import { afterNextPaint } from "../../support/page-signals.mjs";
 import { masterPiecesPerFile } from "./masterPiecesPage.mjs";
 
 const fx = standInAndBrowserPerFile();
@@ -60,12 +61,16 @@ describe("outside content and references to deleted records", () => {
       };
     });
     const pagesBefore = context.pages().length;
+    const framesAttached = [];
+    page.on("frameattached", (frame) => framesAttached.push(frame.url()));
     await headRow(page).getByRole("button", { name: "Documents" }).click();
     await page.getByRole("button", { name: "View price-list.pdf" }).click();
+    // The save picker is the last step of viewing such a file: once it was asked, the document had
+    // every chance to be opened, and a tab or frame of it would have been made on the way.
     await page.waitForFunction(() => window.__savedName === "price-list.pdf");
-    await page.waitForTimeout(500);
 
     assert.equal(context.pages().length, pagesBefore, "no new tab opened");
+    assert.deepEqual(framesAttached, [], "no frame shows it");
     assert.equal(await page.evaluate(() => localStorage.getItem("stolen")), null, "no script of the document ran");
     assert.equal(await page.locator("iframe").count(), 0);
     await page.locator('[data-session-view="application"]').waitFor();
@@ -86,7 +91,8 @@ describe("outside content and references to deleted records", () => {
       return route.fulfill({
         status: 200,
         contentType: "text/html",
-        body: '<p>Outside page</p><script>fetch("https://outside.test/ran"); parent.postMessage("ran", "*");</script>',
+        body:
+          '<p>Outside page</p><script>document.body.append("Script ran"); fetch("https://outside.test/ran"); parent.postMessage("ran", "*");</script>',
       });
     });
     await page.evaluate(() => window.addEventListener("message", (event) => event.data === "ran" && (window.__frameScriptRan = true)));
@@ -97,7 +103,9 @@ describe("outside content and references to deleted records", () => {
     await frame.waitFor();
     assert.equal(await frame.getAttribute("sandbox"), "");
     await page.frameLocator('[data-testid="document-frame"]').getByText("Outside page").waitFor();
-    await page.waitForTimeout(500);
+    // A script runs while its page is parsed, so by the frame's load event it would have left its text.
+    await (await frame.elementHandle()).contentFrame().then((content) => content.waitForLoadState("load"));
+    assert.equal(await page.frameLocator('[data-testid="document-frame"]').getByText("Script ran").count(), 0);
     assert.deepEqual(scriptRequests, []);
     assert.equal(await page.evaluate(() => window.__frameScriptRan === true), false);
     await context.close();
@@ -114,7 +122,9 @@ describe("outside content and references to deleted records", () => {
     await page.getByRole("option", { name: "Kerala" }).click();
     await state.filter({ hasText: "Kerala" }).waitFor();
     await page.getByRole("button", { name: "Clear selection" }).click();
-    await page.waitForTimeout(500);
+    await state.filter({ hasText: "Select state or UT" }).waitFor();
+    // A frame later, whatever the clearing set off has run: the field must still be empty.
+    await afterNextPaint(page);
     assert.equal((await state.innerText()).trim(), "Select state or UT");
     assert.equal(await page.getByRole("button", { name: "Clear selection" }).count(), 0);
     await context.close();

@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { afterNextPaint } from "../../support/page-signals.mjs";
 import { signInAs } from "../../support/sign-in.mjs";
 import { waitForApplication } from "./sessionPages.mjs";
 
@@ -19,8 +20,10 @@ describe("one session per browser", () => {
     second.on("websocket", () => (sockets += 1));
     await second.goto(fx.url + "/");
     await second.getByText("Logged in from another location").waitFor();
+    // The card is the guard's last word: it is drawn in the same step that drops the guard's
+    // fallback timer, and the socket opens only behind the guard, in an effect of that step at the latest.
     await second.getByText("Only one active session is allowed at a Time.").waitFor();
-    await second.waitForTimeout(1_000);
+    await afterNextPaint(second);
     assert.equal(sockets, 0);
     assert.equal(await second.getByText("Go To Login").count(), 0);
     assert.equal(await first.locator('[data-session-view="application"]').count(), 1);

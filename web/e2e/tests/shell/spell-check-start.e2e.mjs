@@ -37,18 +37,24 @@ async function freshPage() {
   const requests = [];
   page.on("request", (request) => requests.push(request.url()));
   context.on("request", (request) => requests.push(request.url()));
+  const dictionaryLoaded = new Promise((resolve) => {
+    const onFinished = (request) => /dictionary-en/.test(request.url()) && resolve();
+    page.on("requestfinished", onFinished);
+    context.on("requestfinished", onFinished);
+  });
   await page.goto(fx.url + "/");
   await page.getByRole("button", { name: "Sign In" }).waitFor();
-  return { context, page, requests };
+  return { context, page, requests, dictionaryLoaded };
 }
 
 describe("the spell-check worker on the way to the sign-in form", () => {
   it("is created only after the form is drawn, once, and then loads its dictionary", async () => {
-    const { context, page, requests } = await freshPage();
+    const { context, page, requests, dictionaryLoaded } = await freshPage();
     await page.waitForFunction(() => window.__startPath.workers.length > 0, null, { timeout: 20_000 });
     const watch = await page.evaluate(() => window.__startPath);
     assert.deepEqual(watch.workers, [{ name: "spell-check", afterForm: true }]);
-    await page.waitForTimeout(500);
+    // Once the worker has its dictionary the warm-up is over: a second worker would be made by now.
+    await dictionaryLoaded;
     assert.equal((await page.evaluate(() => window.__startPath.workers.length)), 1, "one worker for the page");
     assert.ok(requests.some(isSpelling), `the worker and its dictionary loaded: ${requests.filter(isSpelling).join(", ")}`);
     await context.close();

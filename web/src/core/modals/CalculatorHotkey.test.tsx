@@ -1,16 +1,21 @@
 import { act, fireEvent, screen, waitFor } from "@testing-library/react";
 import { CalculatorHotkey } from "./CalculatorHotkey";
 import { registerCalculatorModal } from "./calculatorRegistry";
+import { MODAL_EXIT_MS } from "./GlobalModalProvider";
 import { closeAllModals } from "./imperativeModals";
 import { renderWithModalStack } from "./modalTestHarness";
 
 beforeAll(() => {
   registerCalculatorModal(({ resolve }) => <button onClick={() => resolve()}>Calculator</button>);
 });
-afterEach(() => act(() => closeAllModals()));
+afterEach(() => {
+  act(() => closeAllModals());
+  vi.useRealTimers();
+});
 
 describe("CalculatorHotkey", () => {
   it("opens one calculator for F1 pressed twice, and another once it has closed", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
     renderWithModalStack("/dashboard", <CalculatorHotkey />);
     const first = fireEvent.keyDown(window, { key: "F1" });
     fireEvent.keyDown(window, { key: "F1" });
@@ -19,7 +24,7 @@ describe("CalculatorHotkey", () => {
 
     fireEvent.click(screen.getByRole("button", { name: "Calculator" }));
     await waitFor(() => expect(screen.queryByRole("button", { name: "Calculator" })).not.toBeInTheDocument());
-    await new Promise((resolve) => setTimeout(resolve, 600)); // the promise settles after the exit animation
+    await act(() => vi.advanceTimersByTimeAsync(MODAL_EXIT_MS)); // the promise settles after the exit animation
     fireEvent.keyDown(window, { key: "F1" });
     expect(await screen.findAllByRole("button", { name: "Calculator" })).toHaveLength(1);
   });

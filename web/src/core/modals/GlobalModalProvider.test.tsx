@@ -2,6 +2,7 @@ import { act, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { lazy, useState } from "react";
 import { useLocation, useNavigate, useParams } from "react-router-dom";
+import { MODAL_EXIT_MS } from "./GlobalModalProvider";
 import { closeAllModals, showModalImperative } from "./imperativeModals";
 import { renderWithModalStack } from "./modalTestHarness";
 import { clearPageModalRegistry, registerPageModals } from "./pageModalRegistry";
@@ -34,6 +35,7 @@ function SettingsTab() {
 afterEach(() => {
   act(() => closeAllModals());
   clearPageModalRegistry();
+  vi.useRealTimers();
 });
 
 describe("GlobalModalProvider", () => {
@@ -49,6 +51,7 @@ describe("GlobalModalProvider", () => {
   });
 
   it("closes only the top modal on Escape and leaves the lower one pending", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
     renderWithModalStack("/dashboard");
     const settled = { lower: false, upper: "unset" as unknown };
     act(() => {
@@ -59,21 +62,25 @@ describe("GlobalModalProvider", () => {
     await screen.findByText("Upper");
 
     await userEvent.keyboard("{Escape}");
+    await act(() => vi.advanceTimersByTimeAsync(MODAL_EXIT_MS));
     await waitFor(() => expect(screen.queryByText("Upper")).not.toBeInTheDocument());
     await waitFor(() => expect(settled.upper).toBeUndefined());
     expect(screen.getByText("Lower")).toBeInTheDocument();
-    await new Promise((resolve) => setTimeout(resolve, 600));
+    // Another exit's length later, anything the close set off has run.
+    await act(() => vi.advanceTimersByTimeAsync(MODAL_EXIT_MS));
     expect(settled.lower).toBe(false);
   });
 
   it("keeps a modal open on Escape when closeOnEsc is false", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
     renderWithModalStack("/dashboard");
     act(() => {
       void showModalImperative(() => <Labelled label="Sticky" />, { closeOnEsc: false });
     });
     await screen.findByText("Sticky");
     await userEvent.keyboard("{Escape}");
-    await new Promise((resolve) => setTimeout(resolve, 600));
+    // Past the exit animation a close would have started.
+    await act(() => vi.advanceTimersByTimeAsync(MODAL_EXIT_MS + 100));
     expect(screen.getByText("Sticky")).toBeInTheDocument();
   });
 

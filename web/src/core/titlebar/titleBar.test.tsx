@@ -195,6 +195,10 @@ describe("DesktopTitleBar", () => {
 
 describe("quit confirmation", () => {
   it("asks once for two quick close requests; Continue working keeps the window, Close app closes it", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
     const { handle, bridge } = fakeHandle();
     renderWithModalStack("/", <DesktopTitleBar handle={handle} />);
     const close = await screen.findByRole("button", { name: "Close" });
@@ -208,7 +212,7 @@ describe("quit confirmation", () => {
     expect(handle.destroy).not.toHaveBeenCalled();
 
     // The answer arrives once the dialog has left (the stack's exit animation).
-    await act(() => new Promise((resolve) => setTimeout(resolve, MODAL_EXIT_MS + 50)));
+    await act(() => vi.advanceTimersByTimeAsync(MODAL_EXIT_MS));
     fireEvent.click(close);
     fireEvent.click(await screen.findByRole("button", { name: "Close app" }));
     await waitFor(() => expect(handle.destroy).toHaveBeenCalledTimes(1));

@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { currentUserStore } from "@/core/session";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
@@ -85,12 +85,16 @@ describe("the Warehouses tab", () => {
   });
 
   it("searches 350 ms after the last keystroke, and never for text cleared before then", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
     const requests = openAs({ admin: { isAdmin: true } }, "/data-entry/utilities?tab=warehouses");
     await screen.findByRole("cell", { name: /Taloja Overflow Godown/ });
     const box = screen.getByRole("searchbox", { name: "Search godowns..." });
     fireEvent.change(box, { target: { value: "ma" } });
     fireEvent.change(box, { target: { value: "" } });
-    await new Promise((resolve) => setTimeout(resolve, 600));
+    await act(() => vi.advanceTimersByTimeAsync(600));
     expect(searches(requests)).toEqual([]);
 
     fireEvent.change(box, { target: { value: " main " } });

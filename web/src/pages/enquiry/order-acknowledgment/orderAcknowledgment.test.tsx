@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { Route, Routes } from "react-router-dom";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
@@ -64,6 +64,10 @@ describe("order acknowledgment page", () => {
   beforeEach(() => vi.mocked(showToast).mockClear());
 
   it("asks the first page of 20 and applies a typed PO number once, 650 ms after the last key", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
     const requests = openPage();
     await screen.findByText("0931");
     expect(sent(requests, LIST)[0]!.body).toEqual({ page: 1, limit: 20 });
@@ -71,8 +75,9 @@ describe("order acknowledgment page", () => {
     const box = screen.getByPlaceholderText("Search PO...");
     fireEvent.change(box, { target: { value: "PO-09" } });
     fireEvent.change(box, { target: { value: "PO-0931" } });
-    await new Promise((resolve) => setTimeout(resolve, SEND_LIST_TYPING_DELAY_MS - 200));
+    await act(() => vi.advanceTimersByTimeAsync(SEND_LIST_TYPING_DELAY_MS - 200));
     expect(sent(requests, LIST)).toHaveLength(1);
+    await act(() => vi.advanceTimersByTimeAsync(200));
     await waitFor(() => expect(sent(requests, LIST)).toHaveLength(2));
     expect(sent(requests, LIST)[1]!.body).toEqual({ page: 1, limit: 20, poNumber: "PO-0931" });
   });

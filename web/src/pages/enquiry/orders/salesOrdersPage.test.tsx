@@ -59,13 +59,17 @@ describe("sales orders page", () => {
   beforeEach(() => signIn({ admin: { isAdmin: true } }));
 
   it("sends one request without a PO number when the text is typed and cleared within the delay", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
     const requests = serveOrders([partlyDelivered], 1);
     openList();
     await screen.findByText("Bharat Infra Projects");
     const box = screen.getByPlaceholderText("Search PO number...");
     fireEvent.change(box, { target: { value: "BIP" } });
     fireEvent.change(box, { target: { value: "" } });
-    await new Promise((resolve) => setTimeout(resolve, PO_NUMBER_DELAY_MS + 100));
+    await act(() => vi.advanceTimersByTimeAsync(PO_NUMBER_DELAY_MS));
     expect(listRequests(requests)).toHaveLength(1);
     expect(listRequests(requests)[0]!.body).toEqual({ index: { start: 0, end: 20 }, filters: {} });
   });

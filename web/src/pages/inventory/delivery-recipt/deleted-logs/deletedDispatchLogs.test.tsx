@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { registerSourcingModal } from "@/shared/sales/sourcingModalRegistry";
@@ -21,7 +21,8 @@ const log = {
 
 const serveLogs = (total = 45) => serveByPath({ [LOGS]: { status: 200, data: { success: true, data: { docs: [log], total, pages: Math.ceil(total / 20) } } } });
 const logRequests = (requests: ReturnType<typeof serveByPath>) => requests.filter((request) => request.url === LOGS);
-const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+/** Moves the faked clock, and lets what its timers set off render. */
+const pause = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));
 
 describe("deleted dispatch logs", () => {
   it("shows each deletion with its reason and pages", async () => {
@@ -36,6 +37,10 @@ describe("deleted dispatch logs", () => {
   });
 
   it("sends one request 300 ms after the last keystroke, back on page 1", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
     const requests = serveLogs();
     renderWithModalStack("/inventory/delivery-recipt", <DeletedDispatchLogsModal res={vi.fn()} />);
     await screen.findByText("Page 1 / 3");
@@ -47,6 +52,7 @@ describe("deleted dispatch logs", () => {
     for (const text of ["C", "Co", "Coa "]) fireEvent.change(box, { target: { value: text } });
     await pause(DELETED_LOGS_DELAY_MS - 100);
     expect(logRequests(requests)).toHaveLength(2);
+    await pause(100);
     await waitFor(() => expect(logRequests(requests)).toHaveLength(3));
     await pause(DELETED_LOGS_DELAY_MS);
     expect(logRequests(requests)).toHaveLength(3);

@@ -1,4 +1,4 @@
-import { screen, waitFor, within } from "@testing-library/react";
+import { act, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import type { PurchaseOrderRead } from "@vornhal/model/records/purchaseOrderRecords";
 import { MODAL_EXIT_MS } from "@/core/modals";
@@ -140,6 +140,10 @@ describe("purchase-order view", () => {
     ["a queued send fetches the order again", "Queue it", 2],
     ["a dismissed send fetches nothing", "Dismiss", 1],
   ])("%s", async (_case, button, reads) => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
     const permissions = { procurement: { sendPurchaseOrderToSupplier: true, editPurchaseOrder: true } };
     const requests = showView("/procurement/purchase-orders/view/po-1", { "/api/v1/procurement/purchase-order/view-one": ok(order({ currentStatus: "draft" })) }, permissions);
     await userEvent.click(await screen.findByRole("button", { name: "Purchase order actions" }));
@@ -148,7 +152,7 @@ describe("purchase-order view", () => {
     await userEvent.click(await screen.findByRole("button", { name: button }));
     const viewReads = () => requests.filter((request) => request.url.endsWith("purchase-order/view-one")).length;
     // The dialog settles once its closing animation is over.
-    await new Promise((resolve) => setTimeout(resolve, MODAL_EXIT_MS + 100));
+    await act(() => vi.advanceTimersByTimeAsync(MODAL_EXIT_MS));
     await waitFor(() => expect(viewReads()).toBe(reads));
   });
 
