@@ -6,7 +6,6 @@ import { demoPassword, startFixture } from "./support/service-fixture.ts";
 import { startServiceProcess } from "./support/service-process.ts";
 
 const never = { accountDelayAfter: 1e9, accountLockAfter: 1e9, addressDelayAfter: 1e9, addressLockAfter: 1e9 };
-const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 /** A clock the throttle reads, moved by hand instead of waiting. */
 function handClock() {
@@ -131,24 +130,30 @@ describe("a sign-in flood", () => {
         request.end(text);
       });
     try {
-      // From forty addresses, as a flood from many machines comes.
-      const flood = Array.from({ length: 600 }, (_, i) =>
-        postFrom(`127.0.0.${2 + (i % 40)}`, "/api/auth/login", { firmUsername: "no-such-firm", username: `user${i}`, password: "wrong", deviceClass: "pc" }),
+      // From forty addresses, as a flood from many machines comes: far more tries than the hash
+      // queue holds, few enough connections for a small machine's loopback to take at once.
+      let settled = 0;
+      let markQueueFull!: () => void;
+      const queueFull = new Promise<void>((resolve) => (markQueueFull = resolve));
+      const flood = Array.from({ length: 200 }, (_, i) =>
+        postFrom(`127.0.0.${2 + (i % 40)}`, "/api/auth/login", { firmUsername: "no-such-firm", username: `user${i}`, password: "wrong", deviceClass: "pc" }).then((reply) => {
+          settled += 1;
+          if (reply.json.code === "BUSY") markQueueFull();
+          return reply;
+        }),
       );
-      await sleep(50);
-      const started = Date.now();
+      // The first "busy" refusal says the hash queue is full: sign-ins are waiting to be hashed.
+      await queueFull;
       const [page, version] = await Promise.all([fetch(service.url + "/"), post("/api/version")]);
-      const elapsed = Date.now() - started;
+      const settledWhenAnswered = settled;
       assert.equal(page.status, 200);
       assert.equal(version.status, 200);
-      // A generous liveness bound for a busy shared machine (the flood itself takes its CPU);
-      // without the gate the host page's file read waited behind all 600 hashes.
-      assert.ok(elapsed < 30_000, `other requests took ${elapsed} ms during the flood`);
+      // Without the gate the host page's file read waited behind every hash of the flood.
+      assert.ok(settledWhenAnswered < flood.length, "the other requests were answered only after the whole flood");
       const replies = await Promise.all(flood);
       for (const reply of replies) {
         assert.ok(reply.json.code === "INVALID_CREDENTIALS" || reply.status === 429, JSON.stringify(reply));
       }
-      assert.ok(replies.some((reply) => reply.json.code === "BUSY"));
     } finally {
       await service.stop();
     }
