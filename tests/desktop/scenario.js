@@ -21,7 +21,7 @@
   const waitFor = async function (what, find, timeoutMs) {
     const until = Date.now() + (timeoutMs || 30000);
     for (;;) {
-      const found = find();
+      const found = await find();
       if (found) return found;
       if (Date.now() > until) throw new Error('timed out waiting for ' + what);
       await sleep(100);
@@ -123,15 +123,10 @@
   };
   // Waits until the system's browser has been asked for an address starting with prefix.
   const openedInBrowser = function (prefix) {
-    const until = Date.now() + 30000;
-    return (async function poll() {
+    return waitFor('the browser to be asked for ' + prefix, async function () {
       const opened = await call('e2e_opened');
-      const found = opened.find(function (address) { return address.indexOf(prefix) === 0; });
-      if (found) return found;
-      if (Date.now() > until) throw new Error('the browser was not asked for ' + prefix + ': ' + JSON.stringify(opened));
-      await sleep(100);
-      return poll();
-    })();
+      return opened.find(function (address) { return address.indexOf(prefix) === 0; });
+    });
   };
   const ownKey = function () {
     return String(window.__VORNHAL_IPC_CHANNEL__.postMessage).match(/vk[0-9a-f]+:/)[0];
