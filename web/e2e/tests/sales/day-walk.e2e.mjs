@@ -4,26 +4,13 @@ import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { dayInput, typeDay } from "../../support/day-input.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
 import { chooseEnquiryMenuEntry } from "./enquiryMenu.mjs";
+import { fillAaravHeader, fillLine } from "./enquiryFormSteps.mjs";
 import { chooseOrderMenuEntry } from "./orderMenu.mjs";
 
 const fx = standInAndBrowserPerFile();
 
 // Seed: PVC-TEE-2IN is stocked at one rack only (Bhiwandi Main Godown › Room A › A-2).
 const pdf = { name: "customer-po.pdf", mimeType: "application/pdf", buffer: Buffer.from("%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n") };
-
-async function pick(scope, page, name, option) {
-  await scope.getByRole("button", { name }).click();
-  await page.getByRole("option", { name: option, exact: true }).click();
-}
-
-async function fillLine(page, number, { head, code, quantity, price, discount }) {
-  const card = page.getByRole("article", { name: `Product ${number}`, exact: true });
-  await pick(card, page, "Product Category", head);
-  await pick(card, page, "Product Code", code);
-  await card.getByLabel("Product Quantity").fill(String(quantity));
-  await card.getByLabel("Unit Price").fill(String(price));
-  await card.getByLabel("Discount (%)").fill(String(discount));
-}
 
 /** Posts to the service in the page's own session. */
 async function post(context, session, path, body) {
@@ -38,10 +25,7 @@ describe("a day's work through the screens", () => {
     try {
       // The enquiry: 10 tees at 500 less 5 % and 20 elbows at 35, so 5,450 before tax.
       await page.getByRole("heading", { name: "Add Enquiry" }).waitFor();
-      const header = page.getByRole("region", { name: "Enquiry details" });
-      await pick(header, page, /^Customer Name/, "Aarav Engineering Works");
-      await pick(header, page, "Contact Person Name", /Vikram Joshi/);
-      await header.getByLabel("Mode of Enquiry").selectOption("Mail");
+      await fillAaravHeader(page);
       await fillLine(page, 1, { head: "PVC Fittings", code: "PVC-TEE-2IN", quantity: 10, price: 500, discount: 5 });
       await page.getByRole("button", { name: "Add Product" }).click();
       await fillLine(page, 2, { head: "PVC Fittings", code: "PVC-ELB-90-1IN", quantity: 20, price: 35, discount: 0 });

@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { openSignedInPage } from "../../support/sign-in.mjs";
+import { fillAaravHeader, fillLine, lineCard } from "./enquiryFormSteps.mjs";
 
 const fx = standInAndBrowserPerFile();
 
@@ -20,25 +21,10 @@ async function readRecord(context, session, path, body) {
 }
 
 /** Opens the picker whose button is named `name` in `scope` and chooses `option`. */
-async function pick(scope, page, name, option) {
-  await scope.getByRole("button", { name }).click();
-  await page.getByRole("option", { name: option, exact: true }).click();
-}
-
 /** The words of a description sent or stored as HTML. */
 const textOf = (html) => html.replace(/<[^>]+>/g, "");
 
-const lineCard = (page, number) => page.getByRole("article", { name: `Product ${number}`, exact: true });
 const descriptionOf = (card) => card.locator('[contenteditable="true"]');
-
-/** Fills one line: head, code (its single unit fills itself), quantity. */
-async function fillLine(page, number, { head, code, quantity }) {
-  const card = lineCard(page, number);
-  await pick(card, page, "Product Category", head);
-  await pick(card, page, "Product Code", code);
-  await card.getByLabel("Product Quantity").fill(String(quantity));
-  return card;
-}
 
 /** Clicks a save button and waits for the reply of `path`; returns the reply, with the body that was sent as `sent`. */
 async function saveThrough(page, button, path) {
@@ -59,10 +45,7 @@ describe("the enquiry form as the sales user", () => {
     const { context, page, errors } = await openAs("sales", "/enquiry/add");
     try {
       await page.getByRole("heading", { name: "Add Enquiry" }).waitFor();
-      const header = page.getByRole("region", { name: "Enquiry details" });
-      await pick(header, page, /^Customer Name/, "Aarav Engineering Works");
-      await pick(header, page, "Contact Person Name", /Vikram Joshi/);
-      await header.getByLabel("Mode of Enquiry").selectOption("Mail");
+      await fillAaravHeader(page);
 
       const first = await fillLine(page, 1, { head: "MS Pipes", code: "MSP-25NB-HEAVY", quantity: 50 });
       await page.waitForFunction(() => document.querySelector('article[aria-label="Product 1"] input[aria-label="Unit Price"]')?.value === "440");
