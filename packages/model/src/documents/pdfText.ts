@@ -27,11 +27,16 @@ export const DOCUMENT_FONT = "NotoSansDevanagari";
 const FALLBACK_FONT = "helvetica";
 const MISSING = "?";
 
-/** jsPDF's virtual file system takes a font file as a binary string. */
+const binaryStrings = new WeakMap<Uint8Array, string>();
+
+/** jsPDF's virtual file system takes a font file as a binary string: made once for each font file, not for each document. */
 function binaryString(bytes: Uint8Array): string {
-  let binary = "";
+  let binary = binaryStrings.get(bytes);
+  if (binary !== undefined) return binary;
+  binary = "";
   const chunk = 0x8000;
   for (let start = 0; start < bytes.length; start += chunk) binary += String.fromCharCode(...bytes.subarray(start, start + chunk));
+  binaryStrings.set(bytes, binary);
   return binary;
 }
 
