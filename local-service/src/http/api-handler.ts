@@ -9,7 +9,8 @@ import { readCookie, sessionCookieName } from "./cookies.ts";
 import { jsonBodyLimitBytes } from "./json-body.ts";
 import { multipartBodyLimitBytes, readMultipartForm } from "./multipart-form.ts";
 import type { Reply } from "./reply.ts";
-import { isPublicRoute, type RequestHead, type Route, type SignedInAccess, type SignedInRequest } from "./router.ts";
+import { keptToContract } from "./reply-contract.ts";
+import { isPublicRoute, pathOfRoute, type RequestHead, type Route, type SignedInAccess, type SignedInRequest } from "./router.ts";
 
 export const apiPrefix = "/api/";
 
@@ -111,7 +112,7 @@ export function registerServiceRoutes(app: FastifyInstance, ctx: ServiceContext,
   for (const route of routes) {
     app.route({
       method: "POST",
-      url: route.path,
+      url: pathOfRoute(route),
       bodyLimit: jsonBodyLimitBytes,
       config: isPublicRoute(route) ? { rateLimit: { max: publicRequestsPerMinute, timeWindow: 60_000 } } : {},
       onRequest: async (request, reply) => {
@@ -124,10 +125,10 @@ export function registerServiceRoutes(app: FastifyInstance, ctx: ServiceContext,
         const form = takesForm(route, request) ? await readMultipartForm(request, formLimitOf(route)) : undefined;
         const body = form ? {} : (request.body ?? {});
         const parts = { ...headOf(request), body, form };
-        if (isPublicRoute(route)) return sendReply(reply, await route.handle(parts));
+        if (isPublicRoute(route)) return sendReply(reply, keptToContract(route, await route.handle(parts)));
         const caller = callers.get(request);
         if (!caller) throw notSignedIn();
-        return sendReply(reply, await route.handle({ ...parts, ...caller }));
+        return sendReply(reply, keptToContract(route, await route.handle({ ...parts, ...caller })));
       },
     });
   }

@@ -1,4 +1,5 @@
 import type { IncomingMessage } from "node:http";
+import type { ServiceRequest } from "@vornhal/model/requests";
 import type { PermissionPath } from "../auth/permissions.ts";
 import type { Session } from "../auth/session-registry.ts";
 import type { StoredRecord } from "../store/record-store.ts";
@@ -45,8 +46,13 @@ export interface SignedInRequest extends PublicRequest {
 }
 
 interface RouteShape<A extends Access, R extends PublicRequest> {
-  /** The exact path under "/api/"; every route is a POST. */
-  readonly path: string;
+  /**
+   * The request this route answers, as the client declares it: its path (every route is a
+   * POST) and the reply its successes are held to.
+   */
+  readonly request?: ServiceRequest;
+  /** The exact path, for a route not yet declared with the client's requests. */
+  readonly path?: string;
   readonly access: A;
   /** "json-or-multipart": a form when the request is sent as one, JSON otherwise. */
   readonly body?: "json" | "multipart" | "json-or-multipart";
@@ -65,6 +71,13 @@ export type Route = PublicRoute | SignedInRoute;
 export const publicRoute = (route: PublicRoute): Route => route;
 /** Declares a route of signed-in users; its handler always gets their session and user. */
 export const signedInRoute = (route: SignedInRoute): Route => route;
+
+/** The address a route answers. */
+export function pathOfRoute(route: Route): string {
+  const path = route.request?.path ?? route.path;
+  if (path === undefined) throw new Error("a route names its request");
+  return path;
+}
 
 export function isPublicRoute(route: Route): route is PublicRoute {
   return route.access.kind === "public";

@@ -1,4 +1,4 @@
 export { RootErrorBoundary } from "./RootErrorBoundary";
 export { CrashDialog, CRASH_TITLE, CRASH_TEXT } from "./CrashDialog";
-export { reportClientCrash, buildCrashReport, CRASH_REPORT_PATH, type ClientCrashReport } from "./reportClientCrash";
+export { reportClientCrash, buildCrashReport, type ClientCrashReport } from "./reportClientCrash";
 export { restartClient, restartAddress } from "./restartClient";

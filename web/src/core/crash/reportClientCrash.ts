@@ -1,19 +1,11 @@
 import { detectDesktopShell } from "../desktop/isDesktopShell";
-import { apiClient } from "../service/apiClient";
+import { clientCrashReportRequest, type ClientCrashReport } from "@vornhal/model/requests";
+import { sendRequest } from "../service/sendRequest";
 import { CLIENT_VERSION } from "../service/clientVersion";
 
-export const CRASH_REPORT_PATH = "/api/v1/client-crash/report";
 export const CRASH_REPEAT_WINDOW_MS = 4_000;
 
-export type ClientCrashReport = {
-  message: string;
-  stack: string;
-  componentStack: string;
-  route: string;
-  appType: "desktop" | "web";
-  appVersion: string;
-  userAgent: string;
-};
+export type { ClientCrashReport };
 
 let lastKey: string | null = null;
 let lastSentAt = 0;
@@ -53,7 +45,7 @@ export async function reportClientCrash(error: unknown, componentStack?: string 
     if (key === lastKey && now - lastSentAt < CRASH_REPEAT_WINDOW_MS) return;
     lastKey = key;
     lastSentAt = now;
-    await apiClient.post(CRASH_REPORT_PATH, report);
+    await sendRequest(clientCrashReportRequest, report);
   } catch {
     // a crash report must never cause another crash
   }

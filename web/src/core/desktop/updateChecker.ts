@@ -1,5 +1,7 @@
 import { globalLoader } from "../loader/globalLoader";
-import { versionedApiClient } from "../service/apiClient";
+import { versionRequest } from "@vornhal/model/requests";
+import { sendRequest } from "../service/sendRequest";
+import { ServiceError } from "../service/serviceReply";
 import { CLIENT_VERSION } from "../service/clientVersion";
 import { isVersionNewer } from "@vornhal/model/versionCompare";
 import { appService, hostCommands, openerService, processService, updaterService, type BuiltinUpdate, type UpdaterProgressEvent } from "./bridge";
@@ -15,7 +17,7 @@ export type UpdateCheckerDeps = {
   builtinCheck: () => Promise<BuiltinUpdate | null>;
   builtinDownloadAndInstall: (rid: number, onEvent: (event: UpdaterProgressEvent) => void) => Promise<void>;
   checkManifest: (runningVersion: string) => Promise<ManifestCheckResult | null>;
-  /** `currentVersion` at the top level of the service's "/api/version" reply. */
+  /** The client version the service considers current. */
   serviceVersion: () => Promise<string>;
   downloadAndRunInstaller: (url: string, filename: string, signature: string) => Promise<unknown>;
   openUrl: (url: string) => Promise<unknown>;
@@ -26,9 +28,9 @@ export type UpdateCheckerDeps = {
 };
 
 async function probeServiceVersion(): Promise<string> {
-  const reply = await versionedApiClient.post("/api/version", {});
-  const version = (reply.data as { currentVersion?: unknown } | null)?.currentVersion;
-  return typeof version === "string" ? version : "";
+  const result = await sendRequest(versionRequest, {});
+  if (!result.ok) throw new ServiceError(result);
+  return result.extras.currentVersion;
 }
 
 export const defaultUpdateCheckerDeps: UpdateCheckerDeps = {

@@ -26,3 +26,14 @@ export {
 } from "./serviceReply";
 export { parseServiceData } from "./parseServiceData";
 export { sendServiceForm, type ServiceFormOptions } from "./sendServiceForm";
+export {
+  sendRequest,
+  requireRequest,
+  fetchFile,
+  sendRequestForm,
+  type RequestOptions,
+  type RequestResult,
+  type RequestSuccess,
+  type FileResult,
+  type FormRequestOptions,
+} from "./sendRequest";

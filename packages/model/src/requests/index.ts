@@ -1,0 +1,6 @@
+/**
+ * Every request the client makes of the service, one declaration each, grouped by the
+ * part of the suite that answers it.
+ */
+export * from "./serviceRequest";
+export * from "./platform";
