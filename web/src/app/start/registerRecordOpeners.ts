@@ -1,7 +1,7 @@
-import { registerSourcingOpeners } from "@/shared/sourcing/registerSourcingOpeners";
+import { registerSourcingOpeners } from "@/features/sourcing/registerSourcingOpeners";
 import { registerMasterRecordOpeners } from "@/features/masterRecords/recordOpeners";
 import { registerContactPersonOpener } from "@/features/contactPerson/registerContactPersonOpener";
-import { registerDraftsOpener } from "@/shared/sales/registerDraftsOpener";
+import { registerDraftsOpener } from "@/features/sales/registerDraftsOpener";
 import { registerCustomerOpeners } from "@/pages/data-entry/customers/registerCustomerOpeners";
 import { registerSupplierOpeners } from "@/pages/data-entry/suppliers/registerSupplierOpeners";
 import { registerProductHeadOpener } from "@/pages/data-entry/products/registerProductHeadOpener";
@@ -9,11 +9,11 @@ import { registerProductCodeOpener } from "@/pages/data-entry/products/product-c
 import { registerEnquiryQuickViewOpener } from "@/pages/enquiry/view/registerEnquiryQuickView";
 import { registerDeliveryEntryForm } from "@/pages/enquiry/orders/[id]/delivery-entry/registerDeliveryEntryForm";
 import { registerOrderDocumentModals } from "@/pages/enquiry/orders/[id]/documents/registerOrderDocumentModals";
-import { registerEnquiryProcurementModals } from "@/shared/sourcing/registerEnquiryProcurementModals";
-import { registerSupplierMatchModal } from "@/shared/sourcing/registerSupplierMatchModal";
-import { registerEditHistoryModals } from "@/shared/sourcing/registerEditHistoryModals";
+import { registerEnquiryProcurementModals } from "@/features/sourcing/registerEnquiryProcurementModals";
+import { registerSupplierMatchModal } from "@/features/sourcing/registerSupplierMatchModal";
+import { registerEditHistoryModals } from "@/features/sourcing/registerEditHistoryModals";
 import { registerSendHistoryModal } from "@/pages/enquiry/follow-up/registerSendHistoryModal";
-import { registerProductStockAnalyticsModal } from "@/shared/purchaseOrders/registerProductStockAnalyticsModal";
+import { registerProductStockAnalyticsModal } from "@/features/purchaseOrders/registerProductStockAnalyticsModal";
 import { openPoFile } from "@/pages/enquiry/shared/analytics/openPoFile";
 
 /**

@@ -2,7 +2,7 @@ import { formatCurrency } from "../format/numbers";
 import { formatDateLong } from "../format/dates";
 import { MISSING } from "../format/numbers";
 import { SafeHtml } from "../kit/SafeHtml";
-import { StatusChip } from "../sourcing/StatusChip";
+import { StatusChip } from "@/shared/kit/StatusChip";
 import type { FieldRowDifference, LineDifference, RevisionDiff } from "./recordDiff";
 import type { SnapshotLine } from "./snapshotLine";
 

@@ -1,7 +1,7 @@
 import { useRef, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import { mergeClassNames } from "@/core/theme";
-import { useHoverCard } from "@/shared/sales/useHoverCard";
+import { useHoverCard } from "@/shared/kit/useHoverCard";
 import { godownStock, rackStock, roomStock, type StockTree } from "./stockTree";
 
 /** Which place an option stands for, at its level. */

@@ -1,5 +1,5 @@
 import type { MailUseCase } from "@vornhal/model/mail/mailPolicy";
-import { fetchValidSendingAccounts } from "@/shared/followUp";
+import { fetchValidSendingAccounts } from "@/shared/mail/sendingAccounts";
 
 /** The first account the firm's policy lets this user send from for the use case; null when it allows none. */
 export async function firstSendingAccount(useCase: MailUseCase): Promise<{ ok: true; accountId: string | null } | { ok: false; message: string }> {

@@ -1,6 +1,6 @@
 import { useCallback } from "react";
 import { apiClient, callService } from "@/core/service";
-import { useInfiniteList } from "@/shared/followUp";
+import { useInfiniteList } from "@/shared/pageUtils/useInfiniteList";
 import { showToast } from "@/shared/kit";
 
 export const SEND_LIST_PAGE_SIZE = 20;

@@ -1,6 +1,6 @@
 import { enquiryFiltersOf, type EnquiryQuery } from "@vornhal/model/records/enquiryQuery";
 import { apiClient, callService, type ServiceResult } from "@/core/service";
-import type { EnquiryRowLine } from "@/shared/sales";
+import type { EnquiryRowLine } from "@/features/sales";
 
 export const BANK_PAGE_SIZE = 20;
 

@@ -2,10 +2,10 @@ import { sumNet } from "@vornhal/model/records/enquiryAmounts";
 import { Link } from "react-router-dom";
 import { formatDate, formatRupeesTwoDecimals } from "@/shared/format";
 import { Button, TruncatedTooltip } from "@/shared/kit";
-import { ContactPersonHoverCard, CustomerHoverCard, productRender } from "@/shared/sales";
+import { ContactPersonHoverCard, CustomerHoverCard, productRender } from "@/features/sales";
 import type { ColumnDescriptor } from "@/shared/table";
 import type { EnquiryRow } from "./enquiryBankRequests";
-import { enquiryStatusLabel } from "@/shared/sales/enquiryStatusLabel";
+import { enquiryStatusLabel } from "@/features/sales/enquiryStatusLabel";
 import { PriceCell, unitText } from "./PriceCell";
 
 type ColumnOptions = {

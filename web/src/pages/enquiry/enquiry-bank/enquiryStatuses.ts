@@ -1,4 +1,4 @@
-import { enquiryStatusLabels } from "@/shared/sales/enquiryStatusLabel";
+import { enquiryStatusLabels } from "@/features/sales/enquiryStatusLabel";
 
 /** The statuses the bank filters by, with their labels; "" is every status. */
 export const enquiryStatusOptions = [

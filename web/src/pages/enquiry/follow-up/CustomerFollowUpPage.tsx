@@ -1,6 +1,6 @@
 import { hasPermission } from "@vornhal/model/permissions";
 import { showModalImperative } from "@/core/modals";
-import { FollowUpPage, showLatestMail, type FollowUpPageSetup } from "@/shared/followUp";
+import { FollowUpPage, showLatestMail, type FollowUpPageSetup } from "@/features/followUp";
 import { customerFilterFields, customerFollowUpTarget, customerSentNotice, latestQuotation } from "./customerFollowUpSetup";
 import { followUpColumns } from "./followUpColumns";
 import { FollowUpHistoryModal } from "./FollowUpHistoryModal";

@@ -1,4 +1,4 @@
-import { MailHistoryModal } from "@/shared/followUp";
+import { MailHistoryModal } from "@/features/followUp";
 import { customerHistory } from "./customerFollowUpSetup";
 
 /** Every follow-up of one enquiry: sent, queued or failed. */

@@ -6,7 +6,7 @@ import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing"
 import { scriptedAdapter } from "@/core/service/testAdapter";
 import { setCurrentUser, wsClient } from "@/core/session";
 import { saveFile, showToast } from "@/shared/kit";
-import { plainFileName, queueFileSize, queuedMessage } from "@/shared/followUp";
+import { plainFileName, queueFileSize, queuedMessage } from "@/features/followUp";
 import CustomerFollowUpPage from "./CustomerFollowUpPage";
 import { FollowUpHistoryModal } from "./FollowUpHistoryModal";
 import { quotationQueueFiles } from "./queueFiles";

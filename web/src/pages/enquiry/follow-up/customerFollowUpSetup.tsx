@@ -1,5 +1,5 @@
 import { ProductCodeSearch, ProductHeadSearch } from "@/features/masterRecords";
-import type { FollowUpFilterFields, FollowUpSendTarget, LatestMailSource, MailHistorySource, SentNoticeTexts } from "@/shared/followUp";
+import type { FollowUpFilterFields, FollowUpSendTarget, LatestMailSource, MailHistorySource, SentNoticeTexts } from "@/features/followUp";
 import { ContactPersonSearch, CP } from "@/shared/pickers";
 import { quotationQueueFiles } from "./queueFiles";
 

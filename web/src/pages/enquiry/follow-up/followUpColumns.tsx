@@ -1,7 +1,7 @@
 import { sumNet } from "@vornhal/model/records/enquiryAmounts";
-import { dateLines, dateOrDash, localDate, perLine } from "@/shared/followUp";
+import { dateLines, dateOrDash, localDate, perLine } from "@/features/followUp";
 import { formatRupeesTwoDecimals } from "@/shared/format";
-import { ContactPersonHoverCard, CustomerHoverCard, productRender } from "@/shared/sales";
+import { ContactPersonHoverCard, CustomerHoverCard, productRender } from "@/features/sales";
 import type { ColumnDescriptor } from "@/shared/table";
 import type { FollowUpRow } from "./followUpRequests";
 

@@ -1,4 +1,4 @@
-import type { EnquiryRowLine } from "@/shared/sales";
+import type { EnquiryRowLine } from "@/features/sales";
 
 export type FollowUpLine = EnquiryRowLine;
 
@@ -18,6 +18,6 @@ export type FollowUpRow = {
   followupSendDates?: number[];
 };
 
-export type { QueueFile, QueueItem, QueueUser } from "@/shared/followUp";
+export type { QueueFile, QueueItem, QueueUser } from "@/features/followUp";
 
 export const followUpListSource = { path: "/api/v1/records/followup/list", failureMessage: "Failed to load follow-up list." };

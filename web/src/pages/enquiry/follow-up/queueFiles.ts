@@ -1,5 +1,5 @@
 import { fileViewer } from "@/features/fileViewer";
-import { mailQueueFileCalls } from "@/shared/followUp";
+import { mailQueueFileCalls } from "@/features/followUp";
 
 /** The files of the quotation queue (quotation PDFs, their attachments and follow-ups), viewed in the file viewer. */
 export const quotationQueueFiles = mailQueueFileCalls("/api/v1/records/quotation-queue/download-file", (data, mimeType, filename) =>

@@ -2,7 +2,7 @@ import { useEffect, useState } from "react";
 import type { ModalResolve } from "@/core/modals";
 import { formatDateLong } from "@/shared/format";
 import { Button, CloseFooter, showToast } from "@/shared/kit";
-import { openSourcingModal } from "@/shared/sales/sourcingModalRegistry";
+import { openSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
 import { approvalTone, StatusChip } from "../shared/orderChips";
 import { fetchOrderDeliveries, type DeliveryEntryRow } from "./deletedOrderRequests";

@@ -2,7 +2,7 @@ import type { ReactNode } from "react";
 import { Link } from "react-router-dom";
 import { formatDate } from "@/shared/format";
 import { TruncatedTooltip } from "@/shared/kit";
-import { ContactPersonHoverCard, CustomerHoverCard, ProductHoverTooltip } from "@/shared/sales";
+import { ContactPersonHoverCard, CustomerHoverCard, ProductHoverTooltip } from "@/features/sales";
 import { perLine, type ColumnDescriptor } from "@/shared/table";
 import { StatusChip } from "../shared/orderChips";
 import type { OrderLine, OrderRow } from "./orderListRequests";

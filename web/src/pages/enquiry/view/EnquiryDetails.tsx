@@ -1,8 +1,8 @@
 import type { EnquiryRead } from "@vornhal/model";
 import { usePerm } from "@/shared/permissions";
-import { AdditionalChargesViewTable } from "@/shared/sales";
-import { holdsRight } from "@/shared/sales/enquiryRules";
-import { CommissionTable } from "@/shared/sales/CommissionTable";
+import { AdditionalChargesViewTable } from "@/features/sales";
+import { holdsRight } from "@/features/sales/enquiryRules";
+import { CommissionTable } from "@/features/sales/CommissionTable";
 import { EnquiryAmountsCard } from "./documents";
 import { EnquiryInfoCard } from "./EnquiryInfoCard";
 import { openSupplierComparison } from "./menuActions";

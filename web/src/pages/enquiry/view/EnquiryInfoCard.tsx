@@ -1,7 +1,7 @@
 import type { EnquiryRead } from "@vornhal/model";
 import { formatDateLong } from "@/shared/format";
-import { enquiryStatusLabel } from "@/shared/sales/enquiryStatusLabel";
-import { InfoCard, Tag, type InfoRow } from "@/shared/sales/InfoCard";
+import { enquiryStatusLabel } from "@/features/sales/enquiryStatusLabel";
+import { InfoCard, Tag, type InfoRow } from "@/features/sales/InfoCard";
 
 
 export function EnquiryInfoCard({ enquiry }: { enquiry: EnquiryRead }) {

@@ -1,7 +1,7 @@
 import { closeAllModalsAndNavigate } from "@/core/modals";
 import { PageShell } from "@/shared/kit";
-import { ActionMenu } from "@/shared/sales/ActionMenu";
-import type { MenuGroup } from "@/shared/sales/actionMenuTypes";
+import { ActionMenu } from "@/features/sales/ActionMenu";
+import type { MenuGroup } from "@/features/sales/actionMenuTypes";
 import { EnquiryDetails } from "./EnquiryDetails";
 import { useEnquiryView } from "./useEnquiryView";
 

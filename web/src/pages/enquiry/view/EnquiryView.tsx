@@ -2,7 +2,7 @@ import { useCallback } from "react";
 import { useNavigate, useParams, useSearchParams } from "react-router-dom";
 import { usePerm } from "@/shared/permissions";
 import { PageShell } from "@/shared/kit";
-import { ActionMenu } from "@/shared/sales/ActionMenu";
+import { ActionMenu } from "@/features/sales/ActionMenu";
 import { EnquiryDetails } from "./EnquiryDetails";
 import { enquiryMenuGroups, type MenuEntry } from "./enquiryMenu";
 import { runMenuEntry } from "./menuActions";

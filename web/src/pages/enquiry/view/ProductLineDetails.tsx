@@ -1,6 +1,6 @@
 import { MISSING } from "@/shared/format";
 import { Button, SafeHtml } from "@/shared/kit";
-import { Tag } from "@/shared/sales/InfoCard";
+import { Tag } from "@/features/sales/InfoCard";
 import type { ViewedLine } from "./productColumns";
 
 type ProductLineDetailsProps = {

@@ -1,7 +1,7 @@
 import type { EnquiryRead } from "@vornhal/model";
 import { formatDateLong } from "@/shared/format";
-import { InfoCard } from "@/shared/sales/InfoCard";
-import { PoFilesButton } from "@/shared/sales/PoFilesButton";
+import { InfoCard } from "@/features/sales/InfoCard";
+import { PoFilesButton } from "@/features/sales/PoFilesButton";
 import { openPoFile } from "../shared/analytics/openPoFile";
 
 export function PurchaseOrderCard({ enquiry }: { enquiry: EnquiryRead }) {

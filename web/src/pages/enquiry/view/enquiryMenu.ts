@@ -1,5 +1,5 @@
 import type { PartialPermissionTree, PermissionPath } from "@vornhal/model/permissions";
-import type { MenuEntry as ActionMenuEntry, MenuGroup as ActionMenuGroup } from "@/shared/sales/actionMenuTypes";
+import type { MenuEntry as ActionMenuEntry, MenuGroup as ActionMenuGroup } from "@/features/sales/actionMenuTypes";
 import { acceptsQuotation, type EnquiryOperation, type EnquiryState } from "@vornhal/model/records/enquiryLifecycle";
 import {
   canEditAdditionalCharges,
@@ -8,7 +8,7 @@ import {
   isEnquiryOperationOffered,
   isEnquiryQueueLocked,
   QUEUE_LOCK_HINT,
-} from "@/shared/sales/enquiryRules";
+} from "@/features/sales/enquiryRules";
 
 export type MenuEntryId =
   | "edit"

@@ -2,9 +2,9 @@ import type { EnquiryRead } from "@vornhal/model";
 import type { ReactElement } from "react";
 import type { PartialPermissionTree } from "@vornhal/model/permissions";
 import { showModalImperative } from "@/core/modals";
-import { canEditAdditionalCharges } from "@/shared/sales/enquiryRules";
-import { runEnquiryOperation } from "@/shared/sales/enquiryLifecycle";
-import { openSourcingModal } from "@/shared/sales/sourcingModalRegistry";
+import { canEditAdditionalCharges } from "@/features/sales/enquiryRules";
+import { runEnquiryOperation } from "@/features/sales/enquiryLifecycle";
+import { openSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import { OfferSend } from "../shared/offer-send";
 import {
   AssociatedPartyExpenseModal,

@@ -1,7 +1,7 @@
 import type { EnquiryRead } from "@vornhal/model";
 import { Pencil } from "lucide-react";
-import { openRecordEditor } from "@/shared/sales/openRecordEditor";
-import { InfoCard } from "@/shared/sales/InfoCard";
+import { openRecordEditor } from "@/features/sales/openRecordEditor";
+import { InfoCard } from "@/features/sales/InfoCard";
 
 const ADDRESS_PARTS = ["plotNo", "street", "city", "state", "country", "postalCode"] as const;
 

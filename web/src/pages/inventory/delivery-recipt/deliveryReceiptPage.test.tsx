@@ -5,7 +5,7 @@ import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
 import { typeDay } from "@/shared/forms/dayInput.testing";
 import { showToast } from "@/shared/kit";
-import { registerSourcingModal } from "@/shared/sales/sourcingModalRegistry";
+import { registerSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import DeliveryReceiptPage from "./DeliveryReceiptPage";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));

@@ -1,5 +1,5 @@
 import { Button } from "@/shared/kit";
-import { ProductHoverTooltip } from "@/shared/sales";
+import { ProductHoverTooltip } from "@/features/sales";
 import { perLine, type ColumnDescriptor } from "@/shared/table";
 import type { DeliveryEntryRow } from "./deliveryDeskTypes";
 

@@ -1,4 +1,4 @@
-import { openRegisteredModal } from "@/shared/sales/sourcingModalRegistry";
+import { openRegisteredModal } from "@/features/sales/sourcingModalRegistry";
 import type { DeliveryEntryRow } from "./deliveryDeskTypes";
 
 /** Opens an entry in the approval view with the caller's approve and reject right; `onActionDone` runs after any change there. */

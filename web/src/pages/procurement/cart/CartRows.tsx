@@ -1,10 +1,10 @@
 import { showModalImperative } from "@/core/modals";
 import { Button } from "@/shared/kit";
-import { EditRfqModal } from "@/shared/sourcing";
+import { EditRfqModal } from "@/features/sourcing";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
 import { hasPermission, usePerm } from "@/shared/permissions";
 import { openAttachmentsModal } from "@/features/masterRecords/attachments/openAttachmentsModal";
-import type { CartSupplier } from "@/shared/sourcing";
+import type { CartSupplier } from "@/features/sourcing";
 
 const perLine = (row: CartSupplier, text: (line: CartSupplier["lines"][number]) => string) => (
   <ul className="flex flex-col gap-1">

@@ -1,7 +1,7 @@
 import type { ReactNode } from "react";
 import type { ModalResolve } from "@/core/modals";
 import { Button } from "@/shared/kit";
-import { ClosingDateInput, useClosingDateField } from "@/shared/sourcing";
+import { ClosingDateInput, useClosingDateField } from "@/features/sourcing";
 
 /** What the dialog resolves: a time, or null to clear; closing it any other way resolves nothing. */
 export type ClosingDateChoice = { closingDate: number | null };

@@ -7,7 +7,7 @@ import { Button, PageShell, showToast } from "@/shared/kit";
 import { hasPermission, usePerm } from "@/shared/permissions";
 import { openAttachmentsModal } from "@/features/masterRecords/attachments/openAttachmentsModal";
 import { CartRows } from "./CartRows";
-import type { CartView } from "@/shared/sourcing";
+import type { CartView } from "@/features/sourcing";
 import { fetchCart, fetchRfqSendingAccounts } from "./cartRequests";
 import { closesLabel, counted } from "./cartSendRules";
 import { editClosingDate, sendCart } from "./sendCart";

@@ -1,7 +1,7 @@
 import type { SendingAccount } from "@vornhal/model/mail/mailPolicy";
 import { apiClient, callService } from "@/core/service";
 
-import type { CartView } from "@/shared/sourcing";
+import type { CartView } from "@/features/sourcing";
 
 export type ReleaseResult = { queued: unknown[]; skipped: unknown[] };
 

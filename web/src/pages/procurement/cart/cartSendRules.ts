@@ -17,4 +17,4 @@ export const sentMessage = (queued: readonly unknown[], skipped: readonly unknow
 export const closesLabel = (closingDate: number) =>
   `Closes ${new Date(closingDate).toLocaleString("en-IN", { day: "numeric", month: "short", hour: "2-digit", minute: "2-digit" })}`;
 
-export { closingDateError, fromLocalInput, toLocalInput } from "@/shared/sourcing";
+export { closingDateError, fromLocalInput, toLocalInput } from "@/features/sourcing";

@@ -2,7 +2,7 @@ import { globalLoader } from "@/core/loader";
 import { showModalImperative } from "@/core/modals";
 import { ConfirmDialog, showToast } from "@/shared/kit";
 import { ClosingDateDialog, type ClosingDateChoice } from "./ClosingDateDialog";
-import type { CartView } from "@/shared/sourcing";
+import type { CartView } from "@/features/sourcing";
 import { releaseCart, saveClosingDate } from "./cartRequests";
 import { counted, defaultClosingDate, sentMessage } from "./cartSendRules";
 

@@ -2,7 +2,7 @@ import { placedEventStatuses } from "@vornhal/model/records/sourcingEnquiryList"
 import type { SourcingEventStatus } from "@vornhal/model/records/sourcingEvent";
 import { ProductCodeSearch, ProductHeadSearch, SupplierContactPersonSearch, SupplierSearch } from "@/features/masterRecords";
 import { ChoiceField } from "@/shared/forms";
-import { eventStatusDisplay } from "@/shared/sourcing";
+import { eventStatusDisplay } from "@/features/sourcing";
 import type { EnquiryFilters } from "./enquiryFilters";
 
 type EnquiryFilterBarProps = { filters: EnquiryFilters; onChange: (patch: Partial<EnquiryFilters>) => void };

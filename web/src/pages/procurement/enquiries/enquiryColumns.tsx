@@ -2,7 +2,7 @@ import type { EnquiryListRow } from "@vornhal/model/records/sourcingEnquiryList"
 import { formatDate, MISSING } from "@/shared/format";
 import { Button } from "@/shared/kit";
 import type { ColumnDescriptor } from "@/shared/table";
-import { eventStatusOf } from "@/shared/sourcing";
+import { eventStatusOf } from "@/features/sourcing";
 
 /** One name a line, or "—". */
 function NameLines({ names }: { names: readonly string[] | undefined }) {

@@ -5,7 +5,7 @@ import { closeAllModalsAndNavigate, registerPageModals } from "@/core/modals";
 import { clearPageModalRegistry } from "@/core/modals/pageModalRegistry";
 import { apiClient } from "@/core/service";
 import { showToast } from "@/shared/kit/showToast";
-import { toLocalInput } from "@/shared/sourcing";
+import { toLocalInput } from "@/features/sourcing";
 import { ok, openPage, sentTo } from "../shared/cart-entry/cartEntry.testing";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
 import { asShown, typeDay } from "@/shared/forms/dayInput.testing";

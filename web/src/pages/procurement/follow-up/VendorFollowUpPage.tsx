@@ -1,4 +1,4 @@
-import { FollowUpPage } from "@/shared/followUp";
+import { FollowUpPage } from "@/features/followUp";
 import { vendorFollowUp } from "./vendorFollowUpSetup";
 
 /** Vendor invitations still waiting for a quotation: follow-ups for several at once. */

@@ -1,4 +1,4 @@
-import { FollowUpPage } from "@/shared/followUp";
+import { FollowUpPage } from "@/features/followUp";
 import { poFollowUp } from "./poFollowUpSetup";
 
 /** Sent purchase orders still waiting for goods: follow-ups for several suppliers at once. */

@@ -1,5 +1,5 @@
 import { hasPermission } from "@vornhal/model/permissions";
-import { dateOrDash, showLatestMail, showMailHistory, type FollowUpPageSetup } from "@/shared/followUp";
+import { dateOrDash, showLatestMail, showMailHistory, type FollowUpPageSetup } from "@/features/followUp";
 import { supplierFilterFields } from "../shared/supplierFollowUp/supplierFilterFields";
 import { supplierFollowUpColumns as shared, textOrDash } from "../shared/supplierFollowUp/supplierFollowUpColumns";
 import type { SupplierFollowUpRow } from "../shared/supplierFollowUp/supplierFollowUpRow";

@@ -1,5 +1,5 @@
 import { fileViewer } from "@/features/fileViewer";
-import { mailQueueFileCalls, type MailQueueFiles } from "@/shared/followUp";
+import { mailQueueFileCalls, type MailQueueFiles } from "@/features/followUp";
 
 /** The files of a purchase order's mails (its PDF and the attachments), viewed in the file viewer. */
 export const poQueueFiles: MailQueueFiles = {

@@ -1,4 +1,4 @@
-import { InfoCard, Tag } from "@/shared/sales/InfoCard";
+import { InfoCard, Tag } from "@/features/sales/InfoCard";
 import { acknowledgmentTimeText, acknowledgmentView } from "./acknowledgment";
 import type { AcknowledgmentRecord } from "./salesOrderTypes";
 

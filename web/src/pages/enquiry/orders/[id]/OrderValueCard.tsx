@@ -1,6 +1,6 @@
 import { formatCurrency } from "@/shared/format";
-import type { ViewedCharge } from "@/shared/sales/AdditionalChargesViewTable";
-import { InfoCard } from "@/shared/sales/InfoCard";
+import type { ViewedCharge } from "@/features/sales/AdditionalChargesViewTable";
+import { InfoCard } from "@/features/sales/InfoCard";
 import { chargesInclTax, orderValue } from "./orderValue";
 import type { SalesOrderLine } from "./salesOrderTypes";
 

@@ -1,6 +1,6 @@
 import { formatDateLong } from "@/shared/format";
-import { InfoCard, Tag } from "@/shared/sales/InfoCard";
-import { PoFilesButton } from "@/shared/sales/PoFilesButton";
+import { InfoCard, Tag } from "@/features/sales/InfoCard";
+import { PoFilesButton } from "@/features/sales/PoFilesButton";
 import { openPoFile } from "../../shared/analytics/openPoFile";
 import { AcknowledgmentCard } from "./AcknowledgmentCard";
 import { OrderValueCard } from "./OrderValueCard";

@@ -1,4 +1,4 @@
-import type { TagTone } from "@/shared/sales/InfoCard";
+import type { TagTone } from "@/features/sales/InfoCard";
 import type { AcknowledgmentRecord } from "./salesOrderTypes";
 
 /** What the "Acknowledgment" card shows of the mail's record. */

@@ -1,6 +1,6 @@
 import type { PartialPermissionTree, PermissionPath } from "@vornhal/model/permissions";
-import { holdsRight } from "@/shared/sales/enquiryRules";
-import type { MenuEntry, MenuGroup } from "@/shared/sales/actionMenuTypes";
+import { holdsRight } from "@/features/sales/enquiryRules";
+import type { MenuEntry, MenuGroup } from "@/features/sales/actionMenuTypes";
 import type { SalesOrder } from "./salesOrderTypes";
 
 export type OrderMenuEntryId =

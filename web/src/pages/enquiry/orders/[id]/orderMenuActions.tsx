@@ -1,8 +1,8 @@
 import type { PartialPermissionTree } from "@vornhal/model/permissions";
 import { showModalImperative } from "@/core/modals";
 import { ConfirmDialog, showToast } from "@/shared/kit";
-import { holdsRight } from "@/shared/sales/enquiryRules";
-import { openRegisteredModal, openSourcingModal } from "@/shared/sales/sourcingModalRegistry";
+import { holdsRight } from "@/features/sales/enquiryRules";
+import { openRegisteredModal, openSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import type { OrderMenuEntryId } from "./orderMenu";
 import { softDeleteOrder } from "./salesOrderRequests";
 import type { SalesOrder } from "./salesOrderTypes";

@@ -1,5 +1,5 @@
 import { netUnitPrice } from "@vornhal/model/records/enquiryAmounts";
-import type { ViewedCharge } from "@/shared/sales/AdditionalChargesViewTable";
+import type { ViewedCharge } from "@/features/sales/AdditionalChargesViewTable";
 import type { SalesOrderLine } from "./salesOrderTypes";
 
 /** The order's goods value, split into delivered and pending, each without and with tax. */

@@ -1,5 +1,5 @@
 import type { CommissionEntryRead } from "@vornhal/model";
-import type { ViewedCharge } from "@/shared/sales/AdditionalChargesViewTable";
+import type { ViewedCharge } from "@/features/sales/AdditionalChargesViewTable";
 
 type Named = { _id?: string; name?: string | null; shortform?: string | null };
 

@@ -4,7 +4,7 @@ import { computeAssemblyCost } from "@/shared/assemblyCost/assemblyCostClient";
 import { formatCurrency, formatNumber } from "@/shared/format";
 import { ChoiceField } from "@/shared/forms";
 import { InfoIcon } from "@/shared/kit";
-import { AnalyticsError, AnalyticsSkeleton } from "@/shared/sales";
+import { AnalyticsError, AnalyticsSkeleton } from "@/features/sales";
 
 type PriceMode = "highest" | "latest" | "lowest";
 const priceModes = [

@@ -1,4 +1,4 @@
-import { AnalyticsTable } from "@/shared/sales";
+import { AnalyticsTable } from "@/features/sales";
 import type { AnalyticsActionSets } from "./analyticsActions";
 import { cheapestColumns, purchaseColumns } from "./analyticsColumns";
 import type { CostFigures } from "./analyticsRows";

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { ProductCodeSearch } from "@/features/masterRecords";
-import { AnalyticsTable } from "@/shared/sales";
+import { AnalyticsTable } from "@/features/sales";
 import type { AnalyticsActionSets } from "./analyticsActions";
 import { purchaseColumns, quoteOverviewColumns, withCode } from "./analyticsColumns";
 import type { CostFigures, HeadCodesReply, PurchaseRow, QuoteFigures, QuoteRow } from "./analyticsRows";

@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { AnalyticsError, AnalyticsSkeleton } from "@/shared/sales";
+import { AnalyticsError, AnalyticsSkeleton } from "@/features/sales";
 
 /** A panel's body: its skeleton while loading, its error with "Retry", else its content. */
 export function PanelState<T>({ state, children }: { state: { data?: T; error?: string; retry: () => void }; children: (data: T) => ReactNode }) {

@@ -1,4 +1,4 @@
-import { AnalyticsTable } from "@/shared/sales";
+import { AnalyticsTable } from "@/features/sales";
 import type { AnalyticsActionSets } from "./analyticsActions";
 import { quoteColumns } from "./analyticsColumns";
 import type { QuoteFigures } from "./analyticsRows";

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { ProductCodeSearch } from "@/features/masterRecords";
 import { formatNumber } from "@/shared/format";
-import { AnalyticsTable, PoDocumentsButton } from "@/shared/sales";
+import { AnalyticsTable, PoDocumentsButton } from "@/features/sales";
 import type { AnalyticsActionSets } from "./analyticsActions";
 import {
   customerOrderColumns,

@@ -1,6 +1,6 @@
 import { Bar, CartesianGrid, ComposedChart, Legend, Line, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import { formatCurrency, formatNumber, MISSING } from "@/shared/format";
-import { AnalyticsTable } from "@/shared/sales";
+import { AnalyticsTable } from "@/features/sales";
 import type { AnalyticsQuery } from "./analyticsRequests";
 import { PanelState } from "./PanelState";
 import { useProductAnalytics } from "./useProductAnalytics";

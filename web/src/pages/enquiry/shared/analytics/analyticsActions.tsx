@@ -3,7 +3,7 @@ import { useModal } from "@/core/modals";
 import { hasPermission } from "@/shared/permissions";
 import { usePerm } from "@/shared/permissions";
 import { ConfirmDialog, showToast } from "@/shared/kit";
-import { OrderViewModal, PoDocumentsButton, type AnalyticsRowAction } from "@/shared/sales";
+import { OrderViewModal, PoDocumentsButton, type AnalyticsRowAction } from "@/features/sales";
 import type { LineAnalyticsActions } from "../form/lineModalRegistry";
 import { openPoFile } from "./openPoFile";
 import type { CheapestSupplier, PurchaseRow, QuoteRow, SoldRow } from "./analyticsRows";

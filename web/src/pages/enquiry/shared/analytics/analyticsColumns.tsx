@@ -1,7 +1,7 @@
 import { Tooltip } from "@heroui/react";
 import { formatCurrency, formatDate, formatNumber, MISSING } from "@/shared/format";
 import { SafeHtml, TruncatedTooltip } from "@/shared/kit";
-import type { AnalyticsColumn } from "@/shared/sales";
+import type { AnalyticsColumn } from "@/features/sales";
 import type { CheapestSupplier, PurchaseRow, QuoteRow, SoldRow } from "./analyticsRows";
 
 type Col<Row> = AnalyticsColumn<Row>;

@@ -1,5 +1,5 @@
 import { apiClient } from "@/core/service/apiClient";
-import { failureText, postAnalyticsRequest } from "@/shared/sales";
+import { failureText, postAnalyticsRequest } from "@/features/sales";
 
 /** What the won, lost and single-code panels post: the line's customer, contact, head and (unless cleared) code. */
 export type AnalyticsQuery = {

@@ -26,7 +26,7 @@ export type ComparedSupplier = {
 const round2 = (value: number) => Math.round(value * 100) / 100;
 const isNumber = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value);
 
-export { isQuoted, netRate as landedCost, lowestNetRate as lowestLandedCost } from "@/shared/sourcing/supplierNetRate";
+export { isQuoted, netRate as landedCost, lowestNetRate as lowestLandedCost } from "@/features/sourcing/supplierNetRate";
 
 /** The selling figures a margin gives on a supplier's rate; nothing without a rate or a margin. */
 export function marginFigures(rate: number | null | undefined, marginPercent: number, quantity: number) {

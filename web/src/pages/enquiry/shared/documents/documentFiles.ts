@@ -14,7 +14,7 @@ export const storedFilesOf = (value: unknown): StoredFile[] => (Array.isArray(va
 
 export { fileIcon } from "@/shared/format";
 
-export { downloadFile } from "@/shared/sales/fileDownload";
+export { downloadFile } from "@/features/sales/fileDownload";
 
 /** Hands a downloaded file to the file viewer. */
 export function showInFileViewer(blob: Blob, mimeType: string | undefined, filename: string) {

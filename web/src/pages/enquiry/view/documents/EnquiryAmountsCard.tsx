@@ -12,7 +12,7 @@ import {
 import type { ReactNode } from "react";
 import { mergeClassNames } from "@/core/theme";
 import { formatRupeesTwoDecimals } from "@/shared/format";
-import { discountHint } from "@/shared/sales";
+import { discountHint } from "@/features/sales";
 
 export type EnquiryAmountsCardProps = { Enquiry: EnquiryRead };
 

@@ -1,7 +1,7 @@
 import type { ModalResolve } from "@/core/modals";
 import { TextField } from "@/shared/forms";
 import { Button, CloseFooter } from "@/shared/kit";
-import { openRegisteredModal } from "@/shared/sales/sourcingModalRegistry";
+import { openRegisteredModal } from "@/features/sales/sourcingModalRegistry";
 import { DataTable } from "@/shared/table";
 import { deletedLogColumns } from "./deletedLogColumns";
 import type { DeletedLogRow, DeletedLogSearch } from "./deletedLogRequests";

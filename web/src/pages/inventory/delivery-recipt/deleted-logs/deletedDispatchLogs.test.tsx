@@ -1,7 +1,7 @@
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
-import { registerSourcingModal } from "@/shared/sales/sourcingModalRegistry";
+import { registerSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import { DeletedDispatchLogsModal } from "./DeletedDispatchLogsModal";
 import { DELETED_LOGS_DELAY_MS } from "./deletedLogRequests";
 

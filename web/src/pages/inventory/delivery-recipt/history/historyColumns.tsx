@@ -1,5 +1,5 @@
 import { formatDate, formatDateTime, formatRupeesTwoDecimals } from "@/shared/format";
-import { CustomerHoverCard } from "@/shared/sales";
+import { CustomerHoverCard } from "@/features/sales";
 import { perLine, type ColumnDescriptor } from "@/shared/table";
 import type { DeliveryEntryRow } from "../deliveryDeskTypes";
 import { deliveredByName, entryProducts, entryQuantities, viewEntryColumn } from "../entryCells";

@@ -1,5 +1,5 @@
 import { useNumberedPages } from "@/shared/pageUtils";
-import { openRegisteredModal } from "@/shared/sales/sourcingModalRegistry";
+import { openRegisteredModal } from "@/features/sales/sourcingModalRegistry";
 import { DataTable } from "@/shared/table";
 import { deliveryNoteColumns } from "./deliveryNoteColumns";
 import { fetchDeliveryNotes, NOTES_PAGE_SIZE } from "./deliveryNoteRequests";

@@ -1,7 +1,7 @@
 import { Link } from "react-router-dom";
 import { formatDate } from "@/shared/format";
 import { TruncatedTooltip } from "@/shared/kit";
-import { ContactPersonHoverCard, CustomerHoverCard, ProductHoverTooltip } from "@/shared/sales";
+import { ContactPersonHoverCard, CustomerHoverCard, ProductHoverTooltip } from "@/features/sales";
 import { perLine, type ColumnDescriptor } from "@/shared/table";
 import type { PendingLine, PendingOrderRow } from "../deliveryDeskTypes";
 

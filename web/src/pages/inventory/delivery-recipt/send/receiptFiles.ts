@@ -1,7 +1,7 @@
 import { withPercent } from "@/core/loader";
 import { fileViewer } from "@/features/fileViewer";
 import { showToast } from "@/shared/kit";
-import { downloadFile } from "@/shared/sales/fileDownload";
+import { downloadFile } from "@/features/sales/fileDownload";
 import type { ReceiptFile } from "./receiptRequests";
 
 /** "PDF" for "challan.pdf"; "FILE" without an extension. */

@@ -1,7 +1,7 @@
 import type { EventDetailFacts } from "@vornhal/model/records/sourcingEnquiryList";
 import type { ReactNode } from "react";
 import { formatDateLong, MISSING } from "@/shared/format";
-import { formatLifecycleTime } from "@/shared/sourcing";
+import { formatLifecycleTime } from "@/features/sourcing";
 
 const timeOrMissing = (value: number | null) => formatLifecycleTime(value) || MISSING;
 

@@ -2,7 +2,7 @@ import { useState } from "react";
 import type { ModalResolve } from "@/core/modals";
 import { TextField } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
-import { ClosingDateInput, useClosingDateField } from "@/shared/sourcing";
+import { ClosingDateInput, useClosingDateField } from "@/features/sourcing";
 import { reopenEnquiry } from "../enquiryRequests";
 
 export type ReopenEnquiryDialogProps = { eventId: string; res: ModalResolve<boolean> };

@@ -2,7 +2,7 @@ import { useNavigate } from "react-router-dom";
 import { showModalImperative, type ModalResolve } from "@/core/modals";
 import { CloseFooter } from "@/shared/kit";
 import { usePerm } from "@/shared/permissions";
-import { eventActions, eventStatusOf, offersReopenHistory, openLifecycleHistory, StatusChip } from "@/shared/sourcing";
+import { eventActions, eventStatusOf, offersReopenHistory, openLifecycleHistory, StatusChip } from "@/features/sourcing";
 import { DataTable } from "@/shared/table";
 import { CloseEnquiryDialog } from "./CloseEnquiryDialog";
 import { EventDetailMenu } from "./EventDetailMenu";

@@ -1,5 +1,5 @@
 import type { EventVendorGroup } from "@vornhal/model/records/sourcingEnquiryList";
-import { eventStatusOf, invitationStatusOf, StatusChip, type StatusDisplay } from "@/shared/sourcing";
+import { eventStatusOf, invitationStatusOf, StatusChip, type StatusDisplay } from "@/features/sourcing";
 
 /** Vendors a close leaves nothing to say about: the event's "Closed" says it all. */
 const silencedByClose: readonly string[] = ["invited", "emailed", "cancelled"];

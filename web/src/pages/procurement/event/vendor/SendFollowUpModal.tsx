@@ -1,7 +1,7 @@
 import { useState } from "react";
 import type { ModalResolve } from "@/core/modals";
 import { ChoiceField } from "@/shared/forms";
-import { useSendingAccounts } from "@/shared/followUp";
+import { useSendingAccounts } from "@/features/followUp";
 import { Button, showToast } from "@/shared/kit";
 import { sendVendorFollowUp, type VendorDetail } from "./vendorDetailRequests";
 

@@ -1,6 +1,6 @@
 import { formatNumber, MISSING } from "@/shared/format";
 import { SafeHtml } from "@/shared/kit";
-import { StatusChip } from "@/shared/sourcing";
+import { StatusChip } from "@/features/sourcing";
 import { DataTable, TableUIDropdown, type ColumnDescriptor } from "@/shared/table";
 import type { VendorLine } from "./vendorDetailRequests";
 

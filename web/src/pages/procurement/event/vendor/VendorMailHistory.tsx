@@ -1,7 +1,7 @@
 import { RefreshCw } from "lucide-react";
 import { useCallback, useEffect, useState } from "react";
 import type { ModalResolve } from "@/core/modals";
-import { MailQueueCard, type QueueItem } from "@/shared/followUp";
+import { MailQueueCard, type QueueItem } from "@/features/followUp";
 import { Button, CloseFooter, PageTabs, showToast } from "@/shared/kit";
 import { fetchVendorMails, type MailSendType } from "./vendorDetailRequests";
 import { vendorMailFiles } from "./vendorMailFiles";

@@ -1,5 +1,5 @@
 import type { PartialPermissionTree } from "@vornhal/model/permissions";
-import { placePurchaseOrder } from "@/shared/sourcing/placePurchaseOrder";
+import { placePurchaseOrder } from "@/features/sourcing/placePurchaseOrder";
 
 /** The purchase-order form pre-filled from this vendor's quotation. */
 export const generatedPoPath = (eventId: string, invitationId: string) => `/procurement/purchase-orders/generate/${eventId}/${invitationId}`;

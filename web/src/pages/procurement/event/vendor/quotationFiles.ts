@@ -1,7 +1,7 @@
 import { percentOf, withPercent } from "@/core/loader";
 import { apiClient } from "@/core/service";
 import { fileViewer } from "@/features/fileViewer";
-import { plainFileName } from "@/shared/followUp";
+import { plainFileName } from "@/features/followUp";
 import { showToast } from "@/shared/kit";
 
 type QuotationFile = { _id: string; filename?: string; mimeType?: string };

@@ -1,7 +1,7 @@
 import type { PartialPermissionTree } from "@vornhal/model/permissions";
 import { showModalImperative } from "@/core/modals";
 import { ConfirmDialog, showToast } from "@/shared/kit";
-import { openLifecycleHistory } from "@/shared/sourcing";
+import { openLifecycleHistory } from "@/features/sourcing";
 import { generatePurchaseOrder } from "./generatePurchaseOrder";
 import { openQuotationForm } from "./openQuotationForm";
 import { QuotationRevisionHistory } from "./quotation/QuotationRevisionHistory";

@@ -3,7 +3,7 @@ import { BrowserRouter, MemoryRouter, Route, Routes } from "react-router-dom";
 import { GlobalModalProvider } from "@/core/modals";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { setCurrentUser } from "@/core/session";
-import { MailQueueCard, type QueueFileCalls } from "@/shared/followUp";
+import { MailQueueCard, type QueueFileCalls } from "@/features/followUp";
 import { showToast } from "@/shared/kit";
 import { fileViewer } from "@/features/fileViewer";
 import { QuotationCard } from "./QuotationCard";

@@ -1,6 +1,6 @@
 import type { StaffQuotationInput, SupplierQuotationView } from "@vornhal/model/records";
 import { apiClient, callService } from "@/core/service";
-import type { QueueItem } from "@/shared/followUp";
+import type { QueueItem } from "@/features/followUp";
 
 export type VendorQuotation = SupplierQuotationView & {
   submittedByName?: string | null;

@@ -1,6 +1,6 @@
 import type { PartialPermissionTree } from "@vornhal/model/permissions";
-import type { MenuEntry } from "@/shared/sales/actionMenuTypes";
-import { offersReopenHistory, vendorActions } from "@/shared/sourcing";
+import type { MenuEntry } from "@/features/sales/actionMenuTypes";
+import { offersReopenHistory, vendorActions } from "@/features/sourcing";
 import type { VendorDetail } from "./vendorDetailRequests";
 
 export type VendorMenuId =

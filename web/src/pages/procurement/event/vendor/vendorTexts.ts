@@ -1,5 +1,5 @@
 import { MISSING } from "@/shared/format";
-import { formatLifecycleTime } from "@/shared/sourcing";
+import { formatLifecycleTime } from "@/features/sourcing";
 import type { VendorDetail } from "./vendorDetailRequests";
 
 /** Day, short month, year, hours and minutes in "en-IN"; "—" when missing. */

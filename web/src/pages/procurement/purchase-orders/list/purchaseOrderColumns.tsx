@@ -1,6 +1,6 @@
 import { formatCurrency, formatDate, formatDateLong, MISSING } from "@/shared/format";
 import { Button } from "@/shared/kit";
-import { purchaseOrderStatusOf } from "@/shared/purchaseOrders";
+import { purchaseOrderStatusOf } from "@/features/purchaseOrders";
 import { perLine, type ColumnDescriptor } from "@/shared/table";
 import type { PurchaseOrderListRow } from "@vornhal/model/records/purchaseOrderList";
 

@@ -1,7 +1,7 @@
 import { PURCHASE_ORDER_LIST_PAGE_SIZE, type PurchaseOrderListRequest } from "@vornhal/model/records/purchaseOrderList";
 import { purchaseOrderStatuses, type PurchaseOrderStatus } from "@vornhal/model/records/purchaseOrderRecords";
 import { toIsoDate } from "@/shared/format";
-import { purchaseOrderStatusDisplay } from "@/shared/purchaseOrders";
+import { purchaseOrderStatusDisplay } from "@/features/purchaseOrders";
 
 /** What the list is filtered by; empty texts and null dates filter nothing. */
 export type PurchaseOrderQuery = {

@@ -1,8 +1,8 @@
 import type { PurchaseOrderRead } from "@vornhal/model/records/purchaseOrderRecords";
 import { formatCurrency, formatDateLong } from "@/shared/format";
-import { poRevisionText, purchaseOrderStatusOf, purchaseOrderViewTotals } from "@/shared/purchaseOrders";
-import { InfoCard, type InfoRow } from "@/shared/sales/InfoCard";
-import { StatusChip } from "@/shared/sourcing";
+import { poRevisionText, purchaseOrderStatusOf, purchaseOrderViewTotals } from "@/features/purchaseOrders";
+import { InfoCard, type InfoRow } from "@/features/sales/InfoCard";
+import { StatusChip } from "@/features/sourcing";
 
 const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 

@@ -1,7 +1,7 @@
 import type { PurchaseOrderLineRead } from "@vornhal/model/records/purchaseOrderRecords";
 import { formatCurrency, MISSING } from "@/shared/format";
 import { isBlankHtml, SafeHtml } from "@/shared/kit";
-import { Tag } from "@/shared/sales/InfoCard";
+import { Tag } from "@/features/sales/InfoCard";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
 
 const percent = (value: number | null | undefined) => `${value ?? 0}%`;

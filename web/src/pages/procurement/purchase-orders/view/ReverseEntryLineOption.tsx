@@ -1,6 +1,6 @@
 import type { PurchaseOrderArrivalLine } from "@vornhal/model/records";
-import { HoverCard } from "@/shared/sales/HoverCard";
-import { Tag } from "@/shared/sales/InfoCard";
+import { HoverCard } from "@/features/sales/HoverCard";
+import { Tag } from "@/features/sales/InfoCard";
 import { lineNameOf, unitOf } from "./reverseEntryRules";
 
 const withUnit = (qty: number, unit: string) => (unit ? `${qty} ${unit}` : String(qty));

@@ -7,7 +7,7 @@ import { openInFileViewer } from "@/features/fileViewer";
 import { showToast } from "@/shared/kit";
 import type { PerSendRecipients } from "@/shared/mail";
 import { usePerm } from "@/shared/permissions";
-import { SupplierManageRecipientsModal } from "@/shared/sourcing/SupplierManageRecipientsModal";
+import { SupplierManageRecipientsModal } from "@/features/sourcing/SupplierManageRecipientsModal";
 import { SendPurchaseOrderMailStep } from "./SendPurchaseOrderMailStep";
 import { SendPurchaseOrderPreviewStep } from "./SendPurchaseOrderPreviewStep";
 import { approveAndSendPurchaseOrder, generatePoPreview, loadPoSendOptions, savePoSendDraft, type PoRecipientInfo, type PoSendTexts } from "./sendPurchaseOrderRequests";

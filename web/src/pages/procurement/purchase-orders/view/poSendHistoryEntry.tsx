@@ -1,8 +1,8 @@
 import { formatUserName } from "@/shared/format";
 import { Button } from "@/shared/kit/Button";
-import { queueTime, type QueueFile } from "@/shared/followUp";
-import type { ChipColor } from "@/shared/sourcing";
-import { StatusChip } from "@/shared/sourcing/StatusChip";
+import { queueTime, type QueueFile } from "@/features/followUp";
+import type { ChipColor } from "@/features/sourcing";
+import { StatusChip } from "@/shared/kit/StatusChip";
 import { poSendHistoryFiles, type PoSendEntry } from "./poSendHistoryRequests";
 
 const STATUS_COLORS: Readonly<Record<string, ChipColor>> = { SUCCESS: "success", FAILED: "danger", PROCESSING: "warning" };

@@ -1,7 +1,7 @@
 import { underLoader } from "@/core/loader";
 import { apiClient, callService } from "@/core/service";
 import { fileViewer } from "@/features/fileViewer";
-import { mailQueueFileCalls, type QueueItem } from "@/shared/followUp";
+import { mailQueueFileCalls, type QueueItem } from "@/features/followUp";
 
 /** One mail of a purchase order as its send history lists it. */
 export type PoSendEntry = Omit<QueueItem, "status"> & {

@@ -1,6 +1,6 @@
 import { diffRevision, type RevisionDiff, type RevisionFields } from "@/shared/editHistory/recordDiff";
 import { COMPARED_LINE_FIELDS, type SnapshotLine } from "@/shared/editHistory/snapshotLine";
-import { purchaseOrderStatusOf } from "@/shared/purchaseOrders/purchaseOrderStatus";
+import { purchaseOrderStatusOf } from "@/features/purchaseOrders/purchaseOrderStatus";
 
 /** A line of a purchase order as its view read it at the time of the edit. */
 export type PurchaseOrderSnapshotLine = {

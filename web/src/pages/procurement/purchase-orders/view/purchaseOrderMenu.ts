@@ -1,7 +1,7 @@
 import type { PartialPermissionTree } from "@vornhal/model/permissions";
 import type { PurchaseOrderRead } from "@vornhal/model/records/purchaseOrderRecords";
-import { purchaseOrderOffers } from "@/shared/purchaseOrders";
-import type { MenuEntry, MenuGroup } from "@/shared/sales/actionMenuTypes";
+import { purchaseOrderOffers } from "@/features/purchaseOrders";
+import type { MenuEntry, MenuGroup } from "@/features/sales/actionMenuTypes";
 
 export type PurchaseOrderMenuId =
   | "edit"

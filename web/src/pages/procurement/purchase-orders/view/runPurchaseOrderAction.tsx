@@ -3,7 +3,7 @@ import type { ModalStackApi } from "@/core/modals";
 import { underLoader } from "@/core/loader";
 import { openAttachmentsModal } from "@/features/masterRecords";
 import { ConfirmDialog, showToast } from "@/shared/kit";
-import { openRegisteredModal } from "@/shared/sales/sourcingModalRegistry";
+import { openRegisteredModal } from "@/features/sales/sourcingModalRegistry";
 import { PurchaseOrderEditHistory } from "./PurchaseOrderEditHistory";
 import { PurchaseOrderSendHistory } from "./PurchaseOrderSendHistory";
 import type { PurchaseOrderMenuId } from "./purchaseOrderMenu";

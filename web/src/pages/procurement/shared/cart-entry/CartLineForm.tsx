@@ -5,7 +5,7 @@ import { ProductCodeSearch, ProductHeadSearch } from "@/features/masterRecords";
 import { fieldBoxClass } from "@/shared/forms";
 import { Button } from "@/shared/kit";
 import { MakeSelector } from "@/shared/pickers";
-import { CartSupplierTable, fetchSupplierContacts, pickSupplierContacts, tickedSuppliers, toggleSupplierTick } from "@/shared/sourcing";
+import { CartSupplierTable, fetchSupplierContacts, pickSupplierContacts, tickedSuppliers, toggleSupplierTick } from "@/features/sourcing";
 import { isQuantityText } from "./cartLineRules";
 import type { CartLine } from "./useCartLine";
 

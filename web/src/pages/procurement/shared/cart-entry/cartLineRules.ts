@@ -1,7 +1,7 @@
 import { quantityValue } from "@vornhal/model/common";
 import type { CartAddLineRequest } from "@vornhal/model/records/sourcingCart";
 import { figureProblem } from "@/shared/forms";
-import type { RecipientMap } from "@/shared/sourcing";
+import type { RecipientMap } from "@/features/sourcing";
 
 /** The line being put into the cart, as the form holds it. */
 export type CartLineValues = {

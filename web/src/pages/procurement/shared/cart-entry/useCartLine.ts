@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { lexicalStateToHtml, type SimpleLexicalEditorHandle } from "@/features/editors";
-import type { RecipientMap } from "@/shared/sourcing";
+import type { RecipientMap } from "@/features/sourcing";
 import { readCodeDefaults } from "./cartEntryRequests";
 import { emptyCartLine, withDefaultDescription, type CartLineValues } from "./cartLineRules";
 import type { SourceLine } from "./sourceDocument";

@@ -1,4 +1,4 @@
-import { newPurchaseOrderLine, type PurchaseOrderFormValues } from "@/shared/purchaseOrders";
+import { newPurchaseOrderLine, type PurchaseOrderFormValues } from "@/features/purchaseOrders";
 import { purchaseOrderFormMessages } from "./entryFormMessages";
 
 const order = (patch: Partial<PurchaseOrderFormValues>, line = {}): PurchaseOrderFormValues => ({

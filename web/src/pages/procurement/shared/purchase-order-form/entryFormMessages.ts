@@ -1,7 +1,7 @@
 import { quantityValue, time } from "@vornhal/model/common";
 import { purchaseOrderSaveLine } from "@vornhal/model/records/purchaseOrderRecords";
 import { figureProblem } from "@/shared/forms";
-import type { PurchaseOrderFormValues } from "@/shared/purchaseOrders";
+import type { PurchaseOrderFormValues } from "@/features/purchaseOrders";
 
 const missing = (value: unknown): boolean => typeof value !== "string" || value.trim() === "";
 

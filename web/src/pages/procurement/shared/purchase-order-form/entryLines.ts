@@ -1,6 +1,6 @@
 import { amountOf } from "@vornhal/model/records/enquiryAmounts";
 import type { PurchaseOrderLineRead } from "@vornhal/model/records";
-import { newPurchaseOrderLine, type PurchaseOrderFormLine } from "@/shared/purchaseOrders";
+import { newPurchaseOrderLine, type PurchaseOrderFormLine } from "@/features/purchaseOrders";
 
 /** The links of a line to the sales enquiry or order line it was ordered for. */
 export type SourceLinks = {

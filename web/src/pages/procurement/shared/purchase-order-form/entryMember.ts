@@ -1,5 +1,5 @@
 import type { PurchaseOrderChargeRead, PurchaseOrderRead } from "@vornhal/model/records";
-import type { purchaseOrderSaveFields } from "@/shared/purchaseOrders";
+import type { purchaseOrderSaveFields } from "@/features/purchaseOrders";
 import { storedEntryLine, type EntryLine } from "./entryLines";
 import type { EntryFormValues } from "./useEntryLines";
 

@@ -1,4 +1,4 @@
-import { loadAllowedMakes, type PurchaseOrderFormValues } from "@/shared/purchaseOrders";
+import { loadAllowedMakes, type PurchaseOrderFormValues } from "@/features/purchaseOrders";
 
 const chosenText = (value: unknown) => (typeof value === "string" ? value.trim() : "");
 

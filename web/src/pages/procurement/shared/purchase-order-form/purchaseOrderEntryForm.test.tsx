@@ -9,9 +9,9 @@ import { generateMember, NO_QUOTABLE_LINES } from "./members/generateMember";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 vi.mock("@/features/editors", async () => (await import("./entryFakes.testing")).fakeEditors());
-vi.mock("@/features/masterRecords", async () => (await import("@/features/purchaseOrders/panelFakes.testing")).fakeMasterRecordPickers());
-vi.mock("@/shared/pickers", async (original) => (await import("@/features/purchaseOrders/panelFakes.testing")).withFakeSearchComponent(original));
-vi.mock("@/shared/purchaseOrders", async (original) => (await import("@/features/purchaseOrders/panelFakes.testing")).withFakeMakePicker(original));
+vi.mock("@/features/masterRecords", async () => (await import("@/features/purchaseOrders/formPanels/panelFakes.testing")).fakeMasterRecordPickers());
+vi.mock("@/shared/pickers", async (original) => (await import("@/features/purchaseOrders/formPanels/panelFakes.testing")).withFakeSearchComponent(original));
+vi.mock("@/features/purchaseOrders", async (original) => (await import("@/features/purchaseOrders/formPanels/panelFakes.testing")).withFakeMakePicker(original));
 
 const VIEW_ONE = "/api/v1/procurement/purchase-order/view-one";
 const VENDOR = "/api/v1/procurement/event/vendor-detail";

@@ -2,7 +2,7 @@ import { globalLoader } from "@/core/loader";
 import { showModalImperative } from "@/core/modals";
 import { convertLineDescriptions, LineDescriptionError } from "@/features/editors";
 import { showToast } from "@/shared/kit";
-import { purchaseOrderSaveFields, type PurchaseOrderFormValues } from "@/shared/purchaseOrders";
+import { purchaseOrderSaveFields, type PurchaseOrderFormValues } from "@/features/purchaseOrders";
 import type { EntryMember, LoadedEntry, SaveFields } from "./entryMember";
 import { purchaseOrderFormMessages } from "./entryFormMessages";
 import { postPurchaseOrderSave } from "./entryRequests";

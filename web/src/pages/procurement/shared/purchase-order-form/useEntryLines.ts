@@ -1,9 +1,9 @@
 import { useRef, useState } from "react";
 import { useFieldArray, useForm } from "react-hook-form";
 import { htmlToLexicalState } from "@/features/editors";
-import type { PurchaseOrderLinePanelHandle } from "@/features/purchaseOrders";
+import type { PurchaseOrderLinePanelHandle } from "@/features/purchaseOrders/formPanels";
 import { isEditorState } from "@/shared/productLines";
-import { newPurchaseOrderLine, type PurchaseOrderFormValues } from "@/shared/purchaseOrders";
+import { newPurchaseOrderLine, type PurchaseOrderFormValues } from "@/features/purchaseOrders";
 import type { EntryLine } from "./entryLines";
 
 /** What the page keeps beside each line and moves or drops together with it. */

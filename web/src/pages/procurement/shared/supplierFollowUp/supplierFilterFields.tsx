@@ -1,5 +1,5 @@
 import { ProductCodeSearch, ProductHeadSearch, SupplierContactPersonSearch, SupplierSearch } from "@/features/masterRecords";
-import type { FollowUpFilterFields } from "@/shared/followUp";
+import type { FollowUpFilterFields } from "@/features/followUp";
 
 /** Supplier, its contact person, product head and a code of that head, as the supplier follow-up lists read them. */
 export const supplierFilterFields: FollowUpFilterFields = {

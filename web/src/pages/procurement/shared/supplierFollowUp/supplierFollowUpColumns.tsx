@@ -1,4 +1,4 @@
-import { dateLines, dateOrDash, perLine } from "@/shared/followUp";
+import { dateLines, dateOrDash, perLine } from "@/features/followUp";
 import type { ColumnDescriptor } from "@/shared/table";
 import type { SupplierFollowUpRow } from "./supplierFollowUpRow";
 

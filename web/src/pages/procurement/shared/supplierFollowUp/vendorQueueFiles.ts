@@ -1,5 +1,5 @@
 import { fileViewer } from "@/features/fileViewer";
-import { mailQueueFileCalls } from "@/shared/followUp";
+import { mailQueueFileCalls } from "@/features/followUp";
 
 /** The files of a vendor's RFQ and follow-up mails, viewed in the file viewer. */
 export const vendorQueueFileCalls = mailQueueFileCalls("/api/v1/procurement/vendor-dispatch-queue/download-file", (data, mimeType, filename) =>

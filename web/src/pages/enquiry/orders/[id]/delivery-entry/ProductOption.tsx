@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { SafeHtml } from "@/shared/kit";
-import { HoverCard } from "@/shared/sales/HoverCard";
-import { Tag } from "@/shared/sales/InfoCard";
+import { HoverCard } from "@/features/sales/HoverCard";
+import { Tag } from "@/features/sales/InfoCard";
 import type { SalesOrderLine } from "../salesOrderTypes";
 import { deliveredOf, lineLimit, productNameOf, type EntryMode } from "./entryRules";
 import { fetchProductDetails, type ProductDetails } from "./entryRequests";

@@ -1,6 +1,6 @@
 import { act, screen } from "@testing-library/react";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
-import { registerSourcingModal } from "@/shared/sales/sourcingModalRegistry";
+import { registerSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import { runOrderMenuEntry } from "../orderMenuActions";
 
 describe("opening the entry form from the order's menu", () => {

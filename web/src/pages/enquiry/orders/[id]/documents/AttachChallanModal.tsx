@@ -2,7 +2,7 @@ import { useCallback, useEffect, useState } from "react";
 import type { ModalResolve } from "@/core/modals";
 import { formatDate } from "@/shared/format";
 import { Button, CloseFooter, showToast } from "@/shared/kit";
-import { openRegisteredModal } from "@/shared/sales/sourcingModalRegistry";
+import { openRegisteredModal } from "@/features/sales/sourcingModalRegistry";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
 import { fetchAttachableDeliveryNotes, type LinkedDeliveryNote } from "./deliveryHistoryRequests";
 import { productNamesText } from "./deliveryTexts";

@@ -1,7 +1,7 @@
 import type { ModalResolve } from "@/core/modals";
 import { CloseFooter, PageTabs } from "@/shared/kit";
 import { hasPermission, usePerm } from "@/shared/permissions";
-import { openRegisteredModal } from "@/shared/sales/sourcingModalRegistry";
+import { openRegisteredModal } from "@/features/sales/sourcingModalRegistry";
 import { DeliveryEntriesTable } from "./DeliveryEntriesTable";
 import { LinkedDeliveryNotesTable } from "./LinkedDeliveryNotesTable";
 import { useDeliveryHistory, type HistoryTab } from "./useDeliveryHistory";

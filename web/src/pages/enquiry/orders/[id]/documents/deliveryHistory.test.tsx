@@ -2,7 +2,7 @@ import { fireEvent, render, screen, waitFor, within } from "@testing-library/rea
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { setCurrentUser } from "@/core/session";
 import { serveByPath, type RequestBody } from "@/core/service/serveByPath.testing";
-import { registerSourcingModal } from "@/shared/sales/sourcingModalRegistry";
+import { registerSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import { DeliveryHistoryModal } from "./DeliveryHistoryModal";
 import { AttachChallanModal } from "./AttachChallanModal";
 import { deliveryFromText, productNamesText } from "./deliveryTexts";

@@ -1,5 +1,5 @@
-import { onDemand } from "@/shared/sales/onDemandModal";
-import { registerSourcingModal } from "@/shared/sales/sourcingModalRegistry";
+import { onDemand } from "@/features/sales/onDemandModal";
+import { registerSourcingModal } from "@/features/sales/sourcingModalRegistry";
 
 /** Puts the sales order's document, note and delivery-history modals where the order page opens them by name. */
 export function registerOrderDocumentModals(): void {

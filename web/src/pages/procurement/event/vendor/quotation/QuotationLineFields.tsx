@@ -1,5 +1,5 @@
 import { fieldBoxClass, Labelled } from "@/shared/forms";
-import { formatQuotationAmount, lineTotal, netRate } from "@/shared/sourcing";
+import { formatQuotationAmount, lineTotal, netRate } from "@/features/sourcing";
 import { gstSlabOptions } from "@/features/masterRecords";
 import { mergeClassNames } from "@/core/theme";
 import { typedRate } from "./buildStaffQuotation";

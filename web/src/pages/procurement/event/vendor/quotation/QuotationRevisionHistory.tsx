@@ -3,8 +3,8 @@ import { useState, type ReactNode } from "react";
 import { mergeClassNames } from "@/core/theme";
 import { formatDateLong, formatNumber, MISSING } from "@/shared/format";
 import { SafeHtml } from "@/shared/kit";
-import { StatusChip } from "@/shared/sourcing";
-import { formatLifecycleTime } from "@/shared/sourcing/LifecycleHistoryModal";
+import { StatusChip } from "@/features/sourcing";
+import { formatLifecycleTime } from "@/features/sourcing/LifecycleHistoryModal";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
 import { quotationVersions, versionCountText, type QuotationVersion, type QuotationVersionSource } from "./revisionVersions";
 

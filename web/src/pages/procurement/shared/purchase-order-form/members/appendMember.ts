@@ -1,4 +1,4 @@
-import { peekNextPoNumber } from "@/shared/purchaseOrders";
+import { peekNextPoNumber } from "@/features/purchaseOrders";
 import { appendedEntry, PURCHASE_ORDER_LIST, purchaseOrderViewPath, type EntryMember } from "../entryMember";
 import { quotedEntryLines } from "../entryLines";
 import { fetchPurchaseOrder, fetchVendorQuotation } from "../entryRequests";

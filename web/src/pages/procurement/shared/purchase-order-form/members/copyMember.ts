@@ -1,4 +1,4 @@
-import { peekNextPoNumber } from "@/shared/purchaseOrders";
+import { peekNextPoNumber } from "@/features/purchaseOrders";
 import { newOrderSave, storedHeader, type EntryMember } from "../entryMember";
 import { copiedEntryLine } from "../entryLines";
 import { fetchOrderToCopy } from "../entryRequests";

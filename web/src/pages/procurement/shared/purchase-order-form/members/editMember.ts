@@ -1,4 +1,4 @@
-import { peekNextPoNumber } from "@/shared/purchaseOrders";
+import { peekNextPoNumber } from "@/features/purchaseOrders";
 import { purchaseOrderViewPath, storedHeader, type EntryMember } from "../entryMember";
 import { storedEntryLine } from "../entryLines";
 import { fetchPurchaseOrder } from "../entryRequests";

@@ -1,7 +1,7 @@
 import type { PurchaseOrderRead } from "@vornhal/model/records";
 import type { ServiceResult } from "@/core/service";
 import { readCodeDetails } from "@/shared/productLines";
-import { peekNextPoNumber } from "@/shared/purchaseOrders";
+import { peekNextPoNumber } from "@/features/purchaseOrders";
 import { appendedEntry, PURCHASE_ORDER_LIST, purchaseOrderViewPath, type EntryMember, type LoadOutcome } from "../entryMember";
 import { matchedEntryLines } from "../entryLines";
 import { fetchPurchaseOrder, fetchSupplierMatch } from "../entryRequests";

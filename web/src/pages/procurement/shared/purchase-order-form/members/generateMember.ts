@@ -1,4 +1,4 @@
-import { peekNextPoNumber } from "@/shared/purchaseOrders";
+import { peekNextPoNumber } from "@/features/purchaseOrders";
 import { newOrderSave, type EntryMember } from "../entryMember";
 import { quotedEntryLines } from "../entryLines";
 import { fetchVendorQuotation } from "../entryRequests";

@@ -1,0 +1,2 @@
+export { PurchaseOrderHeaderPanel, type PurchaseOrderHeaderPanelProps } from "./PurchaseOrderHeaderPanel";
+export { PurchaseOrderLinePanel, type PurchaseOrderLinePanelHandle, type PurchaseOrderLinePanelProps } from "./PurchaseOrderLinePanel";
