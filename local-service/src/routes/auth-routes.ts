@@ -1,4 +1,3 @@
-import { browserLoginRequestSchema, desktopLoginRequestSchema } from "@vornhal/model/auth";
 import { socketCloseCodes } from "@vornhal/model/socket";
 import { decoyHash, verifyPassword } from "../auth/passwords.ts";
 import { clearedSessionCookie, readCookie, sessionCookie, sessionCookieName } from "../http/cookies.ts";
@@ -7,6 +6,7 @@ import { publicRoute, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { findFirmByUsername, findUser } from "../users/user-records.ts";
+import { browserSignInRequest, desktopSignInRequest, signOutRequest } from "@vornhal/model/requests";
 
 interface Credentials {
   firmUsername: string;
@@ -48,21 +48,21 @@ async function signIn(ctx: ServiceContext, credentials: Credentials, deviceClass
 export function authRoutes(ctx: ServiceContext): Route[] {
   return [
     publicRoute({
-      path: "/api/auth/login",
+      request: browserSignInRequest,
       access: { kind: "public" },
       handle: ({ req, body }) => {
-        const request = parseBody(browserLoginRequestSchema, body);
+        const request = parseBody(browserSignInRequest.body, body);
         return signIn(ctx, request, request.deviceClass, req.socket.remoteAddress ?? "");
       },
     }),
     publicRoute({
-      path: "/api/auth/app-login",
+      request: desktopSignInRequest,
       access: { kind: "public" },
-      handle: ({ req, body }) => signIn(ctx, parseBody(desktopLoginRequestSchema, body), "pc", req.socket.remoteAddress ?? ""),
+      handle: ({ req, body }) => signIn(ctx, parseBody(desktopSignInRequest.body, body), "pc", req.socket.remoteAddress ?? ""),
     }),
     publicRoute({
       // Sign-out always succeeds and always clears the cookie, so a stale window can leave cleanly.
-      path: "/api/v1/auth/logout",
+      request: signOutRequest,
       access: { kind: "public" },
       handle: ({ req }) => {
         const token = req.headers.sessiontoken;

@@ -5,6 +5,12 @@ import { signedInRoute, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { newObjectId } from "../store/object-id.ts";
+import {
+  markNotificationsReadRequest,
+  notificationListRequest,
+  notificationPrefsRequest,
+  unreadNotificationCountRequest,
+} from "@vornhal/model/requests";
 
 export const notificationEvent = "notification";
 /** The most notifications the stand-in keeps per user; older ones are dropped. */
@@ -59,11 +65,9 @@ export function deliverNotification(ctx: ServiceContext, userId: string, input: 
   return item;
 }
 
-const listSchema = z.object({ limit: z.number().int().min(1).max(100).default(25), skip: z.number().int().min(0).default(0) });
-const idsSchema = z.object({ ids: z.array(z.string().max(24)).max(500).default([]) });
 
 /**
- * "/api/v1/notifications/…": the signed-in user's own notifications. Changes made here
+ * The signed-in user's own notifications. Changes made here
  * are pushed to the user's socket as state messages, as a change on another device would be.
  */
 export function notificationRoutes(ctx: ServiceContext): Route[] {
@@ -71,21 +75,21 @@ export function notificationRoutes(ctx: ServiceContext): Route[] {
   const unread = (userId: string) => inboxOf(ctx, userId).filter((item) => !item.read).length;
   return [
     signedInRoute({
-      path: "/api/v1/notifications/unread-count",
+      request: unreadNotificationCountRequest,
       access: session,
       handle: ({ session: s }) => ok({ count: unread(s!.userId) }),
     }),
     signedInRoute({
-      path: "/api/v1/notifications/list",
+      request: notificationListRequest,
       access: session,
       handle: ({ session: s, body }) => {
-        const { limit, skip } = parseBody(listSchema, body);
+        const { limit, skip } = parseBody(notificationListRequest.body, body);
         const inbox = inboxOf(ctx, s!.userId);
         return ok({ items: inbox.slice(skip, skip + limit), hasMore: skip + limit < inbox.length });
       },
     }),
     signedInRoute({
-      path: "/api/v1/notifications/prefs/get",
+      request: notificationPrefsRequest,
       access: session,
       handle: () =>
         ok({
@@ -94,10 +98,10 @@ export function notificationRoutes(ctx: ServiceContext): Route[] {
         }),
     }),
     signedInRoute({
-      path: "/api/v1/notifications/mark-read",
+      request: markNotificationsReadRequest,
       access: session,
       handle: ({ session: s, body }) => {
-        const { ids } = parseBody(idsSchema, body);
+        const { ids } = parseBody(markNotificationsReadRequest.body, body);
         const wanted = new Set(ids);
         const seenAt = new Date().toISOString();
         for (const item of inboxOf(ctx, s!.userId)) {

@@ -1,9 +1,4 @@
-import {
-  firmSetupRequestSchema,
-  identityDocumentTypes,
-  passwordChangeRequestSchema,
-  profileSetupRequestSchema,
-} from "@vornhal/model/auth";
+import { identityDocumentTypes } from "@vornhal/model/auth";
 import { hashPassword, verifyPassword } from "../auth/passwords.ts";
 import { ApiError } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
@@ -15,13 +10,21 @@ import { sniffFileType } from "../util/sniff-file-type.ts";
 import { releaseFiles } from "../files/file-references.ts";
 import { keepUploads } from "../files/file-store.ts";
 import { uploaderOf } from "./sales/enquiry-documents.ts";
+import {
+  aadharUploadRequest,
+  firmSetupRequest,
+  panUploadRequest,
+  profileSetupRequest,
+  temporaryPasswordChangeRequest,
+  type ServiceRequest,
+} from "@vornhal/model/requests";
 
 const duringFirstLogin = { kind: "session", duringFirstLogin: true } as const;
 
 /** Stores one identity document (field `file`) and links it to the signed-in user. */
-function identityUpload(ctx: ServiceContext, path: string, userField: "aadharDocument" | "panDocument"): Route {
+function identityUpload(ctx: ServiceContext, request: ServiceRequest, userField: "aadharDocument" | "panDocument"): Route {
   return signedInRoute({
-    path,
+    request,
     access: duringFirstLogin,
     body: "multipart",
     handle: ({ form, session, user }: SignedInRequest) => {
@@ -47,10 +50,10 @@ function identityUpload(ctx: ServiceContext, path: string, userField: "aadharDoc
 export function onboardingRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/firms/setup",
+      request: firmSetupRequest,
       access: { ...duringFirstLogin, permissions: ["admin.isAdmin"] },
       handle: ({ body, session }) => {
-        const request = parseBody(firmSetupRequestSchema, body);
+        const request = parseBody(firmSetupRequest.body, body);
         const firm = ctx.store.update(firmKind, session.firmId, {
           name: request.name,
           email: request.email,
@@ -59,13 +62,13 @@ export function onboardingRoutes(ctx: ServiceContext): Route[] {
         return ok(firm ? firmProfile(firm) : null, "Company details saved");
       },
     }),
-    identityUpload(ctx, "/api/v1/users/aadhar-upload", "aadharDocument"),
-    identityUpload(ctx, "/api/v1/users/pan-upload", "panDocument"),
+    identityUpload(ctx, aadharUploadRequest, "aadharDocument"),
+    identityUpload(ctx, panUploadRequest, "panDocument"),
     signedInRoute({
-      path: "/api/v1/users/setup-profile",
+      request: profileSetupRequest,
       access: duringFirstLogin,
       handle: ({ body, user }) => {
-        const request = parseBody(profileSetupRequestSchema, body);
+        const request = parseBody(profileSetupRequest.body, body);
         if (!user.aadharDocument) throw new ApiError(400, "DOCUMENT_REQUIRED", "Aadhar document (image or PDF) is required");
         if (!user.panDocument) throw new ApiError(400, "DOCUMENT_REQUIRED", "PAN document (image or PDF) is required");
         const patch: Record<string, unknown> = {
@@ -86,10 +89,10 @@ export function onboardingRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/users/change-password",
+      request: temporaryPasswordChangeRequest,
       access: duringFirstLogin,
       handle: async ({ body, user }) => {
-        const request = parseBody(passwordChangeRequestSchema, body);
+        const request = parseBody(temporaryPasswordChangeRequest.body, body);
         if (!(await verifyPassword(request.currentPassword, String(user.passwordHash ?? "")))) {
           throw new ApiError(400, "INVALID_PASSWORD", "Current password is incorrect");
         }

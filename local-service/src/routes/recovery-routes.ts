@@ -1,10 +1,4 @@
-import {
-  passwordCodeRequestSchema,
-  passwordCodeVerifyRequestSchema,
-  passwordResetRequestSchema,
-  recoveryErrorCodes,
-  usernameRecoveryRequestSchema,
-} from "@vornhal/model/auth";
+import { recoveryErrorCodes } from "@vornhal/model/auth";
 import { socketCloseCodes } from "@vornhal/model/socket";
 import { hashPassword } from "../auth/passwords.ts";
 import type { CodeCheck } from "../auth/recovery-codes.ts";
@@ -14,6 +8,7 @@ import { publicRoute, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { findFirmByUsername, findUser, firmKind, userKind } from "../users/user-records.ts";
+import { passwordCodeRequest, passwordCodeVerifyRequest, passwordResetRequest, usernameReminderRequest } from "@vornhal/model/requests";
 
 function lookUp(ctx: ServiceContext, firmUsername: string, username: string) {
   const firm = findFirmByUsername(ctx.store, firmUsername);
@@ -38,10 +33,10 @@ function refuseCode(check: Exclude<CodeCheck, "ok">): never {
 export function recoveryRoutes(ctx: ServiceContext): Route[] {
   return [
     publicRoute({
-      path: "/api/auth/forgot-password/request",
+      request: passwordCodeRequest,
       access: { kind: "public" },
       handle: ({ body }) => {
-        const request = parseBody(passwordCodeRequestSchema, body);
+        const request = parseBody(passwordCodeRequest.body, body);
         const user = lookUp(ctx, request.companyUsername, request.username);
         const email = typeof user?.email === "string" ? user.email : "";
         if (user && email) {
@@ -61,10 +56,10 @@ export function recoveryRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     publicRoute({
-      path: "/api/auth/forgot-password/verify-otp",
+      request: passwordCodeVerifyRequest,
       access: { kind: "public" },
       handle: ({ body }) => {
-        const request = parseBody(passwordCodeVerifyRequestSchema, body);
+        const request = parseBody(passwordCodeVerifyRequest.body, body);
         const user = lookUp(ctx, request.companyUsername, request.username);
         if (!user) refuseCode("expired");
         const check = ctx.recoveryCodes.check(user._id, request.otp);
@@ -73,10 +68,10 @@ export function recoveryRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     publicRoute({
-      path: "/api/auth/forgot-password/reset",
+      request: passwordResetRequest,
       access: { kind: "public" },
       handle: async ({ body }) => {
-        const request = parseBody(passwordResetRequestSchema, body);
+        const request = parseBody(passwordResetRequest.body, body);
         const user = lookUp(ctx, request.companyusername, request.username);
         if (!user) refuseCode("expired");
         const check = ctx.recoveryCodes.check(user._id, request.otp);
@@ -92,10 +87,10 @@ export function recoveryRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     publicRoute({
-      path: "/api/auth/forgot-username/request",
+      request: usernameReminderRequest,
       access: { kind: "public" },
       handle: ({ body }) => {
-        const { email } = parseBody(usernameRecoveryRequestSchema, body);
+        const { email } = parseBody(usernameReminderRequest.body, body);
         const wanted = email.toLowerCase();
         const matches = ctx.store.findAll(userKind, (user) => String(user.email ?? "").toLowerCase() === wanted);
         for (const user of matches) {

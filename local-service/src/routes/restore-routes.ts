@@ -1,5 +1,5 @@
 import { randomBytes } from "node:crypto";
-import { z } from "zod";
+import { restoreTokenCheckRequest, restoreUploadRequest } from "@vornhal/model/requests";
 import { ApiError } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
 import { publicRoute, type RequestHead, type Route } from "../http/router.ts";
@@ -48,23 +48,23 @@ const tokenQuery = (query: RequestHead["query"]) => (typeof query.token === "str
 const isGzip = (bytes: Uint8Array) => bytes.length >= 2 && bytes[0] === 0x1f && bytes[1] === 0x8b;
 
 /**
- * "/api/firm-backup/…": the restore page checks its link's token and uploads the archive
+ * The restore page checks its link's token and uploads the archive
  * (field `archive`), authenticated by the token alone. The stand-in checks the archive is
  * gzip data, uses up the token and signs the firm's users out; it does not unpack archives.
  */
 export function restoreRoutes(ctx: ServiceContext): Route[] {
   return [
     publicRoute({
-      path: "/api/firm-backup/verify-token",
+      request: restoreTokenCheckRequest,
       access: { kind: "public" },
       handle: ({ body }) => {
-        const { token } = parseBody(z.object({ token: z.string().max(200) }), body);
+        const { token } = parseBody(restoreTokenCheckRequest.body, body);
         const { firm } = checkToken(ctx, token);
         return ok({ firmName: firm.name ?? "", firmUsername: firm.username });
       },
     }),
     publicRoute({
-      path: "/api/firm-backup/restore",
+      request: restoreUploadRequest,
       access: { kind: "public" },
       body: "multipart",
       // The link's token decides before a byte of the archive is read.

@@ -100,14 +100,6 @@ export const passwordCodeRequestSchema = z.object({
 });
 export type PasswordCodeRequest = z.infer<typeof passwordCodeRequestSchema>;
 
-/** Reply of "/api/auth/forgot-password/request": the masked address sits at the top level. */
-export const passwordCodeReplySchema = z.object({
-  success: z.boolean(),
-  message: z.string().default(""),
-  maskedEmail: z.string().default(""),
-});
-export type PasswordCodeReply = z.infer<typeof passwordCodeReplySchema>;
-
 /** Body of "/api/auth/forgot-password/verify-otp". */
 export const passwordCodeVerifyRequestSchema = z.object({
   companyUsername: requiredText(companyAndUserMessage),

@@ -4,3 +4,6 @@
  */
 export * from "./serviceRequest";
 export * from "./platform";
+export * from "./session";
+export * from "./notifications";
+export * from "./restore";

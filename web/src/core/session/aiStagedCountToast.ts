@@ -1,5 +1,6 @@
 import { toast } from "@heroui/react";
-import { apiClient } from "../service/apiClient";
+import { aiStagedCountsRequest } from "@vornhal/model/requests";
+import { sendRequest } from "../service/sendRequest";
 
 export function stagedCountMessage(total: number): string {
   return `${total}${total === 1 ? " email" : " emails"} processed by AI — review them in the AI inbox.`;
@@ -7,11 +8,7 @@ export function stagedCountMessage(total: number): string {
 
 /** Tells the reviewer how many mails the assistant has staged; silent on failure or none. */
 export async function announceAiStagedCount(): Promise<void> {
-  try {
-    const response = await apiClient.post<{ data?: { total?: unknown } }>("/api/v1/ai/staged/counts", {});
-    const total = response.data?.data?.total;
-    if (typeof total === "number" && total > 0) toast(stagedCountMessage(total));
-  } catch {
-    // the count is a hint; nothing to report
-  }
+  // The count is a hint: a failure has nothing to report.
+  const reply = await sendRequest(aiStagedCountsRequest, {});
+  if (reply.ok && reply.data.total > 0) toast(stagedCountMessage(reply.data.total));
 }

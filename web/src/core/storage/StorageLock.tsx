@@ -1,15 +1,11 @@
 import type { ReactNode } from "react";
-import { apiClient } from "../service/apiClient";
+import { signOutQuietly } from "../session/signOut";
 import { useCurrentUser } from "../session/currentUserStore";
 import { formatBytes, formatStoragePercent } from "./formatBytes";
 import { useStorageUsage, type StorageUsage } from "./storageUsageStore";
 
 async function logOutAndRestart(): Promise<void> {
-  try {
-    await apiClient.post("/api/v1/auth/logout", {});
-  } catch {
-    // leaving anyway
-  }
+  await signOutQuietly();
   window.location.assign("/");
 }
 

@@ -41,7 +41,7 @@ beforeEach(() => {
   vi.useFakeTimers({ shouldAdvanceTime: true });
   FakeSocket.created = [];
   vi.stubGlobal("WebSocket", FakeSocket);
-  const scripted = scriptedAdapter(() => ({ status: 200, data: { success: true } }));
+  const scripted = scriptedAdapter(() => ({ status: 200, data: { success: true, data: null } }));
   apiClient.defaults.adapter = scripted.adapter;
   requests = scripted.requests;
   sessionTokenStore.getState().clearToken();

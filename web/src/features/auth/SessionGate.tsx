@@ -4,7 +4,6 @@ import { OnboardingCard } from "./onboarding/OnboardingCard";
 import { SignInScreen } from "./SignInScreen";
 import { globalLoader } from "@/core/loader/globalLoader";
 import { serviceSocketUrl } from "@/core/service/apiBase";
-import { apiClient } from "@/core/service/apiClient";
 import { CLIENT_VERSION } from "@/core/service/clientVersion";
 import { forceUpdate } from "@/core/service/forceUpdate";
 import { sessionTokenStore } from "@/core/service/sessionTokenStore";
@@ -12,19 +11,12 @@ import { StorageLock } from "@/core/storage/StorageLock";
 import { ActiveInAnotherWindowCard, LoggedInElsewhereCard, UnreadableSessionCard } from "@/core/session/SessionCards";
 import { SessionConnection, sessionSocketUrl } from "@/core/session/sessionConnection";
 import { runGateMountHooks, runSocketClosedHooks } from "@/core/session/sessionHooks";
+import { signOutQuietly } from "@/core/session/signOut";
 import { startSession, startSessionRequests } from "@/core/session/startSession";
 import type { InitMessagePayload } from "@vornhal/model/socket";
 
 type GateView = "sign-in" | "onboarding" | "application" | "none";
 type GateCard = "replaced" | "elsewhere" | "unreadable" | null;
-
-async function logOutQuietly(): Promise<void> {
-  try {
-    await apiClient.post("/api/v1/auth/logout", {});
-  } catch {
-    // the session is over either way
-  }
-}
 
 /** Keeps only the sign-in screen's own query (`page`) when the gate sends a signed-out user to "/". */
 function signInSearch(): string {
@@ -53,7 +45,7 @@ export function SessionGate({ children }: { children?: ReactNode }) {
     globalLoader.show();
     const connection = new SessionConnection(sessionSocketUrl(serviceSocketUrl, CLIENT_VERSION), {
       onOperatorSession: () => {
-        void logOutQuietly().then(() => window.location.reload());
+        void signOutQuietly().then(() => window.location.reload());
       },
       onInitMessage: (payload) => {
         setCard(null);
@@ -82,7 +74,7 @@ export function SessionGate({ children }: { children?: ReactNode }) {
           case "signed-out":
             if (initialised) {
               globalLoader.hide();
-              void logOutQuietly().then(() => window.location.replace("/login"));
+              void signOutQuietly().then(() => window.location.replace("/login"));
             } else {
               navigateRef.current({ pathname: "/", search: signInSearch() }, { replace: true });
               setView("sign-in");
@@ -93,7 +85,7 @@ export function SessionGate({ children }: { children?: ReactNode }) {
             setCard("elsewhere");
             setView((current) => (current === "sign-in" ? current : "none"));
             sessionTokenStore.getState().clearToken();
-            void logOutQuietly();
+            void signOutQuietly();
             return;
           default:
             return;

@@ -1,27 +1,14 @@
-import type {
-  PasswordCodeRequest,
-  PasswordCodeVerifyRequest,
-  PasswordResetRequest,
-  UsernameRecoveryRequest,
-} from "@vornhal/model/auth";
-import { apiClient } from "@/core/service/apiClient";
-import { callService, type ServiceResult } from "@/core/service/serviceReply";
+import { passwordCodeRequest, passwordCodeVerifyRequest, passwordResetRequest, usernameReminderRequest } from "@vornhal/model/requests";
+import { sendRequest, type RequestResult } from "@/core/service/sendRequest";
 
 export const GENERIC_FAILURE = "Something went wrong. Please try again.";
 
-export function requestRecoveryCode(companyUsername: string, username: string): Promise<ServiceResult<unknown>> {
-  return callService(apiClient.post("/api/auth/forgot-password/request", { companyUsername, username } satisfies PasswordCodeRequest), GENERIC_FAILURE);
+export function requestRecoveryCode(companyUsername: string, username: string): Promise<RequestResult<typeof passwordCodeRequest>> {
+  return sendRequest(passwordCodeRequest, { companyUsername, username }, { fallback: GENERIC_FAILURE });
 }
 
-export function verifyRecoveryCode(companyUsername: string, username: string, otp: string): Promise<ServiceResult<unknown>> {
-  return callService(
-    apiClient.post("/api/auth/forgot-password/verify-otp", {
-      companyUsername,
-      username,
-      otp,
-    } satisfies PasswordCodeVerifyRequest),
-    "Incorrect code.",
-  );
+export function verifyRecoveryCode(companyUsername: string, username: string, otp: string): Promise<RequestResult<typeof passwordCodeVerifyRequest>> {
+  return sendRequest(passwordCodeVerifyRequest, { companyUsername, username, otp }, { fallback: "Incorrect code." });
 }
 
 export function resetPassword(
@@ -29,18 +16,14 @@ export function resetPassword(
   username: string,
   otp: string,
   newPassword: string,
-): Promise<ServiceResult<unknown>> {
-  return callService(
-    apiClient.post("/api/auth/forgot-password/reset", {
-      otp,
-      newpassword: newPassword,
-      companyusername: companyUsername,
-      username,
-    } satisfies PasswordResetRequest),
-    "Couldn't reset the password.",
+): Promise<RequestResult<typeof passwordResetRequest>> {
+  return sendRequest(
+    passwordResetRequest,
+    { otp, newpassword: newPassword, companyusername: companyUsername, username },
+    { fallback: "Couldn't reset the password." },
   );
 }
 
-export function requestUsernameReminder(email: string): Promise<ServiceResult<unknown>> {
-  return callService(apiClient.post("/api/auth/forgot-username/request", { email } satisfies UsernameRecoveryRequest), GENERIC_FAILURE);
+export function requestUsernameReminder(email: string): Promise<RequestResult<typeof usernameReminderRequest>> {
+  return sendRequest(usernameReminderRequest, { email }, { fallback: GENERIC_FAILURE });
 }

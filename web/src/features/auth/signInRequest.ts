@@ -1,12 +1,14 @@
-import type { BrowserLoginRequest, DesktopLoginRequest, SignInCredentials } from "@vornhal/model/auth";
+import type { SignInCredentials } from "@vornhal/model/auth";
+import { browserSignInRequest, desktopSignInRequest } from "@vornhal/model/requests";
 import { isDesktopShell } from "@/core/desktop/isDesktopShell";
-import { apiClient } from "@/core/service/apiClient";
-import { readServiceError } from "@/core/service/serviceReply";
+import { sendRequest } from "@/core/service/sendRequest";
 import { getClientIdentity } from "./getClientIdentity";
 
 export type SignInFields = { companyUsername: string; username: string; password: string };
 
 export type SignInOutcome = { ok: true } | { ok: false; message: string };
+
+const SIGN_IN_FAILED = "Login failed";
 
 /** The form's fields under the names the service reads, sent as typed. */
 export function signInCredentials(fields: SignInFields): SignInCredentials {
@@ -19,18 +21,12 @@ export function signInCredentials(fields: SignInFields): SignInCredentials {
  */
 export async function requestSignIn(fields: SignInFields, desktop: boolean = isDesktopShell): Promise<SignInOutcome> {
   const credentials = signInCredentials(fields);
-  const request = desktop
-    ? apiClient.post("/api/auth/app-login", {
-        ...credentials,
-        clientIdentity: await getClientIdentity(desktop),
-      } satisfies DesktopLoginRequest)
-    : apiClient.post("/api/auth/login", { ...credentials, deviceClass: "pc" } satisfies BrowserLoginRequest);
-  try {
-    const response = await request;
-    const body = (response.data ?? {}) as { success?: unknown; message?: unknown };
-    if (body.success === true) return { ok: true };
-    return { ok: false, message: `Login failed: ${typeof body.message === "string" ? body.message : ""}` };
-  } catch (error) {
-    return { ok: false, message: readServiceError(error, "Login failed").message };
-  }
+  const options = { fallback: "", transportFallback: SIGN_IN_FAILED };
+  const result = desktop
+    ? await sendRequest(desktopSignInRequest, { ...credentials, clientIdentity: await getClientIdentity(desktop) }, options)
+    : await sendRequest(browserSignInRequest, { ...credentials, deviceClass: "pc" }, options);
+  if (result.ok) return { ok: true };
+  // A refusal in the reply names what was wrong after the prefix; an error reply or no reply speaks for itself.
+  const refusedInReply = result.status === undefined && result.message !== SIGN_IN_FAILED;
+  return { ok: false, message: refusedInReply ? `${SIGN_IN_FAILED}: ${result.message}` : result.message };
 }

@@ -96,8 +96,8 @@ describe("password recovery", () => {
   it("returns to the first page with the service's message when the code expired before the reset", async () => {
     let call = 0;
     const replies: ScriptedReply[] = [
-      { status: 200, data: { success: true, maskedEmail: "" } },
-      { status: 200, data: { success: true } },
+      { status: 200, data: { success: true, maskedEmail: "", data: null } },
+      { status: 200, data: { success: true, data: null } },
       { status: 400, data: { message: "This code has expired. Please request a new one.", code: "OTP_EXPIRED" } },
     ];
     renderAt("?page=forgot-password", () => replies[call++]!);

@@ -50,8 +50,7 @@ export function usePasswordRecovery(goTo: (page: SignInPage) => void) {
       setError(result.message);
       return;
     }
-    const masked = result.body.maskedEmail;
-    setMaskedEmail(typeof masked === "string" ? masked : "");
+    setMaskedEmail(result.extras.maskedEmail);
     countdown.restart();
     if (isResend) {
       setSlots(emptyOtpSlots());

@@ -1,5 +1,5 @@
-import { versionedApiClient } from "@/core/service/apiClient";
-import { callService } from "@/core/service/serviceReply";
+import { restoreTokenCheckRequest, restoreUploadRequest } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service/sendRequest";
 import { uploadWithProgress } from "@/core/service/uploadWithProgress";
 import { INVALID_LINK_TEXT, RESTORE_NOT_DONE_TEXT, UPLOAD_FAILED_TEXT, restoreCodeText } from "./restoreTexts";
 
@@ -9,9 +9,9 @@ export type TokenCheck = { ok: true; firm: FirmInfo } | { ok: false; text: strin
 
 /** Asks the service whether a restore token is good and which firm it restores. */
 export async function verifyRestoreToken(token: string): Promise<TokenCheck> {
-  const result = await callService<FirmInfo>(versionedApiClient.post("/api/firm-backup/verify-token", { token }));
-  if (result.ok && result.body.success === true && result.data && typeof result.data === "object") return { ok: true, firm: result.data };
-  return { ok: false, text: restoreCodeText(result.ok ? result.body.code : result.code) ?? INVALID_LINK_TEXT };
+  const result = await sendRequest(restoreTokenCheckRequest, { token });
+  if (result.ok) return { ok: true, firm: result.data };
+  return { ok: false, text: restoreCodeText(result.code) ?? INVALID_LINK_TEXT };
 }
 
 export type UploadOutcome = { ok: true } | { ok: false; text: string };
@@ -33,7 +33,7 @@ export async function uploadRestoreArchive(
   let reply;
   try {
     reply = await uploadWithProgress({
-      url: "/api/firm-backup/restore?token=" + encodeURIComponent(token),
+      url: `${restoreUploadRequest.path}?token=${encodeURIComponent(token)}`,
       file,
       fieldName: "archive",
       onProgress,

@@ -1,28 +1,31 @@
-import type { FirmSetupRequest, PasswordChangeRequest, ProfileSetupRequest } from "@vornhal/model/auth";
-import { apiClient } from "@/core/service/apiClient";
-import { NETWORK_ERROR_TEXT, readServiceBody, readServiceError } from "@/core/service/serviceReply";
+import type { ProfileSetupRequest } from "@vornhal/model/auth";
+import {
+  aadharUploadRequest,
+  firmSetupRequest,
+  panUploadRequest,
+  profileSetupRequest,
+  temporaryPasswordChangeRequest,
+} from "@vornhal/model/requests";
+import { sendRequest, sendRequestForm } from "@/core/service/sendRequest";
+import { NETWORK_ERROR_TEXT } from "@/core/service/serviceReply";
 import type { FirmDetailsForm, PasswordForm, PersonalDetailsForm } from "./onboardingForms";
 
 export type StepOutcome = { ok: true } | { ok: false; message: string };
 
-/**
- * A refusal (`success` false) shows the service's message or the step's own text;
- * any other failure the reply's message or `failureFallback`.
- */
-async function post(path: string, body: unknown, refusedFallback: string, failureFallback = NETWORK_ERROR_TEXT): Promise<StepOutcome> {
-  try {
-    const response = await apiClient.post(path, body);
-    const reply = readServiceBody(response.data, refusedFallback);
-    return reply.ok ? { ok: true } : { ok: false, message: reply.message };
-  } catch (error) {
-    return { ok: false, message: readServiceError(error, failureFallback).message };
-  }
+/** A step's outcome: a failure shows the service's message, else the step's own text. */
+async function outcomeOf(sent: Promise<{ ok: true } | { ok: false; message: string }>): Promise<StepOutcome> {
+  const result = await sent;
+  return result.ok ? { ok: true } : { ok: false, message: result.message };
 }
 
+/** A refusal without a message shows the step's text; a failed request the network text. */
+const stepTexts = (refusedFallback: string) => ({ fallback: refusedFallback, transportFallback: NETWORK_ERROR_TEXT });
+
 export function saveFirmDetails(form: FirmDetailsForm): Promise<StepOutcome> {
-  return post(
-    "/api/v1/firms/setup",
-    {
+  return outcomeOf(
+    sendRequest(
+      firmSetupRequest,
+      {
       name: form.name.trim(),
       email: form.email.trim(),
       address: {
@@ -33,15 +36,14 @@ export function saveFirmDetails(form: FirmDetailsForm): Promise<StepOutcome> {
         country: "India",
         pincode: form.pincode,
       },
-    } satisfies FirmSetupRequest,
-    "Failed to save details",
+    },
+      stepTexts("Failed to save details"),
+    ),
   );
 }
 
-function uploadDocument(path: string, file: File, fallback: string): Promise<StepOutcome> {
-  const form = new FormData();
-  form.append("file", file, file.name);
-  return post(path, form, fallback, fallback);
+function uploadDocument(request: typeof aadharUploadRequest, file: File, fallback: string): Promise<StepOutcome> {
+  return outcomeOf(sendRequestForm(request, {}, { files: [file], fileField: "file", fallback }));
 }
 
 export function profileSetupBody(form: PersonalDetailsForm, currentUsername: string): ProfileSetupRequest {
@@ -57,13 +59,13 @@ export function profileSetupBody(form: PersonalDetailsForm, currentUsername: str
 
 /** Uploads both identity documents, then saves the profile; stops at the first failure. */
 export async function savePersonalDetails(form: PersonalDetailsForm, currentUsername: string): Promise<StepOutcome> {
-  const aadhar = await uploadDocument("/api/v1/users/aadhar-upload", form.aadharDocument!, "Aadhar upload failed");
+  const aadhar = await uploadDocument(aadharUploadRequest, form.aadharDocument!, "Aadhar upload failed");
   if (!aadhar.ok) return aadhar;
-  const pan = await uploadDocument("/api/v1/users/pan-upload", form.panDocument!, "PAN upload failed");
+  const pan = await uploadDocument(panUploadRequest, form.panDocument!, "PAN upload failed");
   if (!pan.ok) return pan;
-  return post("/api/v1/users/setup-profile", profileSetupBody(form, currentUsername), "Failed to save details");
+  return outcomeOf(sendRequest(profileSetupRequest, profileSetupBody(form, currentUsername), stepTexts("Failed to save details")));
 }
 
 export function changeTemporaryPassword(form: PasswordForm): Promise<StepOutcome> {
-  return post("/api/v1/users/change-password", { ...form } satisfies PasswordChangeRequest, "Failed to change password");
+  return outcomeOf(sendRequest(temporaryPasswordChangeRequest, { ...form }, stepTexts("Failed to change password")));
 }
