@@ -1,5 +1,5 @@
 import { AxiosError, AxiosHeaders, type AxiosResponse, type InternalAxiosRequestConfig } from "axios";
-import { callService, requireServiceData, ServiceError } from "./serviceReply";
+import { callService, readServiceError, requireServiceData, ServiceError } from "./serviceReply";
 
 const config = { headers: new AxiosHeaders() } as InternalAxiosRequestConfig;
 const reply = (status: number, data: unknown): AxiosResponse => ({ status, statusText: "", data, headers: {}, config });
@@ -39,5 +39,16 @@ describe("reading service replies", () => {
     const thrown = await requireServiceData(errorReply(400, { message: "Cascade needed", code: "CASCADE_REQUIRED" })).catch((e: unknown) => e);
     expect(thrown).toBeInstanceOf(ServiceError);
     expect((thrown as ServiceError).failure).toMatchObject({ code: "CASCADE_REQUIRED", status: 400, message: "Cascade needed" });
+  });
+});
+
+describe("reading what a request threw", () => {
+  it("gives a thrown ServiceError's own failure, code and data included", () => {
+    const failure = { ok: false as const, message: "In use", code: "RECORD_IN_USE", status: 409, data: { refs: 2 } };
+    expect(readServiceError(new ServiceError(failure), "Delete failed")).toEqual(failure);
+  });
+
+  it("falls back for anything else thrown", () => {
+    expect(readServiceError(new TypeError("x is undefined"), "Delete failed")).toMatchObject({ ok: false, message: "Delete failed", code: undefined });
   });
 });

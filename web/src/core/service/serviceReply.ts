@@ -16,8 +16,12 @@ export {
   type ServiceSuccess,
 } from "@vornhal/model/serviceReply";
 
-/** Turns anything a request threw into a failure with the service's message when it sent one. */
+/**
+ * Turns anything a request threw (a `ServiceError`, an axios error, anything else) into a
+ * failure with the service's message when it sent one.
+ */
 export function readServiceError(error: unknown, fallback: string = NETWORK_ERROR_TEXT): ServiceFailure {
+  if (error instanceof ServiceError) return error.failure;
   if (axios.isAxiosError(error) && error.response) {
     return { ok: false, ...readFailureFields(error.response.data, fallback), status: error.response.status };
   }
