@@ -5,11 +5,15 @@ import globals from "globals";
 import reactHooks from "eslint-plugin-react-hooks";
 import tseslint from "typescript-eslint";
 import { createImportDirectionRule } from "./eslint-rules/importDirection.js";
+import { createNoModuleCycleRule } from "./eslint-rules/noModuleCycle.js";
 
 const webRoot = path.dirname(fileURLToPath(import.meta.url));
+const srcRoot = path.join(webRoot, "src");
+const modelRoot = path.join(webRoot, "../packages/model");
 const vornhal = {
   rules: {
-    "import-direction": createImportDirectionRule(path.join(webRoot, "src"), path.join(webRoot, "../packages/model")),
+    "import-direction": createImportDirectionRule(srcRoot, modelRoot),
+    "no-module-cycle": createNoModuleCycleRule(srcRoot, modelRoot),
   },
 };
 
@@ -29,6 +33,7 @@ export default tseslint.config(
       "react-hooks/rules-of-hooks": "error",
       "react-hooks/exhaustive-deps": "error",
       "vornhal/import-direction": "error",
+      "vornhal/no-module-cycle": "error",
       "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_" }],
     },
   },

@@ -1,18 +1,7 @@
 // ESLint rule: keeps imports pointing app → pages → features → shared → core → model
-// and keeps pages out of each other's internals. Resolves relative, "@/" and model-package specifiers.
-import path from "node:path";
-import { folderHasRouteFile, importViolation, layerOfFile, MODEL_PACKAGE } from "./layerOfFile.js";
-
-function resolveSpecifier(specifier, importerFile, srcRoot, modelRoot) {
-  if (specifier.startsWith("@/")) return path.join(srcRoot, specifier.slice(2));
-  if (specifier === MODEL_PACKAGE || specifier.startsWith(MODEL_PACKAGE + "/")) {
-    return path.join(modelRoot, "src", specifier.slice(MODEL_PACKAGE.length));
-  }
-  if (specifier.startsWith("./") || specifier.startsWith("../")) {
-    return path.resolve(path.dirname(importerFile), specifier);
-  }
-  return null; // a package
-}
+// and keeps pages out of each other's internals.
+import { folderHasRouteFile, importViolation, layerOfFile } from "./layerOfFile.js";
+import { importTargetVisitors } from "./importTargets.js";
 
 /**
  * `srcRoot` is the web client's src folder ("@/" points there); `modelRoot` the folder of
@@ -30,20 +19,10 @@ export function createImportDirectionRule(srcRoot, modelRoot, isPageFolder = fol
       const from = layerOfFile(importerFile, srcRoot, modelRoot, isPageFolder);
       if (!from) return {};
 
-      function check(node, source) {
-        if (!source || source.type !== "Literal" || typeof source.value !== "string") return;
-        const target = resolveSpecifier(source.value, importerFile, srcRoot, modelRoot);
-        if (!target) return;
+      return importTargetVisitors(importerFile, srcRoot, modelRoot, (source, target) => {
         const reason = importViolation(from, layerOfFile(target, srcRoot, modelRoot, isPageFolder));
         if (reason) context.report({ node: source, message: `Import of "${source.value}": ${reason}` });
-      }
-
-      return {
-        ImportDeclaration: (node) => check(node, node.source),
-        ExportNamedDeclaration: (node) => check(node, node.source),
-        ExportAllDeclaration: (node) => check(node, node.source),
-        ImportExpression: (node) => check(node, node.source),
-      };
+      });
     },
   };
 }

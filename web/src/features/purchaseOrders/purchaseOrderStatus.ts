@@ -1,5 +1,5 @@
 import type { PurchaseOrderStatus } from "@vornhal/model/records/purchaseOrderRecords";
-import type { ChipColor } from "@/features/sourcing";
+import type { ChipColor } from "@/shared/kit/StatusChip";
 
 export type PurchaseOrderStatusDisplay = { label: string; color: ChipColor; listTextClass: string };
 
