@@ -14,7 +14,7 @@ import { firmLetterhead } from "../sales/quotation-document.ts";
 import { distinct } from "../sales/quotation-recipients.ts";
 import { readNumberConfig, rfqNumberConfig } from "../settings/number-configs.ts";
 import { firmProcurementLists } from "./procurement-mail-lists.ts";
-import { renderRfqPdf } from "./rfq-pdf.ts";
+import { renderRfqPdf } from "../../documents/rfq-pdf.ts";
 import { cartViewOf, type CartSupplierView } from "./rfq-cart-view.ts";
 import { invitationsOfEvent, vendorDispatchQueueKind, vendorInvitationKind } from "./sourcing-store.ts";
 import { recordOnEvent } from "./sourcing-transitions.ts";

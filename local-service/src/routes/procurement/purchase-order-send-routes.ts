@@ -9,7 +9,7 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { fileKind } from "../../users/user-records.ts";
 import { readNumberConfig, poNumberConfig } from "../settings/number-configs.ts";
 import { issuePoNumber } from "./po-numbers.ts";
-import { renderPurchaseOrderPdf } from "./purchase-order-pdf.ts";
+import { renderPurchaseOrderPdf } from "../../documents/purchase-order-pdf.ts";
 import { purchaseOrderRecipients } from "./purchase-order-recipients.ts";
 import { filledBody, filledSubject, poPlaceholderValues, readPoPersonalisation } from "./purchase-order-personalisation.ts";
 import { poNumberShownFor, purchaseOrderChoice, purchaseOrderDocumentOf, savePurchaseOrderDraft } from "./purchase-order-send-document.ts";

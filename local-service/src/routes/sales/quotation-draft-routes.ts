@@ -8,7 +8,7 @@ import { requireEnquiryOf } from "./enquiry-store.ts";
 import { quotationChoice, saveQuotationDraft } from "./quotation-draft.ts";
 import { quotationDocumentOf } from "./quotation-document.ts";
 import { previewQuotationNumber } from "./quotation-numbers.ts";
-import { renderQuotationPdf } from "./quotation-pdf.ts";
+import { renderQuotationPdf } from "../../documents/quotation-pdf.ts";
 import { mailSubjectOf, placeholderValues } from "./quotation-personalisation.ts";
 
 /** Who may prepare a quotation and look at its PDF. */

@@ -14,7 +14,7 @@ import { quotationChoice, saveQuotationDraft } from "./quotation-draft.ts";
 import { quotationDocumentOf } from "./quotation-document.ts";
 import { quotationMailAttachments } from "./quotation-mail-attachments.ts";
 import { issueQuotationNumber } from "./quotation-numbers.ts";
-import { renderQuotationPdf } from "./quotation-pdf.ts";
+import { renderQuotationPdf } from "../../documents/quotation-pdf.ts";
 import { mailBodyOf, mailSubjectOf, placeholderValues } from "./quotation-personalisation.ts";
 import { quotationRecipients } from "./quotation-recipients.ts";
 
