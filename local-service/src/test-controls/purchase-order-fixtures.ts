@@ -11,7 +11,7 @@ import { requireOwnRecord } from "../routes/master-records/party-writes.ts";
 import { renderPurchaseOrderPdf } from "../documents/purchase-order-pdf.ts";
 import { issuePoNumber } from "../routes/procurement/po-numbers.ts";
 import { insertPurchaseOrder, purchaseOrderQueueKind, purchaseOrderStatuses, type PurchaseOrderStatus } from "../routes/procurement/purchase-order-store.ts";
-import { enquiryKind, orderKind } from "../routes/sales/enquiry-store.ts";
+import { enquiryKind, orderKind } from "../sales/enquiry-store.ts";
 import { firmLetterhead } from "../routes/sales/quotation-document.ts";
 import { insertFixtureArrival } from "./purchase-order-arrivals.ts";
 

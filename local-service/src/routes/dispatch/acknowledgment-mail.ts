@@ -3,7 +3,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { nameReader, poOf, textOf } from "../sales/analytics-sources.ts";
-import { orderKind } from "../sales/enquiry-store.ts";
+import { orderKind } from "../../sales/enquiry-store.ts";
 import { readMiscSettings } from "../settings/misc-settings.ts";
 import { automaticSendingAccount, escapeHtml, mailState, queuedMail, recipientAddress, recipientSettingOf } from "./customer-mail-queue.ts";
 

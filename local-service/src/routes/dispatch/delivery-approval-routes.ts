@@ -12,7 +12,7 @@ import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { deliveryEntryKind } from "../orders/delivery-entries.ts";
 import { idsOf, listOf, numberOr, poOf, textOf } from "../sales/analytics-sources.ts";
 import { requireListedFile } from "../sales/enquiry-documents.ts";
-import { orderKind } from "../sales/enquiry-store.ts";
+import { orderKind } from "../../sales/enquiry-store.ts";
 import type { StoredEntryLine } from "./delivery-entry-checks.ts";
 import { deliveryRights } from "./delivery-rights.ts";
 import { deliveredOfLines } from "./order-line-delivered.ts";

@@ -4,7 +4,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { listOf, numberOr, textOf } from "../sales/analytics-sources.ts";
-import { orderKind } from "../sales/enquiry-store.ts";
+import { orderKind } from "../../sales/enquiry-store.ts";
 import { readMiscSettings } from "../settings/misc-settings.ts";
 import type { EntryRequest } from "./delivery-entry-request.ts";
 import { checkStockPlace, permissionTreeOf as treeOf } from "./stock-place-check.ts";

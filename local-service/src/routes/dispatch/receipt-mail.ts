@@ -4,7 +4,7 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { deliveryEntryKind } from "../orders/delivery-entries.ts";
 import { nameReader, poOf, textOf } from "../sales/analytics-sources.ts";
-import { orderKind } from "../sales/enquiry-store.ts";
+import { orderKind } from "../../sales/enquiry-store.ts";
 import { readMiscSettings } from "../settings/misc-settings.ts";
 import type { AutomatedMailOutcome } from "./acknowledgment-mail.ts";
 import { automaticSendingAccount, escapeHtml, mailState, queuedMail, recipientAddress, recipientSettingOf, type RecipientSetting } from "./customer-mail-queue.ts";

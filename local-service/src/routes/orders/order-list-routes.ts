@@ -8,7 +8,7 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { requireObjectId } from "../records-routes.ts";
 import { isDeleted, isLive } from "../deleted-records.ts";
 import { codesOfHead, nameReader } from "../sales/analytics-sources.ts";
-import { orderKind, orderNoteKind, requireNoOtherLiveOrder } from "../sales/enquiry-store.ts";
+import { orderKind, orderNoteKind, requireNoOtherLiveOrder } from "../../sales/enquiry-store.ts";
 import { pendingArrivalsByCode, stockByCode } from "../dispatch/delivery-desk-stock.ts";
 import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
 import { deliveryStateOf } from "../dispatch/order-line-delivered.ts";

@@ -4,7 +4,7 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { runBulkFollowUp, type FollowUpOutcome } from "../follow-up-bulk-send.ts";
-import { enquiryKind, quotationQueueKind } from "./enquiry-store.ts";
+import { enquiryKind, quotationQueueKind } from "../../sales/enquiry-store.ts";
 import { awaitsFollowUp } from "./followup-list.ts";
 import { queueItemsOfEnquiry } from "./followup-queue-view.ts";
 
