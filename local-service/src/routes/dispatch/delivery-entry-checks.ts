@@ -7,7 +7,7 @@ import { listOf, numberOr, textOf } from "../sales/analytics-sources.ts";
 import { orderKind } from "../../sales/enquiry-store.ts";
 import { readMiscSettings } from "../settings/misc-settings.ts";
 import type { EntryRequest } from "./delivery-entry-request.ts";
-import { checkStockPlace, permissionTreeOf as treeOf } from "./stock-place-check.ts";
+import { checkStockPlace, permissionTreeOf as treeOf } from "../../inventory/stock-place-check.ts";
 import { offeredMakeIds } from "./order-line-lookup.ts";
 import { deliveredOfLines } from "./order-line-delivered.ts";
 

@@ -12,7 +12,7 @@ import { checkEntry } from "./delivery-entry-checks.ts";
 import { readEntryRequest } from "./delivery-entry-request.ts";
 import { deliveryRights } from "./delivery-rights.ts";
 import { makeOptionsOf, requireOrderLine } from "./order-line-lookup.ts";
-import { stockTreeOf } from "./stock-ledger.ts";
+import { stockTreeOf } from "../../inventory/stock-ledger.ts";
 
 const lineRequest = z.object({ orderProductId: z.string({ error: "orderProductId is required" }), makeId: z.string().min(1).nullish() });
 

@@ -9,7 +9,7 @@ import { requireObjectId } from "../records-routes.ts";
 import { isDeleted, isLive } from "../deleted-records.ts";
 import { codesOfHead, nameReader } from "../sales/analytics-sources.ts";
 import { orderKind, orderNoteKind, requireNoOtherLiveOrder } from "../../sales/enquiry-store.ts";
-import { pendingArrivalsByCode, stockByCode } from "../dispatch/delivery-desk-stock.ts";
+import { pendingArrivalsByCode, stockByCode } from "../../inventory/stock-by-code.ts";
 import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
 import { deliveryStateOf } from "../dispatch/order-line-delivered.ts";
 import { orderFilterSchema, orderMatches } from "./order-filter.ts";
