@@ -8,7 +8,7 @@ import { requireOwnRecord } from "../routes/master-records/party-writes.ts";
 import { deliveryEntryKind } from "../routes/orders/delivery-entries.ts";
 import { listOf, numberOr, textOf } from "../routes/sales/analytics-sources.ts";
 import { orderKind } from "../sales/enquiry-store.ts";
-import type { StoredEntryLine } from "../routes/dispatch/delivery-entry-checks.ts";
+import type { StoredEntryLine } from "./delivery-entry-checks.ts";
 import { deliveredOfLines } from "../routes/dispatch/order-line-delivered.ts";
 import { queueAutomatedReceipt } from "../routes/dispatch/receipt-mail.ts";
 import { recordMovements, stockAtRack } from "./stock-ledger.ts";
