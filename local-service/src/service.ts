@@ -8,65 +8,15 @@ import { buildHttpServer } from "./http/http-server.ts";
 import { OriginPolicy } from "./http/origin-policy.ts";
 import type { Route } from "./http/router.ts";
 import { MailOutbox } from "./mail/mail-outbox.ts";
-import { authRoutes } from "./routes/auth-routes.ts";
-import { aiRoutes } from "./routes/ai-routes.ts";
-import { crashRoutes } from "./routes/crash-routes.ts";
-import { firmRoutes } from "./routes/firm-routes.ts";
-import { lookupRoutes } from "./routes/lookup-routes.ts";
-import { notificationRoutes } from "./routes/notification-routes.ts";
-import { onboardingRoutes } from "./routes/onboarding-routes.ts";
-import { recordsRoutes } from "./routes/records-routes.ts";
-import { enquiryDraftRoutes } from "./routes/sales/enquiry-draft-routes.ts";
-import { enquiryProductRoutes } from "./routes/sales/enquiry-product-routes.ts";
-import { recoveryRoutes } from "./routes/recovery-routes.ts";
-import { restoreRoutes } from "./routes/restore-routes.ts";
-import { versionRoutes } from "./routes/version-routes.ts";
-import { whereUsedAndDeleteRoutes } from "./routes/where-used-routes.ts";
-import { productsRoutes } from "./routes/master-records/products-routes.ts";
-import { customersRoutes } from "./routes/master-records/customers-routes.ts";
-import { suppliersRoutes } from "./routes/master-records/suppliers-routes.ts";
-import { unitsMakesRoutes } from "./routes/master-records/units-makes-routes.ts";
-import { attachmentsRoutes } from "./routes/master-records/attachments-routes.ts";
-import { enquiryLifecycleRoutes } from "./routes/sales/enquiry-lifecycle-routes.ts";
-import { enquiryAttachmentsRoutes } from "./routes/sales/enquiry-attachments-routes.ts";
-import { enquiryNotesRoutes } from "./routes/sales/enquiry-notes-routes.ts";
-import { enquiryChargesRoutes } from "./routes/sales/enquiry-charges-routes.ts";
-import { enquiryPoRoutes } from "./routes/sales/enquiry-po-routes.ts";
-import { orderConversionRoutes } from "./routes/sales/order-conversion-routes.ts";
-import { enquiryFormRoutes } from "./routes/sales/enquiry-form-routes.ts";
-import { enquiryDraftFormRoutes } from "./routes/sales/enquiry-draft-form-routes.ts";
-import { enquiryBankRoutes } from "./routes/sales/enquiry-bank-routes.ts";
-import { enquiryFolderRoutes } from "./routes/sales/enquiry-folder-routes.ts";
-import { ratePredictionRoutes } from "./routes/sales/rate-prediction-routes.ts";
-import { quotationDraftRoutes } from "./routes/sales/quotation-draft-routes.ts";
-import { quotationQueueRoutes } from "./routes/sales/quotation-queue-routes.ts";
-import { enquiryEditLogRoutes } from "./routes/sales/enquiry-edit-log-routes.ts";
-import { sendHistoryRoutes } from "./routes/sales/send-history-routes.ts";
-import { followUpRoutes } from "./routes/sales/followup-routes.ts";
-import { followUpSendRoutes } from "./routes/sales/followup-send-routes.ts";
-import { quotationQueueFileRoutes } from "./routes/sales/quotation-queue-file-routes.ts";
-import { quotationSettingsRoutes } from "./routes/sales/quotation-settings-routes.ts";
-import { emailRoutes } from "./routes/email-routes.ts";
-import { productAnalyticsRoutes } from "./routes/sales/product-analytics-routes.ts";
-import { assemblyCostComputeRoutes } from "./routes/sales/assembly-cost-routes.ts";
-import { supplierComparisonRoutes } from "./routes/sales/supplier-comparison-routes.ts";
-import { orderViewRoutes } from "./routes/sales/order-view-routes.ts";
-import { orderListRoutes } from "./routes/orders/order-list-routes.ts";
-import { deliveryDeskRoutes } from "./routes/dispatch/delivery-desk-routes.ts";
+import { platformRoutes } from "./routes/platform-routes.ts";
+import { masterRecordsRoutes } from "./routes/master-records/index.ts";
+import { salesRoutes } from "./routes/sales/index.ts";
+import { ordersRoutes } from "./routes/orders/index.ts";
+import { dispatchRoutes } from "./routes/dispatch/index.ts";
 import { settingsRoutes } from "./routes/settings/index.ts";
-import { warehouseRoutes } from "./routes/warehouse/warehouse-routes.ts";
-import { procurementRoutes } from "./routes/procurement/procurement-routes.ts";
-import { poArrivalLinesRoutes } from "./routes/inventory/po-arrival-lines-routes.ts";
-import { staffQuotationRoutes } from "./routes/procurement/staff-quotation-routes.ts";
-import { dispatchMailRoutes } from "./routes/dispatch/dispatch-mail-routes.ts";
-import { deliveryEntryRoutes } from "./routes/dispatch/delivery-entry-routes.ts";
-import { deliveryApprovalRoutes } from "./routes/dispatch/delivery-approval-routes.ts";
-import { attachmentRequirementsRoutes } from "./routes/dispatch/attachment-requirements-route.ts";
-import { arrivalReturnRoutes } from "./routes/inventory/arrival-return-routes.ts";
-import { stockByProductCodeRoutes } from "./routes/inventory/stock-by-product-code-route.ts";
-import { orderDocumentsRoutes } from "./routes/dispatch/order-documents-routes.ts";
-import { orderNotesRoutes } from "./routes/dispatch/order-notes-routes.ts";
-import { deliveryNoteReadRoutes } from "./routes/dispatch/delivery-note-reads.ts";
+import { warehouseRoutes } from "./routes/warehouse/index.ts";
+import { procurementRoutes } from "./routes/procurement/index.ts";
+import { inventoryRoutes } from "./routes/inventory/index.ts";
 import type { ServiceContext } from "./service-context.ts";
 import { SocketHub } from "./socket/socket-hub.ts";
 import { RecordStore } from "./store/record-store.ts";
@@ -117,66 +67,17 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
   sockets.bind(context);
   loadSeed(store, seed);
 
+  // One list per subsystem; every path is exact, so the order of the lists does not matter.
   const routes: Route[] = [
-    ...versionRoutes(context),
-    ...authRoutes(context),
-    ...recoveryRoutes(context),
-    ...onboardingRoutes(context),
-    ...firmRoutes(context),
-    ...recordsRoutes(context),
-    ...enquiryDraftRoutes(context),
-    ...enquiryProductRoutes(context),
-    ...lookupRoutes(context),
-    ...whereUsedAndDeleteRoutes(context),
-    ...aiRoutes(context),
-    ...crashRoutes(context),
-    ...notificationRoutes(context),
-    ...restoreRoutes(context),
-    ...customersRoutes(context),
-    ...suppliersRoutes(context),
-    ...productsRoutes(context),
-    ...unitsMakesRoutes(context),
-    ...attachmentsRoutes(context),
-    ...enquiryLifecycleRoutes(context),
-    ...enquiryPoRoutes(context),
-    ...enquiryChargesRoutes(context),
-    ...enquiryAttachmentsRoutes(context),
-    ...enquiryNotesRoutes(context),
-    ...orderConversionRoutes(context),
-    ...enquiryFormRoutes(context),
-    ...enquiryDraftFormRoutes(context),
-    ...enquiryBankRoutes(context),
-    ...enquiryFolderRoutes(context),
-    ...ratePredictionRoutes(context),
-    ...quotationDraftRoutes(context),
-    ...quotationQueueRoutes(context),
-    ...enquiryEditLogRoutes(context),
-    ...sendHistoryRoutes(context),
-    ...followUpRoutes(context),
-    ...followUpSendRoutes(context),
-    ...quotationQueueFileRoutes(context),
-    ...quotationSettingsRoutes(context),
-    ...emailRoutes(context),
-    ...productAnalyticsRoutes(context),
-    ...assemblyCostComputeRoutes(context),
-    ...supplierComparisonRoutes(context),
-    ...orderViewRoutes(context),
-    ...orderListRoutes(context),
-    ...deliveryDeskRoutes(context),
+    ...platformRoutes(context),
+    ...masterRecordsRoutes(context),
+    ...salesRoutes(context),
+    ...ordersRoutes(context),
+    ...dispatchRoutes(context),
     ...settingsRoutes(context),
     ...warehouseRoutes(context),
     ...procurementRoutes(context),
-    ...poArrivalLinesRoutes(context),
-    ...staffQuotationRoutes(context),
-    ...dispatchMailRoutes(context),
-    ...deliveryEntryRoutes(context),
-    ...deliveryApprovalRoutes(context),
-    ...attachmentRequirementsRoutes(context),
-    ...arrivalReturnRoutes(context),
-    ...stockByProductCodeRoutes(context),
-    ...orderDocumentsRoutes(context),
-    ...orderNotesRoutes(context),
-    ...deliveryNoteReadRoutes(context),
+    ...inventoryRoutes(context),
   ];
   const app = await buildHttpServer(context, routes);
   const server = app.server;

@@ -2,10 +2,10 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { defaultPurchaseOrderColumns } from "@vornhal/model/records/purchaseOrderColumns";
 import { defaultQuotationColumns } from "@vornhal/model/records/quotationColumns";
-import { renderPurchaseOrderPdf } from "../src/routes/procurement/purchase-order-pdf.ts";
-import { renderRfqPdf } from "../src/routes/procurement/rfq-pdf.ts";
-import { pricedRow } from "../src/routes/sales/quotation-document.ts";
-import { renderQuotationPdf } from "../src/routes/sales/quotation-pdf.ts";
+import { renderPurchaseOrderPdf } from "../src/documents/purchase-order-pdf.ts";
+import { renderRfqPdf } from "../src/documents/rfq-pdf.ts";
+import { pricedRow } from "../src/documents/priced-rows.ts";
+import { renderQuotationPdf } from "../src/documents/quotation-pdf.ts";
 import { pdfText } from "./support/pdf-text.ts";
 
 const sentences = Array.from({ length: 120 }, (_, index) => `Sentence ${index + 1} of the long description ends here.`);

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { reviseEnquiry } from "../src/routes/sales/enquiry-edit-log.ts";
+import { reviseEnquiry } from "../src/sales/enquiry-revisions.ts";
 import { adminUser, twoLinePipesEnquiry } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { ApiError } from "../src/http/api-error.ts";
-import { requireEnquiryNotQueued } from "../src/routes/sales/enquiry-queue-lock.ts";
+import { requireEnquiryNotQueued } from "../src/sales/enquiry-queue-lock.ts";
 import { netUnitPrice, sumInclTax, sumNet } from "@vornhal/model/records/enquiryAmounts";
 import {
   customerPoFile,

@@ -4,7 +4,7 @@ import { eventRfqNumber } from "../src/routes/procurement/event-rfq-number.ts";
 import { issuePoNumber } from "../src/routes/procurement/po-numbers.ts";
 import { lastTwelveMonths, monthKey } from "../src/routes/sales/product-analytics-figures.ts";
 import { issueQuotationNumber } from "../src/routes/sales/quotation-numbers.ts";
-import { dateText } from "../src/routes/sales/quotation-pdf.ts";
+import { dateText } from "../src/documents/document-text.ts";
 import { placeholderValues } from "../src/routes/sales/quotation-personalisation.ts";
 import { dayNamedByBound, firmCalendarDayOf, firmDayEnd, firmDayOf, firmDayStart, inFirmDays } from "../src/util/firm-day.ts";
 import { pendingEnquiry } from "./support/seed-ids.ts";

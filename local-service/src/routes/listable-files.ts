@@ -7,9 +7,9 @@ import { fileKind, permissionsOf } from "../users/user-records.ts";
 import { documentShelves, type FileShelf } from "./master-records/attachments-routes.ts";
 import { orderRights } from "./orders/order-rights.ts";
 import { requireObjectId } from "./records-routes.ts";
-import { draftEditors, draftKind } from "./sales/enquiry-draft-routes.ts";
+import { draftEditors, draftKind } from "../sales/enquiry-drafts.ts";
 import { enquiryReaders, idList } from "./sales/enquiry-documents.ts";
-import { enquiryKind, orderKind } from "./sales/enquiry-store.ts";
+import { enquiryKind, orderKind } from "../sales/enquiry-store.ts";
 
 const poDocumentsOf = (record: StoredRecord) =>
   record.po !== null && typeof record.po === "object" ? idList((record.po as Record<string, unknown>).poDocuments) : [];

@@ -6,7 +6,7 @@ import { signedInRoute, type Route, type SignedInRequest } from "../http/router.
 import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { fileKind, findUser, firmKind, firmProfile, publicUser, userKind } from "../users/user-records.ts";
-import { sniffFileType } from "../util/sniff-file-type.ts";
+import { documentTypeOf } from "../files/document-type.ts";
 import { releaseFiles } from "../files/file-references.ts";
 import { keepUploads } from "../files/file-store.ts";
 import { uploaderOf } from "./sales/enquiry-documents.ts";
@@ -31,8 +31,8 @@ function identityUpload(ctx: ServiceContext, request: ServiceRequest, userField:
       const file = form?.files[0];
       if (!file || form.files.length !== 1) throw new ApiError(400, "FILE_REQUIRED", "Choose one file to upload.");
       // The declared type is the browser's guess; the content decides.
-      const type = sniffFileType(file.readHead(16));
-      if (!type || !(identityDocumentTypes as readonly string[]).includes(type)) {
+      const type = documentTypeOf(file.readHead(16));
+      if (!(identityDocumentTypes as readonly string[]).includes(type)) {
         throw new ApiError(400, "INVALID_FILE_TYPE", "Upload a JPEG, PNG, WebP or PDF file.");
       }
       const [fileId] = keepUploads(ctx, uploaderOf(session.firmId, user), [file]);

@@ -12,7 +12,7 @@ import { permissionsOf } from "../users/user-records.ts";
 import { deletedMark, isDeleted, isLive } from "./deleted-records.ts";
 import { filesNamedBy, releaseFiles } from "../files/file-references.ts";
 import { recordKinds } from "./record-kinds.ts";
-import { placeReferences } from "./warehouse/stock-movements.ts";
+import { placeReferences } from "../inventory/stock-at-places.ts";
 import { contactPersonName } from "./sales/enquiry-draft-companions.ts";
 
 /** A field of `source` records that names a `target` record (one id or a list of ids). */

@@ -8,10 +8,10 @@ import type { StoredRecord } from "../store/record-store.ts";
 import { fileKind, findUser } from "../users/user-records.ts";
 import { isLive } from "../routes/deleted-records.ts";
 import { requireOwnRecord } from "../routes/master-records/party-writes.ts";
-import { renderPurchaseOrderPdf } from "../routes/procurement/purchase-order-pdf.ts";
+import { renderPurchaseOrderPdf } from "../documents/purchase-order-pdf.ts";
 import { issuePoNumber } from "../routes/procurement/po-numbers.ts";
 import { insertPurchaseOrder, purchaseOrderQueueKind, purchaseOrderStatuses, type PurchaseOrderStatus } from "../routes/procurement/purchase-order-store.ts";
-import { enquiryKind, orderKind } from "../routes/sales/enquiry-store.ts";
+import { enquiryKind, orderKind } from "../sales/enquiry-store.ts";
 import { firmLetterhead } from "../routes/sales/quotation-document.ts";
 import { insertFixtureArrival } from "./purchase-order-arrivals.ts";
 

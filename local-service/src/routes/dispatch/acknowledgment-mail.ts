@@ -3,9 +3,10 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { nameReader, poOf, textOf } from "../sales/analytics-sources.ts";
-import { orderKind } from "../sales/enquiry-store.ts";
+import { orderKind } from "../../sales/enquiry-store.ts";
 import { readMiscSettings } from "../settings/misc-settings.ts";
-import { automaticSendingAccount, escapeHtml, mailState, queuedMail, recipientAddress, recipientSettingOf } from "./customer-mail-queue.ts";
+import { queueMail } from "../../mail/queue-mail.ts";
+import { automaticSendingAccount, customerMail, escapeHtml, mailState, recipientAddress, recipientSettingOf } from "./customer-mail-queue.ts";
 
 export const orderAcknowledgmentQueueKind = "OrderAcknowledgmentQueue";
 /** The firm's acknowledgment mail settings; only its recipient is read here. */
@@ -44,12 +45,8 @@ function acknowledgmentText(ctx: ServiceContext, order: StoredRecord) {
 
 function queueFor(ctx: ServiceContext, order: StoredRecord, accountId: string, userId: string, to: string, setting: ReturnType<typeof acknowledgmentRecipient>["setting"]) {
   const firmId = textOf(order.firmId);
-  const entry = ctx.store.insert(orderAcknowledgmentQueueKind, {
-    ...queuedMail({ firmId, emailAccountId: accountId, userId, to, setting, ...acknowledgmentText(ctx, order), sendType: "orderAcknowledgment" }),
-    orderId: order._id,
-    poAttachments: [],
-    sendPoCopy: false,
-  });
+  const mail = customerMail({ firmId, emailAccountId: accountId, userId, to, setting, ...acknowledgmentText(ctx, order) });
+  const entry = queueMail(ctx, orderAcknowledgmentQueueKind, mail, { orderId: order._id, poAttachments: [], sendPoCopy: false, sendType: "orderAcknowledgment" });
   ctx.store.update(orderKind, order._id, { acknowledgmentSent: mailState(ctx, userId, { queueId: entry._id }) });
   return entry;
 }

@@ -6,7 +6,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { listOf, nameReader, poOf, textOf, type Names } from "../sales/analytics-sources.ts";
-import { orderKind } from "../sales/enquiry-store.ts";
+import { orderKind } from "../../sales/enquiry-store.ts";
 import { awaitsAcknowledgment, ignoreAcknowledgment, queueAcknowledgment } from "./acknowledgment-mail.ts";
 import { requireSendingAccount } from "./customer-mail-queue.ts";
 import { productFilter, containsText, mailSendListRequest, pageOf, type MailSendListRequest } from "./mail-send-list-request.ts";

@@ -1,5 +1,6 @@
 import type { MailUseCase } from "@vornhal/model/mail/mailPolicy";
 import { ApiError } from "../../http/api-error.ts";
+import type { MailToQueue } from "../../mail/queue-mail.ts";
 import { allowedSendingAccount, resolveSendingAccounts } from "../../mail/sending-accounts.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
@@ -39,8 +40,8 @@ export function automaticSendingAccount(ctx: ServiceContext, firmId: string, use
   return resolveSendingAccounts(ctx.store, firmId, userId, useCase).find((account) => account.isValid);
 }
 
-/** The fields every queued customer mail carries; the mail worker takes it from QUEUED onward. */
-export function queuedMail(fields: { firmId: string; emailAccountId: string; userId: string; to: string; setting: RecipientSetting; subject: string; body: string; sendType: string }) {
+/** A customer mail sent at once by `userId` (who queues and approves it) to `to`, copied as the recipient setting says. */
+export function customerMail(fields: { firmId: string; emailAccountId: string; userId: string; to: string; setting: RecipientSetting; subject: string; body: string }): MailToQueue {
   const now = Date.now();
   return {
     firmId: fields.firmId,
@@ -54,11 +55,6 @@ export function queuedMail(fields: { firmId: string; emailAccountId: string; use
     approvedBy: fields.userId,
     queuedAt: now,
     approvedAt: now,
-    status: "QUEUED",
-    currentAttempt: 0,
-    lastError: null,
-    sentAt: null,
-    sendType: fields.sendType,
   };
 }
 

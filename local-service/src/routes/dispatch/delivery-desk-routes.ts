@@ -6,7 +6,7 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { permissionsOf } from "../../users/user-records.ts";
-import { orderKind } from "../sales/enquiry-store.ts";
+import { orderKind } from "../../sales/enquiry-store.ts";
 import { codesOfHead, nameReader } from "../sales/analytics-sources.ts";
 import { deliveryEntryKind } from "../orders/delivery-entries.ts";
 import { deletedDeliveryLogKind, deletedLogFilter, deletedLogRequest, deletedLogRow } from "./delivery-desk-deleted-logs.ts";

@@ -3,16 +3,14 @@ import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
-import { keepUploads } from "../../files/file-store.ts";
 import { severalFilesBodyLimitBytes } from "../../http/multipart-form.ts";
-import { formFiles, uploaderOf } from "../sales/enquiry-documents.ts";
+import { formFiles } from "../sales/enquiry-documents.ts";
 import { idsOf, textOf } from "../sales/analytics-sources.ts";
-import { deliveryEntryKind } from "../orders/delivery-entries.ts";
-import { checkEntry } from "./delivery-entry-checks.ts";
+import { insertDeliveryEntry } from "../../inventory/delivery-entries.ts";
 import { readEntryRequest } from "./delivery-entry-request.ts";
 import { deliveryRights } from "./delivery-rights.ts";
 import { makeOptionsOf, requireOrderLine } from "./order-line-lookup.ts";
-import { stockTreeOf } from "./stock-ledger.ts";
+import { stockTreeOf } from "../../inventory/stock-ledger.ts";
 
 const lineRequest = z.object({ orderProductId: z.string({ error: "orderProductId is required" }), makeId: z.string().min(1).nullish() });
 
@@ -28,20 +26,7 @@ export function deliveryEntryRoutes(ctx: ServiceContext): Route[] {
       // No await from here on: the order is checked as it is when the entry is written.
       handle: ({ body, form, session, user }) => {
         const request = readEntryRequest(body, form);
-        const files = formFiles(form);
-        const { order, lines } = checkEntry(ctx, session.firmId, user, request, { isReturn, fileCount: files.length });
-        const attachments = files.length > 0 ? keepUploads(ctx, uploaderOf(session.firmId, user), files) : [];
-        const entry = ctx.store.insert(deliveryEntryKind, {
-          firmId: session.firmId,
-          orderId: order._id,
-          isReturn,
-          status: "pending",
-          deliveryDate: request.deliveryDate,
-          ...(isReturn ? {} : { transportName: request.transportName?.trim(), invoiceNumber: request.invoiceNumber?.trim() }),
-          products: lines,
-          attachments,
-          deliveredBy: user._id,
-        });
+        const entry = insertDeliveryEntry(ctx, session.firmId, user, request, formFiles(form), isReturn);
         return ok({ _id: entry._id }, isReturn ? "Return submitted successfully" : "Delivery submitted successfully");
       },
     });

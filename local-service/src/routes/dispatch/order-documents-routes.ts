@@ -9,7 +9,7 @@ import { keepUploads } from "../../files/file-store.ts";
 import { severalFilesBodyLimitBytes } from "../../http/multipart-form.ts";
 import { documentDownload, listedDocuments } from "../master-records/attachments-routes.ts";
 import { formFiles, idList, requireListedFile, uploaderOf } from "../sales/enquiry-documents.ts";
-import { orderKind } from "../sales/enquiry-store.ts";
+import { orderKind } from "../../sales/enquiry-store.ts";
 import { orderFileRequest, requireOrderOf } from "./order-of-request.ts";
 
 type DocumentRight = "sales.viewQutationAttachments" | "sales.viewAdditionalAttachments" | "sales.addAdditionalAttachments" | "sales.deleteAdditionalAttachments";

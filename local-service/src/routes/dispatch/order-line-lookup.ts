@@ -4,8 +4,8 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { requireObjectId } from "../records-routes.ts";
 import { idsOf, listOf, textOf, type Line } from "../sales/analytics-sources.ts";
-import { headAllowsMake } from "../sales/enquiry-form-checks.ts";
-import { orderKind } from "../sales/enquiry-store.ts";
+import { headAllowsMake } from "../../sales/enquiry-form-checks.ts";
+import { orderKind } from "../../sales/enquiry-store.ts";
 
 export type Named = { id: string; name: string };
 

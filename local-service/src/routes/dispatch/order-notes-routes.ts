@@ -6,7 +6,7 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { documentDownload, listedDocuments } from "../master-records/attachments-routes.ts";
 import { idList, requireListedFile } from "../sales/enquiry-documents.ts";
 import { saveNote } from "../sales/note-save.ts";
-import { orderNoteKind } from "../sales/enquiry-store.ts";
+import { orderNoteKind } from "../../sales/enquiry-store.ts";
 import { orderFileRequest, requireOrderOf } from "./order-of-request.ts";
 
 const readers = { kind: "session", permissions: ["sales.viewSalesOrderUniversalNote"] } as const;

@@ -3,7 +3,7 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
-import { orderKind } from "../sales/enquiry-store.ts";
+import { orderKind } from "../../sales/enquiry-store.ts";
 
 /** The firm's live sales order named by the body field `field`: 400 when missing or malformed, 404 for another firm's or a deleted one. */
 export function requireOrderOf(ctx: ServiceContext, firmId: string, body: unknown, field: "orderId" | "id"): StoredRecord {

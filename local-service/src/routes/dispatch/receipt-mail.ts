@@ -4,10 +4,11 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { deliveryEntryKind } from "../orders/delivery-entries.ts";
 import { nameReader, poOf, textOf } from "../sales/analytics-sources.ts";
-import { orderKind } from "../sales/enquiry-store.ts";
+import { orderKind } from "../../sales/enquiry-store.ts";
 import { readMiscSettings } from "../settings/misc-settings.ts";
 import type { AutomatedMailOutcome } from "./acknowledgment-mail.ts";
-import { automaticSendingAccount, escapeHtml, mailState, queuedMail, recipientAddress, recipientSettingOf, type RecipientSetting } from "./customer-mail-queue.ts";
+import { queueMail } from "../../mail/queue-mail.ts";
+import { automaticSendingAccount, customerMail, escapeHtml, mailState, recipientAddress, recipientSettingOf, type RecipientSetting } from "./customer-mail-queue.ts";
 
 export const deliveryReceiptQueueKind = "DeliveryReceiptQueue";
 /** The firm's delivery receipt mail settings; only its recipient is read here. */
@@ -52,14 +53,14 @@ function recipientOf(ctx: ServiceContext, order: StoredRecord, setting: Recipien
 
 function queueFor(ctx: ServiceContext, entry: StoredRecord, order: StoredRecord, accountId: string, userId: string, to: string, setting: RecipientSetting) {
   const firmId = textOf(entry.firmId);
-  const queued = ctx.store.insert(deliveryReceiptQueueKind, {
-    ...queuedMail({ firmId, emailAccountId: accountId, userId, to, setting, ...receiptText(ctx, order), sendType: "deliveryReceipt" }),
+  const queued = queueMail(ctx, deliveryReceiptQueueKind, customerMail({ firmId, emailAccountId: accountId, userId, to, setting, ...receiptText(ctx, order) }), {
     deliveryId: entry._id,
     orderId: order._id,
     attachments: [],
     poAttachments: [],
     attachDeliveryAttachments: false,
     sendPoCopy: false,
+    sendType: "deliveryReceipt",
   });
   ctx.store.update(deliveryEntryKind, entry._id, { receiptSent: mailState(ctx, userId, { queueId: queued._id }) });
   return queued;

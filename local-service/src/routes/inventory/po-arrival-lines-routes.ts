@@ -2,7 +2,7 @@ import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { requirePurchaseOrderOf } from "../procurement/purchase-order-store.ts";
-import { purchaseOrderArrivalLines, type ArrivalLinesPurpose } from "./po-arrival-lines.ts";
+import { purchaseOrderArrivalLines, type ArrivalLinesPurpose } from "../../inventory/po-arrival-lines.ts";
 
 /** Who may ask each answer: those who record arrivals, and those who record returns to the supplier. */
 const rights = {

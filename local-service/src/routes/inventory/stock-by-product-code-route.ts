@@ -3,7 +3,7 @@ import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
-import { stockTreeOf } from "../dispatch/stock-ledger.ts";
+import { stockTreeOf } from "../../inventory/stock-ledger.ts";
 import { warehouseReaders } from "../warehouse/location-kinds.ts";
 
 const request = z.object({ productCodeId: z.string({ error: "productCodeId is required" }).min(1, "productCodeId is required") });

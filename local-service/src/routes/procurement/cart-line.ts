@@ -5,7 +5,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import { newObjectId } from "../../store/object-id.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { requireOwnIds, requireOwnRecord } from "../master-records/party-writes.ts";
-import { enquiryKind } from "../sales/enquiry-store.ts";
+import { enquiryKind } from "../../sales/enquiry-store.ts";
 import { firmDraftEvent, invitationsOfEvent, sourcingEventKind, vendorInvitationKind } from "./sourcing-store.ts";
 import { recordOnEvent } from "./sourcing-transitions.ts";
 

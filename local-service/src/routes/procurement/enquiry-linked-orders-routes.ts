@@ -5,7 +5,7 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { isLive } from "../deleted-records.ts";
 import { nameReader } from "../sales/analytics-sources.ts";
-import { requireEnquiryOf } from "../sales/enquiry-store.ts";
+import { requireEnquiryOf } from "../../sales/enquiry-store.ts";
 import { linkedOrderView } from "./enquiry-linked-orders.ts";
 import { purchaseOrderKind, purchaseOrderStatuses } from "./purchase-order-store.ts";
 

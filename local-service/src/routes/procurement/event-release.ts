@@ -4,6 +4,7 @@ import { isOpenInvitationStatus } from "@vornhal/model/records/sourcingLifecycle
 import { createHash, randomBytes, randomUUID } from "node:crypto";
 import { ApiError } from "../../http/api-error.ts";
 import type { SendingAccount } from "@vornhal/model/mail/mailPolicy";
+import { queueMail } from "../../mail/queue-mail.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { issueNextBase } from "../../store/document-counters.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
@@ -14,7 +15,7 @@ import { firmLetterhead } from "../sales/quotation-document.ts";
 import { distinct } from "../sales/quotation-recipients.ts";
 import { readNumberConfig, rfqNumberConfig } from "../settings/number-configs.ts";
 import { firmProcurementLists } from "./procurement-mail-lists.ts";
-import { renderRfqPdf } from "./rfq-pdf.ts";
+import { renderRfqPdf } from "../../documents/rfq-pdf.ts";
 import { cartViewOf, type CartSupplierView } from "./rfq-cart-view.ts";
 import { invitationsOfEvent, vendorDispatchQueueKind, vendorInvitationKind } from "./sourcing-store.ts";
 import { recordOnEvent } from "./sourcing-transitions.ts";
@@ -110,23 +111,22 @@ export function releaseEvent(ctx: ServiceContext, event: StoredRecord, user: Sto
       uploadedBy: user._id,
     });
     const [to, cc, bcc] = distinct([[email], [...firm.ccList, ...ids(invitation.overrideCc)], [...firm.bccList, ...ids(invitation.overrideBcc)]]);
-    const entry = ctx.store.insert(vendorDispatchQueueKind, {
+    const mail = {
       firmId: event.firmId,
-      eventId: event._id,
-      vendorInvitationId: invitation._id,
       emailAccountId: account._id,
-      to,
-      cc,
-      bcc,
+      to: to!,
+      cc: cc!,
+      bcc: bcc!,
       subject: `Request for Quotation ${rfqNo}`,
       body: mailBody(row, rfqNo, link, closingDate),
       queuedBy: user._id,
       approvedBy: user._id,
       queuedAt: now.getTime(),
       approvedAt: now.getTime(),
-      status: "QUEUED",
-      currentAttempt: 0,
-      lastError: null,
+    };
+    const entry = queueMail(ctx, vendorDispatchQueueKind, mail, {
+      eventId: event._id,
+      vendorInvitationId: invitation._id,
       attachments: [...ids(event.commonAttachments), ...ids(invitation.attachments)],
       pdfFileId: file._id,
       sendType: "invitation",

@@ -10,7 +10,7 @@ import { populatedMailFields, queueItemFileIds } from "../sales/followup-queue-v
 import { poFollowUpListRequest, poFollowUpPage } from "./po-followup-list.ts";
 import { purchaseOrderMails, purchaseOrderQueueKind, requirePurchaseOrderOf } from "./purchase-order-store.ts";
 import { purchaseOrderReaders } from "./purchase-order-view-routes.ts";
-import { sniffedDownload } from "./sniffed-download.ts";
+import { sniffedDownload } from "../../files/sniffed-download.ts";
 
 /** Reading placed purchase orders, their mails and the mails' files. */
 const placedOrderReaders = { kind: "session", permissions: ["procurement.viewAlreadyPlacedPurchaseOrders"] } as const;

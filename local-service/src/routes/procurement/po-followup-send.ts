@@ -2,6 +2,7 @@ import { z } from "zod";
 import { ApiError, notFound } from "../../http/api-error.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
+import { queueMail } from "../../mail/queue-mail.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { isObjectId } from "../../store/object-id.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
@@ -22,11 +23,8 @@ const poFollowUpSenders = { kind: "session", permissions: ["procurement.allowPur
 function queuePoFollowUp(ctx: ServiceContext, order: StoredRecord, parent: StoredRecord, accountId: string, userId: string) {
   const now = Date.now();
   const poNumber = String(parent.poNoString ?? order.poNumber ?? "");
-  ctx.store.insert(purchaseOrderQueueKind, {
+  const mail = {
     firmId: order.firmId,
-    purchaseOrderId: order._id,
-    pdfFileId: parent.pdfFileId ?? null,
-    attachments: idList(parent.attachments),
     emailAccountId: accountId,
     to: idList(parent.to),
     cc: idList(parent.cc),
@@ -37,10 +35,11 @@ function queuePoFollowUp(ctx: ServiceContext, order: StoredRecord, parent: Store
     queuedAt: now,
     approvedBy: userId,
     approvedAt: now,
-    status: "QUEUED",
-    currentAttempt: 0,
-    lastError: null,
-    sentAt: null,
+  };
+  queueMail(ctx, purchaseOrderQueueKind, mail, {
+    purchaseOrderId: order._id,
+    pdfFileId: parent.pdfFileId ?? null,
+    attachments: idList(parent.attachments),
     messageId: null,
     sendType: "poFollowup",
     messageIdHeader: null,

@@ -2,7 +2,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isDeleted } from "../deleted-records.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
-import { enquiryKind, orderKind } from "../sales/enquiry-store.ts";
+import { enquiryKind, orderKind } from "../../sales/enquiry-store.ts";
 
 export type PoSourceType = "enquiry" | "order";
 

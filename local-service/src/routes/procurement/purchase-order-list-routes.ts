@@ -7,7 +7,7 @@ import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { deletedMark } from "../deleted-records.ts";
-import { hasArrivals } from "../inventory/po-arrival-lines.ts";
+import { hasArrivals } from "../../inventory/po-arrival-lines.ts";
 import { idList } from "../sales/enquiry-documents.ts";
 import { purchaseOrderPage } from "./purchase-order-drafts.ts";
 import { purchaseOrderKind } from "./purchase-order-store.ts";

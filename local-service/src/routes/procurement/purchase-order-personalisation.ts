@@ -1,7 +1,7 @@
 import { fillPlaceholders } from "@vornhal/model/records/quotationText";
 import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
 import { purchaseOrderPersonalisationKind } from "../master-records/suppliers-routes.ts";
-import { dateText } from "../sales/quotation-pdf.ts";
+import { dateText } from "../../documents/document-text.ts";
 import { firmLetterhead } from "../sales/quotation-document.ts";
 import { addressList } from "../sales/quotation-personalisation.ts";
 

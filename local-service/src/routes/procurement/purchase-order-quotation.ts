@@ -1,7 +1,7 @@
 import { ApiError } from "../../http/api-error.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
-import { liveRecordOf } from "../sales/enquiry-form-checks.ts";
+import { liveRecordOf } from "../../sales/enquiry-form-checks.ts";
 import { eventLinesOf } from "./rfq-cart-view.ts";
 import { invalidPurchaseOrder } from "./purchase-order-save-checks.ts";
 import { eventStatusOf, sourcingEventKind, vendorInvitationKind, type AuditMeta } from "./sourcing-store.ts";

@@ -2,7 +2,7 @@ import type { PurchaseOrderSaveBody } from "@vornhal/model/records/purchaseOrder
 import { ApiError } from "../../http/api-error.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
-import { checkLine, liveRecordOf } from "../sales/enquiry-form-checks.ts";
+import { checkLine, liveRecordOf } from "../../sales/enquiry-form-checks.ts";
 import { poNumberConfig, readNumberConfig } from "../settings/number-configs.ts";
 
 export const invalidPurchaseOrder = (message: string) => new ApiError(400, "INVALID_PURCHASE_ORDER", message);

@@ -9,7 +9,7 @@ import { grantsAny } from "../../auth/permissions.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { permissionsOf } from "../../users/user-records.ts";
-import { parseEnquiryBody as parseSaveBody } from "../sales/enquiry-form-checks.ts";
+import { parseEnquiryBody as parseSaveBody } from "../../sales/enquiry-form-checks.ts";
 import { revisedPoNumber } from "./po-numbers.ts";
 import { purchaseOrderCopy } from "./purchase-order-copy.ts";
 import { reviseOrder } from "./purchase-order-edit-logs.ts";

@@ -2,10 +2,11 @@ import { purchaseOrderColumnsOf, defaultPurchaseOrderColumns } from "@vornhal/mo
 import { columnsFromDraft, hasDiscountedLine, type QuotationColumns } from "@vornhal/model/records/quotationColumns";
 import type { ServiceContext } from "../../service-context.ts";
 import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
-import { firmLetterhead, htmlToPlainText } from "../sales/quotation-document.ts";
+import { htmlToPlainText } from "../../documents/html-to-plain-text.ts";
+import { firmLetterhead } from "../sales/quotation-document.ts";
 import { previewPoNumber } from "./po-numbers.ts";
 import { filledSubject, poPlaceholderValues, readPoPersonalisation } from "./purchase-order-personalisation.ts";
-import type { PurchaseOrderDocument } from "./purchase-order-pdf.ts";
+import type { PurchaseOrderDocument } from "../../documents/purchase-order-pdf.ts";
 import { purchaseOrderView } from "./purchase-order-view-routes.ts";
 
 /** The subject, terms and columns a sender saved for one order before sending it. */

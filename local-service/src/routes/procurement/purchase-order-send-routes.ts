@@ -4,12 +4,13 @@ import { blob, ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import { allowedSendingAccount } from "../../mail/sending-accounts.ts";
+import { queueMail } from "../../mail/queue-mail.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { fileKind } from "../../users/user-records.ts";
 import { readNumberConfig, poNumberConfig } from "../settings/number-configs.ts";
 import { issuePoNumber } from "./po-numbers.ts";
-import { renderPurchaseOrderPdf } from "./purchase-order-pdf.ts";
+import { renderPurchaseOrderPdf } from "../../documents/purchase-order-pdf.ts";
 import { purchaseOrderRecipients } from "./purchase-order-recipients.ts";
 import { filledBody, filledSubject, poPlaceholderValues, readPoPersonalisation } from "./purchase-order-personalisation.ts";
 import { poNumberShownFor, purchaseOrderChoice, purchaseOrderDocumentOf, savePurchaseOrderDraft } from "./purchase-order-send-document.ts";
@@ -95,11 +96,8 @@ export function purchaseOrderSendRoutes(ctx: ServiceContext): Route[] {
         });
         const personalisation = readPoPersonalisation(ctx.store, session.firmId);
         const values = poPlaceholderValues(ctx.store, order, poNumber);
-        ctx.store.insert(purchaseOrderQueueKind, {
+        const mail = {
           firmId: session.firmId,
-          purchaseOrderId: order._id,
-          pdfFileId: file._id,
-          attachments: Array.isArray(order.attachments) ? order.attachments.filter((id): id is string => typeof id === "string") : [],
           emailAccountId: account._id,
           ...recipients,
           subject: filledSubject(personalisation.emailSubject, values) || choice.subject,
@@ -108,10 +106,11 @@ export function purchaseOrderSendRoutes(ctx: ServiceContext): Route[] {
           queuedAt: now.getTime(),
           approvedBy: user._id,
           approvedAt: now.getTime(),
-          status: "QUEUED",
-          currentAttempt: 0,
-          lastError: null,
-          sentAt: null,
+        };
+        queueMail(ctx, purchaseOrderQueueKind, mail, {
+          purchaseOrderId: order._id,
+          pdfFileId: file._id,
+          attachments: Array.isArray(order.attachments) ? order.attachments.filter((id): id is string => typeof id === "string") : [],
           messageId: null,
           sendType: "po",
           messageIdHeader: null,

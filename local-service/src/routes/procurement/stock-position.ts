@@ -1,10 +1,10 @@
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { deliveredOfLines } from "../dispatch/order-line-delivered.ts";
-import { stockMovementKind } from "../dispatch/stock-ledger.ts";
+import { stockMovementKind } from "../../inventory/stock-ledger.ts";
 import { isLive } from "../deleted-records.ts";
 import { listOf, numberOr, objectOf, stockArrivalKind, textOf, type Line } from "../sales/analytics-sources.ts";
-import { orderKind } from "../sales/enquiry-store.ts";
+import { orderKind } from "../../sales/enquiry-store.ts";
 import { purchaseOrderKind, type PurchaseOrderStatus } from "./purchase-order-store.ts";
 
 // Where a product code stands: what is in stock, what it is worth, what suppliers still owe

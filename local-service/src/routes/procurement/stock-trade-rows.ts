@@ -2,7 +2,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { idsOf, numberOr, poOf, textOf, type Line, type Names } from "../sales/analytics-sources.ts";
-import { enquiryKind, orderKind } from "../sales/enquiry-store.ts";
+import { enquiryKind, orderKind } from "../../sales/enquiry-store.ts";
 import { purchaseOrderKind, type PurchaseOrderStatus } from "./purchase-order-store.ts";
 import { lineValue, linesOfCode, roundMoney } from "./stock-position.ts";
 

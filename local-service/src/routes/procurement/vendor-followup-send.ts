@@ -2,6 +2,7 @@ import { z } from "zod";
 import { ApiError } from "../../http/api-error.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
+import { queueMail } from "../../mail/queue-mail.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { runBulkFollowUp, type FollowUpOutcome } from "../follow-up-bulk-send.ts";
@@ -30,10 +31,8 @@ function parentMailOf(ctx: ServiceContext, invitation: StoredRecord): StoredReco
 /** Queues one follow-up to the vendor, counts it on the invitation and notes it in the event's trail. */
 function queueFollowUp(ctx: ServiceContext, event: StoredRecord, invitation: StoredRecord, parent: StoredRecord, accountId: string, userId: string) {
   const now = Date.now();
-  ctx.store.insert(vendorDispatchQueueKind, {
+  const mail = {
     firmId: invitation.firmId,
-    eventId: event._id,
-    vendorInvitationId: invitation._id,
     emailAccountId: accountId,
     to: addressList(parent.to),
     cc: addressList(parent.cc),
@@ -44,9 +43,10 @@ function queueFollowUp(ctx: ServiceContext, event: StoredRecord, invitation: Sto
     approvedBy: userId,
     queuedAt: now,
     approvedAt: now,
-    status: "QUEUED",
-    currentAttempt: 0,
-    lastError: null,
+  };
+  queueMail(ctx, vendorDispatchQueueKind, mail, {
+    eventId: event._id,
+    vendorInvitationId: invitation._id,
     attachments: addressList(parent.attachments),
     pdfFileId: parent.pdfFileId ?? null,
     sendType: "followup",

@@ -7,7 +7,7 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { requireListedFile } from "../sales/enquiry-documents.ts";
 import { populatedMailFields, queueItemFileIds } from "../sales/followup-queue-view.ts";
-import { sniffedDownload } from "./sniffed-download.ts";
+import { sniffedDownload } from "../../files/sniffed-download.ts";
 import { requireEventOf, requireInvitationOf, vendorDispatchQueueKind, vendorInvitationKind } from "./sourcing-store.ts";
 import { quotationFileIds, vendorDetailOf } from "./vendor-detail-view.ts";
 

@@ -1,7 +1,7 @@
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
-import { enquiryKind, orderKind } from "./enquiry-store.ts";
+import { enquiryKind, orderKind } from "../../sales/enquiry-store.ts";
 
 // The firm's history of a product, read from its own records: what it bought (approved stock
 // arrivals), what suppliers quoted (vendor invitations of sourcing events), and what it sold,

@@ -10,10 +10,10 @@ import { keepUploads } from "../../files/file-store.ts";
 import { formLimitFor } from "../../http/multipart-form.ts";
 import { documentDownload, fileUploadKind, listedDocuments, totalSize } from "../master-records/attachments-routes.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
-import { reviseEnquiry } from "./enquiry-edit-log.ts";
+import { reviseEnquiry } from "../../sales/enquiry-revisions.ts";
 import { enquiryFileRequest, enquiryReaders, formFiles, idList, requireListedFile, uploaderOf } from "./enquiry-documents.ts";
 import { lineDocumentIds, lineDocumentsOf } from "./enquiry-line-documents.ts";
-import { enquiryKind, requireEnquiryOf } from "./enquiry-store.ts";
+import { enquiryKind, requireEnquiryOf } from "../../sales/enquiry-store.ts";
 
 /** The files that travel with the quotation mail together: what mail providers take, with room for the PDF. */
 export const enquiryAttachmentLimitBytes = 20 * 1024 * 1024;

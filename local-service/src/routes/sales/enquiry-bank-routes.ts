@@ -7,7 +7,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import { isLive } from "../deleted-records.ts";
 import { enquiryFilter } from "./enquiry-bank-filter.ts";
 import { findByQuotationNumber } from "./quotation-number-lookup.ts";
-import { enquiryKind } from "./enquiry-store.ts";
+import { enquiryKind } from "../../sales/enquiry-store.ts";
 import { userKind } from "../../users/user-records.ts";
 
 const readers = { kind: "session", permissions: ["enquiry.view"] } as const;

@@ -6,9 +6,9 @@ import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
-import { reviseEnquiry } from "./enquiry-edit-log.ts";
-import { requireEnquiryNotQueued } from "./enquiry-queue-lock.ts";
-import { requireEnquiryOf } from "./enquiry-store.ts";
+import { reviseEnquiry } from "../../sales/enquiry-revisions.ts";
+import { requireEnquiryNotQueued } from "../../sales/enquiry-queue-lock.ts";
+import { requireEnquiryOf } from "../../sales/enquiry-store.ts";
 
 const amountNumber = z.number({ error: "Amount must be a number" });
 

@@ -1,86 +1,12 @@
-import { enquiryDraftUpdateRequest, enquiryFormSchema } from "@vornhal/model/records/enquiryRecords";
+import { enquiryDraftUpdateRequest } from "@vornhal/model/records/enquiryRecords";
 import { z } from "zod";
-import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
-import { newObjectId } from "../../store/object-id.ts";
-import type { StoredRecord } from "../../store/record-store.ts";
-import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
-import { requireListableFiles } from "../listable-files.ts";
-import { requireOwnIds, requireOwnRecord } from "../master-records/party-writes.ts";
-import { idList } from "./enquiry-documents.ts";
-import { draftEditors, draftKind } from "./enquiry-draft-routes.ts";
-import { parseEnquiryBody } from "./enquiry-form-checks.ts";
-import { insertEnquiry } from "./enquiry-form-routes.ts";
-
-type DraftUpdate = z.output<typeof enquiryDraftUpdateRequest>;
-type Line = Record<string, unknown>;
-
-const present = (...ids: Array<string | undefined>) => ids.filter((id): id is string => id !== undefined);
-
-/** A draft may leave things unchosen, but what it names must be the firm's own, and its files ones the user may list. */
-function checkDraftReferences(ctx: ServiceContext, firmId: string, draft: DraftUpdate, user: StoredRecord, stored: StoredRecord): void {
-  const lines = draft.products;
-  const references: Array<[kind: string, ids: string[], what: string]> = [
-    ["Customer", present(draft.idOfCustomer), "customer"],
-    ["ContactPerson", present(draft.idOfContactPerson), "contact person"],
-    ["EnquiryFolder", present(draft.idOfEnquiryFolder), "enquiry folder"],
-    ["ProductHead", present(...lines.map((line) => line.productCategory)), "product category"],
-    ["ProductCode", present(...lines.map((line) => line.idOfProductCode)), "product code"],
-    ["ProductUnit", present(...lines.map((line) => line.unit)), "unit"],
-    ["Make", lines.flatMap((line) => line.make), "make"],
-  ];
-  for (const [kind, ids, what] of references) requireOwnIds(ctx, kind, firmId, ids, what);
-  requireListableFiles(ctx, user, draft.attachments, idList(stored.attachments));
-}
-
-const isBlank = (value: unknown) => value === undefined || value === null || (typeof value === "string" && value.trim() === "");
-const numberOr0 = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
-
-/** What a draft still lacks to become an enquiry, in the form's words; the first is refused. */
-function missingForEnquiry(draft: StoredRecord): string | undefined {
-  const header: Array<[string, string]> = [
-    ["idOfCustomer", "Customer is required."],
-    ["idOfContactPerson", "Contact Person is required."],
-    ["dateOfEnquiry", "Date of Enquiry is required."],
-    ["modeOfEnquiry", "Mode of Enquiry is required."],
-  ];
-  const missing = header.filter(([field]) => isBlank(draft[field])).map(([, message]) => message);
-  const lines = Array.isArray(draft.products) ? (draft.products as Line[]) : [];
-  lines.forEach((line, index) => {
-    if (isBlank(line.idOfProductCode)) missing.push(`Product ${index + 1}: Code is required.`);
-    if (isBlank(line.unit)) missing.push(`Product ${index + 1}: Unit is required.`);
-  });
-  return missing[0];
-}
-
-/** The enquiry form a stored draft amounts to: missing numbers count as 0, a missing description as empty. */
-function formOfDraft(draft: StoredRecord) {
-  const lines = Array.isArray(draft.products) ? (draft.products as Line[]) : [];
-  return parseEnquiryBody(enquiryFormSchema, {
-    idOfCustomer: draft.idOfCustomer,
-    idOfContactPerson: draft.idOfContactPerson,
-    idOfEnquiryFolder: draft.idOfEnquiryFolder,
-    dateOfEnquiry: draft.dateOfEnquiry,
-    enquiryNo: draft.enquiryNo ?? "",
-    modeOfEnquiry: draft.modeOfEnquiry,
-    attachments: draft.attachments ?? [],
-    products: lines.map((line) => ({
-      productCategory: line.productCategory,
-      idOfProductCode: line.idOfProductCode,
-      unit: line.unit,
-      make: Array.isArray(line.make) ? line.make : [],
-      description: typeof line.description === "string" ? line.description : "",
-      quantity: numberOr0(line.quantity),
-      pricePerUnit: numberOr0(line.pricePerUnit),
-      hsnCode: numberOr0(line.hsnCode),
-      discountInPercentage: numberOr0(line.discountInPercentage),
-      taxRateInPercentage: numberOr0(line.taxRateInPercentage),
-    })),
-  });
-}
+import { requireOwnRecord } from "../master-records/party-writes.ts";
+import { convertDraft, draftEditors, draftKind, updateDraft } from "../../sales/enquiry-drafts.ts";
+import { parseEnquiryBody } from "../../sales/enquiry-form-checks.ts";
 
 /** Saving a draft from the continue page, and turning the stored draft into an enquiry. */
 export function enquiryDraftFormRoutes(ctx: ServiceContext): Route[] {
@@ -90,23 +16,9 @@ export function enquiryDraftFormRoutes(ctx: ServiceContext): Route[] {
       path: "/api/v1/records/enquiry-draft/update",
       access,
       handle: ({ body, session, user }) => {
-        const { _id, ...values } = parseEnquiryBody(enquiryDraftUpdateRequest, body);
-        const draft = requireOwnRecord(ctx, draftKind, session.firmId, _id, "Draft");
-        checkDraftReferences(ctx, session.firmId, { _id, ...values }, user, draft);
-        // The form's values are the whole draft: what it leaves out is cleared.
-        const saved = ctx.store.update(draftKind, draft._id, {
-          idOfCustomer: values.idOfCustomer,
-          idOfContactPerson: values.idOfContactPerson,
-          idOfEnquiryFolder: values.idOfEnquiryFolder,
-          dateOfEnquiry: values.dateOfEnquiry,
-          modeOfEnquiry: values.modeOfEnquiry,
-          enquiryNo: values.enquiryNo,
-          universalNote: values.universalNote ?? draft.universalNote,
-          attachments: values.attachments,
-          products: values.products.map((line) => ({ _id: newObjectId(), ...line })),
-          updatedBy: user._id,
-        })!;
-        releaseFiles(ctx, idList(draft.attachments).filter((id) => !idList(values.attachments).includes(id)));
+        const update = parseEnquiryBody(enquiryDraftUpdateRequest, body);
+        const draft = requireOwnRecord(ctx, draftKind, session.firmId, update._id, "Draft");
+        const saved = updateDraft(ctx, draft, update, user);
         return ok({ _id: saved._id }, "Draft updated successfully");
       },
     }),
@@ -116,11 +28,7 @@ export function enquiryDraftFormRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session, user }) => {
         const { _id } = parseBody(z.object({ _id: z.unknown() }), body);
         const draft = requireOwnRecord(ctx, draftKind, session.firmId, _id, "Draft");
-        const missing = missingForEnquiry(draft);
-        if (missing) throw new ApiError(400, "INVALID_ENQUIRY", missing);
-        const enquiry = insertEnquiry(ctx, session.firmId, formOfDraft(draft), user, idList(draft.attachments));
-        ctx.store.remove(draftKind, draft._id);
-        releaseFiles(ctx, filesNamedBy(ctx, [draft]));
+        const enquiry = convertDraft(ctx, draft, user);
         return ok({ _id: enquiry._id }, "Enquiry created successfully");
       },
     }),

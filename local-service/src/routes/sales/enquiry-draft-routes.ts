@@ -1,15 +1,10 @@
 import { z } from "zod";
-import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
-
-export const draftKind = "EnquiryDraft";
-
-/** Drafts belong to whoever may record enquiries: the drafts modal and the continue page are their editors. */
-export const draftEditors = ["enquiry.add"] as const;
+import { draftEditors, draftKind, removeDraft } from "../../sales/enquiry-drafts.ts";
 
 /** Removing an enquiry draft; its reads go through the shared record view. */
 export function enquiryDraftRoutes(ctx: ServiceContext): Route[] {
@@ -20,8 +15,7 @@ export function enquiryDraftRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session }) => {
         const { _id } = parseBody(z.object({ _id: z.unknown() }), body);
         const draft = requireOwnRecord(ctx, draftKind, session.firmId, _id, "Draft");
-        ctx.store.remove(draftKind, draft._id);
-        releaseFiles(ctx, filesNamedBy(ctx, [draft]));
+        removeDraft(ctx, draft);
         return ok({ _id: draft._id }, "Draft deleted");
       },
     }),

@@ -6,7 +6,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
 import { userKind } from "../../users/user-records.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
-import { enquiryEditLogKind, enquiryKind, recordsOfEnquiry } from "./enquiry-store.ts";
+import { enquiryEditLogKind, enquiryKind, recordsOfEnquiry } from "../../sales/enquiry-store.ts";
 import { partyCompanions, populatedLine } from "./enquiry-view-shape.ts";
 
 type Fields = Record<string, unknown>;

@@ -10,9 +10,9 @@ import { releaseFiles } from "../../files/file-references.ts";
 import { keepUploads } from "../../files/file-store.ts";
 import { severalFilesBodyLimitBytes } from "../../http/multipart-form.ts";
 import { documentDownload, listedDocuments } from "../master-records/attachments-routes.ts";
-import { reviseEnquiry } from "./enquiry-edit-log.ts";
+import { reviseEnquiry } from "../../sales/enquiry-revisions.ts";
 import { enquiryFileRequest, enquiryReaders, formFiles, idList, jsonIdList, requireListedFile, uploaderOf } from "./enquiry-documents.ts";
-import { requireEnquiryOf } from "./enquiry-store.ts";
+import { requireEnquiryOf } from "../../sales/enquiry-store.ts";
 
 const poOf = (enquiry: StoredRecord): Record<string, unknown> =>
   enquiry.po !== null && typeof enquiry.po === "object" && !Array.isArray(enquiry.po) ? (enquiry.po as Record<string, unknown>) : {};

@@ -4,7 +4,7 @@ import { fileKind, userKind } from "../../users/user-records.ts";
 import { firmCalendarDayOf } from "../../util/firm-day.ts";
 import { quotationNumberConfig, readNumberConfig } from "../settings/number-configs.ts";
 import { contactPersonName } from "./enquiry-draft-companions.ts";
-import { quotationDraftKind } from "./enquiry-store.ts";
+import { quotationDraftKind } from "../../sales/enquiry-store.ts";
 
 type Fields = Record<string, unknown>;
 

@@ -2,7 +2,7 @@ import { z } from "zod";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
-import { enquiryKind, enquiryStateOf, quotationQueueKind } from "./enquiry-store.ts";
+import { enquiryKind, enquiryStateOf, quotationQueueKind } from "../../sales/enquiry-store.ts";
 import { enquiryViewCompanions } from "./enquiry-view-shape.ts";
 
 const optionalId = z.string().min(1).optional();

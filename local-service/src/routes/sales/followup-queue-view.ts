@@ -3,7 +3,7 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { emailAccountKind } from "../../mail/sending-accounts.ts";
 import { fileKind, userKind } from "../../users/user-records.ts";
 import { idList } from "./enquiry-documents.ts";
-import { quotationQueueKind } from "./enquiry-store.ts";
+import { quotationQueueKind } from "../../sales/enquiry-store.ts";
 
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 

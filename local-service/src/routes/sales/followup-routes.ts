@@ -3,7 +3,7 @@ import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { enquiryReaders } from "./enquiry-documents.ts";
-import { requireEnquiryOf } from "./enquiry-store.ts";
+import { requireEnquiryOf } from "../../sales/enquiry-store.ts";
 import { followUpListRequest, followUpPage } from "./followup-list.ts";
 import { populatedQueueItem, queueItemsOfEnquiry } from "./followup-queue-view.ts";
 

@@ -3,8 +3,9 @@ import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
+import { queueMail } from "../../mail/queue-mail.ts";
 import { runBulkFollowUp, type FollowUpOutcome } from "../follow-up-bulk-send.ts";
-import { enquiryKind, quotationQueueKind } from "./enquiry-store.ts";
+import { enquiryKind, quotationQueueKind } from "../../sales/enquiry-store.ts";
 import { awaitsFollowUp } from "./followup-list.ts";
 import { queueItemsOfEnquiry } from "./followup-queue-view.ts";
 
@@ -26,14 +27,13 @@ function recipientsOf(ctx: ServiceContext, enquiry: StoredRecord, quotation: Sto
 }
 
 /**
- * The follow-up mail of an enquiry: threaded onto the last quotation delivered for it, else
+ * Queues the follow-up mail of an enquiry: threaded onto the last quotation delivered for it, else
  * composed fresh to the enquiry's contact person.
  */
-function followUpOf(enquiry: StoredRecord, quotation: StoredRecord | undefined, to: string[], accountId: string, userId: string) {
+function queueFollowUp(ctx: ServiceContext, enquiry: StoredRecord, quotation: StoredRecord | undefined, to: string[], accountId: string, userId: string): void {
   const now = Date.now();
-  return {
+  const mail = {
     firmId: enquiry.firmId,
-    enquiryId: enquiry._id,
     emailAccountId: accountId,
     to,
     cc: addressList(quotation?.cc),
@@ -44,15 +44,15 @@ function followUpOf(enquiry: StoredRecord, quotation: StoredRecord | undefined, 
     approvedBy: userId,
     queuedAt: now,
     approvedAt: now,
-    status: "QUEUED",
-    currentAttempt: 0,
-    lastError: null,
+  };
+  queueMail(ctx, quotationQueueKind, mail, {
+    enquiryId: enquiry._id,
     pdfFileId: quotation?.pdfFileId ?? null,
     attachments: quotation?.attachments ?? [],
     sendType: "followup",
     parentQueueId: quotation?._id ?? null,
     quotationNoString: quotation?.quotationNoString ?? null,
-  };
+  });
 }
 
 /** Queues a follow-up mail for each named enquiry still awaiting its purchase order; the others are listed as skipped. */
@@ -77,7 +77,7 @@ export function followUpSendRoutes(ctx: ServiceContext): Route[] {
             const [quotation] = queueItemsOfEnquiry(ctx, session.firmId, enquiry._id, (item) => item.sendType !== "followup" && item.status === "SUCCESS");
             const to = recipientsOf(ctx, enquiry, quotation);
             if (to.length === 0) return { skip: "No recipient" };
-            return { queue: (accountId) => void ctx.store.insert(quotationQueueKind, followUpOf(enquiry, quotation, to, accountId, user._id)) };
+            return { queue: (accountId) => queueFollowUp(ctx, enquiry, quotation, to, accountId, user._id) };
           },
         });
       },

@@ -9,7 +9,7 @@ import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { deliveryStateOf } from "../dispatch/order-line-delivered.ts";
 import { idsOf, listOf, nameReader, poOf, textOf } from "./analytics-sources.ts";
 import { requireListedFile } from "./enquiry-documents.ts";
-import { orderKind, orderNoteKind } from "./enquiry-store.ts";
+import { orderKind, orderNoteKind } from "../../sales/enquiry-store.ts";
 import { populatedCommissions } from "./enquiry-view-shape.ts";
 
 /** Sales orders are read by those who see them and by those who price enquiries from them. */

@@ -31,7 +31,7 @@ import {
   winRate,
 } from "./product-analytics-figures.ts";
 import { isLive } from "../deleted-records.ts";
-import { stockOfCode } from "../dispatch/stock-ledger.ts";
+import { stockOfCode } from "../../inventory/stock-ledger.ts";
 import { readMiscSettings } from "../settings/misc-settings.ts";
 
 /** Those who price enquiry lines may read the product's history. */

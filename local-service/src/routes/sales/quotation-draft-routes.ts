@@ -3,12 +3,12 @@ import { blob, ok, withHeaders } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
-import { requireEnquiryNotQueued } from "./enquiry-queue-lock.ts";
-import { requireEnquiryOf } from "./enquiry-store.ts";
+import { requireEnquiryNotQueued } from "../../sales/enquiry-queue-lock.ts";
+import { requireEnquiryOf } from "../../sales/enquiry-store.ts";
 import { quotationChoice, saveQuotationDraft } from "./quotation-draft.ts";
 import { quotationDocumentOf } from "./quotation-document.ts";
 import { previewQuotationNumber } from "./quotation-numbers.ts";
-import { renderQuotationPdf } from "./quotation-pdf.ts";
+import { renderQuotationPdf } from "../../documents/quotation-pdf.ts";
 import { mailSubjectOf, placeholderValues } from "./quotation-personalisation.ts";
 
 /** Who may prepare a quotation and look at its PDF. */

@@ -1,6 +1,6 @@
 import { columnsFromDraft, type QuotationColumns } from "@vornhal/model/records/quotationColumns";
 import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
-import { quotationDraftKind } from "./enquiry-store.ts";
+import { quotationDraftKind } from "../../sales/enquiry-store.ts";
 import { automaticSubjectOf, defaultTermsOf } from "./quotation-personalisation.ts";
 
 /** The enquiry's saved quotation subject, terms and columns, if any. */

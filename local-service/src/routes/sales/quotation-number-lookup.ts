@@ -1,7 +1,7 @@
 import { ApiError } from "../../http/api-error.ts";
 import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
-import { enquiryKind, orderKind } from "./enquiry-store.ts";
+import { enquiryKind, orderKind } from "../../sales/enquiry-store.ts";
 import { formattedQuotationNo, issuedQuotationNo, lastOfferDate } from "./enquiry-view-shape.ts";
 
 export interface QuotationCandidate {

@@ -5,7 +5,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import { documentDownload } from "../master-records/attachments-routes.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { enquiryReaders, requireListedFile } from "./enquiry-documents.ts";
-import { quotationQueueKind } from "./enquiry-store.ts";
+import { quotationQueueKind } from "../../sales/enquiry-store.ts";
 import { queueItemFileIds } from "./followup-queue-view.ts";
 
 const queueFileRequest = z.object({

@@ -4,17 +4,18 @@ import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
+import { queueMail } from "../../mail/queue-mail.ts";
 import { allowedSendingAccount } from "../../mail/sending-accounts.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { fileKind } from "../../users/user-records.ts";
-import { requireEnquiryNotQueued } from "./enquiry-queue-lock.ts";
-import { enquiryKind, enquiryStateOf, quotationQueueKind, requireEnquiryOf } from "./enquiry-store.ts";
+import { requireEnquiryNotQueued } from "../../sales/enquiry-queue-lock.ts";
+import { enquiryKind, enquiryStateOf, quotationQueueKind, requireEnquiryOf } from "../../sales/enquiry-store.ts";
 import { quotationChoice, saveQuotationDraft } from "./quotation-draft.ts";
 import { quotationDocumentOf } from "./quotation-document.ts";
 import { quotationMailAttachments } from "./quotation-mail-attachments.ts";
 import { issueQuotationNumber } from "./quotation-numbers.ts";
-import { renderQuotationPdf } from "./quotation-pdf.ts";
+import { renderQuotationPdf } from "../../documents/quotation-pdf.ts";
 import { mailBodyOf, mailSubjectOf, placeholderValues } from "./quotation-personalisation.ts";
 import { quotationRecipients } from "./quotation-recipients.ts";
 
@@ -78,21 +79,20 @@ export function quotationQueueRoutes(ctx: ServiceContext): Route[] {
           uploadedBy: user._id,
         });
         const values = placeholderValues(ctx.store, enquiry, number.text, now);
-        ctx.store.insert(quotationQueueKind, {
+        const mail = {
           firmId: session.firmId,
-          enquiryId: enquiry._id,
           emailAccountId: account._id,
           ...recipients,
           subject: request.overrideEmailSubject?.trim() || mailSubjectOf(ctx.store, enquiry, choice.subject, values),
-          pdfSubject: choice.subject,
           body: mailBodyOf(ctx.store, enquiry, values),
           queuedBy: typeof enquiry.queuedBy === "string" ? enquiry.queuedBy : user._id,
           approvedBy: user._id,
           queuedAt: typeof enquiry.queuedAt === "number" ? enquiry.queuedAt : now.getTime(),
           approvedAt: now.getTime(),
-          status: "QUEUED",
-          currentAttempt: 0,
-          lastError: null,
+        };
+        queueMail(ctx, quotationQueueKind, mail, {
+          enquiryId: enquiry._id,
+          pdfSubject: choice.subject,
           pdfFileId: file._id,
           attachments,
           sendType: "quotation",

@@ -4,7 +4,7 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
-import { quotationQueueKind } from "./enquiry-store.ts";
+import { quotationQueueKind } from "../../sales/enquiry-store.ts";
 
 export const queueStatusChange = z.object({
   queueId: z.string({ error: "queueId is required" }),

@@ -6,7 +6,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
-import { orderKind } from "./enquiry-store.ts";
+import { orderKind } from "../../sales/enquiry-store.ts";
 
 type Line = Record<string, unknown>;
 interface OrderedLine {

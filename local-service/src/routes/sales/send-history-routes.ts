@@ -6,7 +6,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { orderAcknowledgmentQueueKind } from "../dispatch/acknowledgment-mail.ts";
 import { enquiryReaders } from "./enquiry-documents.ts";
-import { orderKind, requireEnquiryOf } from "./enquiry-store.ts";
+import { orderKind, requireEnquiryOf } from "../../sales/enquiry-store.ts";
 import { orderReaders } from "./order-view-routes.ts";
 import { populatedMailFields, populatedQueueItem, queueItemsOfEnquiry, userRef } from "./followup-queue-view.ts";
 

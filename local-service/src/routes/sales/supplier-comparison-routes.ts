@@ -8,7 +8,7 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { listOf, nameReader, numberOr, objectOf, sourcingEventKind, textOf, vendorInvitationKind, type Names } from "./analytics-sources.ts";
-import { requireEnquiryOf } from "./enquiry-store.ts";
+import { requireEnquiryOf } from "../../sales/enquiry-store.ts";
 
 const comparisonRequest = z.object({
   sourceEnquiryId: z.string({ error: "sourceEnquiryId is required" }),

@@ -2,7 +2,7 @@ import { ApiError } from "../../http/api-error.ts";
 import type { RecordStore } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { godownKind, rackKind, roomKind, type PlaceKind } from "./location-kinds.ts";
-import { pendingEntriesAt, stockMovementsAt, stockMovementKinds, type StockMovementKind } from "./stock-movements.ts";
+import { pendingEntriesAt, stockMovementsAt, stockMovementKinds, type StockMovementKind } from "../../inventory/stock-at-places.ts";
 
 const children: Partial<Record<PlaceKind, { kind: string; field: string; code: string; what: string; one: string; many: string }>> = {
   [godownKind]: { kind: roomKind, field: "parentGodown", code: "GODOWN_HAS_ROOMS", what: "godown", one: "room", many: "rooms" },

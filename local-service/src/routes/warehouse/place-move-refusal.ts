@@ -1,7 +1,7 @@
 import { ApiError } from "../../http/api-error.ts";
 import type { RecordStore } from "../../store/record-store.ts";
 import { rackKind, roomKind } from "./location-kinds.ts";
-import { holdsStock, pendingEntriesAt } from "./stock-movements.ts";
+import { holdsStock, pendingEntriesAt } from "../../inventory/stock-at-places.ts";
 
 const moves = {
   [roomKind]: { field: "roomId", what: "room", into: "godown" },

@@ -1,7 +1,7 @@
-import type { ServiceContext } from "../../service-context.ts";
-import type { StoredRecord } from "../../store/record-store.ts";
-import { numberOr, textOf } from "../sales/analytics-sources.ts";
-import { godownKind, rackKind, roomKind } from "../warehouse/location-kinds.ts";
+import type { ServiceContext } from "../service-context.ts";
+import type { StoredRecord } from "../store/record-store.ts";
+import { numberOr, textOf } from "../routes/sales/analytics-sources.ts";
+import { godownKind, rackKind, roomKind } from "../routes/warehouse/location-kinds.ts";
 
 /**
  * The stock ledger: one record per quantity moved in (+) or out (−) of a rack, for a product

@@ -1,11 +1,11 @@
 import type { EnquiryState } from "@vornhal/model/records/enquiryLifecycle";
 import { z } from "zod";
-import { parseBody } from "../../http/validate.ts";
-import type { ServiceContext } from "../../service-context.ts";
-import type { StoredRecord } from "../../store/record-store.ts";
-import { ApiError } from "../../http/api-error.ts";
-import { isLive } from "../deleted-records.ts";
-import { requireOwnRecord } from "../master-records/party-writes.ts";
+import { parseBody } from "../http/validate.ts";
+import type { ServiceContext } from "../service-context.ts";
+import type { StoredRecord } from "../store/record-store.ts";
+import { ApiError } from "../http/api-error.ts";
+import { isLive } from "../routes/deleted-records.ts";
+import { requireOwnRecord } from "../routes/master-records/party-writes.ts";
 
 /** The record kinds of an enquiry's life, by their record type names. */
 export const enquiryKind = "Enquiry";
@@ -50,4 +50,15 @@ export function enquiryStateOf(enquiry: StoredRecord): EnquiryState {
     isQueued: enquiry.isQueued === true,
     po: po ? { hasPoArrived: po.hasPoArrived === true } : undefined,
   };
+}
+
+/** An enquiry's universal note, when one was saved. */
+export const enquiryNoteOf = (ctx: ServiceContext, enquiry: StoredRecord): StoredRecord | undefined =>
+  ctx.store.list(enquiryNoteKind, enquiry.firmId, (note) => note.enquiryId === enquiry._id)[0];
+
+/** Writes an enquiry's universal note: over the one it has, else as its first. */
+export function storeEnquiryNote(ctx: ServiceContext, enquiry: StoredRecord, change: Record<string, unknown>): void {
+  const note = enquiryNoteOf(ctx, enquiry);
+  if (note) ctx.store.update(enquiryNoteKind, note._id, change);
+  else ctx.store.insert(enquiryNoteKind, { firmId: enquiry.firmId, enquiryId: enquiry._id, ...change });
 }

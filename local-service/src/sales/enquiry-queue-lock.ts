@@ -1,6 +1,6 @@
 import { isEnquiryQueueLocked } from "@vornhal/model/records/enquiryLifecycle";
-import { ApiError } from "../../http/api-error.ts";
-import type { StoredRecord } from "../../store/record-store.ts";
+import { ApiError } from "../http/api-error.ts";
+import type { StoredRecord } from "../store/record-store.ts";
 import { enquiryStateOf } from "./enquiry-store.ts";
 
 /**

@@ -1,15 +1,15 @@
 import { hasPermission, type PartialPermissionTree } from "@vornhal/model/permissions";
-import { ApiError } from "../../http/api-error.ts";
-import type { ServiceContext } from "../../service-context.ts";
-import type { StoredRecord } from "../../store/record-store.ts";
-import { requireOwnRecord } from "../master-records/party-writes.ts";
-import { listOf, numberOr, textOf } from "../sales/analytics-sources.ts";
+import { ApiError } from "../http/api-error.ts";
+import type { ServiceContext } from "../service-context.ts";
+import type { StoredRecord } from "../store/record-store.ts";
+import { requireOwnRecord } from "../routes/master-records/party-writes.ts";
+import { listOf, numberOr, textOf } from "../routes/sales/analytics-sources.ts";
 import { orderKind } from "../sales/enquiry-store.ts";
-import { readMiscSettings } from "../settings/misc-settings.ts";
-import type { EntryRequest } from "./delivery-entry-request.ts";
+import { readMiscSettings } from "../routes/settings/misc-settings.ts";
+import type { EntryRequest } from "../routes/dispatch/delivery-entry-request.ts";
 import { checkStockPlace, permissionTreeOf as treeOf } from "./stock-place-check.ts";
-import { offeredMakeIds } from "./order-line-lookup.ts";
-import { deliveredOfLines } from "./order-line-delivered.ts";
+import { offeredMakeIds } from "../routes/dispatch/order-line-lookup.ts";
+import { deliveredOfLines } from "../routes/dispatch/order-line-delivered.ts";
 
 /**
  * The day a user picks is sent as 12:00 of that day in their own time zone, which lies within

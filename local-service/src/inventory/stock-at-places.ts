@@ -1,6 +1,6 @@
-import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
-import { isLive } from "../deleted-records.ts";
-import { placeKinds } from "./location-kinds.ts";
+import type { RecordStore, StoredRecord } from "../store/record-store.ts";
+import { isLive } from "../routes/deleted-records.ts";
+import { placeKinds } from "../routes/warehouse/location-kinds.ts";
 
 /** A kind of stock movement, and the fields by which its records name godowns, rooms and racks. */
 export interface StockMovementKind {

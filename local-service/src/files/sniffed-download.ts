@@ -1,9 +1,9 @@
-import { notFound } from "../../http/api-error.ts";
-import { blob } from "../../http/reply.ts";
-import type { ServiceContext } from "../../service-context.ts";
-import { fileKind } from "../../users/user-records.ts";
-import { sniffFileType } from "../../util/sniff-file-type.ts";
-import { storedFileBytes } from "../../files/file-store.ts";
+import { notFound } from "../http/api-error.ts";
+import { blob } from "../http/reply.ts";
+import type { ServiceContext } from "../service-context.ts";
+import { fileKind } from "../users/user-records.ts";
+import { documentTypeOf } from "./document-type.ts";
+import { storedFileBytes } from "./file-store.ts";
 
 /**
  * A stored file of the firm as a download, typed by what its bytes show: a supplier's claim
@@ -13,5 +13,5 @@ export function sniffedDownload(ctx: ServiceContext, firmId: string, fileId: str
   const file = ctx.store.get(fileKind, fileId);
   const bytes = file?.firmId === firmId ? storedFileBytes(ctx, fileId) : undefined;
   if (!file || !bytes) throw notFound("File");
-  return blob(bytes, sniffFileType(bytes) ?? "application/octet-stream", String(file.filename ?? "file"));
+  return blob(bytes, documentTypeOf(bytes), String(file.filename ?? "file"));
 }

@@ -1,8 +1,11 @@
 import { defaultPurchaseOrderColumns } from "@vornhal/model/records/purchaseOrderColumns";
 import type { QuotationColumns } from "@vornhal/model/records/quotationColumns";
 import { amountOf, sumAdditionalCharges, sumInclTax, sumNet } from "@vornhal/model/records/enquiryAmounts";
-import { grandTotalOf, pricedRow } from "../sales/quotation-document.ts";
-import { PdfWriter, dateText, money, productTable } from "../sales/quotation-pdf.ts";
+import { dateText, money } from "./document-text.ts";
+import { addressee, letterhead, termsAndSignature } from "./document-sections.ts";
+import { PdfWriter } from "./pdf-writer.ts";
+import { grandTotalOf, pricedRow } from "./priced-rows.ts";
+import { productTable } from "./product-table.ts";
 
 /** A line as the order holds it, with the names it prints under. */
 export interface PurchaseOrderPdfLine {
@@ -50,17 +53,11 @@ export function renderPurchaseOrderPdf(document: PurchaseOrderDocument): Uint8Ar
   const writer = new PdfWriter();
   const columns = document.columns ?? defaultPurchaseOrderColumns;
   writer.doc.setProperties({ title: document.subject || `Purchase Order ${document.poNumber}`, creator: document.firmName });
-  writer.paragraph(document.firmName, { size: 16, bold: true });
-  if (document.firmAddress) writer.paragraph(document.firmAddress, { size: 9 });
-  writer.gap(10);
-  writer.paragraph("PURCHASE ORDER", { size: 13, bold: true });
+  letterhead(writer, document, "PURCHASE ORDER");
   writer.paragraph(`PO #${document.poNumber}`);
   writer.paragraph(`Date: ${dateText(document.date)}`);
   writer.gap(8);
-  writer.paragraph("To,");
-  writer.paragraph(document.supplierName, { bold: true });
-  if (document.supplierAddress) writer.paragraph(document.supplierAddress, { size: 9 });
-  if (document.contactPersonName) writer.paragraph(`Kind Attn: ${document.contactPersonName}`);
+  addressee(writer, { name: document.supplierName, address: document.supplierAddress, contactPerson: document.contactPersonName });
   writer.gap(8);
   if (document.subject) writer.paragraph(`Subject: ${document.subject}`, { bold: true });
   writer.gap(6);
@@ -74,15 +71,6 @@ export function renderPurchaseOrderPdf(document: PurchaseOrderDocument): Uint8Ar
   const totals = purchaseOrderTotals(document.lines, document.charges);
   writer.paragraph(`Subtotal (excl. tax): ${money(totals.subtotal)}`, { bold: true });
   writer.paragraph(`Total (incl. tax): ${money(totals.total)}`, { bold: true });
-  if (document.terms) {
-    writer.gap(14);
-    writer.paragraph("Terms & Conditions", { size: 11, bold: true });
-    writer.paragraph(document.terms, { size: 9 });
-  }
-  writer.gap(18);
-  writer.paragraph("Yours Faithfully,");
-  writer.paragraph(`For ${document.firmName}`);
-  writer.gap(24);
-  writer.paragraph("Authorized Signatory");
+  termsAndSignature(writer, document.terms, document.firmName);
   return new Uint8Array(writer.doc.output("arraybuffer"));
 }

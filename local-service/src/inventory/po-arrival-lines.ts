@@ -1,8 +1,8 @@
-import type { ServiceContext } from "../../service-context.ts";
-import type { StoredRecord } from "../../store/record-store.ts";
-import { isLive } from "../deleted-records.ts";
-import { purchaseOrderView } from "../procurement/purchase-order-view-routes.ts";
-import { listOf, numberOr, objectOf, stockArrivalKind, textOf, type Line } from "../sales/analytics-sources.ts";
+import type { ServiceContext } from "../service-context.ts";
+import type { StoredRecord } from "../store/record-store.ts";
+import { isLive } from "../routes/deleted-records.ts";
+import { purchaseOrderView } from "../routes/procurement/purchase-order-view-routes.ts";
+import { listOf, numberOr, objectOf, stockArrivalKind, textOf, type Line } from "../routes/sales/analytics-sources.ts";
 
 /** Which answer is asked for: what may still arrive, or what may still go back to the supplier. */
 export type ArrivalLinesPurpose = "arrivable" | "reversible";

@@ -19,8 +19,9 @@ import { purchaseOrderListRoutes } from "./purchase-order-list-routes.ts";
 import { purchaseOrderSendRoutes } from "./purchase-order-send-routes.ts";
 import { purchaseOrderPersonalisationRoutes } from "./purchase-order-personalisation-routes.ts";
 import { purchaseOrderSaveRoutes } from "./purchase-order-save-routes.ts";
+import { staffQuotationRoutes } from "./staff-quotation-routes.ts";
 
-/** The requests of the sourcing pages under `/api/v1/procurement/`. */
+/** The requests of the sourcing pages under `/api/v1/procurement/`, and the staff's quotations. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
   return [
     ...eventLifecycleRoutes(ctx),
@@ -42,5 +43,6 @@ export function procurementRoutes(ctx: ServiceContext): Route[] {
     ...purchaseOrderSendRoutes(ctx),
     ...purchaseOrderPersonalisationRoutes(ctx),
     ...purchaseOrderSaveRoutes(ctx),
+    ...staffQuotationRoutes(ctx),
   ];
 }

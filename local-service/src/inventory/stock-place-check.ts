@@ -1,11 +1,11 @@
 import { manageScopesOf } from "@vornhal/model/permissions/manageScopes";
 import { applyAdminExpansion, type PartialPermissionTree } from "@vornhal/model/permissions";
-import { ApiError } from "../../http/api-error.ts";
-import type { ServiceContext } from "../../service-context.ts";
-import type { StoredRecord } from "../../store/record-store.ts";
-import { permissionsOf } from "../../users/user-records.ts";
-import { isLive } from "../deleted-records.ts";
-import { godownKind, rackKind, roomKind } from "../warehouse/location-kinds.ts";
+import { ApiError } from "../http/api-error.ts";
+import type { ServiceContext } from "../service-context.ts";
+import type { StoredRecord } from "../store/record-store.ts";
+import { permissionsOf } from "../users/user-records.ts";
+import { isLive } from "../routes/deleted-records.ts";
+import { godownKind, rackKind, roomKind } from "../routes/warehouse/location-kinds.ts";
 
 /** The user's permissions as they apply (an administrator's expanded to every right). */
 export const permissionTreeOf = (user: StoredRecord) =>

@@ -1,12 +1,12 @@
-import { ApiError } from "../../http/api-error.ts";
-import type { ServiceContext } from "../../service-context.ts";
-import type { StoredRecord } from "../../store/record-store.ts";
-import { checkStockPlace, permissionTreeOf } from "../dispatch/stock-place-check.ts";
-import { requireOwnRecord } from "../master-records/party-writes.ts";
-import { purchaseOrderKind } from "../procurement/purchase-order-store.ts";
-import { listOf, textOf } from "../sales/analytics-sources.ts";
-import { readMiscSettings } from "../settings/misc-settings.ts";
-import type { ReturnRequest } from "./arrival-return-request.ts";
+import { ApiError } from "../http/api-error.ts";
+import type { ServiceContext } from "../service-context.ts";
+import type { StoredRecord } from "../store/record-store.ts";
+import { checkStockPlace, permissionTreeOf } from "./stock-place-check.ts";
+import { requireOwnRecord } from "../routes/master-records/party-writes.ts";
+import { purchaseOrderKind } from "../routes/procurement/purchase-order-store.ts";
+import { listOf, textOf } from "../routes/sales/analytics-sources.ts";
+import { readMiscSettings } from "../routes/settings/misc-settings.ts";
+import type { ReturnRequest } from "../routes/inventory/arrival-return-request.ts";
 import { purchaseOrderArrivalLines } from "./po-arrival-lines.ts";
 
 /** A returned line as the reverse arrival keeps it. */

@@ -1,5 +1,8 @@
-import { htmlToPlainText } from "../sales/quotation-document.ts";
-import { CONTENT_WIDTH, PdfWriter, dateText, quantityText, tableRow } from "../sales/quotation-pdf.ts";
+import { dateText, quantityText } from "./document-text.ts";
+import { htmlToPlainText } from "./html-to-plain-text.ts";
+import { addressee, letterhead } from "./document-sections.ts";
+import { CONTENT_WIDTH, PdfWriter } from "./pdf-writer.ts";
+import { tableRow } from "./table-row.ts";
 
 export interface RfqDocument {
   readonly firmName: string;
@@ -27,17 +30,12 @@ export function renderRfqPdf(document: RfqDocument): Uint8Array {
   const writer = new PdfWriter();
   const wrap = (content: string, index: number) => writer.wrap(content, columns[index]!.width - 6);
   writer.doc.setProperties({ title: `Request for Quotation ${document.rfqNo}`, creator: document.firmName });
-  writer.paragraph(document.firmName, { size: 16, bold: true });
-  if (document.firmAddress) writer.paragraph(document.firmAddress, { size: 9 });
-  writer.gap(10);
-  writer.paragraph("REQUEST FOR QUOTATION", { size: 13, bold: true });
+  letterhead(writer, document, "REQUEST FOR QUOTATION");
   writer.paragraph(`RFQ No.: ${document.rfqNo}`);
   writer.paragraph(`Date: ${dateText(document.date)}`);
   if (document.closingDate) writer.paragraph(`Please quote by: ${dateText(document.closingDate)}`);
   writer.gap(8);
-  writer.paragraph("To,");
-  writer.paragraph(document.supplierName, { bold: true });
-  if (document.contactPersonName) writer.paragraph(`Kind Attn: ${document.contactPersonName}`);
+  addressee(writer, { name: document.supplierName, contactPerson: document.contactPersonName });
   writer.gap(8);
   writer.paragraph("Dear Sir/Ma'am,");
   writer.paragraph("Please send us your best offer for the items below.");

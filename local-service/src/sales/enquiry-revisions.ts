@@ -1,5 +1,5 @@
-import type { ServiceContext } from "../../service-context.ts";
-import type { StoredRecord } from "../../store/record-store.ts";
+import type { ServiceContext } from "../service-context.ts";
+import type { StoredRecord } from "../store/record-store.ts";
 import { enquiryEditLogKind, enquiryKind } from "./enquiry-store.ts";
 
 const snapshotOf = ({ firmId: _firmId, ...fields }: StoredRecord) => fields;

@@ -1,10 +1,10 @@
 import type { EnquiryForm } from "@vornhal/model/records/enquiryRecords";
 import type { z } from "zod";
-import { ApiError } from "../../http/api-error.ts";
-import type { ServiceContext } from "../../service-context.ts";
-import type { StoredRecord } from "../../store/record-store.ts";
-import { isLive } from "../deleted-records.ts";
-import { makesOfHead } from "../makes-of-head.ts";
+import { ApiError } from "../http/api-error.ts";
+import type { ServiceContext } from "../service-context.ts";
+import type { StoredRecord } from "../store/record-store.ts";
+import { isLive } from "../routes/deleted-records.ts";
+import { makesOfHead } from "../routes/makes-of-head.ts";
 
 const refuse = (message: string): never => {
   throw new ApiError(400, "INVALID_ENQUIRY", message);

@@ -1,5 +1,5 @@
-import type { ServiceContext } from "../../service-context.ts";
-import { pendingArrivalOf } from "../procurement/stock-position.ts";
+import type { ServiceContext } from "../service-context.ts";
+import { pendingArrivalOf } from "../routes/procurement/stock-position.ts";
 import { stockOfCode } from "./stock-ledger.ts";
 
 /** Stock of each of the codes, keyed by code id. */
