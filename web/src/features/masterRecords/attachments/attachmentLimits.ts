@@ -1,4 +1,4 @@
-import { MISSING } from "@/shared/format";
+import { formatByteSize } from "@/shared/format";
 import { MAX_UPLOAD_BYTES, OVERSIZED_FILES_TEXT, partitionBySize } from "@/shared/pageUtils";
 import type { Attachment } from "./attachmentRequests";
 
@@ -7,12 +7,11 @@ const BYTES_PER_MB = 1024 * 1024;
 export const megabytes = (bytes: number) => bytes / BYTES_PER_MB;
 
 /** A file's size in MB with two decimals, or "—" without a size. */
-export const megabytesText = (size: number | undefined) => (typeof size === "number" && size >= 0 ? `${megabytes(size).toFixed(2)} MB` : MISSING);
+export const megabytesText = (size: number | undefined) => formatByteSize(size, { MB: 2 });
 
 /** A file's size in KB with one decimal below 1 MB, else in MB with two; "—" without a size. */
 export function kilobytesOrMegabytesText(size: number | undefined): string {
-  if (typeof size !== "number" || size < 0) return MISSING;
-  return size < BYTES_PER_MB ? `${(size / 1024).toFixed(1)} KB` : megabytesText(size);
+  return formatByteSize(size, { KB: 1, MB: 2 });
 }
 
 export const attachedBytes = (attachments: readonly Pick<Attachment, "size">[]) =>
