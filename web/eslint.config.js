@@ -5,6 +5,7 @@ import globals from "globals";
 import reactHooks from "eslint-plugin-react-hooks";
 import tseslint from "typescript-eslint";
 import { createImportDirectionRule } from "./eslint-rules/importDirection.js";
+import { createFormatThroughSharedRule } from "./eslint-rules/formatThroughShared.js";
 
 const webRoot = path.dirname(fileURLToPath(import.meta.url));
 const vornhal = {
@@ -36,6 +37,16 @@ export default tseslint.config(
     // The client logs through error, warn and info only; debug output does not stay in the code.
     files: ["src/**/*.{ts,tsx}"],
     rules: { "no-console": ["error", { allow: ["error", "warn", "info"] }] },
+  },
+  {
+    // Money, dates, numbers and sizes are written only by the shared formatters.
+    files: ["src/**/*.{ts,tsx}"],
+    plugins: {
+      "vornhal-format": {
+        rules: { "format-through-shared": createFormatThroughSharedRule(path.join(webRoot, "src"), [path.join(webRoot, "src/shared/format")]) },
+      },
+    },
+    rules: { "vornhal-format/format-through-shared": "error" },
   },
   {
     files: ["**/*.test.{ts,tsx,js}", "src/test-setup.ts"],
