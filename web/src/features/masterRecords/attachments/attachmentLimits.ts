@@ -17,11 +17,11 @@ export function kilobytesOrMegabytesText(size: number | undefined): string {
 export const attachedBytes = (attachments: readonly Pick<Attachment, "size">[]) =>
   attachments.reduce((sum, file) => sum + (typeof file.size === "number" && file.size > 0 ? file.size : 0), 0);
 
-/** The refusal when chosen files would pass the overall limit; the sizes are in MB with one decimal. */
-export type LimitRefusalText = (attachedMB: string, addingMB: string, limitMB: number) => string;
+/** The refusal when chosen files would pass the overall limit; the sizes come as "<x.x> MB". */
+export type LimitRefusalText = (attached: string, adding: string, limitMB: number) => string;
 
-const attachedFirstRefusal: LimitRefusalText = (attachedMB, addingMB, limitMB) =>
-  `Cannot upload: ${attachedMB} MB already attached, adding ${addingMB} MB would exceed the ${limitMB} MB limit.`;
+const attachedFirstRefusal: LimitRefusalText = (attached, adding, limitMB) =>
+  `Cannot upload: ${attached} already attached, adding ${adding} would exceed the ${limitMB} MB limit.`;
 
 export type UploadPlan =
   | { send: File[]; skippedText?: string; refusal?: undefined }
@@ -46,7 +46,7 @@ export function planUpload(
       return {
         send: [],
         skippedText,
-        refusal: refusalText(megabytes(used).toFixed(1), megabytes(adding).toFixed(1), overallLimitMB),
+        refusal: refusalText(formatByteSize(used, { MB: 1 }), formatByteSize(adding, { MB: 1 }), overallLimitMB),
       };
     }
   }
