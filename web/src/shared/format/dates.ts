@@ -35,8 +35,6 @@ export function formatDateLong(value: unknown): string {
   return date ? longDate.format(date) : MISSING;
 }
 
-const monthKeyFormat = new Intl.DateTimeFormat("en-IN", { month: "long", year: "numeric", timeZone: "UTC" });
-
 const longDateTime = new Intl.DateTimeFormat("en-IN", { day: "2-digit", month: "short", year: "numeric", hour: "2-digit", minute: "2-digit" });
 
 /** "05 Mar 2025, 03:05 pm". */
@@ -75,6 +73,8 @@ export function formatDayMonthTime(value: unknown): string {
   const date = toValidDate(value);
   return date ? dayMonthTime.format(date) : MISSING;
 }
+
+const monthKeyFormat = new Intl.DateTimeFormat("en-IN", { month: "long", year: "numeric", timeZone: "UTC" });
 
 /** "2025-03" → "March 2025". */
 export function formatMonthKey(value: unknown): string {
