@@ -6,6 +6,7 @@ import reactHooks from "eslint-plugin-react-hooks";
 import tseslint from "typescript-eslint";
 import { createImportDirectionRule } from "./eslint-rules/importDirection.js";
 import { createNoModuleCycleRule } from "./eslint-rules/noModuleCycle.js";
+import { createFormatThroughSharedRule } from "./eslint-rules/formatThroughShared.js";
 
 const webRoot = path.dirname(fileURLToPath(import.meta.url));
 const srcRoot = path.join(webRoot, "src");
@@ -41,6 +42,16 @@ export default tseslint.config(
     // The client logs through error, warn and info only; debug output does not stay in the code.
     files: ["src/**/*.{ts,tsx}"],
     rules: { "no-console": ["error", { allow: ["error", "warn", "info"] }] },
+  },
+  {
+    // Money, dates, numbers and sizes are written only by the shared formatters.
+    files: ["src/**/*.{ts,tsx}"],
+    plugins: {
+      "vornhal-format": {
+        rules: { "format-through-shared": createFormatThroughSharedRule(path.join(webRoot, "src"), [path.join(webRoot, "src/shared/format")]) },
+      },
+    },
+    rules: { "vornhal-format/format-through-shared": "error" },
   },
   {
     files: ["**/*.test.{ts,tsx,js}", "src/test-setup.ts"],

@@ -119,6 +119,7 @@ describe("adding an enquiry", () => {
     const cases: Array<[string, Record<string, unknown>, RegExp]> = [
       ["a unit the code does not allow", form({ products: [line(), line({ unit: kilogram })] }), /^Product 2: The unit is not allowed for product code MSP-25NB-HEAVY\.$/],
       ["quantity 0", form({ products: [line(), line({ quantity: 0 })] }), /^Product 2: Quantity must be > 0\.$/],
+      ["a negative unit price", form({ products: [line({ pricePerUnit: -1 })] }), /^Product 1: Unit price cannot be negative\.$/],
       ["a code of another head", form({ products: [line({ productCategory: pvcFittings })] }), /^Product 1: The product code does not belong/],
       ["a make the head does not allow", form({ products: [line({ make: [jindal, supreme] })] }), /^Product 1: Make Supreme is not allowed for MS Pipes\.$/],
       ["a contact person of another customer", form({ idOfContactPerson: bharatContact }), /contact person does not belong to this customer/],

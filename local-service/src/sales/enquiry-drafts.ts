@@ -1,3 +1,4 @@
+import { productLineName, productLineProblems, productLineProblemText } from "@vornhal/model/records/productLineRules";
 import { enquiryDraftUpdateRequest, enquiryFormSchema } from "@vornhal/model/records/enquiryRecords";
 import type { z } from "zod";
 import { ApiError } from "../http/api-error.ts";
@@ -52,8 +53,9 @@ function missingForEnquiry(draft: StoredRecord): string | undefined {
   const missing = header.filter(([field]) => isBlank(draft[field])).map(([, message]) => message);
   const lines = Array.isArray(draft.products) ? (draft.products as Line[]) : [];
   lines.forEach((line, index) => {
-    if (isBlank(line.idOfProductCode)) missing.push(`Product ${index + 1}: Code is required.`);
-    if (isBlank(line.unit)) missing.push(`Product ${index + 1}: Unit is required.`);
+    for (const problem of productLineProblems(line, { kind: "enquiry", category: false, make: false })) {
+      if (problem.code === "missing") missing.push(`${productLineName(index)}: ${productLineProblemText(problem)}`);
+    }
   });
   return missing[0];
 }

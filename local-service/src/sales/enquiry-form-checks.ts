@@ -1,4 +1,5 @@
 import type { EnquiryForm } from "@vornhal/model/records/enquiryRecords";
+import { productLineName, productLineProblems, productLineProblemText, type ProductLineKind } from "@vornhal/model/records/productLineRules";
 import type { z } from "zod";
 import { ApiError } from "../http/api-error.ts";
 import type { ServiceContext } from "../service-context.ts";
@@ -47,14 +48,14 @@ export type CheckedProductLine = Pick<EnquiryForm["products"][number], "quantity
 };
 
 /**
- * Checks one product line (n from 0) against the firm's records: a quantity above 0, a code (of
- * the chosen head, when one is named), a unit the code allows and makes its head allows.
+ * Checks one product line (n from 0) by the product-line rules the forms use (a category and a
+ * make are not required here), then against the firm's records: a code (of the chosen head, when
+ * one is named), a unit the code allows and makes its head allows.
  */
-export function checkLine(ctx: ServiceContext, firmId: string, line: CheckedProductLine, index: number): void {
-  const name = `Product ${index + 1}`;
-  if (!(line.quantity > 0)) refuse(`${name}: Quantity must be > 0.`);
-  if (line.pricePerUnit < 0) refuse(`${name}: Unit price cannot be negative.`);
-  if (line.discountInPercentage < 0 || line.discountInPercentage > 100) refuse(`${name}: Discount must be between 0 and 100.`);
+export function checkLine(ctx: ServiceContext, firmId: string, line: CheckedProductLine, index: number, kind: ProductLineKind): void {
+  const name = productLineName(index);
+  const [problem] = productLineProblems(line, { kind, category: false, make: false });
+  if (problem) refuse(`${name}: ${productLineProblemText(problem)}`);
   const code = liveRecordOf(ctx, "ProductCode", firmId, line.idOfProductCode);
   if (!code) return refuse(`${name}: Unknown product code.`);
   if (line.productCategory !== undefined && code.head !== line.productCategory) {
@@ -82,5 +83,5 @@ export function checkEnquiryReferences(ctx: ServiceContext, firmId: string, form
   if (form.idOfEnquiryFolder !== undefined && !liveRecordOf(ctx, "EnquiryFolder", firmId, form.idOfEnquiryFolder)) {
     refuse("Unknown enquiry folder.");
   }
-  form.products.forEach((line, index) => checkLine(ctx, firmId, line, index));
+  form.products.forEach((line, index) => checkLine(ctx, firmId, line, index, "enquiry"));
 }

@@ -20,7 +20,7 @@ export function checkSaveReferences(ctx: ServiceContext, firmId: string, body: P
   if (!supplier) throw invalidPurchaseOrder("Unknown supplier.");
   const contact = liveRecordOf(ctx, "SupplierContactPerson", firmId, body.idOfSupplierContactPerson);
   if (!contact || contact.supplier !== supplier._id) throw invalidPurchaseOrder("The contact person does not belong to this supplier.");
-  body.products.forEach((line, index) => checkLine(ctx, firmId, line, index));
+  body.products.forEach((line, index) => checkLine(ctx, firmId, line, index, "purchaseOrder"));
   return { supplier, contact };
 }
 

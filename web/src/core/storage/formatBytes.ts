@@ -1,15 +1,8 @@
-const UNITS = ["B", "KB", "MB", "GB", "TB"] as const;
+import { formatByteSize } from "@vornhal/model/format/byteSize";
 
 /** "0 B" for anything that is not a finite number above 0; else B with no decimals, larger units with two. */
 export function formatBytes(bytes: number): string {
-  if (typeof bytes !== "number" || !Number.isFinite(bytes) || bytes <= 0) return "0 B";
-  let value = bytes;
-  let unit = 0;
-  while (value >= 1024 && unit < UNITS.length - 1) {
-    value /= 1024;
-    unit += 1;
-  }
-  return `${unit === 0 ? value.toFixed(0) : value.toFixed(2)} ${UNITS[unit]}`;
+  return formatByteSize(bytes, { B: 0, KB: 2, MB: 2, GB: 2, TB: 2 }, "0 B");
 }
 
 /** The used share (0 to 1) as a percentage with one decimal. */

@@ -1,6 +1,6 @@
 import { useMemo } from "react";
 import { ConversionError, SimpleLexicalEditor, htmlToLexicalStateChecked, lexicalStateToHtmlChecked } from "@/features/editors";
-import { isEditorState } from "@/features/parties";
+import { isEditorState } from "@/shared/forms";
 
 type TermsEditorFieldProps = {
   /** The terms as HTML when the dialog opened. */

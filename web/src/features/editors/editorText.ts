@@ -1,17 +1,13 @@
 import { $generateNodesFromDOM } from "@lexical/html";
 import { $dfs } from "@lexical/utils";
 import { $getRoot, $insertNodes, $isElementNode, $isRootOrShadowRoot, type LexicalEditor } from "lexical";
+import { isEditorState } from "@/shared/forms";
 import { $isImageNode } from "./nodes/ImageNode";
 import { $removeUnsafeNodes } from "./safeNodes";
 
 /** The editor's current value: its state as JSON text. */
 export function stateJsonOf(editor: LexicalEditor): string {
   return JSON.stringify(editor.getEditorState().toJSON());
-}
-
-/** State JSON starts (after blanks) with a brace and names the root; anything else is taken as HTML. */
-export function looksLikeStateJson(text: string): boolean {
-  return text.trimStart().startsWith("{") && text.includes('"root"');
 }
 
 /** Replaces the document with the nodes read from an HTML text. Runs inside an update. */
@@ -68,7 +64,7 @@ export function runUpdate(editor: LexicalEditor, work: () => void): void {
 
 /** The live editors' `setEditorState`: state JSON or HTML, then the editor gives up focus. */
 export function setEditorText(editor: LexicalEditor, text: string): void {
-  if (looksLikeStateJson(text)) {
+  if (isEditorState(text)) {
     try {
       loadStateJson(editor, text);
     } catch (error) {

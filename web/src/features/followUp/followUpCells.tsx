@@ -1,11 +1,8 @@
 import { formatDate } from "@/shared/format";
 import type { ReactNode } from "react";
 
-/** A time as the user's locale's short date. */
-export const localDate = (time: number) => formatDate(time);
-
 /** A time as a short date, "—" when there is none. */
-export const dateOrDash = (time: number | null | undefined) => (time ? localDate(time) : "—");
+export const dateOrDash = (time: number | null | undefined) => (time ? formatDate(time) : "—");
 
 /** One entry a line, such as a product's name or quantity per line of a record. */
 export function perLine<Line extends { _id?: string }>(lines: readonly Line[] | undefined, render: (line: Line) => ReactNode) {
@@ -24,7 +21,7 @@ export function dateLines(dates: readonly number[] | undefined) {
   return (
     <div className="flex flex-col">
       {dates.map((time, index) => (
-        <span key={`${time}-${index}`}>{localDate(time)}</span>
+        <span key={`${time}-${index}`}>{formatDate(time)}</span>
       ))}
     </div>
   );

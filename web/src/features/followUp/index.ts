@@ -18,6 +18,6 @@ export { FollowUpFilters, type FollowUpFilterFields, type FollowUpFilterValues }
 export { MailHistoryModal, type MailHistorySource } from "./MailHistoryModal";
 export { LatestMailModal, type LatestMailSource } from "./LatestMailModal";
 export { fetchMailHistory, fetchLatestMail } from "./followUpMailRequests";
-export { localDate, dateOrDash, perLine, dateLines } from "./followUpCells";
+export { dateOrDash, perLine, dateLines } from "./followUpCells";
 export { FollowUpPage, type FollowUpPageSetup } from "./FollowUpPage";
 export { showMailHistory, showLatestMail } from "./showMailModals";

@@ -1,4 +1,4 @@
-import { formatUserName } from "@/shared/format";
+import { formatByteSize, formatDateTimeUnpadded, formatUserName } from "@/shared/format";
 import type { QueueItem, QueueUser } from "./mailQueueTypes";
 
 /** First and last name, else (where the view allows it) the user name, else "Unknown". */
@@ -9,15 +9,12 @@ export function queueUserName(user: QueueUser | undefined, useUsername = true): 
 /** "17 Dec 2026, 4:20 pm" in Indian English. */
 export function queueTime(time: number | null | undefined): string {
   if (!time) return "—";
-  return new Date(time).toLocaleString("en-IN", { day: "numeric", month: "short", year: "numeric", hour: "numeric", minute: "2-digit" });
+  return formatDateTimeUnpadded(time);
 }
 
 /** "<n> B", "<x> KB" with one decimal below 1 MB, else "<x> MB" with two; "—" without a size. */
 export function queueFileSize(bytes: number | null | undefined): string {
-  if (typeof bytes !== "number") return "—";
-  if (bytes < 1024) return `${bytes} B`;
-  if (bytes < 1024 * 1024) return `${(bytes / 1024).toFixed(1)} KB`;
-  return `${(bytes / (1024 * 1024)).toFixed(2)} MB`;
+  return formatByteSize(bytes, { B: 0, KB: 1, MB: 2 });
 }
 
 export const queueStatusChips: Record<QueueItem["status"], { label: string; className: string }> = {

@@ -1,6 +1,7 @@
 import { useMemo, useRef } from "react";
 import { ConversionError, SimpleLexicalEditor, htmlToLexicalStateChecked, lexicalStateToHtmlChecked } from "@/features/editors";
-import { UNCONVERTED_TERMS, isEditorState, termsAsHtml, termsFromHtml } from "./termsText";
+import { isEditorState } from "@/shared/forms";
+import { UNCONVERTED_TERMS, termsAsHtml, termsFromHtml } from "./termsText";
 
 export type TermsEditorProps = {
   label: string;

@@ -1,7 +1,7 @@
 export { AddressFields, type AddressErrors } from "./AddressFields";
 export { addressForm, type AddressForm } from "./partyAddress";
 export { TermsEditor, type TermsEditorProps } from "./TermsEditor";
-export { termsAsHtml, termsFromHtml, isEditorState, BLANK_TERMS, UNCONVERTED_TERMS, termsConversionError } from "./termsText";
+export { termsAsHtml, termsFromHtml, BLANK_TERMS, UNCONVERTED_TERMS, termsConversionError } from "./termsText";
 export { useFirmDefaultTerms, type DefaultTermsKind } from "./defaultTerms";
 export { SearchBox } from "./SearchBox";
 export { confirmAndDelete, failureOfError, type ConfirmAndDeleteOptions } from "./confirmAndDelete";

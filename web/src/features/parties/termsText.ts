@@ -13,9 +13,6 @@ export function termsAsHtml(stored: string): string {
     .join("");
 }
 
-/** Whether stored text is already the compact editor's own state. */
-export const isEditorState = (stored: string) => stored.trimStart().startsWith("{") && stored.includes("root");
-
 /**
  * What the terms editor reports when the edited terms could not be converted to HTML: never a
  * value to store. The forms refuse to save while their terms hold it, so the stored terms are kept.

@@ -1,5 +1,6 @@
 import { SafeHtml } from "@/shared/kit/SafeHtml";
 import { HoverCard } from "./HoverCard";
+import { formatCurrency } from "@/shared/format";
 
 type MakeValue = string | Array<string | { name?: string | null }> | null | undefined;
 
@@ -14,8 +15,6 @@ export type ProductHoverTooltipProps = {
   unit?: string | null;
   isToolTipDisabled?: boolean;
 };
-
-const rupees = new Intl.NumberFormat("en-IN");
 
 /** The make names joined by ", ", whichever form they come in. */
 export function makeNames(make: MakeValue): string {
@@ -52,7 +51,7 @@ export function ProductHoverTooltip({ name, description, make, hsn, quantity, pr
           ) : null}
           {isNumber(pricePerUnit) ? (
             <p>
-              <span className="font-semibold">Rate: </span>₹{rupees.format(pricePerUnit)}
+              <span className="font-semibold">Rate: </span>{formatCurrency(pricePerUnit)}
             </p>
           ) : null}
           <p>

@@ -5,17 +5,16 @@ import { DataTable } from "@/shared/table/DataTable";
 import { TableUIDropdown } from "@/shared/table/TableUIDropdown";
 import type { ColumnDescriptor } from "@/shared/table/columnTypes";
 import type { DraftPurchaseOrder } from "./draftPurchaseOrders";
+import { formatRupeesTwoDecimals } from "@/shared/format";
 
 /** What the chooser resolves to start a new purchase order instead of appending. */
 export const NEW_PURCHASE_ORDER = "__new__";
 
 const TABLE_ID = "append-draft-chooser";
 
-const rupees = new Intl.NumberFormat("en-IN", { minimumFractionDigits: 2, maximumFractionDigits: 2 });
-
 /** "₹" and the amount with Indian grouping and two decimals; a missing amount reads as 0. */
 export const formatDraftAmount = (value: number | null | undefined) =>
-  `₹${rupees.format(typeof value === "number" && Number.isFinite(value) ? value : 0)}`;
+  formatRupeesTwoDecimals(typeof value === "number" && Number.isFinite(value) ? value : 0);
 
 export type AppendDraftChooserModalProps = {
   rows: DraftPurchaseOrder[];

@@ -11,6 +11,7 @@ import { lifecycleActionOf } from "./lifecycleActionDisplay";
 import { fetchLifecycle } from "./lifecycleRequest";
 import { eventStatusOf, invitationStatusOf } from "./sourcingStatus";
 import { StatusChip } from "@/shared/kit/StatusChip";
+import { formatDateTimeLong } from "@/shared/format";
 
 export type LifecycleHistoryModalProps = {
   eventId: string;
@@ -19,11 +20,9 @@ export type LifecycleHistoryModalProps = {
   res: ModalResolve<void>;
 };
 
-const timeFormat = new Intl.DateTimeFormat("en-IN", { day: "2-digit", month: "short", year: "numeric", hour: "2-digit", minute: "2-digit" });
-
 /** A time of the trail as "17 Dec 2026, 08:15 pm"; nothing for a value that is not a time. */
 export const formatLifecycleTime = (value: unknown): string =>
-  typeof value === "number" && Number.isFinite(value) ? timeFormat.format(new Date(value)) : "";
+  typeof value === "number" && Number.isFinite(value) ? formatDateTimeLong(value) : "";
 
 /** "From" with the statuses joined by an arrow, a missing side shown as "—"; null when neither is set. */
 export function statusChangeText(entry: Pick<LifecycleEntryView, "scope" | "fromStatus" | "toStatus">): string | null {

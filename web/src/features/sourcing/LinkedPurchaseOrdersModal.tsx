@@ -2,7 +2,7 @@ import { useModal, type ModalResolve } from "@/core/modals";
 import { CenteredLoader } from "@/core/modals";
 import { apiClient } from "@/core/service/apiClient";
 import { callService } from "@/core/service/serviceReply";
-import { formatDate, formatNumber } from "@/shared/format";
+import { formatCurrency, formatDate } from "@/shared/format";
 import { Button } from "@/shared/kit/Button";
 import { CloseFooter } from "@/shared/kit/CloseFooter";
 import { DataTable, TableControllerProvider, type ColumnDescriptor } from "@/shared/table";
@@ -18,7 +18,7 @@ export type LinkedPurchaseOrdersModalProps = {
   res: ModalResolve;
 };
 
-const rupees = (value: number | null | undefined) => `₹${formatNumber(value ?? 0)}`;
+const rupees = (value: number | null | undefined) => formatCurrency(value ?? 0);
 
 function EnquiryProducts({ order }: { order: LinkedPurchaseOrder }) {
   const products = order.enquiryProducts ?? [];

@@ -4,7 +4,7 @@ import type { ModalResolve } from "@/core/modals";
 import { CenteredLoader } from "@/core/modals";
 import { apiClient } from "@/core/service/apiClient";
 import { callService } from "@/core/service/serviceReply";
-import { formatNumber, MISSING } from "@/shared/format";
+import { formatCurrency, MISSING } from "@/shared/format";
 import { Button } from "@/shared/kit/Button";
 import type { ComparedLine } from "@/features/sales/sourcingModalRegistry";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
@@ -22,7 +22,7 @@ export type SupplierComparisonModalProps = {
 
 const ALL_PRODUCTS = "";
 
-const rupees = (value: number | null | undefined) => (typeof value === "number" ? `₹${formatNumber(value)}` : MISSING);
+const rupees = (value: number | null | undefined) => (typeof value === "number" ? formatCurrency(value) : MISSING);
 
 function StatusOf({ status }: { status: string }) {
   if (status === "pending") return <StatusChip color="warning">Awaiting Quote</StatusChip>;

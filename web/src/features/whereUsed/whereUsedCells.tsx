@@ -1,4 +1,4 @@
-import { formatDateLong } from "@/shared/format";
+import { formatCurrency, formatDateLong } from "@/shared/format";
 import type { WhereUsedColumn, WhereUsedRow } from "./whereUsedTypes";
 
 const present = (value: unknown) => value !== undefined && value !== null && value !== "";
@@ -43,5 +43,5 @@ const lines = (label: string, line: (product: ProductLine) => string): WhereUsed
 
 export const productColumn = lines("Product", (p) => textOf(p.productName));
 export const qtyColumn = lines("Qty", (p) => String(p.qty ?? 0));
-export const rateColumn = lines("Rate", (p) => `₹${String(p.rate ?? 0)}`);
+export const rateColumn = lines("Rate", (p) => formatCurrency(p.rate ?? 0));
 export const makeColumn = lines("Make", (p) => textOf(p.makeName));

@@ -35,6 +35,45 @@ export function formatDateLong(value: unknown): string {
   return date ? longDate.format(date) : MISSING;
 }
 
+const longDateTime = new Intl.DateTimeFormat("en-IN", { day: "2-digit", month: "short", year: "numeric", hour: "2-digit", minute: "2-digit" });
+
+/** "05 Mar 2025, 03:05 pm". */
+export function formatDateTimeLong(value: unknown): string {
+  const date = toValidDate(value);
+  return date ? longDateTime.format(date) : MISSING;
+}
+
+const unpaddedDateTime = new Intl.DateTimeFormat("en-IN", { day: "numeric", month: "short", year: "numeric", hour: "numeric", minute: "2-digit" });
+
+/** "5 Mar 2025, 3:05 pm": day and hour without a leading zero. */
+export function formatDateTimeUnpadded(value: unknown): string {
+  const date = toValidDate(value);
+  return date ? unpaddedDateTime.format(date) : MISSING;
+}
+
+const shortYearDate = new Intl.DateTimeFormat("en-IN", { day: "2-digit", month: "short", year: "2-digit" });
+const shortYearDateTime = new Intl.DateTimeFormat("en-IN", { day: "2-digit", month: "short", year: "2-digit", hour: "2-digit", minute: "2-digit", hour12: true });
+
+/** "02 Oct 26". */
+export function formatDateShortYear(value: unknown): string {
+  const date = toValidDate(value);
+  return date ? shortYearDate.format(date) : MISSING;
+}
+
+/** "02 Oct 26, 03:00 pm". */
+export function formatDateTimeShortYear(value: unknown): string {
+  const date = toValidDate(value);
+  return date ? shortYearDateTime.format(date) : MISSING;
+}
+
+const dayMonthTime = new Intl.DateTimeFormat("en-IN", { day: "numeric", month: "short", hour: "2-digit", minute: "2-digit" });
+
+/** "5 Mar, 03:05 pm": no year. */
+export function formatDayMonthTime(value: unknown): string {
+  const date = toValidDate(value);
+  return date ? dayMonthTime.format(date) : MISSING;
+}
+
 const monthKeyFormat = new Intl.DateTimeFormat("en-IN", { month: "long", year: "numeric", timeZone: "UTC" });
 
 /** "2025-03" → "March 2025". */

@@ -3,6 +3,13 @@ import {
   formatAmountTwoDecimals,
   formatCurrency,
   formatDate,
+  formatDateShortYear,
+  formatDateTimeLong,
+  formatDateTimeShortYear,
+  formatDateTimeUnpadded,
+  formatDayMonthTime,
+  formatFileSize,
+  formatNumberUpTo,
   formatUserName,
   formatDateLong,
   formatDateString,
@@ -24,6 +31,8 @@ describe("number formatters", () => {
     [formatCurrency, Number.NaN, "—"],
     [formatNumber, 1234567, "12,34,567"],
     [formatNumber, null, "—"],
+    [(value: unknown) => formatNumberUpTo(value, 3), 1234567.8912, "12,34,567.891"],
+    [(value: unknown) => formatNumberUpTo(value, 0), 2.5, "3"],
     [formatAmountTwoDecimals, 123456.5, "1,23,456.50"],
     [formatAmountTwoDecimals, "", "—"],
     [formatRupeesTwoDecimals, 1552, "₹1,552.00"],
@@ -61,10 +70,34 @@ describe("date formatters", () => {
     expect(formatMonthKey("2025-13")).toBe("—");
   });
 
+  it.each([
+    [formatDateTimeLong, "05 Mar 2025, 03:05 pm"],
+    [formatDateTimeUnpadded, "5 Mar 2025, 3:05 pm"],
+    [formatDateShortYear, "05 Mar 25"],
+    [formatDateTimeShortYear, "05 Mar 25, 03:05 pm"],
+    [formatDayMonthTime, "5 Mar, 03:05 pm"],
+  ])("%o writes a local afternoon as %s and gives — for no time", (format, expected) => {
+    expect(format(new Date(2025, 2, 5, 15, 5).getTime())).toBe(expected);
+    expect(format("")).toBe("—");
+    expect(format("not a date")).toBe("—");
+  });
+
   it("gives the local day for toIsoDate, also at local midnight", () => {
     expect(toIsoDate(new Date(2025, 2, 5, 0, 0, 0))).toBe("2025-03-05");
     expect(toIsoDate(new Date(2025, 11, 31, 23, 59, 59))).toBe("2025-12-31");
     expect(toIsoDate("garbage")).toBe("—");
+  });
+});
+
+describe("formatFileSize", () => {
+  it.each([
+    [812, "812 B"],
+    [1536, "1.5 KB"],
+    [20 * 1024 ** 2, "20.0 MB"],
+    [2 * 1024 ** 3, "2.00 GB"],
+    [Number.NaN, "—"],
+  ])("writes %d bytes as %s", (bytes, expected) => {
+    expect(formatFileSize(bytes)).toBe(expected);
   });
 });
 

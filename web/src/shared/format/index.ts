@@ -2,6 +2,7 @@ export {
   MISSING,
   formatCurrency,
   formatNumber,
+  formatNumberUpTo,
   formatAmountTwoDecimals,
   formatRupeesTwoDecimals,
   formatRupeesAccounting,
@@ -13,11 +14,16 @@ export {
   formatDateTime,
   formatDateString,
   formatDateLong,
+  formatDateTimeLong,
+  formatDateTimeUnpadded,
+  formatDateShortYear,
+  formatDateTimeShortYear,
+  formatDayMonthTime,
   formatMonthKey,
   toIsoDate,
   weekdayShortNames,
   weekdayNames,
 } from "./dates";
-export { formatFileSize } from "./fileSize";
+export { formatFileSize, formatByteSize, type ByteUnitDecimals } from "./fileSize";
 export { formatUserName, type NamedUser } from "./names";
 export { fileIcon } from "./fileIcon";

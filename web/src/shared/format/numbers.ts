@@ -13,7 +13,6 @@ const currency = new Intl.NumberFormat("en-IN", {
   minimumFractionDigits: 0,
   maximumFractionDigits: 2,
 });
-const grouped = new Intl.NumberFormat("en-IN", { maximumFractionDigits: 2 });
 const twoDecimals = new Intl.NumberFormat("en-IN", { minimumFractionDigits: 2, maximumFractionDigits: 2 });
 
 /** Rupees with Indian digit grouping and at most two decimals: ₹1,23,456.5. */
@@ -24,8 +23,21 @@ export function formatCurrency(value: unknown): string {
 
 /** Indian digit grouping: 12,34,567. */
 export function formatNumber(value: unknown): string {
+  return formatNumberUpTo(value, 2);
+}
+
+const groupedByDecimals = new Map<number, Intl.NumberFormat>();
+
+/** Indian digit grouping with at most `decimals` decimals: 12,34,567.891 with 3. */
+export function formatNumberUpTo(value: unknown, decimals: number): string {
   const n = toFiniteNumber(value);
-  return n === null ? MISSING : grouped.format(n);
+  if (n === null) return MISSING;
+  let format = groupedByDecimals.get(decimals);
+  if (!format) {
+    format = new Intl.NumberFormat("en-IN", { maximumFractionDigits: decimals });
+    groupedByDecimals.set(decimals, format);
+  }
+  return format.format(n);
 }
 
 /** Indian digit grouping with exactly two decimals: 1,23,456.50. */

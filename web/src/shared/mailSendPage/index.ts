@@ -1,6 +1,5 @@
 export { MailSendPage, type MailSendPageConfig } from "./MailSendPage";
 export { AutomatedSendNotice, type AutomatedSendNoticeProps } from "./AutomatedSendNotice";
-export { formatSendListDate, formatSendListDateTime } from "./sendListDates";
 export { SEND_LIST_TYPING_DELAY_MS } from "./useDelayedText";
 export { firstSendingAccount } from "./firstSendingAccount";
 export { confirmAndIgnore, reportOutcome } from "./mailActions";

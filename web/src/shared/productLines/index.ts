@@ -3,7 +3,7 @@ export { PencilLabel } from "./PencilLabel";
 export { PriceTooltip } from "./PriceTooltip";
 export { lineAmountTexts } from "./lineAmounts";
 export { dayInputText, middayOf, midnightOf } from "./lineDate";
-export { readCodeDetails, setPickedCodeValues, valuesFromPickedCode, isEditorState, notesHtml, type CodeDetails } from "./productCodeDetails";
+export { readCodeDetails, setPickedCodeValues, valuesFromPickedCode, notesHtml, type CodeDetails } from "./productCodeDetails";
 export { useCodeDetails } from "./useCodeDetails";
 export { useUnitOptions } from "./useUnitOptions";
 export { LinePriceFields, type LinePriceKey } from "./LinePriceFields";

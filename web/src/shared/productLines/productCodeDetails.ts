@@ -1,3 +1,4 @@
+import { isEditorState } from "@/shared/forms";
 import { fetchProductCodeDetails } from "@/shared/pickers";
 import { amountOf as numberOr0 } from "@vornhal/model/records/enquiryAmounts";
 
@@ -52,9 +53,6 @@ export function setPickedCodeValues(details: CodeDetails, set: (key: PickedCodeK
   set("taxRateInPercentage", picked.taxRateInPercentage);
   if (picked.unit) set("unit", picked.unit);
 }
-
-/** A stored editor state: text that opens with a brace and holds the quoted key root. */
-export const isEditorState = (text: string): boolean => text.trim().startsWith("{") && text.includes('"root"');
 
 /** Product notes as HTML: a stored editor state is converted first. */
 export const notesHtml = (notes: string, toHtml: (state: string) => string): string => (isEditorState(notes) ? toHtml(notes.trim()) : notes);

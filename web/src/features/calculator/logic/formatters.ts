@@ -1,27 +1,12 @@
 /** Display formats shared by every calculator worksheet. */
+import { formatAmountTwoDecimals, formatNumberUpTo } from "@/shared/format";
 
 const DASH = "—";
-
-const moneyFormatter = new Intl.NumberFormat("en-IN", {
-  minimumFractionDigits: 2,
-  maximumFractionDigits: 2,
-});
-
-const groupedFormatters = new Map<number, Intl.NumberFormat>();
-
-function groupedFormatter(decimals: number): Intl.NumberFormat {
-  let formatter = groupedFormatters.get(decimals);
-  if (!formatter) {
-    formatter = new Intl.NumberFormat("en-IN", { maximumFractionDigits: decimals });
-    groupedFormatters.set(decimals, formatter);
-  }
-  return formatter;
-}
 
 /** Indian grouping with exactly two decimals. */
 export function formatMoney(value: number | undefined | null): string {
   if (value == null || !Number.isFinite(value)) return DASH;
-  return moneyFormatter.format(normaliseZero(value));
+  return formatAmountTwoDecimals(normaliseZero(value));
 }
 
 /**
@@ -31,7 +16,7 @@ export function formatMoney(value: number | undefined | null): string {
 export function formatNumber(value: number | undefined | null, decimals = 6): string {
   if (value == null || !Number.isFinite(value)) return DASH;
   if (value !== 0 && Math.abs(value) < 10 ** -decimals) return value.toExponential(4);
-  return groupedFormatter(decimals).format(normaliseZero(roundTo(value, decimals)));
+  return formatNumberUpTo(normaliseZero(roundTo(value, decimals)), decimals);
 }
 
 /** A percentage: the number with up to `decimals` decimals followed by "%". */

@@ -1,6 +1,7 @@
 import { File, FileImage, FileSpreadsheet, FileText, FileType, Upload } from "lucide-react";
 import { useRef } from "react";
 import { mergeClassNames } from "@/core/theme";
+import { formatByteSize } from "@/shared/format";
 import { CloseFooter } from "@/shared/kit";
 import { useDragDropZone } from "@/shared/pageUtils";
 import { DataTable } from "@/shared/table";
@@ -81,7 +82,7 @@ export function AttachmentsModal({ entityType, entityId, onClose, readOnly = fal
             data-testid="attachments-usage"
             className={mergeClassNames("rounded-full px-2 py-0.5 text-xs font-medium", nearLimit ? "bg-danger/15 text-danger" : "bg-default")}
           >
-            {usedMB.toFixed(1)} MB / {overallLimitMB} MB
+            {formatByteSize(attachedBytes(attachments), { MB: 1 })} / {overallLimitMB} MB
           </span>
         ) : null}
       </div>

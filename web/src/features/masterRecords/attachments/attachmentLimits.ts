@@ -1,4 +1,4 @@
-import { MISSING } from "@/shared/format";
+import { formatByteSize } from "@/shared/format";
 import { MAX_UPLOAD_BYTES, OVERSIZED_FILES_TEXT, partitionBySize } from "@/shared/pageUtils";
 import type { Attachment } from "./attachmentRequests";
 
@@ -7,22 +7,21 @@ const BYTES_PER_MB = 1024 * 1024;
 export const megabytes = (bytes: number) => bytes / BYTES_PER_MB;
 
 /** A file's size in MB with two decimals, or "—" without a size. */
-export const megabytesText = (size: number | undefined) => (typeof size === "number" && size >= 0 ? `${megabytes(size).toFixed(2)} MB` : MISSING);
+export const megabytesText = (size: number | undefined) => formatByteSize(size, { MB: 2 });
 
 /** A file's size in KB with one decimal below 1 MB, else in MB with two; "—" without a size. */
 export function kilobytesOrMegabytesText(size: number | undefined): string {
-  if (typeof size !== "number" || size < 0) return MISSING;
-  return size < BYTES_PER_MB ? `${(size / 1024).toFixed(1)} KB` : megabytesText(size);
+  return formatByteSize(size, { KB: 1, MB: 2 });
 }
 
 export const attachedBytes = (attachments: readonly Pick<Attachment, "size">[]) =>
   attachments.reduce((sum, file) => sum + (typeof file.size === "number" && file.size > 0 ? file.size : 0), 0);
 
-/** The refusal when chosen files would pass the overall limit; the sizes are in MB with one decimal. */
-export type LimitRefusalText = (attachedMB: string, addingMB: string, limitMB: number) => string;
+/** The refusal when chosen files would pass the overall limit; the sizes come as "<x.x> MB". */
+export type LimitRefusalText = (attached: string, adding: string, limitMB: number) => string;
 
-const attachedFirstRefusal: LimitRefusalText = (attachedMB, addingMB, limitMB) =>
-  `Cannot upload: ${attachedMB} MB already attached, adding ${addingMB} MB would exceed the ${limitMB} MB limit.`;
+const attachedFirstRefusal: LimitRefusalText = (attached, adding, limitMB) =>
+  `Cannot upload: ${attached} already attached, adding ${adding} would exceed the ${limitMB} MB limit.`;
 
 export type UploadPlan =
   | { send: File[]; skippedText?: string; refusal?: undefined }
@@ -47,7 +46,7 @@ export function planUpload(
       return {
         send: [],
         skippedText,
-        refusal: refusalText(megabytes(used).toFixed(1), megabytes(adding).toFixed(1), overallLimitMB),
+        refusal: refusalText(formatByteSize(used, { MB: 1 }), formatByteSize(adding, { MB: 1 }), overallLimitMB),
       };
     }
   }

@@ -1,6 +1,6 @@
 import { sumNet } from "@vornhal/model/records/enquiryAmounts";
-import { dateLines, dateOrDash, localDate, perLine } from "@/features/followUp";
-import { formatRupeesTwoDecimals } from "@/shared/format";
+import { dateLines, dateOrDash, perLine } from "@/features/followUp";
+import { formatDate, formatRupeesTwoDecimals } from "@/shared/format";
 import { ContactPersonHoverCard, CustomerHoverCard, productRender } from "@/features/sales";
 import type { ColumnDescriptor } from "@/shared/table";
 import type { FollowUpRow } from "./followUpRequests";
@@ -40,7 +40,7 @@ export function followUpColumns(refresh: () => void): ColumnDescriptor<FollowUpR
       label: "Latest Offer",
       render: (row) => {
         const [newest] = offerDatesOf(row);
-        return newest ? localDate(newest) : "—";
+        return newest ? formatDate(newest) : "—";
       },
     },
     { key: "offerList", label: "Offer List", defaultVisible: false, render: (row) => dateLines(offerDatesOf(row)) },

@@ -1,8 +1,8 @@
 import { useState } from "react";
-import { MISSING } from "@/shared/format";
+import { formatDateShortYear, MISSING } from "@/shared/format";
 import { Button, CloseFooter, showToast } from "@/shared/kit";
 import { underLoader } from "@/core/loader";
-import { confirmAndIgnore, firstSendingAccount, formatSendListDate, reportOutcome } from "@/shared/mailSendPage";
+import { confirmAndIgnore, firstSendingAccount, reportOutcome } from "@/shared/mailSendPage";
 import { ActionMenu } from "@/features/sales/ActionMenu";
 import { InfoCard, Tag } from "@/features/sales/InfoCard";
 import { contactName, type AcknowledgedOrder } from "./acknowledgedOrder";
@@ -53,14 +53,14 @@ function OrderDetails({ order, row }: { order: AcknowledgedOrder; row: Acknowled
         title="Order Info"
         rows={[
           { label: "Enquiry Ref", value: order.enquiryNo || row.enquiryNo },
-          { label: "Order Date", value: formatSendListDate(order.createdAt ?? row.orderDate) },
+          { label: "Order Date", value: formatDateShortYear(order.createdAt ?? row.orderDate) },
         ]}
       />
       <InfoCard
         title="Purchase Order"
         rows={[
           { label: "PO Number", value: order.po?.poNumber || row.poNumber },
-          { label: "PO Date", value: formatSendListDate(order.po?.poDate ?? row.poDate) },
+          { label: "PO Date", value: formatDateShortYear(order.po?.poDate ?? row.poDate) },
         ]}
       />
     </div>

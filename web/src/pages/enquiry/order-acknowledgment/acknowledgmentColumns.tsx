@@ -1,5 +1,4 @@
-import { MISSING } from "@/shared/format";
-import { formatSendListDate } from "@/shared/mailSendPage";
+import { formatDateShortYear, MISSING } from "@/shared/format";
 import type { ColumnDescriptor } from "@/shared/table";
 import type { AcknowledgmentRow } from "./acknowledgmentRequests";
 
@@ -11,8 +10,8 @@ export const acknowledgmentColumns: ColumnDescriptor<AcknowledgmentRow>[] = [
   { key: "contactPerson", label: "Contact Person", render: (row) => text(row.contactPerson?.name) },
   { key: "enquiryNo", label: "Enquiry No", render: (row) => text(row.enquiryNo) },
   { key: "poNumber", label: "PO No", render: (row) => text(row.poNumber) },
-  { key: "poDate", label: "PO Date", defaultVisible: false, render: (row) => formatSendListDate(row.poDate) },
-  { key: "orderDate", label: "Order Upload Date", render: (row) => formatSendListDate(row.orderDate) },
+  { key: "poDate", label: "PO Date", defaultVisible: false, render: (row) => formatDateShortYear(row.poDate) },
+  { key: "orderDate", label: "Order Upload Date", render: (row) => formatDateShortYear(row.orderDate) },
   {
     key: "products",
     label: "Products",

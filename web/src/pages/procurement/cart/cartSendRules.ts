@@ -1,3 +1,5 @@
+import { formatDayMonthTime } from "@/shared/format";
+
 export const DAY_MS = 86_400_000;
 
 /** "<n> item" / "<n> items". */
@@ -15,6 +17,6 @@ export const sentMessage = (queued: readonly unknown[], skipped: readonly unknow
 
 /** "Closes <day> <month> <hh:mm>" in en-IN, no year. */
 export const closesLabel = (closingDate: number) =>
-  `Closes ${new Date(closingDate).toLocaleString("en-IN", { day: "numeric", month: "short", hour: "2-digit", minute: "2-digit" })}`;
+  `Closes ${formatDayMonthTime(closingDate)}`;
 
 export { closingDateError, fromLocalInput, toLocalInput } from "@/features/sourcing";

@@ -1,5 +1,6 @@
 import type { TagTone } from "@/features/sales/InfoCard";
 import type { AcknowledgmentRecord } from "./salesOrderTypes";
+import { formatDateTimeLong } from "@/shared/format";
 
 /** What the "Acknowledgment" card shows of the mail's record. */
 export type AcknowledgmentView = {
@@ -8,13 +9,9 @@ export type AcknowledgmentView = {
   rows?: { byLabel: string; atLabel: string; by: string | null | undefined; at: string | number | null | undefined };
 };
 
-const dateTime = new Intl.DateTimeFormat("en-IN", { day: "2-digit", month: "short", year: "numeric", hour: "2-digit", minute: "2-digit" });
-
 /** Day, short month, year, hour and minute; "—" for a missing or unreadable time. */
 export function acknowledgmentTimeText(value: string | number | null | undefined): string {
-  if (value === null || value === undefined || value === "") return "—";
-  const date = new Date(value);
-  return Number.isNaN(date.getTime()) ? "—" : dateTime.format(date);
+  return formatDateTimeLong(value);
 }
 
 /** The state of the acknowledgment mail: not sent, ignored, sent, failed, or still in the queue. */

@@ -1,6 +1,7 @@
 import { X } from "lucide-react";
 import type { ReactNode } from "react";
-import { megabytes, megabytesText } from "@/features/masterRecords";
+import { megabytesText } from "@/features/masterRecords";
+import { formatByteSize } from "@/shared/format";
 import { Button, showToast } from "@/shared/kit";
 import { fileIcon, type StoredFile } from "./documentFiles";
 import { FileDropZone } from "@/shared/files";
@@ -31,7 +32,7 @@ export function NoteAttachments({ draft, editable, onView }: NoteAttachmentsProp
   return (
     <section className="flex flex-col gap-2">
       <h3 className="flex items-baseline gap-2 text-sm font-semibold">
-        Attachments <span className="text-xs font-normal text-muted">{megabytes(totalBytes).toFixed(1)} MB / 50 MB</span>
+        Attachments <span className="text-xs font-normal text-muted">{formatByteSize(totalBytes, { MB: 1 })} / 50 MB</span>
       </h3>
       <ul className="flex flex-col gap-1">
         {stored.map((file) => (

@@ -1,3 +1,4 @@
+import { formatByteSize } from "@/shared/format";
 import { MAX_UPLOAD_BYTES, partitionBySize } from "@/shared/pageUtils";
 import { BYTES_PER_MB } from "./documentFiles";
 
@@ -21,7 +22,7 @@ export function planNoteFiles(chosen: readonly File[], pending: readonly File[],
   for (const file of accepted) if (!isPending(pending, file) && !isPending(add, file)) add.push(file);
   const total = keptBytes + [...pending, ...add].reduce((sum, file) => sum + file.size, 0);
   if (add.length > 0 && total > NOTE_FILES_LIMIT_BYTES) {
-    return { add: [], tooLarge: skipped, refusal: `Adding these would push the note to ${(total / BYTES_PER_MB).toFixed(1)} MB — limit is 50 MB.` };
+    return { add: [], tooLarge: skipped, refusal: `Adding these would push the note to ${formatByteSize(total, { MB: 1 })} — limit is 50 MB.` };
   }
   return { add, tooLarge: skipped };
 }

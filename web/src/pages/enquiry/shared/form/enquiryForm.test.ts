@@ -49,6 +49,7 @@ describe("validation", () => {
     ["quantity 0 on line 2", { products: [fullLine(), fullLine({ quantity: 0 })] }, ["Product 2: Quantity must be > 0."]],
     ["text of blanks counts as missing", { idOfCustomer: "  ", modeOfEnquiry: " " }, ["Customer is required.", "Mode of Enquiry is required."]],
     ["a complete enquiry", {}, []],
+    ["a negative unit price, as the service refuses it", { products: [fullLine({ pricePerUnit: -1 })] }, ["Product 1: Unit price cannot be negative."]],
     [
       "figures past the model's bounds",
       { dateOfEnquiry: 1e20, products: [fullLine({ quantity: 1e308, pricePerUnit: 1e13, taxRateInPercentage: -50, discountInPercentage: 150 })] },

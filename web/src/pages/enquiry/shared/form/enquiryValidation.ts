@@ -1,21 +1,12 @@
 import { time } from "@vornhal/model/common";
-import { enquiryProductLine } from "@vornhal/model/records/lines";
+import { productLineName, productLineProblems, productLineProblemText } from "@vornhal/model/records/productLineRules";
 import { z } from "zod";
 import { figureProblem } from "@/shared/forms";
-import type { EnquiryFormLine, EnquiryFormValues } from "./enquiryFormValues";
+import type { EnquiryFormValues } from "./enquiryFormValues";
 
 const missing = (value: unknown): boolean => typeof value !== "string" || value.trim() === "";
 
 type CheckedValues = EnquiryFormValues;
-
-/** A line's figures the service holds to the model's bounds, with the names the form shows them by. */
-const lineFigures: ReadonlyArray<[keyof EnquiryFormLine & keyof typeof enquiryProductLine.shape, string]> = [
-  ["quantity", "Quantity"],
-  ["pricePerUnit", "Unit price"],
-  ["discountInPercentage", "Discount"],
-  ["taxRateInPercentage", "Tax"],
-  ["hsnCode", "HSN code"],
-];
 
 export type FormIssue = { path: (string | number)[]; message: string };
 
@@ -30,14 +21,8 @@ export function enquiryFormIssues(values: CheckedValues): FormIssue[] {
   check(dateProblem !== null, ["dateOfEnquiry"], `${dateProblem}.`);
   check(missing(values.modeOfEnquiry), ["modeOfEnquiry"], "Mode of Enquiry is required.");
   values.products.forEach((line, index) => {
-    const at = `Product ${index + 1}`;
-    check(missing(line.productCategory), ["products", index, "productCategory"], `${at}: Category is required.`);
-    check(missing(line.idOfProductCode), ["products", index, "idOfProductCode"], `${at}: Code is required.`);
-    check(missing(line.unit), ["products", index, "unit"], `${at}: Unit is required.`);
-    check(!(Number(line.quantity) > 0), ["products", index, "quantity"], `${at}: Quantity must be > 0.`);
-    for (const [field, label] of lineFigures) {
-      const problem = figureProblem(enquiryProductLine.shape[field], line[field], label);
-      check(problem !== null, ["products", index, field], `${at}: ${problem}.`);
+    for (const problem of productLineProblems(line, { kind: "enquiry", category: true, make: false })) {
+      issues.push({ path: ["products", index, problem.field], message: `${productLineName(index)}: ${productLineProblemText(problem)}` });
     }
   });
   return issues;

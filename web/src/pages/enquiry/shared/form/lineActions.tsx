@@ -1,5 +1,6 @@
 import type { UseFormGetValues, UseFormSetValue } from "react-hook-form";
 import type { SimpleLexicalEditorHandle } from "@/features/editors";
+import { formatRupeesTwoDecimals } from "@/shared/format";
 import { showToast } from "@/shared/kit";
 import { roundTo2, type EnquiryFormValues } from "./enquiryFormValues";
 import { openEnquiryQuickView, type LineAnalyticsActions } from "./lineModalRegistry";
@@ -57,7 +58,7 @@ export function lineActions({ index, getValues, setValue, editor }: LineActionDe
 
   const offerContractPo = (predicted: PredictedRate) => {
     const reference = predicted.reference ?? {};
-    showToast(`Rate contract detected — ₹${predicted.rate.toFixed(2)}. Attach your previous PO?`, {
+    showToast(`Rate contract detected — ${formatRupeesTwoDecimals(predicted.rate)}. Attach your previous PO?`, {
       variant: "success",
       description: (
         <button type="button" className="font-semibold underline" onClick={() => attachPreviousPo(reference)}>

@@ -1,3 +1,5 @@
+import { formatDateLong } from "@/shared/format";
+
 /** A past order a line's rate came from, as the analytics and the rate prediction report it. */
 export type OrderReference = {
   poNumber?: string | null;
@@ -5,18 +7,12 @@ export type OrderReference = {
   poDocumentIds?: string[] | null;
 };
 
-const poDateText = (date: OrderReference["poDate"]): string => {
-  if (date === null || date === undefined || date === "") return "—";
-  const parsed = new Date(date);
-  return Number.isNaN(parsed.getTime()) ? "—" : parsed.toLocaleDateString("en-IN", { day: "2-digit", month: "short", year: "numeric" });
-};
-
 export const hasPoDetails = (reference: OrderReference | null | undefined): boolean =>
   Boolean(reference && (reference.poNumber || reference.poDate));
 
 /** The paragraph a line's description gains when it cites the customer's purchase order. */
 export const poReferenceParagraph = (reference: OrderReference): string =>
-  `Your ref PO ${reference.poNumber || "—"} dated ${poDateText(reference.poDate)} attached`;
+  `Your ref PO ${reference.poNumber || "—"} dated ${formatDateLong(reference.poDate)} attached`;
 
 /** `current` with the new identifiers added once each, in order. */
 export const mergedIds = (current: readonly string[], added: readonly string[]): string[] => [...new Set([...current, ...added])];

@@ -7,7 +7,7 @@ import { valuesForSending } from "./enquiryPayloads";
 import { enquiryFormSchema } from "./enquiryValidation";
 import { rowKeyCounter, swapped, without, type LineRowData } from "./lineRows";
 import type { LoadedEnquiry } from "./loadedEnquiry";
-import { isEditorState } from "@/shared/productLines";
+import { isEditorState } from "@/shared/forms";
 import type { ProductPanelHandle } from "./ProductPanel";
 
 /** A stored description (HTML, or an older editor state) as the state its editor starts from. */

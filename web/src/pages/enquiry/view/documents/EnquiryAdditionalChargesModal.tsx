@@ -9,6 +9,7 @@ import { Button, showToast } from "@/shared/kit";
 import { AdditionalChargeAutocomplete } from "@/shared/pickers";
 import { RowsEditorFooter } from "./RowsEditorFooter";
 import { chargeAmountProblem, chargesPayload, emptyChargeRow, MAX_REMARK_LENGTH, rowOfCharge, typedAmount, withChargeType, type ChargeRow } from "./chargeRows";
+import { formatNumber } from "@/shared/format";
 
 export type EnquiryAdditionalChargesModalProps = {
   enquiryId: string;
@@ -17,8 +18,6 @@ export type EnquiryAdditionalChargesModalProps = {
   onSaved: () => void;
   onClose: () => void;
 };
-
-const totalFormat = new Intl.NumberFormat("en-IN", { maximumFractionDigits: 2 });
 
 function ChargeRowFields({ row, disabled, onChange, onRemove }: { row: ChargeRow; disabled: boolean; onChange: (row: ChargeRow) => void; onRemove: () => void }) {
   return (
@@ -119,7 +118,7 @@ export function EnquiryAdditionalChargesModal({ enquiryId, isEditable, initialCh
           ))}
         </div>
       )}
-      <p className="text-right text-sm font-semibold">Total (incl. tax): ₹{totalFormat.format(sumAdditionalCharges(rows))}</p>
+      <p className="text-right text-sm font-semibold">Total (incl. tax): ₹{formatNumber(sumAdditionalCharges(rows))}</p>
       <RowsEditorFooter
         addLabel="Add Charge"
         onAdd={() => setRows((current) => [...current, emptyChargeRow()])}

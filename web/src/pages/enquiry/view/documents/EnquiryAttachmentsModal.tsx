@@ -3,6 +3,7 @@ import { useEffect, useMemo, useState } from "react";
 import { globalLoader } from "@/core/loader";
 import { mergeClassNames } from "@/core/theme";
 import { attachedBytes, attachmentColumns, megabytes, useAttachmentList, type AttachmentListRequests } from "@/features/masterRecords";
+import { formatByteSize } from "@/shared/format";
 import { Button, showToast } from "@/shared/kit";
 import { DataTable } from "@/shared/table";
 import {
@@ -33,8 +34,8 @@ const MAIL_LIMIT_MB = 20;
 const WARNING_MB = 16;
 const INPUT_HINT = " Gmail and most providers block emails over 25 MB.";
 
-const uploadRefusal = (fromInput: boolean) => (attachedMB: string, addingMB: string) =>
-  `Cannot upload: already ${attachedMB} MB attached, adding ${addingMB} MB would exceed the ${MAIL_LIMIT_MB} MB limit.${fromInput ? INPUT_HINT : ""}`;
+const uploadRefusal = (fromInput: boolean) => (attached: string, adding: string) =>
+  `Cannot upload: already ${attached} attached, adding ${adding} would exceed the ${MAIL_LIMIT_MB} MB limit.${fromInput ? INPUT_HINT : ""}`;
 
 /** "Enquiry Attachments": the files that travel with the quotation mail, within the mail's 20 MB. */
 export function EnquiryAttachmentsModal({ enquiryId, onRefresh, onClose }: EnquiryAttachmentsModalProps) {
@@ -67,7 +68,7 @@ export function EnquiryAttachmentsModal({ enquiryId, onRefresh, onClose }: Enqui
     const size = file.size ?? 0;
     if (used + size > MAIL_LIMIT_MB * BYTES_PER_MB) {
       showToast(
-        `Cannot attach: already ${megabytes(used).toFixed(1)} MB attached, this file is ${megabytes(size).toFixed(1)} MB — would exceed the ${MAIL_LIMIT_MB} MB email limit.`,
+        `Cannot attach: already ${formatByteSize(used, { MB: 1 })} attached, this file is ${formatByteSize(size, { MB: 1 })} — would exceed the ${MAIL_LIMIT_MB} MB email limit.`,
         { variant: "danger" },
       );
       return;
@@ -104,7 +105,7 @@ export function EnquiryAttachmentsModal({ enquiryId, onRefresh, onClose }: Enqui
           data-testid="enquiry-attachments-usage"
           className={mergeClassNames("rounded-full px-2 py-0.5 text-xs font-medium", usedMB >= WARNING_MB ? "bg-danger/15 text-danger" : "bg-default")}
         >
-          {usedMB.toFixed(1)} MB / {MAIL_LIMIT_MB} MB
+          {formatByteSize(attachedBytes(attachments), { MB: 1 })} / {MAIL_LIMIT_MB} MB
         </span>
       </div>
       <DataTable

@@ -1,6 +1,7 @@
 import { Button } from "@/shared/kit";
 import type { ColumnDescriptor } from "@/shared/table";
 import type { DeletedLogRow } from "./deletedLogRequests";
+import { formatDateTimeLong } from "@/shared/format";
 
 const reasons: Readonly<Record<string, string>> = {
   "manual-approved": "Approved entry deleted",
@@ -12,12 +13,9 @@ const reasons: Readonly<Record<string, string>> = {
 /** Why the entry went: the known sources in words, another source as it is, else "—". */
 export const deletionReason = (source: string | undefined) => (source ? (reasons[source] ?? source) : "—");
 
-const deletedOnFormat = new Intl.DateTimeFormat("en-IN", { day: "2-digit", month: "short", year: "numeric", hour: "2-digit", minute: "2-digit", hour12: true });
-
 /** "05 Nov 2026, 02:45 pm": day, short month, year, and the time on a 12-hour clock. */
 export function formatDeletedOn(value: DeletedLogRow["deletedAt"]): string {
-  const date = value === null || value === undefined || value === "" ? undefined : new Date(value);
-  return date && !Number.isNaN(date.getTime()) ? deletedOnFormat.format(date) : "—";
+  return formatDateTimeLong(value);
 }
 
 /** The columns of "deleted-delivery-logs-table". */

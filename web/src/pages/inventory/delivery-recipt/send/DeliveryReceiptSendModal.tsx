@@ -1,7 +1,8 @@
 import { useState } from "react";
 import { closeAllModalsAndNavigate, showModalImperative } from "@/core/modals";
 import { Button } from "@/shared/kit";
-import { confirmAndIgnore, formatSendListDate, formatSendListDateTime } from "@/shared/mailSendPage";
+import { formatDateShortYear, formatDateTimeShortYear } from "@/shared/format";
+import { confirmAndIgnore } from "@/shared/mailSendPage";
 import { ActionMenu } from "@/features/sales/ActionMenu";
 import { InfoCard, Tag, type InfoRow } from "@/features/sales/InfoCard";
 import { ReceiptFilesModal } from "./ReceiptFilesModal";
@@ -24,9 +25,9 @@ function FilesLink({ title, row, files }: { title: string; row: ReceiptRow; file
 function deliveryRows(row: ReceiptRow): InfoRow[] {
   const rows: InfoRow[] = [
     { label: "Delivered By", value: row.deliveredBy?.name },
-    { label: "Created", value: formatSendListDateTime(row.createdAt) },
+    { label: "Created", value: formatDateTimeShortYear(row.createdAt) },
   ];
-  if (row.deliveryDate) rows.push({ label: "Delivery Date", value: formatSendListDate(row.deliveryDate) });
+  if (row.deliveryDate) rows.push({ label: "Delivery Date", value: formatDateShortYear(row.deliveryDate) });
   if (row.approvedBy?.name) rows.push({ label: "Approved By", value: row.approvedBy.name });
   rows.push({ label: "Attachments", value: <FilesLink title="Delivery Attachments" row={row} files={row.attachments ?? []} /> });
   if (row.hasPoArrived) rows.push({ label: "PO Documents", value: <FilesLink title="PO Documents" row={row} files={row.poDocuments ?? []} /> });
@@ -65,7 +66,7 @@ export function DeliveryReceiptSendModal({ row, close, onSent, onIgnored }: Deli
             Send Delivery Receipt <Tag tone="success">approved</Tag>
           </h2>
           <p className="text-sm text-muted">
-            {row.customerName || "—"} · {formatSendListDate(row.createdAt)}
+            {row.customerName || "—"} · {formatDateShortYear(row.createdAt)}
           </p>
         </div>
         <ActionMenu
@@ -92,7 +93,7 @@ export function DeliveryReceiptSendModal({ row, close, onSent, onIgnored }: Deli
           rows={[
             { label: "Customer", value: row.customerName },
             { label: "Contact Person", value: row.contactPerson?.name },
-            { label: "PO Date", value: formatSendListDate(row.poDate) },
+            { label: "PO Date", value: formatDateShortYear(row.poDate) },
             { label: "PO No", value: row.poNumber },
           ]}
         />

@@ -1,5 +1,4 @@
-import { formatNumber, MISSING } from "@/shared/format";
-import { formatSendListDate } from "@/shared/mailSendPage";
+import { formatDateShortYear, formatNumber, MISSING } from "@/shared/format";
 import type { ColumnDescriptor } from "@/shared/table";
 import type { ReceiptProduct, ReceiptRow } from "./receiptRequests";
 
@@ -23,10 +22,10 @@ export const receiptColumns: ColumnDescriptor<ReceiptRow>[] = [
   { key: "customer", label: "Customer", render: (row) => text(row.customerName) },
   { key: "contactPerson", label: "Contact Person", render: (row) => text(row.contactPerson?.name) },
   { key: "poNumber", label: "PO No", render: (row) => text(row.poNumber) },
-  { key: "poDate", label: "PO Date", defaultVisible: false, render: (row) => formatSendListDate(row.poDate) },
-  { key: "deliveryDate", label: "Delivery Date", render: (row) => formatSendListDate(row.deliveryDate) },
+  { key: "poDate", label: "PO Date", defaultVisible: false, render: (row) => formatDateShortYear(row.poDate) },
+  { key: "deliveryDate", label: "Delivery Date", render: (row) => formatDateShortYear(row.deliveryDate) },
   { key: "products", label: "Products", render: (row) => perProduct(row, (product) => product.productCodeName || MISSING) },
   { key: "qty", label: "Qty", render: (row) => perProduct(row, (product) => formatNumber(product.thisReceiptQty)) },
   { key: "deliveredBy", label: "Delivered By", defaultVisible: false, render: (row) => text(row.deliveredBy?.name) },
-  { key: "createdAt", label: "Delivery Upload Date", render: (row) => formatSendListDate(row.createdAt) },
+  { key: "createdAt", label: "Delivery Upload Date", render: (row) => formatDateShortYear(row.createdAt) },
 ];

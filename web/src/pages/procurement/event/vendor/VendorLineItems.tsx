@@ -1,4 +1,4 @@
-import { formatNumber, MISSING } from "@/shared/format";
+import { formatCurrency, formatNumber, MISSING } from "@/shared/format";
 import { SafeHtml } from "@/shared/kit";
 import { StatusChip } from "@/features/sourcing";
 import { DataTable, TableUIDropdown, type ColumnDescriptor } from "@/shared/table";
@@ -12,7 +12,7 @@ export function QuotedRate({ line }: { line: VendorLine }) {
   if (quoted?.isNoBid) return <StatusChip color="danger">No-bid</StatusChip>;
   if (typeof quoted?.rate !== "number") return <>{MISSING}</>;
   const tax = Number(quoted.taxRatePercent ?? 0);
-  return <>{`₹${formatNumber(quoted.rate)}${tax !== 0 ? ` +${formatNumber(tax)}%` : ""}`}</>;
+  return <>{`${formatCurrency(quoted.rate)}${tax !== 0 ? ` +${formatNumber(tax)}%` : ""}`}</>;
 }
 
 const columns: ColumnDescriptor<VendorLine>[] = [

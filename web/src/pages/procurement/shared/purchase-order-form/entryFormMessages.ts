@@ -1,16 +1,9 @@
-import { quantityValue, time } from "@vornhal/model/common";
-import { purchaseOrderSaveLine } from "@vornhal/model/records/purchaseOrderRecords";
+import { time } from "@vornhal/model/common";
+import { productLineName, productLineProblems, productLineProblemText } from "@vornhal/model/records/productLineRules";
 import { figureProblem } from "@/shared/forms";
 import type { PurchaseOrderFormValues } from "@/features/purchaseOrders";
 
 const missing = (value: unknown): boolean => typeof value !== "string" || value.trim() === "";
-
-/** A line's figures the service holds to the model's bounds (past the rules above), with the names the form shows them by. */
-const lineFigures = [
-  ["quantity", quantityValue, "Quantity"],
-  ["pricePerUnit", purchaseOrderSaveLine.shape.pricePerUnit, "Unit price"],
-  ["hsnCode", purchaseOrderSaveLine.shape.hsnCode, "HSN code"],
-] as const;
 
 type FormChecks = {
   autoNumbering: boolean;
@@ -32,16 +25,9 @@ export function purchaseOrderFormMessages(values: PurchaseOrderFormValues, { aut
   check(dateProblem !== null, `${dateProblem}.`);
   check(!autoNumbering && missing(values.poNumber), "PO Number is required.");
   values.products.forEach((line, index) => {
-    const at = `Product ${index + 1}`;
-    check(missing(line.productCategory), `${at}: Category is required.`);
-    check(missing(line.idOfProductCode), `${at}: Code is required.`);
-    check(missing(line.unit), `${at}: Unit is required.`);
-    check(!(Number(line.quantity) > 0), `${at}: Quantity must be > 0.`);
-    for (const [field, schema, label] of lineFigures) {
-      const problem = figureProblem(schema, line[field], label);
-      check(problem !== null, `${at}: ${problem}.`);
+    for (const problem of productLineProblems(line, { kind: "purchaseOrder", category: true, make: !makeless?.has(index) })) {
+      messages.push(`${productLineName(index)}: ${productLineProblemText(problem)}`);
     }
-    check(!makeless?.has(index) && (!Array.isArray(line.make) || line.make.filter(Boolean).length === 0), `${at}: Make is required.`);
   });
   return messages;
 }

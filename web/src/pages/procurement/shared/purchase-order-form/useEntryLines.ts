@@ -2,7 +2,7 @@ import { useRef, useState } from "react";
 import { useFieldArray, useForm } from "react-hook-form";
 import { htmlToLexicalState } from "@/features/editors";
 import type { PurchaseOrderLinePanelHandle } from "@/features/purchaseOrders/formPanels";
-import { isEditorState } from "@/shared/productLines";
+import { isEditorState } from "@/shared/forms";
 import { newPurchaseOrderLine, type PurchaseOrderFormValues } from "@/features/purchaseOrders";
 import type { EntryLine } from "./entryLines";
 

@@ -1,7 +1,7 @@
 import { ChevronDown, X } from "lucide-react";
 import { useState, type ReactNode } from "react";
 import { mergeClassNames } from "@/core/theme";
-import { formatDateLong, formatNumber, MISSING } from "@/shared/format";
+import { formatCurrency, formatDateLong, MISSING } from "@/shared/format";
 import { SafeHtml } from "@/shared/kit";
 import { StatusChip } from "@/features/sourcing";
 import { formatLifecycleTime } from "@/features/sourcing/LifecycleHistoryModal";
@@ -36,7 +36,7 @@ function VersionDetails({ quotation, products }: { quotation: QuotationVersionSo
   const bid = (line: VersionLine, text: string) => (line.isNoBid ? MISSING : text);
   const columns: ColumnDescriptor<VersionLine>[] = [
     { key: "product", label: "Product", render: (line) => nameOf(line.lineItemId) },
-    { key: "rate", label: "Rate", render: (line) => bid(line, `₹${formatNumber(line.rate)}`) },
+    { key: "rate", label: "Rate", render: (line) => bid(line, formatCurrency(line.rate)) },
     { key: "tax", label: "Tax%", render: (line) => bid(line, `${line.taxRatePercent ?? 0}%`) },
     { key: "discount", label: "Disc%", render: (line) => bid(line, `${line.discountPercent ?? 0}%`) },
     { key: "remarks", label: "Remarks", render: (line) => <SafeHtml html={line.remarks} fallback={MISSING} /> },
