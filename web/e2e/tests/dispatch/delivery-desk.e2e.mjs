@@ -33,7 +33,7 @@ describe("the delivery receipt desk", () => {
       const headers = await page.getByRole("columnheader").allTextContents();
       const stockCell = coastal.locator("td").nth(headers.findIndex((text) => text.includes("Current Stock")));
       assert.match((await stockCell.textContent()) ?? "", /400.*540/s);
-      assert.equal(await stockCell.locator(".text-danger").count(), 0);
+      assert.equal(await stockCell.locator("[data-tone=danger]").count(), 0);
 
       await page.getByRole("tab", { name: "Pending Approvals" }).click();
       await page.waitForURL((url) => url.searchParams.get("tab") === "pending-approvals");

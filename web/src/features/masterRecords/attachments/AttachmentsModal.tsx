@@ -1,7 +1,7 @@
 import { File, FileImage, FileSpreadsheet, FileText, FileType, Upload } from "lucide-react";
 import { useRef } from "react";
 import { mergeClassNames } from "@/core/theme";
-import { CloseFooter } from "@/shared/kit";
+import { CloseFooter, ToneText } from "@/shared/kit";
 import { useDragDropZone } from "@/shared/pageUtils";
 import { DataTable } from "@/shared/table";
 import { attachmentColumns } from "./attachmentColumns";
@@ -77,12 +77,13 @@ export function AttachmentsModal({ entityType, entityId, onClose, readOnly = fal
           {attachments.length}
         </span>
         {overallLimitMB !== undefined && attachments.length > 0 ? (
-          <span
+          <ToneText
             data-testid="attachments-usage"
-            className={mergeClassNames("rounded-full px-2 py-0.5 text-xs font-medium", nearLimit ? "bg-danger/15 text-danger" : "bg-default")}
+            tone={nearLimit ? "danger" : null}
+            className={mergeClassNames("rounded-full px-2 py-0.5 text-xs font-medium", nearLimit ? "bg-danger/15" : "bg-default")}
           >
             {usedMB.toFixed(1)} MB / {overallLimitMB} MB
-          </span>
+          </ToneText>
         ) : null}
       </div>
       <DataTable
