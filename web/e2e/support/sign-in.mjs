@@ -1,5 +1,6 @@
 import { readFileSync } from "node:fs";
 import { seedFile } from "./paths.mjs";
+import { serviceRequests } from "./service-requests.mjs";
 
 const seed = JSON.parse(readFileSync(seedFile, "utf8"));
 
@@ -26,7 +27,8 @@ export async function signInAs(context, baseUrl, username) {
 
 /**
  * A page of the seed user `username` signed in and opened at `path` on the stand-in and browser
- * of `fx`, with its page errors collected and the client's session token taken from its own requests.
+ * of `fx`, with its page errors collected, the client's session token taken from its own requests,
+ * and `requests` to the service in that session (service-requests.mjs).
  */
 export async function openSignedInPage(fx, username, path) {
   const context = await fx.browser.newContext({ serviceWorkers: "block", viewport: { width: 1366, height: 800 } });
@@ -36,7 +38,7 @@ export async function openSignedInPage(fx, username, path) {
   page.on("pageerror", (error) => errors.push(error.message));
   const session = trackSession(page);
   await page.goto(fx.url + path);
-  return { context, page, errors, session };
+  return { context, page, errors, session, requests: serviceRequests(fx, context, session) };
 }
 
 /** The session token the page's client sends with its requests, once it has sent one. */
