@@ -1,8 +1,8 @@
 import assert from "node:assert/strict";
 
-/** Waits until the signed-in page has sent a request with its session token. */
+/** Waits until the signed-in page has sent a request with its session token (a session of trackSession). */
 export async function waitForToken(session) {
-  for (let i = 0; i < 100 && !session.token; i++) await new Promise((resolve) => setTimeout(resolve, 100));
+  await session.sent;
   assert.ok(session.token, "the page has sent a signed-in request");
 }
 

@@ -41,12 +41,17 @@ export async function openSignedInPage(fx, username, path) {
   return { context, page, errors, session, requests: serviceRequests(fx, context, session) };
 }
 
-/** The session token the page's client sends with its requests, once it has sent one. */
+/**
+ * The session token the page's client sends with its requests, once it has sent one; `sent`
+ * settles on the first request that carries it (service-requests.mjs waits for it).
+ */
 export function trackSession(page) {
-  const session = { token: "" };
+  const carriesToken = (request) => Boolean(request.headers().sessiontoken);
+  const session = { token: "", sent: page.waitForRequest(carriesToken, { timeout: 60_000 }) };
+  // A page closed before it sent one only fails whoever waits for it.
+  session.sent.catch(() => {});
   page.on("request", (request) => {
-    const token = request.headers().sessiontoken;
-    if (token) session.token = token;
+    if (carriesToken(request)) session.token = request.headers().sessiontoken;
   });
   return session;
 }
