@@ -154,7 +154,8 @@
       });
       await report('signed-in', { innerWidth: window.innerWidth });
 
-      const spacer = document.querySelector('[data-titlebar] [data-vornhal-drag-region].flex-1');
+      // The title bar's empty stretch: a press there lands on the drag region itself.
+      const spacer = document.querySelector('[data-titlebar] [data-vornhal-drag-region]:empty');
       const box = spacer.getBoundingClientRect();
       const moved = await call('e2e_drag', {
         fx: (box.left + box.width / 2) / window.innerWidth,
