@@ -354,6 +354,7 @@ describe("desktop host against the stand-in", () => {
     assert.equal(view.status, "ready", JSON.stringify(view));
     assert.deepEqual(view.pages, ["Page 1 of 1"]);
     assert.deepEqual(view.frames, []);
+    assert.equal(view.embeds, 0);
     assert.ok(view.drawn.darkShare > 0.3, `the page was not drawn (see ${view.drawn.path}): ${JSON.stringify(view)}`);
     assert.deepEqual(view.downloads, [], "the PDF went to the save dialog instead of the viewer");
     // The page's own alert was recorded; the document's script never ran.
@@ -364,9 +365,10 @@ describe("desktop host against the stand-in", () => {
     const signature = publishInstaller("vornhal-setup.sh", false);
     publishManifest("1.1.78", "vornhal-setup.sh", signature);
     const run = await runHost("update-installs");
+    assert.equal(run.stage("failed"), undefined, failureOf(run));
+    assert.equal(run.stage("update-error"), undefined, failureOf(run));
     assert.equal(run.installed, "/S\n", failureOf(run));
     assert.ok(run.tempFiles.includes("vornhal-setup.sh"));
-    assert.equal(run.stage("still-running"), undefined);
     assert.equal(run.code, 0, run.log.slice(-3000));
   });
 

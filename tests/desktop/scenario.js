@@ -13,18 +13,16 @@
   const report = function (stage, data) {
     return call('e2e_report', Object.assign({ scenario: settings.scenario, stage: stage }, data || {}));
   };
-  const sleep = function (ms) {
-    return new Promise(function (resolve) {
-      setTimeout(resolve, ms);
-    });
-  };
+  // Asks `find` every 100 ms until it gives something, and gives that.
   const waitFor = async function (what, find, timeoutMs) {
     const until = Date.now() + (timeoutMs || 30000);
     for (;;) {
       const found = await find();
       if (found) return found;
       if (Date.now() > until) throw new Error('timed out waiting for ' + what);
-      await sleep(100);
+      await new Promise(function (resolve) {
+        setTimeout(resolve, 100);
+      });
     }
   };
   const byText = function (selector, text) {
@@ -149,10 +147,15 @@
           titleBarButtons: titleBarButtons(),
         });
       });
-      await sleep(500);
+      // The page handed the stored zoom to the host, which zoomed the view: it is narrower than the window.
+      await waitFor('the stored zoom to apply', async function () {
+        const commands = await call('e2e_commands');
+        return commands.some(function (sent) { return sent.command === 'set_user_zoom'; }) && window.innerWidth < window.outerWidth;
+      });
       await report('signed-in', { innerWidth: window.innerWidth });
 
-      const spacer = document.querySelector('[data-titlebar] [data-vornhal-drag-region].flex-1');
+      // The title bar's empty stretch: a press there lands on the drag region itself.
+      const spacer = document.querySelector('[data-titlebar] [data-vornhal-drag-region]:empty');
       const box = spacer.getBoundingClientRect();
       const moved = await call('e2e_drag', {
         fx: (box.left + box.width / 2) / window.innerWidth,
@@ -171,7 +174,7 @@
       await waitFor('the quit dialog to leave', function () {
         return !document.querySelector('[data-quit-dialog]');
       });
-      await sleep(800);
+      // The window is still open: the next close request is asked about again.
       await report('kept-open', { dialogText: dialogText });
 
       await call('e2e_request_close');
@@ -219,20 +222,19 @@
           fh: (box.height * 0.6) / window.innerHeight,
         };
       };
-      let shot = null;
-      const until = Date.now() + 30000;
-      for (;;) {
-        shot = await call('e2e_snapshot', { name: 'pdf-view', region: region() });
-        if (shot.darkShare > 0.3 || Date.now() > until) break;
-        await sleep(500);
-      }
-      await sleep(1500);  // time for a script the document carries to have run, if the viewer ran it
+      const shot = await waitFor('the viewer to draw the page', async function () {
+        const drawn = await call('e2e_snapshot', { name: 'pdf-view', region: region() });
+        return drawn.darkShare > 0.3 ? drawn : null;
+      });
+      // The page draws the document itself; only WebKit's own viewer, in a frame or an
+      // embed, would run the script the document carries: the report lists both.
       await report('pdf-view', {
         status: viewer.getAttribute('data-status'),
         pages: Array.from(viewer.querySelectorAll('canvas')).map(function (page) {
           return page.getAttribute('aria-label');
         }),
         frames: Array.from(document.querySelectorAll('iframe')).map(frameState),
+        embeds: document.querySelectorAll('embed, object').length,
         drawn: shot,
         downloads: await call('e2e_downloads'),
         dialogs: await call('e2e_dialogs'),
@@ -241,11 +243,14 @@
     },
 
     // A newer release with a correctly signed installer: the client downloads,
-    // verifies and starts it, then ends the program by itself.
+    // verifies and starts it, then ends the program by itself, which ends this wait.
+    // An install that fails leaves the update dialog on its error instead.
     'update-installs': async function () {
       await report('waiting-for-update', {});
-      await sleep(60000);
-      await report('still-running', { body: document.body.innerText.slice(0, 2000) });
+      const dialog = await waitFor('the program to end after starting the installer', function () {
+        return document.querySelector('[data-update-dialog][data-update-phase="error"]');
+      }, 120000);
+      await report('update-error', { text: dialog.innerText });
       await call('e2e_finish');
     },
 

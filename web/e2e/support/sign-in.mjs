@@ -1,5 +1,6 @@
 import { readFileSync } from "node:fs";
 import { seedFile } from "./paths.mjs";
+import { serviceRequests } from "./service-requests.mjs";
 
 const seed = JSON.parse(readFileSync(seedFile, "utf8"));
 
@@ -26,7 +27,8 @@ export async function signInAs(context, baseUrl, username) {
 
 /**
  * A page of the seed user `username` signed in and opened at `path` on the stand-in and browser
- * of `fx`, with its page errors collected and the client's session token taken from its own requests.
+ * of `fx`, with its page errors collected, the client's session token taken from its own requests,
+ * and `requests` to the service in that session (service-requests.mjs).
  */
 export async function openSignedInPage(fx, username, path) {
   const context = await fx.browser.newContext({ serviceWorkers: "block", viewport: { width: 1366, height: 800 } });
@@ -36,15 +38,20 @@ export async function openSignedInPage(fx, username, path) {
   page.on("pageerror", (error) => errors.push(error.message));
   const session = trackSession(page);
   await page.goto(fx.url + path);
-  return { context, page, errors, session };
+  return { context, page, errors, session, requests: serviceRequests(fx, context, session) };
 }
 
-/** The session token the page's client sends with its requests, once it has sent one. */
+/**
+ * The session token the page's client sends with its requests, once it has sent one; `sent`
+ * settles on the first request that carries it (service-requests.mjs waits for it).
+ */
 export function trackSession(page) {
-  const session = { token: "" };
+  const carriesToken = (request) => Boolean(request.headers().sessiontoken);
+  const session = { token: "", sent: page.waitForRequest(carriesToken, { timeout: 60_000 }) };
+  // A page closed before it sent one only fails whoever waits for it.
+  session.sent.catch(() => {});
   page.on("request", (request) => {
-    const token = request.headers().sessiontoken;
-    if (token) session.token = token;
+    if (carriesToken(request)) session.token = request.headers().sessiontoken;
   });
   return session;
 }

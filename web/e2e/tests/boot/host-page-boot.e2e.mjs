@@ -71,7 +71,7 @@ describe("the address dispatcher", () => {
   it("opens the staff application for the restore path with no segment", async () => {
     const page = await fx.browser.newPage();
     await page.goto(fx.url + "/restore/");
-    await page.locator(".login-card").waitFor();
+    await page.getByText("Sign in to your account").waitFor();
     assert.equal(await page.getByRole("heading", { name: "Restore Firm Backup" }).count(), 0);
     await page.close();
   });

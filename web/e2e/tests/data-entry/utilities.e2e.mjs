@@ -133,7 +133,7 @@ describe("the Utilities page", () => {
 
   it("is not offered to the sales user, whose godown writes the stand-in refuses", async () => {
     await fx.control("reset");
-    const { context, page, session } = await openAs("sales", "/");
+    const { context, page, requests } = await openAs("sales", "/");
     const sidebar = await openDataEntryGroup(page);
     await sidebar.getByRole("link", { name: "Customers", exact: true }).waitFor();
     assert.equal(await sidebar.getByRole("link", { name: "Utilities", exact: true }).count(), 0);
@@ -142,13 +142,9 @@ describe("the Utilities page", () => {
     await page.getByText("You don't have access to any utilities.").waitFor();
     await page.getByTestId("loader-overlay").and(page.locator("[data-visible=false]")).waitFor();
 
-    assert.ok(session.token, "the client sent its session token");
-    const refused = await context.request.post(`${fx.url}/api/v1/records/warehouse/godown/add`, {
-      data: { name: "Sneaky Godown", description: "" },
-      headers: { sessiontoken: session.token, origin: fx.url },
-    });
-    assert.equal(refused.status(), 403);
-    assert.equal((await refused.json()).success, false);
+    const refused = await requests.post("records/warehouse/godown/add", { name: "Sneaky Godown", description: "" });
+    assert.equal(refused.status, 403);
+    assert.equal(refused.json.success, false);
     await context.close();
   });
 });

@@ -12,12 +12,6 @@ const LINE = "65a1c0de0000000000007a11";
 const CUSTOMER = "Aarav Engineering Works";
 const place = { fromGodownId: "65a1c0de00000000000000d1", fromRoomId: "65a1c0de00000000000000d3", fromRackId: "65a1c0de00000000000000d5" };
 
-/** Posts to the service in the page's own session; gives the status and the reply. */
-async function post(context, session, path, body) {
-  const res = await context.request.post(`${fx.url}/api/v1/${path}`, { data: body, headers: { sessiontoken: session.token, origin: fx.url } });
-  return { status: res.status(), json: await res.json().catch(() => null) };
-}
-
 /** The text of one column of the customer's row in a table, found by its heading. */
 async function cellOf(page, tableId, label) {
   const row = page.locator(`[data-table-id="${tableId}"] tbody tr`).filter({ hasText: CUSTOMER });
@@ -31,7 +25,7 @@ const orderLine = (page) => page.getByRole("region", { name: "Products" }).locat
 describe("one delivered figure", () => {
   it("as admin: the order page, the orders list and the desk agree on a stored figure, and after a return of 1", async () => {
     await fx.control("reset");
-    const { context, page, errors, session } = await openSignedInPage(fx, "admin", `/enquiry/orders/${ORDER}`);
+    const { context, page, errors, requests } = await openSignedInPage(fx, "admin", `/enquiry/orders/${ORDER}`);
     try {
       await orderLine(page).getByText("80/80", { exact: true }).waitFor();
       await page.goto(`${fx.url}/enquiry/orders`);
@@ -39,14 +33,14 @@ describe("one delivered figure", () => {
       assert.equal(await cellOf(page, "orders-table", "Status"), "Delivered");
 
       // One unit comes back, into the rack it left from, and is approved.
-      assert.equal((await post(context, session, "firms/misc-settings/update", { deliveryReceiptAttachmentRequired: false })).status, 200);
-      const returned = await post(context, session, "inventory/delivery/generate-return", {
+      assert.equal((await requests.post("firms/misc-settings/update", { deliveryReceiptAttachmentRequired: false })).status, 200);
+      const returned = await requests.post("inventory/delivery/generate-return", {
         orderId: ORDER,
         deliveryDate: Date.now(),
         products: [{ productId: LINE, quantity: 1, ...place, makeId: "65a1c0de0000000000000007" }],
       });
       assert.equal(returned.status, 200, JSON.stringify(returned.json));
-      assert.equal((await post(context, session, "inventory/delivery/approve-return", { deliveryId: returned.json.data._id })).status, 200);
+      assert.equal((await requests.post("inventory/delivery/approve-return", { deliveryId: returned.json.data._id })).status, 200);
 
       await page.goto(`${fx.url}/enquiry/orders/${ORDER}`);
       await orderLine(page).getByText("79/80", { exact: true }).waitFor();

@@ -11,11 +11,6 @@ const DESK = "/inventory/delivery-recipt";
 
 const openAs = (username, path) => openSignedInPage(fx, username, path);
 
-async function post(context, session, path, body) {
-  const res = await context.request.post(`${fx.url}/api/v1/${path}`, { data: body, headers: { sessiontoken: session.token, origin: fx.url } });
-  return { status: res.status() };
-}
-
 describe("the delivery receipt desk", () => {
   it("as admin: pending deliveries with their stock, a pending approval, the history and the deleted logs", async () => {
     await fx.control("reset");
@@ -33,7 +28,7 @@ describe("the delivery receipt desk", () => {
       const headers = await page.getByRole("columnheader").allTextContents();
       const stockCell = coastal.locator("td").nth(headers.findIndex((text) => text.includes("Current Stock")));
       assert.match((await stockCell.textContent()) ?? "", /400.*540/s);
-      assert.equal(await stockCell.locator(".text-danger").count(), 0);
+      assert.equal(await stockCell.locator("[data-tone=danger]").count(), 0);
 
       await page.getByRole("tab", { name: "Pending Approvals" }).click();
       await page.waitForURL((url) => url.searchParams.get("tab") === "pending-approvals");
@@ -64,7 +59,7 @@ describe("the delivery receipt desk", () => {
 
   it("as sales: no Delivery Receipt in the navigation, and the service refuses the desk's entries", async () => {
     await fx.control("reset");
-    const { context, page, errors, session } = await openAs("sales", "/");
+    const { context, page, errors, requests } = await openAs("sales", "/");
     try {
       const sidebar = page.getByTestId("sidebar");
       await sidebar.waitFor();
@@ -73,7 +68,7 @@ describe("the delivery receipt desk", () => {
       if ((await inventory.count()) > 0) await inventory.hover();
       await sidebar.getByRole("link").first().waitFor();
       assert.equal(await sidebar.getByRole("link", { name: "Delivery Receipt", exact: true }).count(), 0);
-      assert.equal((await post(context, session, "inventory/delivery/view-approvals", { page: 1, limit: 20, status: "pending" })).status, 403);
+      assert.equal((await requests.post("inventory/delivery/view-approvals", { page: 1, limit: 20, status: "pending" })).status, 403);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();

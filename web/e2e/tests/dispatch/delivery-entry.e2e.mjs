@@ -13,12 +13,6 @@ const ORDER_PO = "CAI/PO/2026/0042";
 const DESK = "/inventory/delivery-recipt";
 const proof = { name: "delivery-proof.pdf", mimeType: "application/pdf", buffer: Buffer.from("%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n") };
 
-/** Posts to the service in the page's own session; gives the status and the reply. */
-async function post(context, session, path, body) {
-  const res = await context.request.post(`${fx.url}/api/v1/${path}`, { data: body, headers: { sessiontoken: session.token, origin: fx.url } });
-  return { status: res.status(), json: await res.json().catch(() => null) };
-}
-
 const rowOf = (page, tableId, text) => page.locator(`[data-table-id="${tableId}"] tbody tr`).filter({ hasText: text });
 
 /** The tee's current stock and delivered quantity on the desk's pending deliveries (its second line there). */
@@ -39,7 +33,7 @@ const teeDelivered = (page) => page.getByRole("region", { name: "Products" }).lo
 describe("delivery entry", () => {
   it("as admin: a delivery of 2 from the only stocked rack, chosen by itself, approved on the desk's figures, then awaiting its receipt", async () => {
     await fx.control("reset");
-    const { context, page, errors, session } = await openSignedInPage(fx, "admin", `/enquiry/orders/${ORDER}`);
+    const { context, page, errors, requests } = await openSignedInPage(fx, "admin", `/enquiry/orders/${ORDER}`);
     try {
       assert.equal(await teeDelivered(page).textContent(), "0/60");
       await chooseOrderMenuEntry(page, "Upload Delivery", "Delivery");
@@ -72,7 +66,7 @@ describe("delivery entry", () => {
       await page.getByRole("tab", { name: "Pending Approvals" }).click();
       await rowOf(page, "delivery-pending-approvals-table", "PVC-TEE-2IN").waitFor();
 
-      assert.equal((await post(context, session, "inventory/delivery/approve", { deliveryId })).status, 200);
+      assert.equal((await requests.post("inventory/delivery/approve", { deliveryId })).status, 200);
       await page.goto(`${fx.url}${DESK}?tab=pending`);
       await page.waitForFunction(() => document.body.innerText.includes("538"));
       assert.deepEqual(await coastalTeeFigures(page), { stock: "538", delivered: "2" });
@@ -94,7 +88,7 @@ describe("delivery entry", () => {
 
   it("as sales: no Upload Delivery on the order, no Delivery Receipt in the navigation, and the service refuses raising and listing entries", async () => {
     await fx.control("reset");
-    const { context, page, errors, session } = await openSignedInPage(fx, "sales", `/enquiry/orders/${ORDER}`);
+    const { context, page, errors, requests } = await openSignedInPage(fx, "sales", `/enquiry/orders/${ORDER}`);
     try {
       await teeDelivered(page).waitFor();
       // Sales may copy the order, so the menu is there, without any delivery entry.
@@ -102,7 +96,7 @@ describe("delivery entry", () => {
       await page.getByRole("menu", { name: "Order actions" }).getByRole("menuitem", { name: /^Copy Order/ }).waitFor();
       assert.equal(await page.getByRole("menuitem", { name: /Upload Delivery/ }).count(), 0);
       assert.equal(await page.getByRole("menuitem", { name: /^Delivery/ }).count(), 0);
-      const refused = await post(context, session, "inventory/delivery/generate", {
+      const refused = await requests.post("inventory/delivery/generate", {
         orderId: ORDER,
         deliveryDate: Date.now(),
         transportName: "Blue Dart Express",
@@ -110,7 +104,7 @@ describe("delivery entry", () => {
         products: [{ productId: "65a1c0de0000000000006a12", quantity: 1, fromGodownId: "65a1c0de00000000000000d1", fromRoomId: "65a1c0de00000000000000d3", fromRackId: "65a1c0de00000000000000d6" }],
       });
       assert.equal(refused.status, 403);
-      assert.equal((await post(context, session, "inventory/delivery/view-approvals", { page: 1, limit: 20, status: "pending" })).status, 403);
+      assert.equal((await requests.post("inventory/delivery/view-approvals", { page: 1, limit: 20, status: "pending" })).status, 403);
       await page.keyboard.press("Escape");
       await page.getByRole("menu", { name: "Order actions" }).waitFor({ state: "detached" });
       const sidebar = page.getByTestId("sidebar");

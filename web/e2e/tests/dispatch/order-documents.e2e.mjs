@@ -10,22 +10,16 @@ const fx = standInAndBrowserPerFile();
 // Seed: the poArrived enquiry of Aarav Engineering Works, whose universal note asks to deliver to site gate 2.
 const PO_ARRIVED_ENQUIRY = "65a1c0de0000000000000e05";
 
-/** Posts to the service in the page's own session; gives the status and the reply. */
-async function post(context, session, path, body) {
-  const res = await context.request.post(`${fx.url}/api/v1/${path}`, { data: body, headers: { sessiontoken: session.token, origin: fx.url } });
-  return { status: res.status(), json: await res.json().catch(() => null) };
-}
-
 const dialogTitled = (page, title) => page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: title, exact: true }) });
 
 
 describe("the documents of a sales order", () => {
   it("as admin: adds an additional attachment and views it, saves the order's note beside the enquiry's, and opens the delivery history", async () => {
     await fx.control("reset");
-    const { context, page, errors, session } = await openSignedInPage(fx, "admin", "/enquiry/orders");
+    const { context, page, errors, requests } = await openSignedInPage(fx, "admin", "/enquiry/orders");
     try {
       await page.getByRole("heading", { name: /^Sales Orders/ }).waitFor();
-      const converted = await post(context, session, "orders/convert-from-enquiry", { enquiryId: PO_ARRIVED_ENQUIRY });
+      const converted = await requests.post("orders/convert-from-enquiry", { enquiryId: PO_ARRIVED_ENQUIRY });
       assert.equal(converted.status, 200);
       const orderId = converted.json.data.orderId;
       await page.goto(`${fx.url}/enquiry/orders/${orderId}`);
@@ -52,7 +46,7 @@ describe("the documents of a sales order", () => {
       await notes.getByRole("button", { name: "Save Note" }).click();
       await page.getByText("Note saved").first().waitFor();
       await notes.waitFor({ state: "detached" });
-      const saved = await post(context, session, "orders/notes/get", { orderId });
+      const saved = await requests.post("orders/notes/get", { orderId });
       assert.match(saved.json.data.note.html, /Pack the pipes in crates/);
       assert.match(saved.json.data.note.carriedHtml, /site gate 2/);
 

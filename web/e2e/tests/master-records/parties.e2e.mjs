@@ -109,7 +109,7 @@ describe("customers and suppliers", () => {
 
   it("shows the sales user only what the role grants, and the service refuses the rest", async () => {
     await fx.control("reset");
-    const { context, page, session } = await openAs("sales", "/data-entry/customers");
+    const { context, page, requests } = await openAs("sales", "/data-entry/customers");
     await rowOf(page, "Aarav Engineering Works").waitFor();
     // The role may add customers and contact persons, but neither edit nor delete them.
     await page.getByRole("button", { name: "Add Customer" }).waitFor();
@@ -124,13 +124,9 @@ describe("customers and suppliers", () => {
     await sidebar.getByRole("link", { name: "Customers", exact: true }).waitFor();
     assert.equal(await sidebar.getByRole("link", { name: "Suppliers", exact: true }).count(), 0);
 
-    assert.ok(session.token, "the client sent its session token");
-    const refused = await context.request.post(`${fx.url}/api/v1/records/supplier/add`, {
-      data: { name: "Sneaky Supplies", gstNumber: "27AAACS0000S1Z1", makes: [], productCategory: [] },
-      headers: { sessiontoken: session.token, origin: fx.url },
-    });
-    assert.equal(refused.status(), 403);
-    assert.equal((await refused.json()).success, false);
+    const refused = await requests.post("records/supplier/add", { name: "Sneaky Supplies", gstNumber: "27AAACS0000S1Z1", makes: [], productCategory: [] });
+    assert.equal(refused.status, 403);
+    assert.equal(refused.json.success, false);
     await context.close();
   });
 });

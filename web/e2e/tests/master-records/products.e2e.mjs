@@ -1,7 +1,8 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
-import { signInAs } from "../../support/sign-in.mjs";
+import { serviceRequests } from "../../support/service-requests.mjs";
+import { signInAs, trackSession } from "../../support/sign-in.mjs";
 
 const fx = standInAndBrowserPerFile();
 
@@ -13,36 +14,27 @@ const pdfBytes = Buffer.from(
 
 const DECCAN_STEEL_TRADERS = "65a1c0de0000000000000011";
 
-/** The products page as the administrator, with the client's session token taken from its own requests. */
+/**
+ * The products page as the administrator, with requests to the stand-in in the page's session,
+ * as another window of the same user would make them.
+ */
 async function openProducts() {
   const context = await fx.browser.newContext({ serviceWorkers: "block" });
   await signInAs(context, fx.url, "admin");
   const page = await context.newPage();
-  const session = { token: "" };
-  page.on("request", (request) => {
-    const token = request.headers().sessiontoken;
-    if (token) session.token = token;
-  });
+  const session = trackSession(page);
   await page.goto(fx.url + "/data-entry/products");
   await page.getByRole("cell", { name: "MS Pipes", exact: true }).waitFor();
-  return { context, page, session };
-}
-
-/** Calls the stand-in in the page's session, as another window of the same user would; answers the reply's data. */
-async function callService(context, session, path, data) {
-  const res = await context.request.post(`${fx.url}${path}`, { data, headers: { sessiontoken: session.token, origin: fx.url } });
-  const reply = await res.json();
-  assert.ok(reply.success, `${path}: ${reply.message}`);
-  return reply.data;
+  return { context, page, requests: serviceRequests(fx, context, session) };
 }
 
 /** Adds a product head to the product categories of a supplier. */
-async function listHeadForSupplier(context, session, headName, supplierId) {
-  const [head] = await callService(context, session, "/api/v1/records/product-head/search", { query: headName, neededFields: "name _id", limit: 30 });
+async function listHeadForSupplier(requests, headName, supplierId) {
+  const [head] = await requests.postForData("records/product-head/search", { query: headName, neededFields: "name _id", limit: 30 });
   assert.equal(head?.name, headName);
-  const supplier = await callService(context, session, "/api/v1/records/supplier/view", { type: "id", value: supplierId });
+  const supplier = await requests.postForData("records/supplier/view", { type: "id", value: supplierId });
   const { name, address, gstNumber, defaultPOTerms, makes, productCategory } = supplier;
-  await callService(context, session, "/api/v1/records/supplier/update", {
+  await requests.postForData("records/supplier/update", {
     _id: supplierId,
     data: { name, address, gstNumber, defaultPOTerms, makes, productCategory: [...productCategory, head._id] },
   });
@@ -65,7 +57,7 @@ const rowOf = (page, name) => page.getByRole("row").filter({ has: page.getByRole
 describe("product heads and codes", () => {
   it("creates a head with units and makes, adds two codes, views a code's PDF, and meets the head's references", async () => {
     await fx.control("reset");
-    const { context, page, session } = await openProducts();
+    const { context, page, requests } = await openProducts();
 
     await page.getByRole("button", { name: "Add Product Head" }).click();
     await page.getByLabel("Product Head Name").fill("Valves");
@@ -82,7 +74,7 @@ describe("product heads and codes", () => {
     await page.getByText("Product head added successfully!").waitFor();
 
     // A head without codes that a supplier still lists is kept: its delete meets the breakdown of its references.
-    await listHeadForSupplier(context, session, "Valves", DECCAN_STEEL_TRADERS);
+    await listHeadForSupplier(requests, "Valves", DECCAN_STEEL_TRADERS);
     await rowOf(page, "Valves").getByRole("button", { name: "Delete" }).click();
     await page.getByRole("button", { name: "Delete", exact: true }).last().click();
     const blocked = page.getByTestId("where-used-modal");

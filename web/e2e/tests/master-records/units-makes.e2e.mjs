@@ -1,6 +1,8 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { serviceRequests } from "../../support/service-requests.mjs";
+import { trackSession } from "../../support/sign-in.mjs";
 import { masterPiecesPerFile } from "./masterPiecesPage.mjs";
 
 const fx = standInAndBrowserPerFile();
@@ -21,11 +23,7 @@ describe("units and manufacturers", () => {
     await page.getByText("Unit added successfully!").waitFor();
     await units.getByRole("cell", { name: "Square metre", exact: true }).waitFor();
 
-    const session = { token: "" };
-    page.on("request", (request) => {
-      const token = request.headers().sessiontoken;
-      if (token) session.token = token;
-    });
+    const session = trackSession(page);
     await page.getByRole("button", { name: "Delete Piece" }).click();
     await page.getByRole("dialog").getByRole("button", { name: "Delete" }).click();
     const modal = page.getByTestId("where-used-modal");
@@ -37,11 +35,8 @@ describe("units and manufacturers", () => {
     await modal.waitFor({ state: "detached" });
     await units.getByRole("cell", { name: "Piece", exact: true }).waitFor();
     // And the stand-in still holds it.
-    const res = await context.request.post(`${fx.url}/api/v1/records/product-unit/view`, {
-      data: { type: "id", value: PIECE },
-      headers: { sessiontoken: session.token, origin: fx.url },
-    });
-    assert.equal((await res.json()).data?.name, "Piece");
+    const stored = await serviceRequests(fx, context, session).post("records/product-unit/view", { type: "id", value: PIECE });
+    assert.equal(stored.json.data?.name, "Piece");
     await context.close();
   });
 

@@ -3,29 +3,14 @@ import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
 import { actAsDesktopHost } from "../../support/in-app-viewer.mjs";
 import { afterNextPaint } from "../../support/page-signals.mjs";
+import { serviceRequests } from "../../support/service-requests.mjs";
+import { trackSession } from "../../support/sign-in.mjs";
 import { masterPiecesPerFile } from "./masterPiecesPage.mjs";
 
 const fx = standInAndBrowserPerFile();
 const openMasterPieces = masterPiecesPerFile(fx);
 
 const MS_PIPES = "65a1c0de000000000000000b";
-
-/** Remembers the session token the client sends, so the test can call the stand-in as the same user. */
-function trackSession(page) {
-  const session = { token: "" };
-  page.on("request", (request) => {
-    const token = request.headers().sessiontoken;
-    if (token) session.token = token;
-  });
-  return session;
-}
-
-async function callService(context, session, path, data) {
-  const res = await context.request.post(`${fx.url}${path}`, { data, headers: { sessiontoken: session.token, origin: fx.url } });
-  const reply = await res.json();
-  assert.ok(reply.success, `${path}: ${reply.message}`);
-  return reply.data;
-}
 
 async function openProducts(page) {
   await page.goto(fx.url + "/data-entry/products");
@@ -39,17 +24,17 @@ describe("outside content and references to deleted records", () => {
     await fx.control("reset");
     const { context, page } = await openMasterPieces();
     assert.match(await page.evaluate(() => Intl.DateTimeFormat().resolvedOptions().timeZone), /Asia\/(Kolkata|Calcutta)/);
-    const session = trackSession(page);
+    const requests = serviceRequests(fx, context, trackSession(page));
     await openProducts(page);
 
     const xhtml =
       '<?xml version="1.0"?><html xmlns="http://www.w3.org/1999/xhtml"><body><p>Price list</p>' +
       '<script>localStorage.setItem("stolen", "1"); window.opener &amp;&amp; window.opener.postMessage("ran", "*");</script></body></html>';
-    const uploaded = await context.request.post(`${fx.url}/api/v1/records/product-head/attachments/add`, {
-      multipart: { id: MS_PIPES, files: { name: "price-list.pdf", mimeType: "text/xsl", buffer: Buffer.from(xhtml) } },
-      headers: { sessiontoken: session.token, origin: fx.url },
+    const uploaded = await requests.postForm("records/product-head/attachments/add", {
+      id: MS_PIPES,
+      files: { name: "price-list.pdf", mimeType: "text/xsl", buffer: Buffer.from(xhtml) },
     });
-    const stored = (await uploaded.json()).data.attachments[0];
+    const stored = uploaded.json.data.attachments[0];
     assert.equal(stored.mimeType, "application/octet-stream", "the stand-in judged the bytes, not the declared type");
 
     // The browser's save picker stands in for the user's choice; it records what it was asked to save.
@@ -151,12 +136,12 @@ describe("outside content and references to deleted records", () => {
   it("refuses to save a head whose description does not convert, and the stored description is kept", async () => {
     await fx.control("reset");
     const { context, page } = await openMasterPieces();
-    const session = trackSession(page);
+    const requests = serviceRequests(fx, context, trackSession(page));
     await openProducts(page);
-    const head = await callService(context, session, "/api/v1/records/product-head/view", { type: "id", value: MS_PIPES });
+    const head = await requests.postForData("records/product-head/view", { type: "id", value: MS_PIPES });
     const description = '<p data-unconvertible="1">ERW mild steel pipe, kept.</p>';
     const { _id, name, externalDisplayHead, allowedUnit, allowedMakes, defaultHSNcode, isHSNcodeSameForAllCodes, defaultTaxRate, isTaxRateSameForAllCodes } = head;
-    await callService(context, session, "/api/v1/records/product-head/update", {
+    await requests.postForData("records/product-head/update", {
       _id,
       name,
       externalDisplayHead,
@@ -188,7 +173,7 @@ describe("outside content and references to deleted records", () => {
 
     await page.reload();
     await page.getByRole("cell", { name: "MS Pipes", exact: true }).waitFor();
-    const after = await callService(context, session, "/api/v1/records/product-head/view", { type: "id", value: MS_PIPES });
+    const after = await requests.postForData("records/product-head/view", { type: "id", value: MS_PIPES });
     assert.equal(after.defaultDescription, description);
     await context.close();
   });

@@ -74,14 +74,18 @@ describe("add to cart", () => {
 
   it("refuses the sales user: no form, and a direct add-line is answered 403", async () => {
     await fx.control("reset");
-    const { context, page, session } = await openAs("sales", "/procurement/add");
+    const { context, page, requests } = await openAs("sales", "/procurement/add");
     try {
       await page.getByText("You don't have permission to add to the RFQ cart.").waitFor();
-      const res = await context.request.post(`${fx.url}/api/v1/procurement/cart/add-line`, {
-        data: { idOfProductCode: "65a1c0de0000000000000019", productHeadId: "65a1c0de000000000000000b", makes: [], quantity: 1, description: "", suppliers: [] },
-        headers: { sessiontoken: session.token, origin: fx.url },
+      const res = await requests.post("procurement/cart/add-line", {
+        idOfProductCode: "65a1c0de0000000000000019",
+        productHeadId: "65a1c0de000000000000000b",
+        makes: [],
+        quantity: 1,
+        description: "",
+        suppliers: [],
       });
-      assert.equal(res.status(), 403);
+      assert.equal(res.status, 403);
     } finally {
       await context.close();
     }

@@ -1,7 +1,8 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
-import { serviceRequests, waitForToken } from "../../support/service-requests.mjs";
+import { serviceRequests } from "../../support/service-requests.mjs";
+import { trackSession } from "../../support/sign-in.mjs";
 import { fixturePagePerFile } from "../shared/fixtureBuild.mjs";
 
 const fx = standInAndBrowserPerFile();
@@ -27,13 +28,8 @@ const formValues = async (page) => JSON.parse((await page.getByLabel("Form value
 
 /** Requests in the fixture page's own session (its token read from the page's requests after a reload). */
 async function pageRequests(context, page) {
-  const session = { token: "" };
-  page.on("request", (request) => {
-    const token = request.headers().sessiontoken;
-    if (token) session.token = token;
-  });
+  const session = trackSession(page);
   await page.reload();
-  await waitForToken(session);
   return serviceRequests(fx, context, session);
 }
 

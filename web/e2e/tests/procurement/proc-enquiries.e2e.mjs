@@ -111,11 +111,10 @@ describe("procurement enquiries", () => {
 
   it("tells the sales user the enquiries are not theirs, and the service refuses the list", async () => {
     await fx.control("reset");
-    const { context, page, session } = await openAs("sales", "/procurement/enquiries");
+    const { context, page, requests } = await openAs("sales", "/procurement/enquiries");
     try {
       await page.getByText("You don't have permission to view procurement enquiries.").waitFor();
-      const post = (path, data) => context.request.post(`${fx.url}/api/v1/procurement/${path}`, { data, headers: { sessiontoken: session.token, origin: fx.url } });
-      assert.equal((await post("event/list", {})).status(), 403);
+      assert.equal((await requests.post("procurement/event/list", {})).status, 403);
     } finally {
       await context.close();
     }

@@ -103,17 +103,16 @@ describe("RFQ cart", () => {
 
   it("refuses the sales user the cart and its requests, and shows no Procurement entries", async () => {
     await fx.control("reset");
-    const { context, page, session } = await openAs("sales", "/procurement/cart");
+    const { context, page, requests } = await openAs("sales", "/procurement/cart");
     try {
       await page.getByText("You don't have permission to view the RFQ cart.").waitFor();
       const sidebar = page.getByTestId("sidebar");
       await sidebar.hover();
       await sidebar.getByTestId("sidebar-group").first().waitFor();
       assert.ok(!(await sidebar.getByTestId("sidebar-group").allTextContents()).some((group) => group.includes("Procurement")));
-      const post = (path, data) => context.request.post(`${fx.url}/api/v1/procurement/${path}`, { data, headers: { sessiontoken: session.token, origin: fx.url } });
-      assert.equal((await post("cart/view", {})).status(), 403);
+      assert.equal((await requests.post("procurement/cart/view", {})).status, 403);
       const addLine = { idOfProductCode: "65a1c0de0000000000000019", productHeadId: "65a1c0de000000000000000b", makes: [], quantity: 1, description: "", suppliers: [] };
-      assert.equal((await post("cart/add-line", addLine)).status(), 403);
+      assert.equal((await requests.post("procurement/cart/add-line", addLine)).status, 403);
     } finally {
       await context.close();
     }

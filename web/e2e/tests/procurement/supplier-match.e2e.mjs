@@ -88,6 +88,9 @@ describe("supplier match, quoted prices and the enquiry's edit history", () => {
       await chooser.waitFor();
       await chooser.getByRole("button", { name: "Create New Purchase Order" }).click();
       await page.waitForURL((url) => url.pathname === `/procurement/purchase-orders/from-source/enquiry/${ENQUIRY}/${deccan.supplierId}`);
+      // Both dialogs close on the way there (they leave once their closing animation ends).
+      await chooser.waitFor({ state: "detached" });
+      await match.waitFor({ state: "detached" });
       assert.equal(await page.getByRole("dialog").count(), 0);
       assert.deepEqual(errors, []);
     } finally {

@@ -17,11 +17,8 @@ const FIRM_MAIL_ACCOUNT = "65a1c0de0000000000005e01";
 
 const openAs = (username, path) => openSignedInPage(fx, username, path);
 
-/** Posts to the procurement requests with the session the page's client uses. */
-const poster = (context, session) => {
-  assert.ok(session.token, "the page has sent its session token");
-  return (path, data) => context.request.post(`${fx.url}/api/v1/procurement/${path}`, { data, headers: { sessiontoken: session.token, origin: fx.url } });
-};
+/** Posts to the procurement requests in the page's own session (`requests` of openSignedInPage). */
+const poster = (requests) => (path, data) => requests.post(`procurement/${path}`, data);
 
 /** Releases an RFQ of one line to Deccan and marks its mail sent; answers the event and the invitation. */
 async function releasedRfqWithMailSent(post) {
@@ -33,9 +30,9 @@ async function releasedRfqWithMailSent(post) {
     description: "<p>Heavy class</p>",
     suppliers: [{ supplierId: DECCAN, supplierContactPersonId: DECCAN_CONTACT }],
   });
-  assert.equal(added.status(), 200);
-  const eventId = (await (await post("cart/view", {})).json()).data.eventId;
-  const released = await (await post("event/release", { eventId, emailAccountId: FIRM_MAIL_ACCOUNT })).json();
+  assert.equal(added.status, 200);
+  const eventId = (await post("cart/view", {})).json.data.eventId;
+  const { json: released } = await post("event/release", { eventId, emailAccountId: FIRM_MAIL_ACCOUNT });
   assert.equal(released.success, true, released.message);
   const invitationId = released.data.queued[0].invitationId;
   for (const mail of await fx.control("rfq-queue-pdfs")) await fx.control("quotation-queue-status", { queueId: mail.queueId, status: "SUCCESS" });
@@ -51,10 +48,10 @@ async function menu(page, item) {
 describe("vendor page", () => {
   it("shows the mail history's RFQ PDF, queues a follow-up, and closes and reopens the vendor", async () => {
     await fx.control("reset");
-    const { context, page, errors, session } = await openAs("admin", "/");
+    const { context, page, errors, requests } = await openAs("admin", "/");
     try {
       await page.getByTestId("sidebar").waitFor();
-      const post = poster(context, session);
+      const post = poster(requests);
       const { eventId, invitationId } = await releasedRfqWithMailSent(post);
       await page.goto(`${fx.url}/procurement/event/${eventId}/vendor/${invitationId}`);
       await page.getByRole("heading", { name: /Deccan Steel Traders/ }).waitFor();
@@ -78,7 +75,7 @@ describe("vendor page", () => {
       if (!(await from.inputValue())) await from.selectOption({ index: 1 });
       await followUp.getByRole("button", { name: "Send", exact: true }).click();
       await page.getByText("Follow-up queued successfully").waitFor();
-      const followUps = await (await post("vendor-dispatch-queue/list", { eventId, vendorInvitationId: invitationId, sendType: "followup", limit: 100 })).json();
+      const { json: followUps } = await post("vendor-dispatch-queue/list", { eventId, vendorInvitationId: invitationId, sendType: "followup", limit: 100 });
       assert.equal(followUps.data.items.length, 1);
 
       await menu(page, "Close Enquiry");
@@ -99,11 +96,11 @@ describe("vendor page", () => {
 
   it("refuses the sales user a vendor address and its detail request", async () => {
     await fx.control("reset");
-    const { context, page, session } = await openAs("sales", "/procurement/event/65a1c0de0000000000006c01/vendor/65a1c0de0000000000006c21");
+    const { context, page, requests } = await openAs("sales", "/procurement/event/65a1c0de0000000000006c01/vendor/65a1c0de0000000000006c21");
     try {
       await page.getByText("You don't have permission to view procurement enquiries.").waitFor();
-      const post = poster(context, session);
-      assert.equal((await post("event/vendor-detail", { eventId: "65a1c0de0000000000006c01", vendorInvitationId: "65a1c0de0000000000006c21" })).status(), 403);
+      const post = poster(requests);
+      assert.equal((await post("event/vendor-detail", { eventId: "65a1c0de0000000000006c01", vendorInvitationId: "65a1c0de0000000000006c21" })).status, 403);
     } finally {
       await context.close();
     }

@@ -20,7 +20,7 @@ function requestsOf(fx, context, session) {
   const requests = serviceRequests(fx, context, session);
   return {
     post: (path, data) => requests.post(`procurement/${path}`, data),
-    upload: (name, buffer, mimeType) => requests.upload("procurement/quotation/upload-attachment", { name, mimeType, buffer }),
+    upload: (name, buffer, mimeType) => requests.postForm("procurement/quotation/upload-attachment", { files: { name, mimeType, buffer } }),
   };
 }
 

@@ -11,14 +11,10 @@ const FIRM_ACCOUNT = "65a1c0de0000000000005e01";
 
 const rowOf = (page, enquiryNo) => page.locator('[data-table-id="followup-table"] tbody tr').filter({ hasText: enquiryNo });
 
-async function postAs(context, session, path, data) {
-  return context.request.post(`${fx.url}${path}`, { data, headers: { sessiontoken: session.token, origin: fx.url } });
-}
-
 describe("customer follow-up", () => {
   it("sends follow-ups for two enquiries and tells when one went out", async () => {
     await fx.control("reset");
-    const { context, page, errors, session } = await openSignedInPage(fx, "admin", "/enquiry/follow-up");
+    const { context, page, errors, requests } = await openSignedInPage(fx, "admin", "/enquiry/follow-up");
     try {
       await page.getByRole("heading", { name: "Customer Follow-Up" }).waitFor();
       for (const enquiryNo of ["1002", "ENQ-2026-07"]) await rowOf(page, enquiryNo).getByRole("checkbox", { name: "Select for follow-up" }).check();
@@ -30,8 +26,8 @@ describe("customer follow-up", () => {
       await page.getByText("2 follow-ups queued").first().waitFor();
       await page.getByText("2 selected").waitFor({ state: "detached" });
 
-      const history = await postAs(context, session, "/api/v1/records/followup/history", { enquiryId: SENT_ENQUIRY });
-      const [queued] = (await history.json()).data.items;
+      const history = await requests.post("records/followup/history", { enquiryId: SENT_ENQUIRY });
+      const [queued] = history.json.data.items;
       assert.equal(queued.status, "QUEUED");
       await fx.control("quotation-queue-status", { queueId: queued._id, status: "SUCCESS" });
       const notice = page.getByRole("dialog", { name: "Follow-ups sent" });
@@ -52,14 +48,14 @@ describe("customer follow-up", () => {
 
   it("offers a user without the follow-up and offer rights neither selection nor sending, and the service refuses", async () => {
     await fx.control("reset");
-    const { context, page, session } = await openSignedInPage(fx, "sales", "/enquiry/follow-up");
+    const { context, page, requests } = await openSignedInPage(fx, "sales", "/enquiry/follow-up");
     try {
       await rowOf(page, "1002").waitFor();
       assert.equal(await page.getByRole("columnheader", { name: "Select" }).count(), 0);
       assert.equal(await page.getByRole("checkbox", { name: "Select for follow-up" }).count(), 0);
       assert.equal(await page.getByRole("button", { name: "Send Follow-ups" }).count(), 0);
-      const refused = await postAs(context, session, "/api/v1/records/followup/bulk-send", { enquiryIds: [SENT_ENQUIRY], emailAccountId: FIRM_ACCOUNT });
-      assert.equal(refused.status(), 403);
+      const refused = await requests.post("records/followup/bulk-send", { enquiryIds: [SENT_ENQUIRY], emailAccountId: FIRM_ACCOUNT });
+      assert.equal(refused.status, 403);
     } finally {
       await context.close();
     }

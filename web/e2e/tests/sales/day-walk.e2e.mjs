@@ -12,16 +12,10 @@ const fx = standInAndBrowserPerFile();
 // Seed: PVC-TEE-2IN is stocked at one rack only (Bhiwandi Main Godown › Room A › A-2).
 const pdf = { name: "customer-po.pdf", mimeType: "application/pdf", buffer: Buffer.from("%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n") };
 
-/** Posts to the service in the page's own session. */
-async function post(context, session, path, body) {
-  const res = await context.request.post(`${fx.url}/api/v1/${path}`, { data: body, headers: { sessiontoken: session.token, origin: fx.url } });
-  return res.json();
-}
-
 describe("a day's work through the screens", () => {
   it("takes an enquiry with a discount to a quotation, a customer PO, a sales order worth the quotation and an uploaded delivery", async () => {
     await fx.control("reset");
-    const { context, page, errors, session } = await openSignedInPage(fx, "admin", "/enquiry/add");
+    const { context, page, errors, requests } = await openSignedInPage(fx, "admin", "/enquiry/add");
     try {
       // The enquiry: 10 tees at 500 less 5 % and 20 elbows at 35, so 5,450 before tax.
       await page.getByRole("heading", { name: "Add Enquiry" }).waitFor();
@@ -48,7 +42,7 @@ describe("a day's work through the screens", () => {
       await send.getByRole("option", { name: "[Firm] quotes@demo-traders.example" }).waitFor({ state: "attached" });
       await send.getByRole("button", { name: "Send Immediately" }).click();
       await page.getByText("Quotation queued for delivery.").first().waitFor();
-      const [mail] = (await post(context, session, "records/quotation-queue/list", { enquiryId, limit: 10, sendType: "all" })).data.items;
+      const [mail] = (await requests.post("records/quotation-queue/list", { enquiryId, limit: 10, sendType: "all" })).json.data.items;
       await fx.control("quotation-queue-status", { queueId: mail._id, status: "SUCCESS" });
 
       // The customer's purchase order arrives, and the enquiry becomes a sales order.
@@ -65,7 +59,7 @@ describe("a day's work through the screens", () => {
       await chooseEnquiryMenuEntry(page, "Actions", "Convert to Sales Order");
       await page.getByRole("button", { name: "Convert Enquiry to Sales Order" }).click();
       await page.waitForURL(/\/enquiry\/orders$/);
-      const order = (await post(context, session, "orders/view", { index: { start: 0, end: 20 }, filters: {} })).data.find((row) => row.po.poNumber === "AEW/PO/2026/900");
+      const order = (await requests.post("orders/view", { index: { start: 0, end: 20 }, filters: {} })).json.data.find((row) => row.po.poNumber === "AEW/PO/2026/900");
 
       // The order is worth what was quoted.
       await page.goto(`${fx.url}/enquiry/orders/${order._id}`);

@@ -12,12 +12,10 @@ const PO_ARRIVED_ENQUIRY = "65a1c0de0000000000000e05";
 
 const openAs = (username, path) => openSignedInPage(fx, username, path);
 
-/** Reads a record through the service as the page's own session. */
-async function readRecord(context, session, path, body) {
-  const res = await context.request.post(`${fx.url}/api/v1/${path}`, { data: body, headers: { sessiontoken: session.token, origin: fx.url } });
-  const reply = await res.json();
-  assert.equal(reply.success, true, reply.message);
-  return Array.isArray(reply.data) ? reply.data[0] : reply.data;
+/** Reads a record through the service in the page's own session (`requests` of openSignedInPage). */
+async function readRecord(requests, path, body) {
+  const data = await requests.postForData(path, body);
+  return Array.isArray(data) ? data[0] : data;
 }
 
 /** Opens the picker whose button is named `name` in `scope` and chooses `option`. */
@@ -69,7 +67,7 @@ describe("the enquiry form as the sales user", () => {
 
   it("moves the second line up on edit, changes its description, and keeps both after a reload", async () => {
     assert.ok(enquiryId, "the add step saved an enquiry");
-    const { context, page, errors, session } = await openAs("sales", `/enquiry/edit/${enquiryId}`);
+    const { context, page, errors, requests } = await openAs("sales", `/enquiry/edit/${enquiryId}`);
     try {
       await page.getByRole("heading", { name: "Edit Enquiry" }).waitFor();
       await descriptionOf(lineCard(page, 2)).getByText("Elbows, 90 degree").waitFor();
@@ -95,7 +93,7 @@ describe("the enquiry form as the sales user", () => {
       await lineCard(page, 2).getByText("MSP-25NB-HEAVY", { exact: true }).waitFor();
       await descriptionOf(lineCard(page, 2)).getByText("Heavy pipes, 6 m lengths").waitFor();
 
-      const stored = await readRecord(context, session, "records/enquiry/view", { type: "id", value: enquiryId, neededFields: "" });
+      const stored = await readRecord(requests, "records/enquiry/view", { type: "id", value: enquiryId, neededFields: "" });
       assert.equal(stored.currentVersion, 2);
       assert.deepEqual(
         stored.products.map((line) => line.pricePerUnit),
@@ -131,7 +129,7 @@ describe("the enquiry form as the sales user", () => {
   });
 
   it("continues a seeded draft, saves it, then converts it", async () => {
-    const { context, page, errors, session } = await openAs("sales", `/enquiry/draft/continue/${DRAFT_OF_AARAV}`);
+    const { context, page, errors, requests } = await openAs("sales", `/enquiry/draft/continue/${DRAFT_OF_AARAV}`);
     try {
       await page.getByRole("heading", { name: "Continue Draft" }).waitFor();
       await page.getByRole("region", { name: "Enquiry details" }).getByText("Aarav Engineering Works", { exact: true }).waitFor();
@@ -150,7 +148,7 @@ describe("the enquiry form as the sales user", () => {
       assert.equal(await lineCard(page, 1).getByLabel("Product Quantity").inputValue(), "12");
       const converted = await saveThrough(page, "Convert to Enquiry", "records/enquiry-draft/convert");
       assert.equal(converted.success, true, converted.message);
-      const enquiry = await readRecord(context, session, "records/enquiry/view", { type: "id", value: converted.data._id, neededFields: "" });
+      const enquiry = await readRecord(requests, "records/enquiry/view", { type: "id", value: converted.data._id, neededFields: "" });
       assert.deepEqual(
         enquiry.products.map((line) => [line.quantity, textOf(line.description)]),
         [[12, "Enquired by mail: regular."]],

@@ -35,12 +35,6 @@ async function menuTitles(page) {
   return titles;
 }
 
-/** Posts a multipart form to the service in the page's own session; gives the HTTP status. */
-async function postForm(context, session, path, multipart) {
-  const res = await context.request.post(`${fx.url}/api/v1/${path}`, { multipart, headers: { sessiontoken: session.token, origin: fx.url } });
-  return res.status();
-}
-
 /** A one-page PDF, small enough to write out here. */
 const pdfBytes = Buffer.from(
   "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n" +
@@ -65,7 +59,7 @@ async function openPoFile(context, page) {
 describe("the enquiry details page", () => {
   it("as sales: the menu leaves out what the rights do not give, and the service refuses it too", async () => {
     await fx.control("reset");
-    const { context, page, errors, session } = await openAs("sales", `/enquiry/view/${SUBMITTED_ENQUIRY}`);
+    const { context, page, errors, requests } = await openAs("sales", `/enquiry/view/${SUBMITTED_ENQUIRY}`);
     try {
       await page.getByRole("heading", { name: "Enquiry Details" }).waitFor();
       await page.getByRole("region", { name: "Enquiry Info" }).getByText("Submitted", { exact: true }).waitFor();
@@ -76,8 +70,8 @@ describe("the enquiry details page", () => {
       for (const hidden of ["Attachments", "Universal Notes", "Associated Party Expense", "Mark as Lost", "Delete", "Procurement"]) {
         assert.ok(!titles.includes(hidden), `menu shows "${hidden}"`);
       }
-      assert.equal(await postForm(context, session, "records/enquiry/attachments/add", { id: SUBMITTED_ENQUIRY, files: pdfFile }), 403);
-      assert.equal(await postForm(context, session, "records/enquiry/notes/save", { enquiryId: SUBMITTED_ENQUIRY, html: "<p>mine</p>" }), 403);
+      assert.equal((await requests.postForm("records/enquiry/attachments/add", { id: SUBMITTED_ENQUIRY, files: pdfFile })).status, 403);
+      assert.equal((await requests.postForm("records/enquiry/notes/save", { enquiryId: SUBMITTED_ENQUIRY, html: "<p>mine</p>" })).status, 403);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();

@@ -38,7 +38,7 @@ async function previewQuotation(context, page) {
 describe("quotation sending", () => {
   it("lets a user with only the create right preview the PDF, offering neither send nor queue; the service refuses a direct send", async () => {
     await fx.control("reset");
-    const { context, page, session } = await openEnquiryPage("sales");
+    const { context, page, requests } = await openEnquiryPage("sales");
     try {
       const { text, dialog } = await previewQuotation(context, page);
       assert.match(text, /Subject: Proposal for supply of Mild Steel Pipes/);
@@ -48,11 +48,8 @@ describe("quotation sending", () => {
       assert.equal(await dialog.getByRole("button", { name: "Send Immediately" }).count(), 0);
       assert.equal(await dialog.getByRole("button", { name: "Queue for Approval" }).count(), 0);
 
-      const direct = await context.request.post(`${fx.url}/api/v1/records/quotation-queue/approve-and-send`, {
-        data: { enquiryId: ENQUIRY_ID, emailAccountId: FIRM_ACCOUNT },
-        headers: { sessiontoken: session.token, origin: fx.url },
-      });
-      assert.equal(direct.status(), 403);
+      const direct = await requests.post("records/quotation-queue/approve-and-send", { enquiryId: ENQUIRY_ID, emailAccountId: FIRM_ACCOUNT });
+      assert.equal(direct.status, 403);
     } finally {
       await context.close();
     }

@@ -15,12 +15,6 @@ const SEED_ORDER = "65a1c0de0000000000007b01";
 
 const openAs = (username, path) => openSignedInPage(fx, username, path);
 
-/** Posts to the service in the page's own session; gives the status and the reply. */
-async function post(context, session, path, body) {
-  const res = await context.request.post(`${fx.url}/api/v1/${path}`, { data: body, headers: { sessiontoken: session.token, origin: fx.url } });
-  return { status: res.status(), json: await res.json().catch(() => null) };
-}
-
 const ordersTable = (page) => page.locator("table").first();
 
 async function openOrdersMenu(page) {
@@ -31,7 +25,7 @@ async function openOrdersMenu(page) {
 describe("sales orders", () => {
   it("as admin: a converted enquiry is listed, filtered by its customer, read and deleted on its page, and restored", async () => {
     await fx.control("reset");
-    const { context, page, errors, session } = await openAs("admin", `/enquiry/view/${PO_ARRIVED_ENQUIRY}`);
+    const { context, page, errors, requests } = await openAs("admin", `/enquiry/view/${PO_ARRIVED_ENQUIRY}`);
     try {
       await page.getByRole("button", { name: "Enquiry actions" }).click();
       await page.getByRole("menu", { name: "Enquiry actions" }).getByRole("menuitem", { name: /^Actions/ }).click();
@@ -47,7 +41,7 @@ describe("sales orders", () => {
       await page.waitForFunction(() => !document.body.innerText.includes("Bharat Infra Projects"));
       assert.equal(await aaravRows.count(), 2);
 
-      const listed = await post(context, session, "orders/view", { index: { start: 0, end: 20 }, filters: { customerId: AARAV } });
+      const listed = await requests.post("orders/view", { index: { start: 0, end: 20 }, filters: { customerId: AARAV } });
       const order = listed.json.data.find((row) => row.po.poNumber === "AEW/PO/2026/311");
       assert.ok(order, "the converted order is listed");
 
@@ -90,7 +84,7 @@ describe("sales orders", () => {
 
   it("as sales: Orders is in the navigation, but neither deleted orders nor deleting, and the service refuses both", async () => {
     await fx.control("reset");
-    const { context, page, errors, session } = await openAs("sales", "/enquiry/orders");
+    const { context, page, errors, requests } = await openAs("sales", "/enquiry/orders");
     try {
       await page.getByRole("heading", { name: /^Sales Orders/ }).waitFor();
       const sidebar = page.getByTestId("sidebar");
@@ -106,8 +100,8 @@ describe("sales orders", () => {
       await page.getByRole("button", { name: "Order actions" }).click();
       await page.getByRole("menu", { name: "Order actions" }).waitFor();
       assert.equal(await page.getByRole("menuitem", { name: /^Delete Order/ }).count(), 0);
-      assert.equal((await post(context, session, "orders/view-deleted", { page: 1, limit: 20 })).status, 403);
-      assert.equal((await post(context, session, "orders/soft-delete", { orderId: SOFT_DELETED_ORDER })).status, 403);
+      assert.equal((await requests.post("orders/view-deleted", { page: 1, limit: 20 })).status, 403);
+      assert.equal((await requests.post("orders/soft-delete", { orderId: SOFT_DELETED_ORDER })).status, 403);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();

@@ -25,14 +25,12 @@ const description =
 
 /** A sales user's enquiry with one line holding the description; gives its id. */
 async function salesEnquiry() {
-  const { context, page, session } = await openSignedInPage(fx, "sales", "/enquiry");
+  const { context, page, requests } = await openSignedInPage(fx, "sales", "/enquiry");
   try {
     await page.getByRole("heading", { name: "Enquiry Bank" }).waitFor();
-    assert.ok(session.token, "the page has sent its session token");
     const line = { productCategory: MS_PIPES, idOfProductCode: HEAVY_PIPE, unit: METRE, quantity: 10, pricePerUnit: 450, hsnCode: 7306, discountInPercentage: 0, taxRateInPercentage: 18, make: [TATA_STEEL], description };
     const form = { idOfCustomer: AARAV, idOfContactPerson: AARAV_CONTACT, dateOfEnquiry: Date.now(), enquiryNo: "ENQ-MARKUP", modeOfEnquiry: "Mail", currentStatus: "pending", attachments: [], products: [line] };
-    const res = await context.request.post(`${fx.url}/api/v1/records/enquiry/add`, { data: form, headers: { sessiontoken: session.token, origin: fx.url } });
-    const reply = await res.json();
+    const { json: reply } = await requests.post("records/enquiry/add", form);
     assert.ok(reply.success, reply.message);
     return reply.data._id;
   } finally {

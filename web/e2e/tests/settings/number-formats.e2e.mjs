@@ -1,6 +1,8 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { standInAndBrowserPerFile } from "../../support/fixture.mjs";
+import { serviceRequests } from "../../support/service-requests.mjs";
+import { trackSession } from "../../support/sign-in.mjs";
 import { fixturePagePerFile } from "../shared/fixtureBuild.mjs";
 
 const fx = standInAndBrowserPerFile();
@@ -11,7 +13,7 @@ const openSettings = fixturePagePerFile(fx, {
   ready: (page) => page.getByRole("button", { name: "Open Quotation Number" }).waitFor(),
 });
 
-const QUOTATION = "/api/v1/records/quotation-number-config";
+const QUOTATION = "records/quotation-number-config";
 
 /** Opens the quotation editor and waits until its configuration has loaded. */
 async function openQuotationEditor(page) {
@@ -19,16 +21,6 @@ async function openQuotationEditor(page) {
   const editor = page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: "Quotation Number" }) });
   await editor.getByText("Preview (next fresh send)").waitFor();
   return editor;
-}
-
-/** The page's session token, read from the next request that carries it. */
-function sessionTokenOf(page) {
-  const session = { token: "" };
-  page.on("request", (request) => {
-    const token = request.headers().sessiontoken;
-    if (token) session.token = token;
-  });
-  return session;
 }
 
 describe("quotation number editor", () => {
@@ -74,21 +66,21 @@ describe("quotation number editor", () => {
   it("refuses the sales user's format save and counter reset, and the enquiry operations outside their rights", async () => {
     await fx.control("reset");
     const { context, page } = await openSettings("sales");
-    const session = sessionTokenOf(page);
+    const session = trackSession(page);
     const editor = await openQuotationEditor(page);
     await editor.getByLabel("Joiner").selectOption("");
     await editor.getByRole("button", { name: "Save format" }).click();
     await editor.getByRole("alert").getByText("You do not have permission to do this.").waitFor();
 
-    const post = (path, data) => context.request.post(`${fx.url}${path}`, { data, headers: { sessiontoken: session.token, origin: fx.url } });
-    assert.equal((await post(`${QUOTATION}/update-format`, { format: { prefix: "YY", numberPadding: 3, suffix: "none", joiner: "", textSuffix: "" } })).status(), 403);
-    assert.equal((await post(`${QUOTATION}/reset-counter`, { value: 5 })).status(), 403);
-    const stored = await (await post(`${QUOTATION}/get`, {})).json();
+    const { post } = serviceRequests(fx, context, session);
+    assert.equal((await post(`${QUOTATION}/update-format`, { format: { prefix: "YY", numberPadding: 3, suffix: "none", joiner: "", textSuffix: "" } })).status, 403);
+    assert.equal((await post(`${QUOTATION}/reset-counter`, { value: 5 })).status, 403);
+    const { json: stored } = await post(`${QUOTATION}/get`, {});
     assert.deepEqual([stored.data.format.joiner, stored.data.counter], ["-", 10234]);
     // A submitted enquiry of the demo firm: marking it lost and deleting it need rights sales lacks.
     const submittedEnquiry = "65a1c0de0000000000000e02";
-    assert.equal((await post("/api/v1/records/enquiry/mark-lost", { _id: submittedEnquiry })).status(), 403);
-    assert.equal((await post("/api/v1/records/enquiry/delete", { _id: submittedEnquiry })).status(), 403);
+    assert.equal((await post("records/enquiry/mark-lost", { _id: submittedEnquiry })).status, 403);
+    assert.equal((await post("records/enquiry/delete", { _id: submittedEnquiry })).status, 403);
     await context.close();
   });
 });

@@ -131,7 +131,8 @@ describe("the Pro editor against the service", () => {
     await image.dragTo(target, { targetPosition: { x: lineBox.width - 1, y: lineBox.height / 2 } });
     await page.getByRole("button", { name: "Show HTML" }).click();
     assert.match(await shownHtml(page), /Intro.*<\/p><p[^>]*>.*Second line.*<\/p><img [^>]*alt="dot"[^>]*>$/);
-    assert.equal(await editorArea(page).locator(".vx-rte-image img").count(), 1);
+    // One picture in the text; the editor's caret helpers beside it are images without a role.
+    assert.equal(await editorArea(page).getByRole("img").count(), 1);
     await image.click();
 
     const handle = page.locator("[data-corner='se']");
@@ -152,15 +153,15 @@ describe("the Pro editor against the service", () => {
     const html = await shownHtml(page);
     assert.match(html, /<img [^>]*alt="Company logo" width="40" height="40" style="float:left;margin:0 12px 8px 0;max-width:100%;">/);
 
-    await editorArea(page).locator(".vx-rte-image img").click();
+    await editorArea(page).getByRole("img").click();
     await page.keyboard.press("Delete");
-    await editorArea(page).locator(".vx-rte-image img").waitFor({ state: "detached" });
+    await editorArea(page).getByRole("img").waitFor({ state: "detached" });
 
     const chooser = page.waitForEvent("filechooser");
     await page.getByRole("toolbar", { name: "Formatting" }).getByRole("button", { name: "Insert image" }).click();
     await (await chooser).setFiles({ name: "notes.txt", mimeType: "text/plain", buffer: Buffer.from("hello") });
     await page.getByText("Not an image file").waitFor();
-    assert.equal(await editorArea(page).locator(".vx-rte-image img").count(), 0);
+    assert.equal(await editorArea(page).getByRole("img").count(), 0);
     await context.close();
   });
 });

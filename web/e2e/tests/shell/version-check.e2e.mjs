@@ -39,18 +39,33 @@ describe("build freshness in a browser", () => {
     await context.close();
   });
 
-  it("serves the build's version file, web manifest and service worker", async () => {
+  it("serves the build's version file and web manifest; its service worker precaches the host page and keeps pictures by build", async () => {
     const version = await (await fetch(fx.url + "/version.json")).json();
     assert.equal(version.version, "0.0.106");
     assert.ok(!Number.isNaN(Date.parse(version.builtAt)));
     const manifest = await (await fetch(fx.url + "/manifest.webmanifest")).json();
     assert.equal(manifest.name, "Vornhal");
     assert.deepEqual(manifest.icons.map((icon) => icon.src), ["/logo-192.png", "/logo-512.png"]);
-    const worker = await (await fetch(fx.url + "/sw.js")).text();
-    assert.match(worker, /precacheAndRoute/);
-    assert.match(worker, /images-v0\.0\.106/);
     for (const icon of ["/favicon.ico", "/apple-touch-icon.png", "/logo.png"]) {
       assert.equal((await fetch(fx.url + icon)).status, 200, icon);
     }
+
+    const context = await fx.browser.newContext();
+    const page = await context.newPage();
+    await page.goto(fx.url + "/");
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const precached = await page.evaluate(async () => {
+      const name = (await caches.keys()).find((key) => key.startsWith("workbox-precache"));
+      return name ? (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname) : [];
+    });
+    assert.ok(precached.includes("/index.html"), `precached: ${precached.join(", ")}`);
+    // A picture the page shows goes into the picture cache of this build.
+    await page.evaluate(() => document.body.append(Object.assign(new Image(), { src: "/logo.png" })));
+    await page.waitForFunction((cacheName) => {
+      // A cache answers later: each poll starts a look-up and reads what the one before found.
+      caches.open(cacheName).then((cache) => cache.match("/logo.png")).then((hit) => (window.__logoCached = Boolean(hit)));
+      return window.__logoCached === true;
+    }, `images-v${version.version}`);
+    await context.close();
   });
 });

@@ -5,15 +5,14 @@ import { loaderStore } from "./loaderStore";
 afterEach(() => act(() => loaderStore.getState().hideLoader()));
 
 describe("LoaderOverlay", () => {
-  it("shows the store's texts while visible and lets pointer events through while hidden", () => {
+  it("shows the store's texts while visible and is hidden from the page's readers while hidden", () => {
     render(<LoaderOverlay />);
     const overlay = screen.getByTestId("loader-overlay");
-    expect(overlay).toHaveClass("pointer-events-none");
+    expect(overlay).toHaveAttribute("aria-hidden", "true");
     expect(screen.queryByRole("status")).not.toBeInTheDocument();
 
     act(() => loaderStore.getState().showLoader("Setting Up Environment", "One moment"));
-    expect(overlay).not.toHaveClass("pointer-events-none");
-    expect(overlay).toHaveClass("z-[9998]");
+    expect(overlay).toHaveAttribute("aria-hidden", "false");
     expect(screen.getByRole("status")).toHaveTextContent("Setting Up Environment");
     expect(screen.getByRole("status")).toHaveTextContent("One moment");
   });

@@ -48,7 +48,6 @@ describe("AppRoutes", () => {
     ]);
     await page.arrive();
     expect(await screen.findByRole("heading", { name: "Follow Up" })).toBeInTheDocument();
-    expect(screen.getByRole("heading").parentElement).toHaveClass("page-enter", "no-spacing");
   });
 
   it("leaves the loader up for a page that owns it until the page says it is ready", async () => {

@@ -4,7 +4,7 @@ import { globalLoader } from "@/core/loader";
 import { apiClient } from "@/core/service/apiClient";
 import { callService } from "@/core/service/serviceReply";
 import { formatCurrency, formatDate, formatNumber, MISSING } from "@/shared/format";
-import { CloseFooter, SafeHtml, showToast } from "@/shared/kit";
+import { CloseFooter, SafeHtml, showToast, ToneText } from "@/shared/kit";
 import { DataTable, TableControllerProvider } from "@/shared/table";
 import { PoDocumentsButton } from "./PoDocumentsButton";
 import type { OpenPoFile } from "./poDocuments";
@@ -70,7 +70,7 @@ const productColumns = [
     label: "Delivered",
     render: (line: OrderLine) => {
       const done = (line.deliveredQty ?? 0) >= (line.quantity ?? 0);
-      return <span className={done ? "text-success" : "text-warning"}>{`${formatNumber(line.deliveredQty ?? 0)}/${formatNumber(line.quantity ?? 0)}`}</span>;
+      return <ToneText tone={done ? "success" : "warning"}>{`${formatNumber(line.deliveredQty ?? 0)}/${formatNumber(line.quantity ?? 0)}`}</ToneText>;
     },
   },
   { key: "price", label: "Price/Unit", render: (line: OrderLine) => formatCurrency(netUnitPrice(line)) },

@@ -31,7 +31,7 @@ describe("order quick view", () => {
     expect(within(screen.getByRole("region", { name: "Purchase Order" })).getByRole("button", { name: "View PO" })).toBeInTheDocument();
     expect(screen.getByRole("region", { name: "Note" })).toHaveTextContent("<b>Deliver</b> to site");
     expect(screen.getByText("Products (1)")).toBeInTheDocument();
-    expect(await screen.findByText("25/40")).toHaveClass("text-warning");
+    expect(await screen.findByText("25/40")).toHaveAttribute("data-tone", "warning");
     expect(screen.queryByRole("columnheader", { name: "HSN" })).toBeNull();
     await userEvent.click(screen.getByRole("button", { name: /expand/i }));
     const description = await screen.findByText("Galvanised");

@@ -32,10 +32,10 @@ describe("supplier comparison of an enquiry", () => {
     });
     open();
     const cheapest = await rowOf("Deccan Steel");
-    expect(within(cheapest).getByText("₹4,72,000")).toHaveClass("font-bold", "text-emerald-600");
+    expect(within(cheapest).getByText("₹4,72,000")).toHaveAttribute("data-lowest", "true");
     expect(within(cheapest).getByText("₹1,00,000")).toBeInTheDocument();
     expect(within(cheapest).getByText("MS Pipes · qty 4 pc")).toBeInTheDocument();
-    expect(within(await rowOf("Supreme Metals")).getByText("₹4,24,800")).not.toHaveClass("font-bold");
+    expect(within(await rowOf("Supreme Metals")).getByText("₹4,24,800")).not.toHaveAttribute("data-lowest");
     expect(within(await rowOf("Eastern Pumps")).getByText("No Bid")).toBeInTheDocument();
     expect(within(await rowOf("Jindal Traders")).getByText("Awaiting Quote")).toBeInTheDocument();
     expect(requests[0]!.body).toEqual({ sourceEnquiryId: "enq", sourceEnquiryProductOid: null });
@@ -54,7 +54,7 @@ describe("supplier comparison of an enquiry", () => {
       ]),
     });
     open();
-    const marked = async ([name, total]: [string, string]) => within(await rowOf(name)).getByText(total).classList.contains("font-bold");
+    const marked = async ([name, total]: [string, string]) => within(await rowOf(name)).getByText(total).hasAttribute("data-lowest");
     const rows: Array<[string, string]> = [
       ["A at 100", "₹400"],
       ["A at 120", "₹480"],

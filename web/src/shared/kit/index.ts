@@ -14,6 +14,7 @@ export { copyWithToast } from "./copyToClipboard";
 export { SupplierDetailHoverTooltip, CustomerDetailHoverTooltip, type RecordHoverCardProps } from "./RecordHoverCard";
 export { saveFile } from "./saveFile";
 export { attendanceStatusMeta, toneTextClass, type StatusTone } from "./statusMeta";
+export { ToneText, type ToneTextProps } from "./ToneText";
 export { ChartColumnIncreasingIcon, type ChartColumnIncreasingIconHandle } from "./ChartColumnIncreasingIcon";
 export { AnimatedIcon, type AnimatedIconTrigger } from "./AnimatedIcon";
 export { SafeHtml, sanitizeHtml, isBlankHtml, type SafeHtmlProps } from "./SafeHtml";

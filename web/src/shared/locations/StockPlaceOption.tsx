@@ -1,6 +1,7 @@
 import { useRef, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import { mergeClassNames } from "@/core/theme";
+import { ToneText } from "@/shared/kit";
 import { useHoverCard } from "@/shared/kit/useHoverCard";
 import { godownStock, rackStock, roomStock, type StockTree } from "./stockTree";
 
@@ -76,7 +77,9 @@ export function StockPlaceOption({ label, place, stock, loading, showInlineQty =
       {!showInlineQty ? null : loading ? (
         <span aria-label="Loading stock" className="h-3 w-6 animate-pulse rounded bg-default" />
       ) : qty !== undefined ? (
-        <span className={mergeClassNames("tabular-nums", qty > 0 ? "font-semibold text-success" : "text-muted")}>{qty}</span>
+        <ToneText tone={qty > 0 ? "success" : "default"} className={mergeClassNames("tabular-nums", qty > 0 && "font-semibold")}>
+          {qty}
+        </ToneText>
       ) : null}
       {cardPlace
         ? createPortal(

@@ -17,7 +17,7 @@ const stock: StockTree = [
 describe("a stock place option", () => {
   it("shows the godown's quantity and, on hover, its rooms and racks holding stock", async () => {
     render(<StockPlaceOption label="Main" place={{ level: "godown", godownId: "g1" }} stock={stock} loading={false} />);
-    expect(screen.getByText("9")).toHaveClass("text-success");
+    expect(screen.getByText("9")).toHaveAttribute("data-tone", "success");
     await userEvent.hover(screen.getByText("Main"));
     const card = await screen.findByRole("tooltip");
     expect(card).toHaveTextContent("Stock in Main");

@@ -43,7 +43,7 @@ describe("AttachmentsModal", () => {
     expect(within(row).getByText("Asha")).toBeInTheDocument();
     // 9.5 of 10 MB is past 80 %, so the badge turns red.
     expect(screen.getByTestId("attachments-usage")).toHaveTextContent("9.5 MB / 10 MB");
-    expect(screen.getByTestId("attachments-usage").className).toMatch(/danger/);
+    expect(screen.getByTestId("attachments-usage")).toHaveAttribute("data-tone", "danger");
     expect(screen.getByText("Up to 50 MB per file · 10 MB total limit")).toBeInTheDocument();
   });
 

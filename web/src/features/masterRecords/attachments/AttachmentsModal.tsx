@@ -2,7 +2,7 @@ import { File, FileImage, FileSpreadsheet, FileText, FileType, Upload } from "lu
 import { useRef } from "react";
 import { mergeClassNames } from "@/core/theme";
 import { formatByteSize } from "@/shared/format";
-import { CloseFooter } from "@/shared/kit";
+import { CloseFooter, ToneText } from "@/shared/kit";
 import { useDragDropZone } from "@/shared/pageUtils";
 import { DataTable } from "@/shared/table";
 import { attachmentColumns } from "./attachmentColumns";
@@ -78,12 +78,13 @@ export function AttachmentsModal({ entityType, entityId, onClose, readOnly = fal
           {attachments.length}
         </span>
         {overallLimitMB !== undefined && attachments.length > 0 ? (
-          <span
+          <ToneText
             data-testid="attachments-usage"
-            className={mergeClassNames("rounded-full px-2 py-0.5 text-xs font-medium", nearLimit ? "bg-danger/15 text-danger" : "bg-default")}
+            tone={nearLimit ? "danger" : null}
+            className={mergeClassNames("rounded-full px-2 py-0.5 text-xs font-medium", nearLimit ? "bg-danger/15" : "bg-default")}
           >
             {formatByteSize(attachedBytes(attachments), { MB: 1 })} / {overallLimitMB} MB
-          </span>
+          </ToneText>
         ) : null}
       </div>
       <DataTable

@@ -1,7 +1,7 @@
 import type { ReactNode } from "react";
 import { Link } from "react-router-dom";
 import { formatDate } from "@/shared/format";
-import { TruncatedTooltip } from "@/shared/kit";
+import { ToneText, TruncatedTooltip, type StatusTone } from "@/shared/kit";
 import { ContactPersonHoverCard, CustomerHoverCard, ProductHoverTooltip } from "@/features/sales";
 import { perLine, type ColumnDescriptor } from "@/shared/table";
 import { StatusChip } from "../shared/orderChips";
@@ -14,9 +14,9 @@ const linesOf = (row: OrderRow, render: (line: OrderLine) => ReactNode) => perLi
 const deliveredOf = (row: OrderRow, line: OrderLine) => row.deliveryData?.find((entry) => entry._id === line._id)?.deliveredQty ?? 0;
 
 /** Green once the ordered quantity is reached, amber for a part, muted for none. */
-export function deliveredTone(delivered: number, ordered: number): "text-success" | "text-warning" | "text-muted" {
-  if (delivered > 0 && delivered >= ordered) return "text-success";
-  return delivered > 0 ? "text-warning" : "text-muted";
+export function deliveredTone(delivered: number, ordered: number): StatusTone {
+  if (delivered > 0 && delivered >= ordered) return "success";
+  return delivered > 0 ? "warning" : "default";
 }
 
 function StatusPill({ delivered }: { delivered: boolean }) {
@@ -49,7 +49,7 @@ export function orderColumns({ refresh, productTooltips }: ColumnOptions): Colum
       render: (row) =>
         linesOf(row, (line) => {
           const delivered = deliveredOf(row, line);
-          return <span className={deliveredTone(delivered, line.quantity ?? 0)}>{delivered}</span>;
+          return <ToneText tone={deliveredTone(delivered, line.quantity ?? 0)}>{delivered}</ToneText>;
         }),
     },
     { key: "totalQty", label: "Total Qty", render: (row) => linesOf(row, (line) => line.quantity ?? 0) },

@@ -78,7 +78,7 @@ describe("sales orders page", () => {
     serveOrders([partlyDelivered], 1);
     openList();
     const row = (await screen.findByText("Bharat Infra Projects")).closest("tr")!;
-    expect(within(row).getByText("3")).toHaveClass("text-warning");
+    expect(within(row).getByText("3")).toHaveAttribute("data-tone", "warning");
     expect(within(row).getByText("Pending")).toBeInTheDocument();
     expect(screen.getByText("(1)")).toBeInTheDocument();
   });

@@ -100,8 +100,8 @@ describe("pending deliveries", () => {
       index: { start: 0, end: 20 },
       filters: { isDelivered: false, customerId: "c1", cpId: "p1", poNumber: "CAI", productCodeId: "k1" },
     });
-    expect(within(row).getByText("12 m")).not.toHaveClass("text-danger");
-    expect(within(row).getByText("0 pcs")).toHaveClass("font-bold", "text-danger");
+    expect(within(row).getByText("12 m")).not.toHaveAttribute("data-tone");
+    expect(within(row).getByText("0 pcs")).toHaveAttribute("data-tone", "danger");
     // Pending arrivals of the tee, and what is left of the pipe: 40 ordered less 10 delivered.
     expect(within(row).getByText("25")).toBeInTheDocument();
     expect(within(row).getByText("30")).toBeInTheDocument();

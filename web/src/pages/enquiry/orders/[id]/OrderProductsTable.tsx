@@ -1,6 +1,6 @@
 import { netUnitPrice } from "@vornhal/model/records/enquiryAmounts";
 import { formatCurrency, formatNumber, MISSING } from "@/shared/format";
-import { SafeHtml } from "@/shared/kit";
+import { SafeHtml, ToneText } from "@/shared/kit";
 import { DataTable, TableControllerProvider, type ColumnDescriptor } from "@/shared/table";
 import type { SalesOrderLine } from "./salesOrderTypes";
 
@@ -15,7 +15,7 @@ const columns: ColumnDescriptor<SalesOrderLine>[] = [
     render: (line) => {
       const ordered = line.quantity ?? 0;
       const delivered = line.deliveredQty ?? 0;
-      return <span className={delivered >= ordered ? "text-success" : "text-warning"}>{`${formatNumber(delivered)}/${formatNumber(ordered)}`}</span>;
+      return <ToneText tone={delivered >= ordered ? "success" : "warning"}>{`${formatNumber(delivered)}/${formatNumber(ordered)}`}</ToneText>;
     },
   },
   { key: "price", label: "Price/Unit", render: (line) => formatCurrency(netUnitPrice(line)) },

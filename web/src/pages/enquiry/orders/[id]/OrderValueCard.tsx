@@ -1,4 +1,5 @@
 import { formatCurrency } from "@/shared/format";
+import { ToneText } from "@/shared/kit";
 import type { ViewedCharge } from "@/features/sales/AdditionalChargesViewTable";
 import { InfoCard } from "@/features/sales/InfoCard";
 import { chargesInclTax, orderValue } from "./orderValue";
@@ -9,7 +10,6 @@ const withTax = (amount: number, tax: number) => `${formatCurrency(amount)} (+${
 /** The goods value of the order, delivered and pending; charges are only mentioned, not added. */
 export function OrderValueCard({ lines, charges }: { lines: readonly SalesOrderLine[]; charges: readonly ViewedCharge[] }) {
   const value = orderValue(lines);
-  const pendingClass = value.pendingInclTax > 0 ? "text-warning" : "text-success";
   return (
     <InfoCard
       title="Order Value"
@@ -23,7 +23,9 @@ export function OrderValueCard({ lines, charges }: { lines: readonly SalesOrderL
         <dt className="text-muted">Delivered</dt>
         <dd className="text-success">{withTax(value.deliveredExclTax, value.deliveredTax)}</dd>
         <dt className="text-muted">Pending</dt>
-        <dd className={pendingClass}>{withTax(value.pendingExclTax, value.pendingTax)}</dd>
+        <dd>
+          <ToneText tone={value.pendingInclTax > 0 ? "warning" : "success"}>{withTax(value.pendingExclTax, value.pendingTax)}</ToneText>
+        </dd>
       </dl>
       {charges.length > 0 ? (
         <p className="text-xs text-muted">

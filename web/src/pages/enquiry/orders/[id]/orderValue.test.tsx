@@ -38,7 +38,7 @@ describe("OrderValueCard", () => {
     expect(rowValue("Value (incl. tax)")).toBe("₹590");
     expect(rowValue("Delivered")).toBe("₹500 (+₹90 tax)");
     expect(rowValue("Pending")).toBe("₹0 (+₹0 tax)");
-    expect(screen.getByText("₹0 (+₹0 tax)")).toHaveClass("text-success");
+    expect(screen.getByText("₹0 (+₹0 tax)")).toHaveAttribute("data-tone", "success");
     expect(screen.queryByText(/Figures cover goods only/)).toBeNull();
   });
 
@@ -48,7 +48,7 @@ describe("OrderValueCard", () => {
       { title: "Rebate", amount: -50, taxRateInPercentage: 0 },
     ];
     render(<OrderValueCard lines={[line(5, 100, 18, 3)]} charges={charges} />);
-    expect(screen.getByText("₹200 (+₹36 tax)")).toHaveClass("text-warning");
+    expect(screen.getByText("₹200 (+₹36 tax)")).toHaveAttribute("data-tone", "warning");
     expect(screen.getByText("Figures cover goods only. Additional charges of ₹1,180 (incl. tax) are listed below.")).toBeInTheDocument();
   });
 });

@@ -72,7 +72,7 @@ describe("the sales order page", () => {
     await waitFor(() => expect(loaderStore.getState().isVisible).toBe(false));
     expect(screen.getByText("Enquiry ref: 1005")).toBeInTheDocument();
     const products = within(screen.getByRole("region", { name: "Products" }));
-    expect(await products.findByText("3/5")).toHaveClass("text-warning");
+    expect(await products.findByText("3/5")).toHaveAttribute("data-tone", "warning");
     expect(products.getByText("Tata, Jindal")).toBeInTheDocument();
     expect(await screen.findByRole("status", { name: "Pending deliveries" })).toBeInTheDocument();
     expect(requests.find((request) => request.url === VIEW_APPROVALS)?.body).toEqual({ orderId: "o1", status: "pending", page: 1, limit: 1 });

@@ -3,7 +3,7 @@ import { useNavigate } from "react-router-dom";
 import { apiClient } from "@/core/service/apiClient";
 import { callService } from "@/core/service/serviceReply";
 import { formatDate, formatRupeesTwoDecimals, MISSING } from "@/shared/format";
-import { Button, CloseFooter } from "@/shared/kit";
+import { Button, CloseFooter, ToneText } from "@/shared/kit";
 import { DataTable, TableControllerProvider, TableUIDropdown, type ColumnDescriptor } from "@/shared/table";
 import { isQuoted, landedCost, lowestLandedCost, marginFigures, type ComparedSupplier } from "./supplierComparison";
 
@@ -97,7 +97,11 @@ export function LineSupplierComparisonModal({ sourceEnquiryId, sourceEnquiryProd
       render: (s) => {
         const cost = landedCost(s);
         const best = cost !== undefined && lowest !== undefined && cost === lowest;
-        return <span className={best ? "font-bold text-success" : undefined}>{isQuoted(s) ? formatRupeesTwoDecimals(s.totalInclTax) : MISSING}</span>;
+        return (
+          <ToneText tone={best ? "success" : null} className={best ? "font-bold" : undefined}>
+            {isQuoted(s) ? formatRupeesTwoDecimals(s.totalInclTax) : MISSING}
+          </ToneText>
+        );
       },
     },
     ...(margin > 0

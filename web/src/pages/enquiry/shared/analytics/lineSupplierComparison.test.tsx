@@ -32,8 +32,8 @@ describe("supplier comparison of a line", () => {
     const { requests } = openComparison([quoted, declined, waiting, dearer]);
     expect(within(await rowOf("Eastern Pumps")).getByText("No Bid")).toBeInTheDocument();
     expect(within(await rowOf("Jindal Traders")).getByText("Awaiting Quote")).toBeInTheDocument();
-    expect(within(await rowOf("Deccan Steel")).getByText("₹590.00")).toHaveClass("font-bold", "text-success");
-    expect(within(await rowOf("Supreme Metals")).getByText("₹672.60")).not.toHaveClass("font-bold");
+    expect(within(await rowOf("Deccan Steel")).getByText("₹590.00")).toHaveAttribute("data-tone", "success");
+    expect(within(await rowOf("Supreme Metals")).getByText("₹672.60")).not.toHaveAttribute("data-tone");
     expect(within(await rowOf("Supreme Metals")).getByText("5%")).toBeInTheDocument();
     expect(within(await rowOf("Deccan Steel")).getAllByText("—").length).toBeGreaterThan(0);
     expect(requests[0]!.body).toEqual({ sourceEnquiryId: "enq", sourceEnquiryProductOid: "line", idOfProductCode: "code" });

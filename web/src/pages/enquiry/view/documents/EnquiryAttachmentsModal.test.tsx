@@ -46,7 +46,7 @@ describe("EnquiryAttachmentsModal", () => {
     open();
     await screen.findByRole("button", { name: "Remove offer-terms.pdf" });
     expect(screen.getByTestId("enquiry-attachments-usage")).toHaveTextContent("19.5 MB / 20 MB");
-    expect(screen.getByTestId("enquiry-attachments-usage").className).toMatch(/danger/);
+    expect(screen.getByTestId("enquiry-attachments-usage")).toHaveAttribute("data-tone", "danger");
 
     choose(fileOfSize("extra.pdf", 1 * MB));
     expect(showToast).toHaveBeenCalledWith(

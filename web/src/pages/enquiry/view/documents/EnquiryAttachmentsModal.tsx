@@ -4,7 +4,7 @@ import { globalLoader } from "@/core/loader";
 import { mergeClassNames } from "@/core/theme";
 import { attachedBytes, attachmentColumns, megabytes, useAttachmentList, type AttachmentListRequests } from "@/features/masterRecords";
 import { formatByteSize } from "@/shared/format";
-import { Button, showToast } from "@/shared/kit";
+import { Button, showToast, ToneText } from "@/shared/kit";
 import { DataTable } from "@/shared/table";
 import {
   ATTACHMENT_DOWNLOAD_PATH,
@@ -101,12 +101,13 @@ export function EnquiryAttachmentsModal({ enquiryId, onRefresh, onClose }: Enqui
         <span className="rounded-full bg-default px-2 py-0.5 text-xs font-medium" aria-label="Number of attachments">
           {attachments.length}
         </span>
-        <span
+        <ToneText
           data-testid="enquiry-attachments-usage"
-          className={mergeClassNames("rounded-full px-2 py-0.5 text-xs font-medium", usedMB >= WARNING_MB ? "bg-danger/15 text-danger" : "bg-default")}
+          tone={usedMB >= WARNING_MB ? "danger" : null}
+          className={mergeClassNames("rounded-full px-2 py-0.5 text-xs font-medium", usedMB >= WARNING_MB ? "bg-danger/15" : "bg-default")}
         >
           {formatByteSize(attachedBytes(attachments), { MB: 1 })} / {MAIL_LIMIT_MB} MB
-        </span>
+        </ToneText>
       </div>
       <DataTable
         columns={columns}

@@ -1,6 +1,6 @@
 import { Link } from "react-router-dom";
 import { formatDate } from "@/shared/format";
-import { TruncatedTooltip } from "@/shared/kit";
+import { ToneText, TruncatedTooltip } from "@/shared/kit";
 import { ContactPersonHoverCard, CustomerHoverCard, ProductHoverTooltip } from "@/features/sales";
 import { perLine, type ColumnDescriptor } from "@/shared/table";
 import type { PendingLine, PendingOrderRow } from "../deliveryDeskTypes";
@@ -19,7 +19,11 @@ const deliveredOf = (row: PendingOrderRow, line: PendingLine) => row.deliveryDat
 
 /** A line's stock with its unit; none left reads in bold red. */
 export function StockCell({ stock, unit }: { stock: number; unit?: string }) {
-  return <span className={stock === 0 ? "font-bold text-danger" : undefined}>{unit ? `${stock} ${unit}` : stock}</span>;
+  return (
+    <ToneText tone={stock === 0 ? "danger" : null} className={stock === 0 ? "font-bold" : undefined}>
+      {unit ? `${stock} ${unit}` : stock}
+    </ToneText>
+  );
 }
 
 /** The columns of "delivery-pending-table". */

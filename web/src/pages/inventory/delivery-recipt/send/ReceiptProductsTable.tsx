@@ -1,5 +1,5 @@
 import { formatNumber, MISSING } from "@/shared/format";
-import { SafeHtml } from "@/shared/kit";
+import { SafeHtml, ToneText } from "@/shared/kit";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
 import type { ReceiptProduct } from "./receiptRequests";
 
@@ -14,7 +14,7 @@ const columns: ColumnDescriptor<ReceiptProduct>[] = [
   {
     key: "pending",
     label: "Pending",
-    render: (line) => <span className={(line.pendingQty ?? 0) > 0 ? "text-danger" : undefined}>{formatNumber(line.pendingQty)}</span>,
+    render: (line) => <ToneText tone={(line.pendingQty ?? 0) > 0 ? "danger" : null}>{formatNumber(line.pendingQty)}</ToneText>,
   },
 ];
 

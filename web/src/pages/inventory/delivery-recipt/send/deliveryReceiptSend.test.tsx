@@ -75,7 +75,7 @@ describe("delivery receipt send modal", () => {
     expect(within(details).getByRole("button", { name: "View 1 file(s)" })).toBeInTheDocument();
     expect(within(details).getByText("04 Oct 26, 11:30 am")).toBeInTheDocument();
     expect(screen.getByText("Bharat Infra Projects · 04 Oct 26")).toBeInTheDocument();
-    expect(screen.getByText("2")).toHaveClass("text-danger");
+    expect(screen.getByText("2")).toHaveAttribute("data-tone", "danger");
     document.body.innerHTML = "";
 
     openModal({}, receipt({ hasPoArrived: false }));
