@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { deliveryApproveRequest, deliveryApproveReturnRequest, deliveryAttachmentDownloadRequest, deliveryRejectRequest } from "@vornhal/model/requests";
 import { applyAdminExpansion, hasPermission, type PartialPermissionTree } from "@vornhal/model/permissions";
 import { ApiError, notPermitted } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
@@ -20,13 +20,11 @@ import { orderOfDelivery, queueAutomatedReceipt } from "./receipt-mail.ts";
 import { recordMovements, stockAtRack } from "./stock-ledger.ts";
 import { placeNests } from "./stock-place-check.ts";
 
-const entryRequest = z.object({ deliveryId: z.string({ error: "deliveryId is required" }) });
-const fileRequest = entryRequest.extend({ fileId: z.string({ error: "fileId is required" }), download: z.boolean().optional() });
 
 const linesOf = (entry: StoredRecord) => listOf(entry.products) as unknown as StoredEntryLine[];
 
 function requirePendingEntry(ctx: ServiceContext, firmId: string, body: unknown, isReturn: boolean | undefined): StoredRecord {
-  const entry = requireOwnRecord(ctx, deliveryEntryKind, firmId, parseBody(entryRequest, body).deliveryId, "Delivery entry");
+  const entry = requireOwnRecord(ctx, deliveryEntryKind, firmId, parseBody(deliveryApproveRequest.body, body).deliveryId, "Delivery entry");
   if (isReturn !== undefined && (entry.isReturn === true) !== isReturn) {
     throw new ApiError(400, "WRONG_ENTRY_KIND", isReturn ? "This entry is a delivery, not a return." : "This entry is a return; approve it as a return.");
   }
@@ -113,20 +111,19 @@ const treeOf = (user: StoredRecord) => applyAdminExpansion({ permissions: permis
 
 /** Approving and rejecting pending entries (approval moves the stock), and reading an entry's files. */
 export function deliveryApprovalRoutes(ctx: ServiceContext): Route[] {
-  const base = "/api/v1/inventory/delivery";
   return [
     signedInRoute({
-      path: `${base}/approve`,
+      request: deliveryApproveRequest,
       access: deliveryRights.approveDelivery,
       handle: ({ body, session, user }) => approve(ctx, session.firmId, user, requirePendingEntry(ctx, session.firmId, body, false)),
     }),
     signedInRoute({
-      path: `${base}/approve-return`,
+      request: deliveryApproveReturnRequest,
       access: deliveryRights.approveReturn,
       handle: ({ body, session, user }) => approve(ctx, session.firmId, user, requirePendingEntry(ctx, session.firmId, body, true)),
     }),
     signedInRoute({
-      path: `${base}/reject`,
+      request: deliveryRejectRequest,
       access: { kind: "session", permissions: [...deliveryRights.approveDelivery.permissions, ...deliveryRights.approveReturn.permissions] },
       handle: ({ body, session, user }) => {
         const entry = requirePendingEntry(ctx, session.firmId, body, undefined);
@@ -137,10 +134,10 @@ export function deliveryApprovalRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/attachment/download`,
+      request: deliveryAttachmentDownloadRequest,
       access: deliveryRights.read,
       handle: ({ body, session }) => {
-        const request = parseBody(fileRequest, body);
+        const request = parseBody(deliveryAttachmentDownloadRequest.body, body);
         const entry = requireOwnRecord(ctx, deliveryEntryKind, session.firmId, request.deliveryId, "Delivery entry");
         // The receipt shows the order's PO documents beside the entry's own files, once the PO has arrived.
         const order = orderOfDelivery(ctx, entry);

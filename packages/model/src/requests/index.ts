@@ -4,3 +4,5 @@
  */
 export * from "./serviceRequest";
 export * from "./platform";
+export * from "./orders";
+export * from "./dispatch";
