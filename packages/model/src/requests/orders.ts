@@ -134,6 +134,8 @@ export const salesOrderView = z.object({
   enquiryNo: z.string(),
   createdAt: when,
   isDelivered: z.boolean(),
+  // The acknowledgment shows it as a chip when an order carries one; conversion sets none.
+  currentStatus: z.string().optional(),
   universalNote: z.string(),
   idOfCustomer: customerRef.nullable(),
   idOfContactPerson: contactRef.nullable(),

@@ -53,7 +53,7 @@ describe("order attachments", () => {
       [`${ADDITIONAL}/remove`]: ok(null, "Attachment removed"),
       [`${ADDITIONAL}/stream`]: { status: 200, data: new Blob(["%PDF"]) },
     });
-    const uploads = serveUploadsByPath({ [`${ADDITIONAL}/add`]: ok(null, "Files uploaded") });
+    const uploads = serveUploadsByPath({ [`${ADDITIONAL}/add`]: ok({ attachments: [] }, "Files uploaded") });
     const openViewer = vi.fn();
     fileViewer.setState({ open: openViewer });
     render(<AdditionalAttachmentsModal orderId="o1" canAdd canRemove res={() => {}} />);
