@@ -6,3 +6,5 @@ export * from "./serviceRequest";
 export * from "./platform";
 export * from "./orders";
 export * from "./dispatch";
+export * from "./quotations";
+export * from "./followUp";
