@@ -74,9 +74,9 @@ export const queueFile = z.object({ _id: z.string(), filename: z.string(), size:
 export const queuedMail = z.object({
   _id: z.string(),
   status: z.enum(mailQueueStatuses),
-  sentAt: when,
-  approvedAt: when,
-  queuedAt: when,
+  sentAt: z.number().nullable(),
+  approvedAt: z.number().nullable(),
+  queuedAt: z.number().nullable(),
   queuedBy: queueUser,
   approvedBy: queueUser,
   currentAttempt: z.number(),
