@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { deliveryApproveRequest } from "@vornhal/model/requests";
 import { hasPermission } from "@vornhal/model/permissions";
 import { ApiError, notPermitted } from "../http/api-error.ts";
 import { parseBody } from "../http/validate.ts";
@@ -14,13 +14,11 @@ import { queueAutomatedReceipt } from "../routes/dispatch/receipt-mail.ts";
 import { recordMovements, stockAtRack } from "./stock-ledger.ts";
 import { permissionTreeOf, placeNests } from "./stock-place-check.ts";
 
-const entryRequest = z.object({ deliveryId: z.string({ error: "deliveryId is required" }) });
-
 const linesOf = (entry: StoredRecord) => listOf(entry.products) as unknown as StoredEntryLine[];
 
 /** The firm's pending delivery entry the body names; `isReturn` (when given) must match its kind. */
 export function requirePendingEntry(ctx: ServiceContext, firmId: string, body: unknown, isReturn: boolean | undefined): StoredRecord {
-  const entry = requireOwnRecord(ctx, deliveryEntryKind, firmId, parseBody(entryRequest, body).deliveryId, "Delivery entry");
+  const entry = requireOwnRecord(ctx, deliveryEntryKind, firmId, parseBody(deliveryApproveRequest.body, body).deliveryId, "Delivery entry");
   if (isReturn !== undefined && (entry.isReturn === true) !== isReturn) {
     throw new ApiError(400, "WRONG_ENTRY_KIND", isReturn ? "This entry is a delivery, not a return." : "This entry is a return; approve it as a return.");
   }

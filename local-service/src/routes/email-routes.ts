@@ -1,4 +1,4 @@
-import { resolveSendingAccountsRequest } from "@vornhal/model/mail/mailPolicy";
+import { emailResolveRequest } from "@vornhal/model/requests";
 import { ok } from "../http/reply.ts";
 import { signedInRoute, type Route } from "../http/router.ts";
 import { parseBody } from "../http/validate.ts";
@@ -9,10 +9,10 @@ import type { ServiceContext } from "../service-context.ts";
 export function emailRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/email/resolve",
+      request: emailResolveRequest,
       access: { kind: "session" },
       handle: ({ body, session, user }) => {
-        const { useCase } = parseBody(resolveSendingAccountsRequest, body);
+        const { useCase } = parseBody(emailResolveRequest.body, body);
         return ok(resolveSendingAccounts(ctx.store, session.firmId, user._id, useCase));
       },
     }),

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { acknowledgmentEnqueueRequest, acknowledgmentIgnoreRequest, acknowledgmentListRequest, type MailSendListBody } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -9,15 +9,13 @@ import { listOf, nameReader, poOf, textOf, type Names } from "../sales/analytics
 import { orderKind } from "../../sales/enquiry-store.ts";
 import { awaitsAcknowledgment, ignoreAcknowledgment, queueAcknowledgment } from "./acknowledgment-mail.ts";
 import { requireSendingAccount } from "./customer-mail-queue.ts";
-import { productFilter, containsText, mailSendListRequest, pageOf, type MailSendListRequest } from "./mail-send-list-request.ts";
+import { productFilter, containsText, pageOf } from "./mail-send-list-request.ts";
 import { contactPersonName } from "./contact-person-name.ts";
 
 const acknowledgmentSenders = { kind: "session", permissions: ["sales.sendOrderAcknowledgment"] } as const;
 
-const orderRequest = z.object({ orderId: z.string({ error: "orderId is required" }).min(1, { error: "orderId is required" }) });
-const enqueueRequest = orderRequest.extend({ emailAccountId: z.string({ error: "emailAccountId is required" }).min(1, { error: "emailAccountId is required" }) });
 
-function matches(order: StoredRecord, request: MailSendListRequest, hasProduct: (codes: readonly unknown[]) => boolean): boolean {
+function matches(order: StoredRecord, request: MailSendListBody, hasProduct: (codes: readonly unknown[]) => boolean): boolean {
   if (request.customerId && order.idOfCustomer !== request.customerId) return false;
   if (request.cpId && order.idOfContactPerson !== request.cpId) return false;
   if (!containsText(poOf(order).poNumber, request.poNumber) || !containsText(order.enquiryNo, request.enquiryNo)) return false;
@@ -45,10 +43,10 @@ export function acknowledgmentRoutes(ctx: ServiceContext): Route[] {
   const requireOrder = (firmId: string, orderId: string) => requireOwnRecord(ctx, orderKind, firmId, orderId, "Order");
   return [
     signedInRoute({
-      path: "/api/v1/orders/acknowledgment/list",
+      request: acknowledgmentListRequest,
       access: acknowledgmentSenders,
       handle: ({ body, session }) => {
-        const request = parseBody(mailSendListRequest, body);
+        const request = parseBody(acknowledgmentListRequest.body, body);
         const hasProduct = productFilter(ctx, session.firmId, request);
         const matching = ctx.store.list(orderKind, session.firmId, (order) => awaitsAcknowledgment(ctx, order) && matches(order, request, hasProduct)).sort(newestFirst);
         const names = nameReader(ctx, session.firmId);
@@ -57,10 +55,10 @@ export function acknowledgmentRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/orders/acknowledgment/enqueue",
+      request: acknowledgmentEnqueueRequest,
       access: acknowledgmentSenders,
       handle: ({ body, session, user }) => {
-        const request = parseBody(enqueueRequest, body);
+        const request = parseBody(acknowledgmentEnqueueRequest.body, body);
         const order = requireOrder(session.firmId, request.orderId);
         const account = requireSendingAccount(ctx, session.firmId, user._id, "orderAcknowledgmentSend", request.emailAccountId, "order acknowledgments");
         const entry = queueAcknowledgment(ctx, order, account._id, user._id);
@@ -68,10 +66,10 @@ export function acknowledgmentRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/orders/acknowledgment/ignore",
+      request: acknowledgmentIgnoreRequest,
       access: acknowledgmentSenders,
       handle: ({ body, session, user }) => {
-        ignoreAcknowledgment(ctx, requireOrder(session.firmId, parseBody(orderRequest, body).orderId), user._id);
+        ignoreAcknowledgment(ctx, requireOrder(session.firmId, parseBody(acknowledgmentIgnoreRequest.body, body).orderId), user._id);
         return ok(null, "Order acknowledgment ignored");
       },
     }),

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { deliveryApproveRequest, deliveryApproveReturnRequest, deliveryAttachmentDownloadRequest, deliveryRejectRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -12,14 +12,12 @@ import { approveDeliveryEntry, rejectDeliveryEntry, requirePendingEntry } from "
 import { deliveryRights } from "./delivery-rights.ts";
 import { orderOfDelivery } from "./receipt-mail.ts";
 
-const fileRequest = z.object({ deliveryId: z.string({ error: "deliveryId is required" }), fileId: z.string({ error: "fileId is required" }), download: z.boolean().optional() });
 
 /** Approving and rejecting pending entries (approval moves the stock), and reading an entry's files. */
 export function deliveryApprovalRoutes(ctx: ServiceContext): Route[] {
-  const base = "/api/v1/inventory/delivery";
   return [
     signedInRoute({
-      path: `${base}/approve`,
+      request: deliveryApproveRequest,
       access: deliveryRights.approveDelivery,
       handle: ({ body, session, user }) => {
         approveDeliveryEntry(ctx, session.firmId, user, requirePendingEntry(ctx, session.firmId, body, false));
@@ -27,7 +25,7 @@ export function deliveryApprovalRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/approve-return`,
+      request: deliveryApproveReturnRequest,
       access: deliveryRights.approveReturn,
       handle: ({ body, session, user }) => {
         approveDeliveryEntry(ctx, session.firmId, user, requirePendingEntry(ctx, session.firmId, body, true));
@@ -35,7 +33,7 @@ export function deliveryApprovalRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/reject`,
+      request: deliveryRejectRequest,
       access: { kind: "session", permissions: [...deliveryRights.approveDelivery.permissions, ...deliveryRights.approveReturn.permissions] },
       handle: ({ body, session, user }) => {
         rejectDeliveryEntry(ctx, user, requirePendingEntry(ctx, session.firmId, body, undefined));
@@ -43,10 +41,10 @@ export function deliveryApprovalRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/attachment/download`,
+      request: deliveryAttachmentDownloadRequest,
       access: deliveryRights.read,
       handle: ({ body, session }) => {
-        const request = parseBody(fileRequest, body);
+        const request = parseBody(deliveryAttachmentDownloadRequest.body, body);
         const entry = requireOwnRecord(ctx, deliveryEntryKind, session.firmId, request.deliveryId, "Delivery entry");
         // The receipt shows the order's PO documents beside the entry's own files, once the PO has arrived.
         const order = orderOfDelivery(ctx, entry);

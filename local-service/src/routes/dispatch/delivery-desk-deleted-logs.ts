@@ -1,4 +1,4 @@
-import { z } from "zod";
+import type { DeletedDeliveryLogListBody } from "@vornhal/model/requests";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { escapeRegex } from "../../util/escape-regex.ts";
 import { idsOf, textOf } from "../sales/analytics-sources.ts";
@@ -6,18 +6,6 @@ import { idsOf, textOf } from "../sales/analytics-sources.ts";
 /** What a removed delivery entry leaves behind: who removed it, when, why, and a snapshot of it. */
 export const deletedDeliveryLogKind = "DeletedDeliveryLog";
 
-const searchText = z.string().max(100, { error: "search texts are at most 100 characters" }).optional();
-
-export const deletedLogRequest = z.object({
-  page: z.number().int().min(1).default(1),
-  limit: z.number().int().min(1).max(100).default(20),
-  customer: searchText,
-  cp: searchText,
-  head: searchText,
-  code: searchText,
-});
-
-export type DeletedLogRequest = z.infer<typeof deletedLogRequest>;
 
 /** A text filter matched literally and without regard to case; blank matches everything. */
 const literal = (text: string | undefined) => {
@@ -28,7 +16,7 @@ const literal = (text: string | undefined) => {
 };
 
 /** Whether a log passes the customer, contact person, head and code texts. */
-export function deletedLogFilter(request: DeletedLogRequest) {
+export function deletedLogFilter(request: DeletedDeliveryLogListBody) {
   const customer = literal(request.customer);
   const cp = literal(request.cp);
   const head = literal(request.head);

@@ -1,32 +1,9 @@
-import { z } from "zod";
+import type { DeliveryEntryListBody } from "@vornhal/model/requests";
 import type { StoredRecord } from "../../store/record-store.ts";
-import { inRange, linesHaveCode, millisText } from "../orders/order-filter.ts";
+import { inRange, linesHaveCode } from "../orders/order-filter.ts";
 import { objectOf } from "../sales/analytics-sources.ts";
 
-const maxPageSize = 100;
-const objectIdText = z.string().max(64);
-
-export const entryListRequest = z.object({
-  page: z.number().int().min(1).default(1),
-  limit: z.number().int().min(1).default(20).transform((limit) => Math.min(limit, maxPageSize)),
-  orderId: objectIdText.optional(),
-  status: z.enum(["approved", "pending", "rejected"]).optional(),
-  isReturn: z.boolean().optional(),
-  customerId: objectIdText.optional(),
-  cpId: objectIdText.optional(),
-  productCodeId: objectIdText.optional(),
-  productHeadId: objectIdText.optional(),
-  startDate: millisText,
-  endDate: millisText,
-  startDeliveryDate: millisText,
-  endDeliveryDate: millisText,
-  startOrderDate: millisText,
-  endOrderDate: millisText,
-  sortBy: z.enum(["uploadDate", "deliveryDate", "orderDate"]).optional(),
-  sort: z.enum(["asc", "desc"]).default("desc"),
-});
-
-export type EntryListRequest = z.infer<typeof entryListRequest>;
+export type EntryListRequest = DeliveryEntryListBody;
 
 /** Whether an entry (with its order) passes the request's filters; `headCodes` are the codes of the filtered head. */
 export function entryMatches(entry: StoredRecord, order: StoredRecord | undefined, request: EntryListRequest, headCodes?: ReadonlySet<string>): boolean {

@@ -1,3 +1,4 @@
+import { deliveryDeletedLogsRequest, deliveryEntryListRequest } from "@vornhal/model/requests";
 import { grantsAny, type PermissionPath } from "../../auth/permissions.ts";
 import { notPermitted } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
@@ -9,8 +10,8 @@ import { permissionsOf } from "../../users/user-records.ts";
 import { orderKind } from "../../sales/enquiry-store.ts";
 import { codesOfHead, nameReader } from "../sales/analytics-sources.ts";
 import { deliveryEntryKind } from "../orders/delivery-entries.ts";
-import { deletedDeliveryLogKind, deletedLogFilter, deletedLogRequest, deletedLogRow } from "./delivery-desk-deleted-logs.ts";
-import { entryComparator, entryListRequest, entryMatches } from "./delivery-desk-entry-filter.ts";
+import { deletedDeliveryLogKind, deletedLogFilter, deletedLogRow } from "./delivery-desk-deleted-logs.ts";
+import { entryComparator, entryMatches } from "./delivery-desk-entry-filter.ts";
 import { deliveryEntryRow } from "./delivery-desk-entry-row.ts";
 import { isDeleted } from "../deleted-records.ts";
 import type { EntryListRequest } from "./delivery-desk-entry-filter.ts";
@@ -43,10 +44,10 @@ function readersOf(ctx: ServiceContext, firmId: string, request: EntryListReques
 export function deliveryDeskRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/inventory/delivery/view-approvals",
+      request: deliveryEntryListRequest,
       access: { kind: "session", permissions: [...deliveryEntryReaders, ...deletedOrderEntryReaders] },
       handle: ({ body, session, user }) => {
-        const request = parseBody(entryListRequest, body);
+        const request = parseBody(deliveryEntryListRequest.body, body);
         if (!grantsAny(permissionsOf(user), readersOf(ctx, session.firmId, request))) throw notPermitted();
         const orders = new Map<string, StoredRecord | undefined>();
         const orderOf = (entry: StoredRecord) => {
@@ -67,10 +68,10 @@ export function deliveryDeskRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/inventory/delivery/deleted-logs",
+      request: deliveryDeletedLogsRequest,
       access: { kind: "session", permissions: deletedLogReaders },
       handle: ({ body, session }) => {
-        const request = parseBody(deletedLogRequest, body);
+        const request = parseBody(deliveryDeletedLogsRequest.body, body);
         const logs = ctx.store
           .list(deletedDeliveryLogKind, session.firmId, deletedLogFilter(request))
           .sort((a, b) => (millisOf(b.deletedAt) || 0) - (millisOf(a.deletedAt) || 0));

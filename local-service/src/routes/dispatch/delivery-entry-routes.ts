@@ -1,4 +1,11 @@
-import { z } from "zod";
+import {
+  deliveryGenerateRequest,
+  deliveryGenerateReturnRequest,
+  deliveryMakeOptionsRequest,
+  deliveryStockByLocationRequest,
+  orderLineBody,
+  orderProductDetailsRequest,
+} from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -12,13 +19,11 @@ import { deliveryRights } from "./delivery-rights.ts";
 import { makeOptionsOf, requireOrderLine } from "./order-line-lookup.ts";
 import { stockTreeOf } from "../../inventory/stock-ledger.ts";
 
-const lineRequest = z.object({ orderProductId: z.string({ error: "orderProductId is required" }), makeId: z.string().min(1).nullish() });
-
 /** The lookups of the entry form and the posting of delivery and return entries, stored pending. */
 export function deliveryEntryRoutes(ctx: ServiceContext): Route[] {
   const post = (isReturn: boolean): Route =>
     signedInRoute({
-      path: `/api/v1/inventory/delivery/${isReturn ? "generate-return" : "generate"}`,
+      request: isReturn ? deliveryGenerateReturnRequest : deliveryGenerateRequest,
       access: isReturn ? deliveryRights.return : deliveryRights.deliver,
       body: "json-or-multipart",
       // Several files of up to 50 MB each, together no more than one record's documents.
@@ -33,27 +38,27 @@ export function deliveryEntryRoutes(ctx: ServiceContext): Route[] {
 
   return [
     signedInRoute({
-      path: "/api/v1/inventory/delivery/stock-by-location",
+      request: deliveryStockByLocationRequest,
       access: deliveryRights.read,
       handle: ({ body, session }) => {
-        const request = parseBody(lineRequest, body);
+        const request = parseBody(orderLineBody, body);
         const { line } = requireOrderLine(ctx, session.firmId, request.orderProductId);
         return ok(stockTreeOf(ctx, session.firmId, { productCodeId: textOf(line.idOfProductCode), makeId: request.makeId ?? null }));
       },
     }),
     signedInRoute({
-      path: "/api/v1/inventory/delivery/make-options",
+      request: deliveryMakeOptionsRequest,
       access: deliveryRights.read,
       handle: ({ body, session }) => {
-        const { line } = requireOrderLine(ctx, session.firmId, parseBody(lineRequest, body).orderProductId);
+        const { line } = requireOrderLine(ctx, session.firmId, parseBody(orderLineBody, body).orderProductId);
         return ok(makeOptionsOf(ctx, session.firmId, line));
       },
     }),
     signedInRoute({
-      path: "/api/v1/orders/product-details",
+      request: orderProductDetailsRequest,
       access: deliveryRights.read,
       handle: ({ body, session }) => {
-        const { line } = requireOrderLine(ctx, session.firmId, parseBody(lineRequest, body).orderProductId);
+        const { line } = requireOrderLine(ctx, session.firmId, parseBody(orderLineBody, body).orderProductId);
         const code = ctx.store.get("ProductCode", textOf(line.idOfProductCode));
         const head = code ? ctx.store.get("ProductHead", textOf(code.head)) : undefined;
         const hsn = line.hsnCode ?? code?.hsnCode ?? null;

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { deliveryNoteListAttachableRequest, deliveryNoteListRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -12,18 +12,9 @@ import { requireOrderOf } from "./order-of-request.ts";
 /** Goods handed to a customer before a sales order existed; linked to the order later. */
 export const deliveryNoteKind = "DeliveryChallan";
 
-export const deliveryNoteStatuses = ["pending", "delivered", "approved", "linkPending", "linked"] as const;
-
 const noteReaders = { kind: "session", permissions: ["delivery.seeDeliveryChallans"] } as const;
 const noteAttachers = { kind: "session", permissions: ["delivery.attachChallanToOrder"] } as const;
 
-const objectId = z.string().regex(/^[0-9a-f]{24}$/, "must be a record id");
-const listRequest = z.object({
-  linkedOrderId: objectId.optional(),
-  statuses: z.array(z.enum(deliveryNoteStatuses)).max(deliveryNoteStatuses.length).optional(),
-  page: z.number().int().min(1).default(1),
-  limit: z.number().int().min(1).max(100).default(20),
-});
 
 const noteLines = (note: StoredRecord) => listOf(note.products);
 
@@ -67,13 +58,12 @@ function fitsFully(note: StoredRecord, open: ReadonlyMap<string, number>): boole
 
 /** The delivery-note reads an order's pages need: the list by status and linked order, and the notes an order may take. */
 export function deliveryNoteReadRoutes(ctx: ServiceContext): Route[] {
-  const base = "/api/v1/inventory/delivery-challan";
   return [
     signedInRoute({
-      path: `${base}/list`,
+      request: deliveryNoteListRequest,
       access: noteReaders,
       handle: ({ body, session }) => {
-        const request = parseBody(listRequest, body);
+        const request = parseBody(deliveryNoteListRequest.body, body);
         const statuses = request.statuses && request.statuses.length > 0 ? new Set<string>(request.statuses) : undefined;
         const notes = ctx.store
           .list(deliveryNoteKind, session.firmId, (note) => isLive(note) && (!statuses || statuses.has(textOf(note.status))) && (!request.linkedOrderId || note.linkedOrderId === request.linkedOrderId))
@@ -84,7 +74,7 @@ export function deliveryNoteReadRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/list-attachable-for-order`,
+      request: deliveryNoteListAttachableRequest,
       access: noteAttachers,
       handle: ({ body, session }) => {
         const order = requireOrderOf(ctx, session.firmId, body, "orderId");

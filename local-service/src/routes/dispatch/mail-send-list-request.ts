@@ -1,23 +1,7 @@
-import { z } from "zod";
+import type { MailSendListBody } from "@vornhal/model/requests";
 import type { ServiceContext } from "../../service-context.ts";
 import { codesOfHead } from "../sales/analytics-sources.ts";
 
-const maxPageSize = 100;
-const id = z.string().max(64, { error: "identifiers are at most 64 characters" }).optional();
-const searchText = (name: string) => z.string().max(100, { error: `${name} is too long` }).optional();
-
-/** A page of a mail-send list with its filters; the texts are matched literally. */
-export const mailSendListRequest = z.object({
-  page: z.number().int().min(1).default(1),
-  limit: z.number().int().min(1).default(20).transform((limit) => Math.min(limit, maxPageSize)),
-  customerId: id,
-  cpId: id,
-  productHeadId: id,
-  productCodeId: id,
-  poNumber: searchText("poNumber"),
-  enquiryNo: searchText("enquiryNo"),
-});
-export type MailSendListRequest = z.infer<typeof mailSendListRequest>;
 
 /** Whether `value` contains the typed text, case-insensitively and literally; a blank text matches all. */
 export function containsText(value: unknown, typed: string | undefined): boolean {
@@ -27,7 +11,7 @@ export function containsText(value: unknown, typed: string | undefined): boolean
 }
 
 /** The product filter as a test of a record's codes: the filtered code, else (a head alone) any code of that head. */
-export function productFilter(ctx: ServiceContext, firmId: string, request: MailSendListRequest): (codes: readonly unknown[]) => boolean {
+export function productFilter(ctx: ServiceContext, firmId: string, request: MailSendListBody): (codes: readonly unknown[]) => boolean {
   if (request.productCodeId) return (codes) => codes.includes(request.productCodeId);
   if (!request.productHeadId) return () => true;
   const headCodes = new Set(codesOfHead(ctx, firmId, request.productHeadId));
@@ -35,7 +19,7 @@ export function productFilter(ctx: ServiceContext, firmId: string, request: Mail
 }
 
 /** One page of the matching records, in the `{docs, pages}` reply the send pages read. */
-export function pageOf<T>(matching: readonly T[], request: Pick<MailSendListRequest, "page" | "limit">) {
+export function pageOf<T>(matching: readonly T[], request: Pick<MailSendListBody, "page" | "limit">) {
   const start = (request.page - 1) * request.limit;
   return { docs: matching.slice(start, start + request.limit), total: matching.length, page: request.page, pages: Math.ceil(matching.length / request.limit) };
 }

@@ -1,3 +1,13 @@
+import {
+  orderAdditionalAttachmentsAddRequest,
+  orderAdditionalAttachmentsInfoRequest,
+  orderAdditionalAttachmentsRemoveRequest,
+  orderAdditionalAttachmentsStreamRequest,
+  orderQuotationAttachmentsInfoRequest,
+  orderQuotationAttachmentsStreamRequest,
+  type FileRequest,
+  type JsonRequest,
+} from "@vornhal/model/requests";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -21,15 +31,15 @@ const quotationFileIds = (order: StoredRecord) => idList(order.attachments);
 const additionalFileIds = (order: StoredRecord) => idList(order.additionalAttachments);
 
 /** `info` lists one group of an order's files and `stream` reads one of them, and no other file. */
-function fileReadRoutes(ctx: ServiceContext, base: string, right: DocumentRight, fileIdsOf: (order: StoredRecord) => string[]): Route[] {
+function fileReadRoutes(ctx: ServiceContext, requests: { info: JsonRequest; stream: FileRequest }, right: DocumentRight, fileIdsOf: (order: StoredRecord) => string[]): Route[] {
   return [
     signedInRoute({
-      path: `${base}/info`,
+      request: requests.info,
       access: session(right),
       handle: ({ body, session }) => ok({ attachments: listedDocuments(ctx, fileIdsOf(requireOrderOf(ctx, session.firmId, body, "orderId"))) }),
     }),
     signedInRoute({
-      path: `${base}/stream`,
+      request: requests.stream,
       access: session(right),
       handle: ({ body, session }) => {
         const order = requireOrderOf(ctx, session.firmId, body, "orderId");
@@ -41,13 +51,11 @@ function fileReadRoutes(ctx: ServiceContext, base: string, right: DocumentRight,
 
 /** A sales order's documents: those sent with its quotation (read-only) and its own additional ones. */
 export function orderDocumentsRoutes(ctx: ServiceContext): Route[] {
-  const quotation = "/api/v1/orders/attachments";
-  const additional = "/api/v1/orders/additional-attachments";
   return [
-    ...fileReadRoutes(ctx, quotation, "sales.viewQutationAttachments", quotationFileIds),
-    ...fileReadRoutes(ctx, additional, "sales.viewAdditionalAttachments", additionalFileIds),
+    ...fileReadRoutes(ctx, { info: orderQuotationAttachmentsInfoRequest, stream: orderQuotationAttachmentsStreamRequest }, "sales.viewQutationAttachments", quotationFileIds),
+    ...fileReadRoutes(ctx, { info: orderAdditionalAttachmentsInfoRequest, stream: orderAdditionalAttachmentsStreamRequest }, "sales.viewAdditionalAttachments", additionalFileIds),
     signedInRoute({
-      path: `${additional}/add`,
+      request: orderAdditionalAttachmentsAddRequest,
       access: session("sales.addAdditionalAttachments"),
       body: "multipart",
       // A drop of several files travels in one request.
@@ -65,7 +73,7 @@ export function orderDocumentsRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${additional}/remove`,
+      request: orderAdditionalAttachmentsRemoveRequest,
       access: session("sales.deleteAdditionalAttachments"),
       handle: ({ body, session }) => {
         const order = requireOrderOf(ctx, session.firmId, body, "id");

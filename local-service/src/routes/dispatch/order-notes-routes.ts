@@ -1,3 +1,4 @@
+import { orderNoteDownloadRequest, orderNoteGetRequest, orderNoteSaveRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -25,10 +26,9 @@ const carriedHtmlOf = (order: StoredRecord, note: StoredRecord | undefined) => t
  * beside the order's own note and files, which together stay within 50 MB.
  */
 export function orderNotesRoutes(ctx: ServiceContext): Route[] {
-  const base = "/api/v1/orders/notes";
   return [
     signedInRoute({
-      path: `${base}/get`,
+      request: orderNoteGetRequest,
       access: readers,
       handle: ({ body, session }) => {
         const order = requireOrderOf(ctx, session.firmId, body, "orderId");
@@ -44,7 +44,7 @@ export function orderNotesRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/download`,
+      request: orderNoteDownloadRequest,
       access: readers,
       handle: ({ body, session }) => {
         const note = noteOf(ctx, requireOrderOf(ctx, session.firmId, body, "orderId"));
@@ -53,7 +53,7 @@ export function orderNotesRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/save`,
+      request: orderNoteSaveRequest,
       access: writers,
       body: "multipart",
       handle: ({ form, session, user }) => {

@@ -1,29 +1,8 @@
-import { z } from "zod";
+import type { OrderFilter } from "@vornhal/model/requests";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { escapeRegex } from "../../util/escape-regex.ts";
 import { inFirmDays } from "../../util/firm-day.ts";
 import { listOf, objectOf, textOf } from "../sales/analytics-sources.ts";
-
-export const millisText = z.union([z.string().regex(/^-?\d{1,15}$/, { error: "dates are milliseconds" }), z.number().int()]).optional();
-
-export const orderFilterSchema = z
-  .object({
-    customerId: z.string().optional(),
-    cpId: z.string().optional(),
-    poNumber: z.string().max(100, { error: "poNumber is too long" }).optional(),
-    isDelivered: z.boolean().optional(),
-    productCodeId: z.string().optional(),
-    productHeadId: z.string().optional(),
-    startPoDate: millisText,
-    endPoDate: millisText,
-    startEnquiryDate: millisText,
-    endEnquiryDate: millisText,
-    startConversionDate: millisText,
-    endConversionDate: millisText,
-  })
-  .default({});
-
-export type OrderFilter = z.infer<typeof orderFilterSchema>;
 
 const millisOf = (value: unknown): number | undefined => {
   if (typeof value === "number" && Number.isFinite(value)) return value;

@@ -1,4 +1,12 @@
-import { z } from "zod";
+import {
+  orderIdBody,
+  orderListRequest,
+  orderPermanentDeleteRequest,
+  orderRestoreRequest,
+  orderSoftDeleteRequest,
+  orderViewDeletedOneRequest,
+  orderViewDeletedRequest,
+} from "@vornhal/model/requests";
 import { ApiError, notFound } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -12,26 +20,16 @@ import { orderKind, orderNoteKind, requireNoOtherLiveOrder } from "../../sales/e
 import { pendingArrivalsByCode, stockByCode } from "../../inventory/stock-by-code.ts";
 import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
 import { deliveryStateOf } from "../dispatch/order-line-delivered.ts";
-import { orderFilterSchema, orderMatches } from "./order-filter.ts";
+import { orderMatches } from "./order-filter.ts";
 import { orderRights } from "./order-rights.ts";
 import { deletedOrderShape, orderListRow } from "./order-shapes.ts";
 
 const maxPageSize = 100;
 
-const listRequest = z.object({
-  index: z.object({ start: z.number().int().min(0), end: z.number().int().min(0) }).refine((index) => index.end >= index.start, "index.end comes after index.start"),
-  filters: orderFilterSchema,
-});
-const pageRequest = z.object({
-  page: z.number().int().min(1).default(1),
-  limit: z.number().int().min(1).default(20).transform((limit) => Math.min(limit, maxPageSize)),
-});
-const orderRequest = z.object({ orderId: z.string({ error: "orderId is required" }) });
-
 const newestFirst = (a: StoredRecord, b: StoredRecord, field: "createdAt" | "deletedAt") => String(b[field] ?? "").localeCompare(String(a[field] ?? ""));
 
 function requireOrderOf(ctx: ServiceContext, firmId: string, body: unknown, deleted: boolean): StoredRecord {
-  const order = ctx.store.get(orderKind, requireObjectId(parseBody(orderRequest, body).orderId));
+  const order = ctx.store.get(orderKind, requireObjectId(parseBody(orderIdBody, body).orderId));
   if (!order || order.firmId !== firmId || isDeleted(order) !== deleted) throw notFound("Order");
   return order;
 }
@@ -40,10 +38,10 @@ function requireOrderOf(ctx: ServiceContext, firmId: string, body: unknown, dele
 export function orderListRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/orders/view",
+      request: orderListRequest,
       access: orderRights.read,
       handle: ({ body, session }) => {
-        const { index, filters } = parseBody(listRequest, body);
+        const { index, filters } = parseBody(orderListRequest.body, body);
         const headCodes = !filters.productCodeId && filters.productHeadId ? new Set(codesOfHead(ctx, session.firmId, filters.productHeadId)) : undefined;
         const matching = ctx.store
           .list(orderKind, session.firmId, isLive)
@@ -62,7 +60,7 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/orders/soft-delete",
+      request: orderSoftDeleteRequest,
       access: orderRights.softDelete,
       handle: ({ body, session, user }) => {
         const order = requireOrderOf(ctx, session.firmId, body, false);
@@ -74,10 +72,10 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/orders/view-deleted",
+      request: orderViewDeletedRequest,
       access: orderRights.viewDeleted,
       handle: ({ body, session }) => {
-        const { page, limit } = parseBody(pageRequest, body);
+        const { page, limit } = parseBody(orderViewDeletedRequest.body, body);
         const deleted = ctx.store.list(orderKind, session.firmId, isDeleted).sort((a, b) => newestFirst(a, b, "deletedAt"));
         const names = nameReader(ctx, session.firmId);
         const docs = deleted.slice((page - 1) * limit, page * limit).map((order) => deletedOrderShape(order, names, deliveryStateOf(ctx, session.firmId, order)));
@@ -85,7 +83,7 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/orders/view-deleted-one",
+      request: orderViewDeletedOneRequest,
       access: orderRights.viewDeleted,
       handle: ({ body, session }) => {
         const order = requireOrderOf(ctx, session.firmId, body, true);
@@ -93,7 +91,7 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/orders/restore",
+      request: orderRestoreRequest,
       access: orderRights.restore,
       handle: ({ body, session }) => {
         const order = requireOrderOf(ctx, session.firmId, body, true);
@@ -103,7 +101,7 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/orders/permanent-delete",
+      request: orderPermanentDeleteRequest,
       access: orderRights.purge,
       handle: ({ body, session }) => {
         const order = requireOrderOf(ctx, session.firmId, body, true);

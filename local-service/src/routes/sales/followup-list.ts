@@ -1,20 +1,11 @@
-import { z } from "zod";
+import type { FollowUpListBody } from "@vornhal/model/requests";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { enquiryKind, enquiryStateOf, quotationQueueKind } from "../../sales/enquiry-store.ts";
 import { enquiryViewCompanions } from "./enquiry-view-shape.ts";
 
-const optionalId = z.string().min(1).optional();
-
-export const followUpListRequest = z.object({
-  filters: z
-    .object({ idOfCustomer: optionalId, idOfContactPerson: optionalId, idOfProductHead: optionalId, idOfProductCode: optionalId })
-    .default({}),
-  skip: z.number().int().min(0).default(0),
-  limit: z.number().int().min(1).max(100).default(10),
-});
-type FollowUpListRequest = z.infer<typeof followUpListRequest>;
+type FollowUpListRequest = FollowUpListBody;
 
 type Fields = Record<string, unknown>;
 const linesOf = (enquiry: StoredRecord): Fields[] => (Array.isArray(enquiry.products) ? (enquiry.products as Fields[]) : []);

@@ -1,22 +1,23 @@
+import { followUpHistoryRequest, followUpLatestQuotationRequest, followUpListRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { enquiryReaders } from "./enquiry-documents.ts";
 import { requireEnquiryOf } from "../../sales/enquiry-store.ts";
-import { followUpListRequest, followUpPage } from "./followup-list.ts";
+import { followUpPage } from "./followup-list.ts";
 import { populatedQueueItem, queueItemsOfEnquiry } from "./followup-queue-view.ts";
 
 /** The customer follow-up list, an enquiry's follow-up history and its latest delivered quotation. */
 export function followUpRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/followup/list",
+      request: followUpListRequest,
       access: enquiryReaders,
-      handle: ({ body, session }) => ok(followUpPage(ctx, session.firmId, parseBody(followUpListRequest, body))),
+      handle: ({ body, session }) => ok(followUpPage(ctx, session.firmId, parseBody(followUpListRequest.body, body))),
     }),
     signedInRoute({
-      path: "/api/v1/records/followup/history",
+      request: followUpHistoryRequest,
       access: enquiryReaders,
       handle: ({ body, session }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");
@@ -25,7 +26,7 @@ export function followUpRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/followup/latest-quotation",
+      request: followUpLatestQuotationRequest,
       access: enquiryReaders,
       handle: ({ body, session }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");

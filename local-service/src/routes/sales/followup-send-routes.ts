@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { followUpBulkSendRequest } from "@vornhal/model/requests";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
@@ -8,11 +8,6 @@ import { runBulkFollowUp, type FollowUpOutcome } from "../follow-up-bulk-send.ts
 import { enquiryKind, quotationQueueKind } from "../../sales/enquiry-store.ts";
 import { awaitsFollowUp } from "./followup-list.ts";
 import { queueItemsOfEnquiry } from "./followup-queue-view.ts";
-
-const bulkSendRequest = z.object({
-  enquiryIds: z.array(z.string().min(1)).min(1, { error: "Pick at least one enquiry." }).max(200),
-  emailAccountId: z.string({ error: "emailAccountId is required" }).min(1, { error: "emailAccountId is required" }),
-});
 
 const followUpSenders = { kind: "session", permissions: ["enquiry.sendFollowUp", "enquiry.sendOffer"] } as const;
 
@@ -59,10 +54,10 @@ function queueFollowUp(ctx: ServiceContext, enquiry: StoredRecord, quotation: St
 export function followUpSendRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/followup/bulk-send",
+      request: followUpBulkSendRequest,
       access: followUpSenders,
       handle: ({ body, session, user }) => {
-        const request = parseBody(bulkSendRequest, body);
+        const request = parseBody(followUpBulkSendRequest.body, body);
         return runBulkFollowUp(ctx, {
           firmId: session.firmId,
           userId: user._id,

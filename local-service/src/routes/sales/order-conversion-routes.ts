@@ -1,3 +1,4 @@
+import { orderConvertFromEnquiryRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import type { ServiceContext } from "../../service-context.ts";
@@ -9,7 +10,7 @@ import { convertEnquiryToOrder } from "../../sales/order-conversion.ts";
 export function orderConversionRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/orders/convert-from-enquiry",
+      request: orderConvertFromEnquiryRequest,
       access: { kind: "session", permissions: [enquiryOperationRights.convertToOrder] },
       handle: ({ body, session, user }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");

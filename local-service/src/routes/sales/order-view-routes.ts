@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { orderIdBody, orderFileBody, orderPoDocsInfoRequest, orderPoDocsStreamRequest, orderViewOneRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -15,11 +15,8 @@ import { populatedCommissions } from "./enquiry-view-shape.ts";
 /** Sales orders are read by those who see them and by those who price enquiries from them. */
 export const orderReaders = { kind: "session", permissions: ["sales.viewSalesOrders", "enquiry.add", "enquiry.edit"] } as const;
 
-const orderRequest = z.object({ orderId: z.string({ error: "orderId is required" }) });
-const orderFileRequest = orderRequest.extend({ fileId: z.string({ error: "fileId is required" }) });
-
 function requireOrder(ctx: ServiceContext, firmId: string, body: unknown): StoredRecord {
-  return requireOwnRecord(ctx, orderKind, firmId, parseBody(orderRequest, body).orderId, "Order");
+  return requireOwnRecord(ctx, orderKind, firmId, parseBody(orderIdBody, body).orderId, "Order");
 }
 
 const poDocumentIds = (order: StoredRecord) => idsOf(poOf(order).poDocuments);
@@ -67,21 +64,21 @@ function populatedOrder(ctx: ServiceContext, firmId: string, order: StoredRecord
 export function orderViewRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/orders/view-one",
+      request: orderViewOneRequest,
       access: orderReaders,
       handle: ({ body, session }) => ok(populatedOrder(ctx, session.firmId, requireOrder(ctx, session.firmId, body))),
     }),
     signedInRoute({
-      path: "/api/v1/orders/po-docs/info",
+      request: orderPoDocsInfoRequest,
       access: orderReaders,
       handle: ({ body, session }) => ok({ docs: listedDocuments(ctx, poDocumentIds(requireOrder(ctx, session.firmId, body))) }),
     }),
     signedInRoute({
-      path: "/api/v1/orders/po-docs/stream",
+      request: orderPoDocsStreamRequest,
       access: orderReaders,
       handle: ({ body, session }) => {
         const order = requireOrder(ctx, session.firmId, body);
-        const request = parseBody(orderFileRequest, body);
+        const request = parseBody(orderFileBody, body);
         return documentDownload(ctx, requireListedFile(poDocumentIds(order), request.fileId, "PO document"));
       },
     }),

@@ -1,4 +1,4 @@
-import { quotationDraftSaveRequest, quotationPreviewRequest } from "@vornhal/model/records/quotationSendRequests";
+import { quotationPreviewGenerateRequest, quotationTermsDraftSaveRequest } from "@vornhal/model/requests";
 import { blob, ok, withHeaders } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -18,22 +18,22 @@ export const quotationPreparers = { kind: "session", permissions: ["enquiry.crea
 export function quotationDraftRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry/save-quotation-terms-draft",
+      request: quotationTermsDraftSaveRequest,
       access: { kind: "session", permissions: ["enquiry.edit"] },
       handle: ({ body, session, user }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");
-        const request = parseBody(quotationDraftSaveRequest, body);
+        const request = parseBody(quotationTermsDraftSaveRequest.body, body);
         requireEnquiryNotQueued(enquiry);
         saveQuotationDraft(ctx.store, enquiry, { subject: request.subject.trim(), terms: request.terms, columnConfig: request.columnConfig }, user._id);
         return ok(null, "Quotation draft saved.");
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry/generate-quotation-preview",
+      request: quotationPreviewGenerateRequest,
       access: quotationPreparers,
       handle: ({ body, session }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");
-        const request = parseBody(quotationPreviewRequest, body);
+        const request = parseBody(quotationPreviewGenerateRequest.body, body);
         const choice = quotationChoice(ctx.store, enquiry, request);
         const now = new Date();
         const number = previewQuotationNumber(ctx.store, enquiry, now);

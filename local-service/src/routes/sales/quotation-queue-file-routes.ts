@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { quotationQueueFileDownloadRequest } from "@vornhal/model/requests";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
@@ -8,20 +8,14 @@ import { enquiryReaders, requireListedFile } from "./enquiry-documents.ts";
 import { quotationQueueKind } from "../../sales/enquiry-store.ts";
 import { queueItemFileIds } from "./followup-queue-view.ts";
 
-const queueFileRequest = z.object({
-  queueId: z.string({ error: "queueId is required" }),
-  fileId: z.string({ error: "fileId is required" }),
-  download: z.boolean().default(false),
-});
-
 /** A file of one quotation queue item: its PDF or one of its attachments, never another item's. */
 export function quotationQueueFileRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/quotation-queue/download-file",
+      request: quotationQueueFileDownloadRequest,
       access: enquiryReaders,
       handle: ({ body, session }) => {
-        const request = parseBody(queueFileRequest, body);
+        const request = parseBody(quotationQueueFileDownloadRequest.body, body);
         const item = requireOwnRecord(ctx, quotationQueueKind, session.firmId, request.queueId, "Queue item");
         return documentDownload(ctx, requireListedFile(queueItemFileIds(item), request.fileId, "File"));
       },

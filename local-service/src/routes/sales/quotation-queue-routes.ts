@@ -1,5 +1,5 @@
 import { acceptsQuotation, isEnquiryQueueLocked } from "@vornhal/model/records/enquiryLifecycle";
-import { quotationApproveAndSendRequest, quotationQueueRequest } from "@vornhal/model/records/quotationSendRequests";
+import { quotationEnqueueRequest, quotationQueueApproveAndSendRequest } from "@vornhal/model/requests";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -38,11 +38,11 @@ function requireStillQueued(enquiry: StoredRecord): void {
 export function quotationQueueRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry/queue",
+      request: quotationEnqueueRequest,
       access: { kind: "session", permissions: ["enquiry.queueOffer"] },
       handle: ({ body, session, user }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");
-        const request = parseBody(quotationQueueRequest, body);
+        const request = parseBody(quotationEnqueueRequest.body, body);
         requireEnquiryNotQueued(enquiry);
         requireAcceptsQuotation(enquiry);
         // The preparer's choice is kept for the approver, whether or not the preparer may edit the enquiry.
@@ -53,11 +53,11 @@ export function quotationQueueRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/quotation-queue/approve-and-send",
+      request: quotationQueueApproveAndSendRequest,
       access: { kind: "session", permissions: ["enquiry.sendOffer"] },
       handle: ({ body, session, user }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");
-        const request = parseBody(quotationApproveAndSendRequest, body);
+        const request = parseBody(quotationQueueApproveAndSendRequest.body, body);
         requireAcceptsQuotation(enquiry);
         if (request.approveQueued) requireStillQueued(enquiry);
         const account = allowedSendingAccount(ctx.store, session.firmId, user._id, "quotationSend", request.emailAccountId);

@@ -1,3 +1,4 @@
+import { quotationColumnDefaultsGetRequest, quotationRecipientInfoRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import type { ServiceContext } from "../../service-context.ts";
@@ -8,12 +9,12 @@ import { readRecipientInfo } from "./quotation-personalisation.ts";
 export function quotationSettingsRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/quotation-personalisation/recipient-info",
+      request: quotationRecipientInfoRequest,
       access: quotationPreparers,
       handle: ({ session }) => ok(readRecipientInfo(ctx.store, session.firmId)),
     }),
     signedInRoute({
-      path: "/api/v1/users/personal-settings/quotation-columns/get",
+      request: quotationColumnDefaultsGetRequest,
       access: { kind: "session" },
       handle: ({ user }) => {
         const stored = user.quotationColumnDefaults;

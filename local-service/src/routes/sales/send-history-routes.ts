@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { orderAcknowledgmentHistoryRequest, quotationQueueListRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -10,32 +10,27 @@ import { orderKind, requireEnquiryOf } from "../../sales/enquiry-store.ts";
 import { orderReaders } from "./order-view-routes.ts";
 import { populatedMailFields, populatedQueueItem, queueItemsOfEnquiry, userRef } from "./followup-queue-view.ts";
 
-const listRequest = z.object({
-  sendType: z.enum(["all", "quotation", "followup"], { error: "sendType must be all, quotation or followup" }).default("all"),
-  limit: z.number().int().min(1).max(500).default(100),
-});
-
 const objectOf = (value: unknown): Record<string, unknown> => (value !== null && typeof value === "object" && !Array.isArray(value) ? (value as Record<string, unknown>) : {});
 
 /** The quotation and follow-up mails of an enquiry, and the acknowledgment mails of an order; never a mail body. */
 export function sendHistoryRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/quotation-queue/list",
+      request: quotationQueueListRequest,
       access: enquiryReaders,
       handle: ({ body, session }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");
-        const { sendType, limit } = parseBody(listRequest, body);
+        const { sendType, limit } = parseBody(quotationQueueListRequest.body, body);
         const wanted = (type: unknown) => sendType === "all" || (type ?? "quotation") === sendType;
         const items = queueItemsOfEnquiry(ctx, session.firmId, enquiry._id, (item) => wanted(item.sendType)).slice(0, limit);
         return ok({ items: items.map((item) => ({ ...populatedQueueItem(ctx, item), createdAt: item.createdAt ?? null })) });
       },
     }),
     signedInRoute({
-      path: "/api/v1/orders/acknowledgment/history",
+      request: orderAcknowledgmentHistoryRequest,
       access: orderReaders,
       handle: ({ body, session }) => {
-        const { orderId } = parseBody(z.object({ orderId: z.string({ error: "orderId is required" }) }), body);
+        const { orderId } = parseBody(orderAcknowledgmentHistoryRequest.body, body);
         const order = requireOwnRecord(ctx, orderKind, session.firmId, orderId, "Order");
         const state = objectOf(order.acknowledgmentSent);
         const records = ctx.store.list(orderAcknowledgmentQueueKind, session.firmId, (entry) => entry.orderId === order._id);

@@ -7,3 +7,7 @@ export * from "./platform";
 export * from "./session";
 export * from "./notifications";
 export * from "./restore";
+export * from "./orders";
+export * from "./dispatch";
+export * from "./quotations";
+export * from "./followUp";

@@ -46,11 +46,16 @@ describe("sending a declared request", () => {
 });
 
 describe("fetching a declared file", () => {
-  it("gives the bytes and the file name", async () => {
-    answer({ status: 200, data: new Blob(["%PDF-1.7"], { type: "application/pdf" }), headers: { "content-disposition": 'attachment; filename="Q-1.pdf"' } });
+  it("gives the bytes, the file name and the reply's text headers by lower-case name", async () => {
+    answer({
+      status: 200,
+      data: new Blob(["%PDF-1.7"], { type: "application/pdf" }),
+      headers: { "content-disposition": 'attachment; filename="Q-1.pdf"', "X-Email-Subject": "Quotation%201" },
+    });
     const result = await fetchFile(fileRequest, { id: "1" });
     expect(result.ok && (await result.file.text())).toBe("%PDF-1.7");
     expect(result.ok && result.filename).toBe("Q-1.pdf");
+    expect(result.ok && result.headers["x-email-subject"]).toBe("Quotation%201");
   });
 
   it("reads the refusal the service sent in place of the file", async () => {

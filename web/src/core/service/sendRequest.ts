@@ -94,7 +94,11 @@ async function refusalInBlob(data: unknown, fallback: string): Promise<ServiceFa
   }
 }
 
-export type FileResult = { ok: true; file: Blob; filename: string | undefined } | ServiceFailure;
+export type FileResult = { ok: true; file: Blob; filename: string | undefined; headers: Readonly<Record<string, string>> } | ServiceFailure;
+
+/** The reply's headers that carry text, by their lower-case names. */
+const textHeadersOf = (response: AxiosResponse<unknown>): Record<string, string> =>
+  Object.fromEntries(Object.entries({ ...response.headers }).flatMap(([name, value]) => (typeof value === "string" ? [[name.toLowerCase(), value]] : [])));
 
 const filenameOf = (response: AxiosResponse<unknown>): string | undefined => {
   const disposition = response.headers?.["content-disposition"];
@@ -109,7 +113,7 @@ export async function fetchFile<R extends FileRequest>(request: R, body: Request
     const response = await clientFor(request).post<Blob>(request.path, body, { responseType: "blob", signal: options.signal });
     const refusal = await refusalInBlob(response.data, fallback);
     if (refusal) return refusal;
-    return { ok: true, file: response.data, filename: filenameOf(response) };
+    return { ok: true, file: response.data, filename: filenameOf(response), headers: textHeadersOf(response) };
   } catch (error) {
     const response = (error as { response?: AxiosResponse<unknown> }).response;
     const refusal = response ? await refusalInBlob(response.data, fallback) : undefined;

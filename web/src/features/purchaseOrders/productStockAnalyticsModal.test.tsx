@@ -9,6 +9,7 @@ import { openSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import { ProductStockAnalyticsModal } from "./ProductStockAnalyticsModal";
 import { registerProductStockAnalyticsModal } from "./registerProductStockAnalyticsModal";
 import { STOCK_ANALYTICS_PATH } from "./stockAnalyticsRequest";
+import { salesOrderReply } from "@/features/sales/orderReplies.testing";
 
 const CODE = "65a1c0de00000000000f0002";
 const ok = (data: unknown): ScriptedReply => ({ status: 200, data: { success: true, data } });
@@ -171,7 +172,7 @@ describe("sales and purchase rows", () => {
 
   it("opens an order in its quick view, an enquiry or a purchase order on its page without the menu", async () => {
     const { nth } = heldService();
-    const orderViews = serveByPath({ "/api/v1/orders/view-one": ok({ _id: "o1", products: [], idOfCustomer: { customerName: "Aarav" } }) });
+    const orderViews = serveByPath({ "/api/v1/orders/view-one": ok(salesOrderReply({ _id: "o1", idOfCustomer: { _id: "c1", customerName: "Aarav" } })) });
     open();
     await tab("Sales");
     await (await nth(1)).answer(ok({ trend: [], highestAmount: [], highestPrice: [], recent: [sale({}), sale({ _source: "enquiry", _sourceId: "e1", customerName: "Coastal" })] }));

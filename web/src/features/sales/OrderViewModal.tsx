@@ -1,38 +1,16 @@
 import { useEffect, useState, type ReactNode } from "react";
 import { netUnitPrice } from "@vornhal/model/records/enquiryAmounts";
+import { orderViewOneRequest, type SalesOrderLine, type SalesOrderView } from "@vornhal/model/requests";
 import { globalLoader } from "@/core/loader";
-import { apiClient } from "@/core/service/apiClient";
-import { callService } from "@/core/service/serviceReply";
+import { sendRequest } from "@/core/service/sendRequest";
 import { formatCurrency, formatDate, formatNumber, MISSING } from "@/shared/format";
 import { CloseFooter, SafeHtml, showToast, ToneText } from "@/shared/kit";
 import { DataTable, TableControllerProvider } from "@/shared/table";
 import { PoDocumentsButton } from "./PoDocumentsButton";
 import type { OpenPoFile } from "./poDocuments";
 
-type Named = { _id?: string; name?: string; shortform?: string };
-type OrderLine = {
-  _id?: string;
-  idOfProductCode?: Named | null;
-  unit?: Named | null;
-  quantity?: number;
-  deliveredQty?: number;
-  pricePerUnit?: number;
-  discountInPercentage?: number;
-  taxRateInPercentage?: number;
-  hsnCode?: number | string;
-  description?: string;
-};
-type ViewedOrder = {
-  _id: string;
-  enquiryNo?: string;
-  createdAt?: number | string;
-  isDelivered?: boolean;
-  universalNote?: string;
-  idOfCustomer?: { customerName?: string; gstNumber?: string } | null;
-  idOfContactPerson?: { salutation?: string; firstName?: string; lastName?: string; name?: string; email?: string; phoneNumber?: string; post?: string } | null;
-  po?: { hasPoArrived?: boolean; poNumber?: string; poDate?: number | string; nameOfPoUploadedBy?: string; poDocumentIds?: string[] };
-  products?: OrderLine[];
-};
+type OrderLine = SalesOrderLine;
+type ViewedOrder = SalesOrderView;
 
 export type OrderViewModalProps = {
   orderId: string;
@@ -58,9 +36,9 @@ const Field = ({ label, children }: { label: string; children: ReactNode }) => (
 );
 
 const personName = (person: ViewedOrder["idOfContactPerson"]) =>
-  person ? person.name || [person.salutation, person.firstName, person.lastName].filter(Boolean).join(" ") : "";
+  person ? [person.salutation, person.firstName, person.lastName].filter(Boolean).join(" ") : "";
 
-const unitText = (unit: Named | null | undefined) => unit?.shortform || unit?.name || "";
+const unitText = (unit: OrderLine["unit"]) => unit?.shortform || unit?.name || "";
 
 const productColumns = [
   { key: "product", label: "Product", render: (line: OrderLine) => line.idOfProductCode?.name ?? MISSING },
@@ -91,7 +69,7 @@ export function OrderViewModal({ orderId, close, openFile }: OrderViewModalProps
   useEffect(() => {
     let active = true;
     const token = globalLoader.show("Loading order...");
-    void callService<ViewedOrder>(apiClient.post("/api/v1/orders/view-one", { orderId }), "Failed to load order").then((result) => {
+    void sendRequest(orderViewOneRequest, { orderId }, { fallback: "Failed to load order" }).then((result) => {
       globalLoader.hide(token);
       if (!active) return;
       if (result.ok) setOrder(result.data);

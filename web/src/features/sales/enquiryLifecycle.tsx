@@ -1,3 +1,4 @@
+import { orderConvertFromEnquiryRequest } from "@vornhal/model/requests";
 import type { EnquiryOperation, EnquiryState } from "@vornhal/model/records/enquiryLifecycle";
 import { globalLoader } from "@/core/loader";
 import { showModalImperative } from "@/core/modals";
@@ -87,7 +88,7 @@ export const enquiryOperationSpecs: Readonly<Record<EnquiryOperation, OperationS
       showCancel: false,
     },
     loaderText: "Converting to order...",
-    path: "/api/v1/orders/convert-from-enquiry",
+    path: orderConvertFromEnquiryRequest.path,
     body: (enquiry) => ({ enquiryId: enquiry._id }),
     navigateTo: "/enquiry/orders",
     refusalText: "Conversion failed",

@@ -4,22 +4,23 @@ import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { showToast } from "@/shared/kit";
 import { OrderViewModal } from "./OrderViewModal";
+import { salesOrderReply } from "./orderReplies.testing";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
 const VIEW = "/api/v1/orders/view-one";
-const order = {
+const order = salesOrderReply({
   _id: "o1",
   enquiryNo: "0915",
   isDelivered: false,
   universalNote: "<b>Deliver</b> to site",
-  idOfCustomer: { customerName: "Coastal Agro", gstNumber: "33AAA" },
+  idOfCustomer: { _id: "c1", customerName: "Coastal Agro", gstNumber: "33AAA" },
   idOfContactPerson: null,
-  po: { hasPoArrived: true, poNumber: "CAI/PO/42", poDate: 1790300000000, nameOfPoUploadedBy: "Admin", poDocumentIds: ["f1"] },
+  po: { hasPoArrived: true, poNumber: "CAI/PO/42", poDate: 1790300000000, nameOfPoUploadedBy: "Admin", poDocumentIds: ["f1"], poDocumentsCount: 1 },
   products: [
-    { _id: "l1", idOfProductCode: { name: "MSP-25" }, unit: { shortform: "m", name: "Metre" }, quantity: 40, deliveredQty: 25, pricePerUnit: 468.5, taxRateInPercentage: 18, description: '<p>Galvanised<img src="x" onerror="alert(1)"></p>' },
+    { _id: "l1", idOfProductCode: { _id: "k1", name: "MSP-25" }, unit: { _id: "u1", shortform: "m", name: "Metre" }, quantity: 40, deliveredQty: 25, pricePerUnit: 468.5, taxRateInPercentage: 18, description: '<p>Galvanised<img src="x" onerror="alert(1)"></p>' },
   ],
-};
+});
 
 describe("order quick view", () => {
   it("shows the order's parties, PO and products, descriptions sanitised", async () => {

@@ -1,3 +1,4 @@
+import { orderPoDocsInfoRequest, orderPoDocsStreamRequest } from "@vornhal/model/requests";
 import { apiClient } from "@/core/service/apiClient";
 import { callService } from "@/core/service/serviceReply";
 
@@ -10,7 +11,7 @@ export type PoDocument = { _id: string; filename: string; mimeType?: string; siz
 /** The requests that list and stream the PO documents of an order or an enquiry, and their parent field. */
 export const poDocumentPaths = (source: PoDocumentSource) =>
   source === "order"
-    ? { info: "/api/v1/orders/po-docs/info", stream: "/api/v1/orders/po-docs/stream", parent: "orderId" }
+    ? { info: orderPoDocsInfoRequest.path, stream: orderPoDocsStreamRequest.path, parent: "orderId" }
     : { info: "/api/v1/records/enquiry/po-docs/info", stream: "/api/v1/records/enquiry/po-docs/stream", parent: "enquiryId" };
 
 /** The customer PO documents of an order or an enquiry. */

@@ -12,17 +12,43 @@ const ackPath = "/api/v1/orders/acknowledgment/history";
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
 const day = (date: number) => new Date(2026, 11, date, 10).getTime();
 
+/** A mail as the service lists it, every field it sends, blank unless given. */
+const mail = (fields: Record<string, unknown>) => ({
+  status: "SUCCESS",
+  sentAt: null,
+  approvedAt: null,
+  queuedAt: null,
+  queuedBy: null,
+  approvedBy: null,
+  currentAttempt: 0,
+  emailAccountId: null,
+  subject: "",
+  to: [],
+  cc: [],
+  lastError: null,
+  pdfFileId: null,
+  attachments: [],
+  createdAt: null,
+  ...fields,
+});
+const quotation1 = mail({ _id: "q1", enquiryId: "e1", sendType: "quotation", subject: "Quotation 1", sentAt: day(2) });
 const mails = {
-  all: [
-    { _id: "q1", status: "SUCCESS", sendType: "quotation", subject: "Quotation 1", sentAt: day(2) },
-    { _id: "f1", status: "SUCCESS", sendType: "followup", subject: "Follow-up 1", sentAt: day(5) },
-  ],
-  quotation: [{ _id: "q1", status: "SUCCESS", sendType: "quotation", subject: "Quotation 1", sentAt: day(2) }],
+  all: [quotation1, mail({ _id: "f1", enquiryId: "e1", sendType: "followup", subject: "Follow-up 1", sentAt: day(5) })],
+  quotation: [quotation1],
   followup: [],
 };
 const acknowledgments = {
-  stamp: { isIgnored: true, by: { _id: "u1", firstName: "Asha" }, at: new Date(day(4)).toISOString() },
-  records: [{ _id: "a1", status: "FAILED", subject: "Order acknowledged", createdAt: day(3), queuedBy: { firstName: "Ravi", lastName: "K" } }],
+  stamp: { isIgnored: true, by: { _id: "u1", firstName: "Asha", lastName: "", username: "asha" }, at: new Date(day(4)).toISOString() },
+  records: [
+    mail({
+      _id: "a1",
+      status: "FAILED",
+      subject: "Order acknowledged",
+      createdAt: day(3),
+      messageId: null,
+      queuedBy: { _id: "u2", firstName: "Ravi", lastName: "K", username: "ravi" },
+    }),
+  ],
 };
 
 const subjects = () => screen.queryAllByText(/^(Quotation 1|Follow-up 1|Order acknowledged|Acknowledgment skipped \(ignored\))$/).map((node) => node.textContent);

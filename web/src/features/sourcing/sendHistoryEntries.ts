@@ -1,14 +1,14 @@
+import type { OrderAcknowledgmentHistory } from "@vornhal/model/requests";
 import type { QueueItem, QueueUser } from "@/features/followUp/mailQueueTypes";
 
 export type SendHistoryTab = "all" | "quotation" | "followup";
 export type SendHistoryEntry = QueueItem & { createdAt?: number | string | null };
 
-type AckUser = { _id?: string; firstName?: string; lastName?: string; username?: string; name?: string } | null | undefined;
-export type AcknowledgmentRecord = Omit<SendHistoryEntry, "queuedBy" | "approvedBy" | "pdfFileId" | "attachments"> & { queuedBy?: AckUser; approvedBy?: AckUser };
-export type AcknowledgmentHistory = { stamp?: { isIgnored?: boolean; by?: AckUser; at?: number | string | null } | null; records?: AcknowledgmentRecord[] };
+export type AcknowledgmentHistory = OrderAcknowledgmentHistory;
+type AckUser = AcknowledgmentHistory["stamp"]["by"];
 
 /** A person by first name only, as acknowledgment entries show them. */
-const firstNameOf = (user: AckUser): QueueUser => (user ? { firstName: user.firstName || user.name || user.username || "" } : null);
+const firstNameOf = (user: AckUser): QueueUser => (user ? { firstName: user.firstName || user.username } : null);
 
 const timeOf = (value: unknown): number | null => {
   if (typeof value === "number") return value;

@@ -1,11 +1,11 @@
 import type { MailUseCase, SendingAccount } from "@vornhal/model/mail/mailPolicy";
-import { apiClient, callService } from "@/core/service";
+import { emailResolveRequest } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 
 /** The valid accounts the firm's policy lets this user send from for a use case. */
 export async function fetchValidSendingAccounts(useCase: MailUseCase) {
-  const result = await callService<SendingAccount[]>(apiClient.post("/api/v1/email/resolve", { useCase }), "Failed to load email accounts.");
-  if (!result.ok) return result;
-  return { ...result, data: (Array.isArray(result.data) ? result.data : []).filter((account) => account?.isValid === true) };
+  const result = await sendRequest(emailResolveRequest, { useCase }, { fallback: "Failed to load email accounts." });
+  return result.ok ? { ...result, data: result.data.filter((account) => account.isValid) } : result;
 }
 
 /** "[firm] Demo Traders Sales · quotes@demo-traders.example". */

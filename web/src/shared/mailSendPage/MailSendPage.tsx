@@ -6,7 +6,7 @@ import { AutomatedSendNotice } from "./AutomatedSendNotice";
 import { MailSendColumnMenu } from "./MailSendColumnMenu";
 import { MailSendFilters } from "./MailSendFilters";
 import { useAutomationFlag, type AutomationFlag } from "./useAutomationFlag";
-import { useMailSendList, type MailSendFilterValues } from "./useMailSendList";
+import { useMailSendList, type MailSendFilterValues, type MailSendListRequest } from "./useMailSendList";
 
 /** What tells one send page from its twin. */
 export type MailSendPageConfig<Row extends { _id: string }> = {
@@ -18,7 +18,7 @@ export type MailSendPageConfig<Row extends { _id: string }> = {
   deniedText: string;
   automationFlag: AutomationFlag;
   notice: { title: string; message: string };
-  listPath: string;
+  listRequest: MailSendListRequest<Row>;
   failureMessage: string;
   emptyMessage: string;
   withEnquiryNo: boolean;
@@ -29,7 +29,7 @@ export type MailSendPageConfig<Row extends { _id: string }> = {
 
 function MailSendList<Row extends { _id: string }>({ config }: { config: MailSendPageConfig<Row> }) {
   const [filters, setFilters] = useState<MailSendFilterValues>({});
-  const list = useMailSendList<Row>(config.listPath, config.failureMessage, filters);
+  const list = useMailSendList<Row>(config.listRequest, config.failureMessage, filters);
   const { openRow, columns } = config;
   const { removeRow } = list;
   const open = useMemo(() => (row: Row) => openRow(row, () => removeRow(row._id)), [openRow, removeRow]);

@@ -1,12 +1,15 @@
-import type { ServiceResult } from "@vornhal/model/serviceReply";
+import type { ServiceFailure } from "@vornhal/model/serviceReply";
 import { underLoader } from "@/core/loader";
 import { showModalImperative } from "@/core/modals";
 import { ConfirmDialog, showToast } from "@/shared/kit";
 
 type Outcome = { success: string; failure: string };
 
+/** A request's result, as far as its outcome goes. */
+type Reported = { ok: true } | ServiceFailure;
+
 /** Runs one request of a send modal: its success toast and true, or its `message` (else `failure`) as a danger toast and false. */
-export async function reportOutcome(request: Promise<ServiceResult<unknown>>, outcome: Outcome): Promise<boolean> {
+export async function reportOutcome(request: Promise<Reported>, outcome: Outcome): Promise<boolean> {
   const result = await request;
   if (result.ok) {
     showToast(outcome.success, { variant: "success" });
@@ -16,7 +19,7 @@ export async function reportOutcome(request: Promise<ServiceResult<unknown>>, ou
   return false;
 }
 
-type IgnoreSteps = Outcome & { title: string; message: string; loader?: string; ignore: () => Promise<ServiceResult<unknown>> };
+type IgnoreSteps = Outcome & { title: string; message: string; loader?: string; ignore: () => Promise<Reported> };
 
 /** Asks before marking a mail ignored (no mail, for good), then marks it; true once it was. */
 export async function confirmAndIgnore({ title, message, loader, ignore, ...outcome }: IgnoreSteps): Promise<boolean> {

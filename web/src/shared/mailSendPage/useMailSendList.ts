@@ -1,5 +1,7 @@
 import { useCallback } from "react";
-import { apiClient, callService } from "@/core/service";
+import type { JsonRequest, MailSendListBody } from "@vornhal/model/requests";
+import type { z } from "zod";
+import { sendRequest } from "@/core/service";
 import { useInfiniteList } from "@/shared/pageUtils/useInfiniteList";
 import { showToast } from "@/shared/kit";
 
@@ -15,26 +17,25 @@ export type MailSendFilterValues = {
   enquiryNo?: string;
 };
 
-type PageReply<Row> = { docs?: Row[]; pages?: number };
+/** A send list's request: the page and filters in, a page of rows and the number of pages out. */
+export type MailSendListRequest<Row> = JsonRequest<z.ZodType<unknown, Partial<MailSendListBody>>, z.ZodType<{ docs: Row[]; pages: number }>>;
 
 const nonEmpty = (filters: MailSendFilterValues) => Object.fromEntries(Object.entries(filters).filter(([, value]) => typeof value === "string" && value.trim() !== ""));
 
 /** A send list loaded 20 at a time by page number, the next page asked while the page is below `pages`. */
-export function useMailSendList<Row extends { _id: string }>(path: string, failureMessage: string, filters: MailSendFilterValues) {
+export function useMailSendList<Row extends { _id: string }>(request: MailSendListRequest<Row>, failureMessage: string, filters: MailSendFilterValues) {
   const filtersKey = JSON.stringify(nonEmpty(filters));
   const fetchPage = useCallback(
     async (page: number) => {
       const body = { page, limit: SEND_LIST_PAGE_SIZE, ...(JSON.parse(filtersKey) as MailSendFilterValues) };
-      const result = await callService<PageReply<Row>>(apiClient.post(path, body), failureMessage);
+      const result = await sendRequest(request, body, { fallback: failureMessage });
       if (!result.ok) {
         showToast(failureMessage, { variant: "danger" });
         return null;
       }
-      const docs = Array.isArray(result.data?.docs) ? result.data.docs : [];
-      const pages = typeof result.data?.pages === "number" ? result.data.pages : 0;
-      return { rows: docs, next: page + 1, hasMore: page < pages };
+      return { rows: result.data.docs, next: page + 1, hasMore: page < result.data.pages };
     },
-    [path, failureMessage, filtersKey],
+    [request, failureMessage, filtersKey],
   );
   return useInfiniteList<Row>(fetchPage, 1);
 }

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { globalLoader } from "@/core/loader";
-import type { ServiceResult } from "@/core/service";
+import type { ServiceFailure } from "@vornhal/model/serviceReply";
 import { showToast } from "@/shared/kit";
 
 export type NumberedPagesOptions = {
@@ -12,14 +12,15 @@ export type NumberedPagesOptions = {
 
 /**
  * A list read one numbered page at a time under a filter: back to page 1 whenever the filter changes
- * (compared as JSON), and only the latest request's reply is used. `loadPage` reads one page's reply.
+ * (compared as JSON), and only the latest request's reply is used. `loadPage` reads one page's reply,
+ * its data and the counters beside it.
  */
-export function useNumberedPages<Filters, Page>(
+export function useNumberedPages<Filters, Page, Extras = unknown>(
   filters: Filters,
-  loadPage: (filters: Filters, page: number) => Promise<ServiceResult<Page>>,
+  loadPage: (filters: Filters, page: number) => Promise<{ ok: true; data: Page; extras?: Extras } | ServiceFailure>,
   { loaderTitle, failureText }: NumberedPagesOptions,
 ) {
-  const [reply, setReply] = useState<{ data: Page; body: unknown } | undefined>(undefined);
+  const [reply, setReply] = useState<{ data: Page; extras: Extras | undefined } | undefined>(undefined);
   const [page, setPage] = useState(1);
   const [isLoading, setIsLoading] = useState(false);
   const latest = useRef(0);
@@ -38,7 +39,7 @@ export function useNumberedPages<Filters, Page>(
     try {
       const result = await fetchPage(filter, target);
       if (ticket !== latest.current) return;
-      if (result.ok) setReply({ data: result.data, body: result.body });
+      if (result.ok) setReply({ data: result.data, extras: result.extras });
       else if (failure) showToast(failure, { variant: "danger" });
     } finally {
       if (token) globalLoader.hide(token);
@@ -54,5 +55,5 @@ export function useNumberedPages<Filters, Page>(
   const reloadCurrent = useCallback(() => void load(JSON.parse(filterKey) as Filters, page), [filterKey, load, page]);
   const reloadFirst = useCallback(() => void load(JSON.parse(filterKey) as Filters, 1), [filterKey, load]);
 
-  return { data: reply?.data, body: reply?.body, page, isLoading, changePage, reloadCurrent, reloadFirst };
+  return { data: reply?.data, extras: reply?.extras, page, isLoading, changePage, reloadCurrent, reloadFirst };
 }

@@ -1,10 +1,13 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { globalLoader, withPercent } from "@/core/loader";
-import type { ServiceResult } from "@/core/service";
+import type { ServiceFailure } from "@/core/service";
 import { fileViewer } from "@/features/fileViewer";
 import { showToast } from "@/shared/kit";
 import { planUpload, type LimitRefusalText } from "./attachmentLimits";
 import type { Attachment } from "./attachmentRequests";
+
+/** What a change of the files answers: done, or the refusal to show. */
+type FileChange = { ok: true } | ServiceFailure;
 
 /** How one record's files are listed, read, removed and added. */
 export type AttachmentListRequests = {
@@ -12,9 +15,9 @@ export type AttachmentListRequests = {
   /** The file's bytes; rejects on any failure. */
   download: (fileId: string, onPercent: (percent: number) => void) => Promise<Blob>;
   /** Without it the files cannot be removed. */
-  remove?: (fileId: string) => Promise<ServiceResult<unknown>>;
+  remove?: (fileId: string) => Promise<FileChange>;
   /** Without it no file can be added. */
-  upload?: (files: File[], onPercent: (percent: number) => void) => Promise<ServiceResult<unknown>>;
+  upload?: (files: File[], onPercent: (percent: number) => void) => Promise<FileChange>;
 };
 
 export type AttachmentListOptions = {

@@ -1,10 +1,11 @@
+import { followUpBulkSendRequest, followUpHistoryRequest, followUpLatestQuotationRequest } from "@vornhal/model/requests";
 import { ProductCodeSearch, ProductHeadSearch } from "@/features/masterRecords";
 import type { FollowUpFilterFields, FollowUpSendTarget, LatestMailSource, MailHistorySource, SentNoticeTexts } from "@/features/followUp";
 import { ContactPersonSearch, CP } from "@/shared/pickers";
 import { quotationQueueFiles } from "./queueFiles";
 
 export const customerFollowUpTarget: FollowUpSendTarget = {
-  path: "/api/v1/records/followup/bulk-send",
+  path: followUpBulkSendRequest.path,
   idsField: "enquiryIds",
   useCase: "followupCustomer",
   explanation:
@@ -30,7 +31,7 @@ export const customerSentNotice: SentNoticeTexts = {
 
 export const customerHistory = (enquiryId: string): MailHistorySource => ({
   title: "Follow-up History",
-  path: "/api/v1/records/followup/history",
+  path: followUpHistoryRequest.path,
   body: { enquiryId },
   failureMessage: "Failed to load follow-up history.",
   emptyText: "No follow-ups sent for this enquiry yet.",
@@ -38,7 +39,7 @@ export const customerHistory = (enquiryId: string): MailHistorySource => ({
 
 export const latestQuotation = (enquiryId: string): LatestMailSource => ({
   title: "Latest Quotation",
-  path: "/api/v1/records/followup/latest-quotation",
+  path: followUpLatestQuotationRequest.path,
   body: { enquiryId },
   failureMessage: "Failed to load latest quotation.",
   noneText: "No successful quotation has been sent for this enquiry yet.",

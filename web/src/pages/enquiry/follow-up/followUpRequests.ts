@@ -1,3 +1,4 @@
+import { followUpListRequest } from "@vornhal/model/requests";
 import type { EnquiryRowLine } from "@/features/sales";
 
 export type FollowUpLine = EnquiryRowLine;
@@ -20,4 +21,4 @@ export type FollowUpRow = {
 
 export type { QueueFile, QueueItem, QueueUser } from "@/features/followUp";
 
-export const followUpListSource = { path: "/api/v1/records/followup/list", failureMessage: "Failed to load follow-up list." };
+export const followUpListSource = { path: followUpListRequest.path, failureMessage: "Failed to load follow-up list." };

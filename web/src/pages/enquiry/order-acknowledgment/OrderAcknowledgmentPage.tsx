@@ -3,7 +3,8 @@ import { adminOr } from "@/core/routes";
 import { MailSendPage, type MailSendPageConfig } from "@/shared/mailSendPage";
 import { usePerm } from "@/shared/permissions";
 import { acknowledgmentColumns } from "./acknowledgmentColumns";
-import { ACKNOWLEDGMENT_LIST_PATH, type AcknowledgmentRow } from "./acknowledgmentRequests";
+import { acknowledgmentListRequest } from "@vornhal/model/requests";
+import type { AcknowledgmentRow } from "./acknowledgmentRequests";
 import { OrderAcknowledgmentSendModal } from "./OrderAcknowledgmentSendModal";
 
 const mayAcknowledge = adminOr("sales.sendOrderAcknowledgment");
@@ -24,7 +25,7 @@ export default function OrderAcknowledgmentPage() {
       title: "Order acknowledgments are automated",
       message: "Order acknowledgments are emailed to the customer automatically the moment an enquiry is converted into an order, so manual sending is turned off.",
     },
-    listPath: ACKNOWLEDGMENT_LIST_PATH,
+    listRequest: acknowledgmentListRequest,
     failureMessage: "Failed to load orders",
     emptyMessage: "No orders awaiting acknowledgment.",
     withEnquiryNo: true,

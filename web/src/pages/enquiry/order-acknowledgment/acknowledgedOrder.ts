@@ -1,30 +1,9 @@
-type Named = { _id?: string; name?: string | null; shortform?: string | null };
-
+import type { SalesOrderLine, SalesOrderView } from "@vornhal/model/requests";
 /** A line of the order as `orders/view-one` reads it. */
-export type AcknowledgedOrderLine = {
-  _id?: string;
-  idOfProductCode?: Named | null;
-  unit?: Named | string | null;
-  quantity?: number | null;
-  pricePerUnit?: number | null;
-  discountInPercentage?: number | null;
-  taxRateInPercentage?: number | null;
-  make?: { name?: string | null }[] | null;
-  hsnCode?: number | string | null;
-  description?: string | null;
-};
+export type AcknowledgedOrderLine = SalesOrderLine;
 
 /** What the acknowledgment modal reads of `orders/view-one`. */
-export type AcknowledgedOrder = {
-  _id: string;
-  currentStatus?: string | null;
-  enquiryNo?: string | null;
-  createdAt?: string | number | null;
-  idOfCustomer?: { customerName?: string | null; gstNumber?: string | null } | null;
-  idOfContactPerson?: { salutation?: string | null; firstName?: string | null; lastName?: string | null; email?: string | null; phoneNumber?: string | null } | null;
-  po?: { poNumber?: string | null; poDate?: string | number | null } | null;
-  products?: AcknowledgedOrderLine[] | null;
-};
+export type AcknowledgedOrder = SalesOrderView;
 
 export const contactName = (person: AcknowledgedOrder["idOfContactPerson"]) =>
   person ? [person.salutation, person.firstName, person.lastName].filter(Boolean).join(" ") : "";

@@ -6,6 +6,7 @@ import { setCurrentUser } from "@/core/session";
 import { showToast } from "@/shared/kit";
 import { SEND_LIST_TYPING_DELAY_MS } from "@/shared/mailSendPage";
 import OrderAcknowledgmentPage from "./OrderAcknowledgmentPage";
+import { salesOrderReply } from "@/features/sales/orderReplies.testing";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
@@ -15,6 +16,7 @@ const RESOLVE = "/api/v1/email/resolve";
 const ENQUEUE = "/api/v1/orders/acknowledgment/enqueue";
 const IGNORE = "/api/v1/orders/acknowledgment/ignore";
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
+const flags = (autoSendOrderAcknowledgment: boolean) => ok({ autoSendOrderAcknowledgment, autoSendDeliveryReceiptOnApproval: false, autoSendArrivalReceiptOnApproval: false });
 
 const row = (id: string, enquiryNo: string) => ({
   _id: id,
@@ -26,22 +28,34 @@ const row = (id: string, enquiryNo: string) => ({
   orderDate: "2026-10-02T09:30:00.000Z",
   productNames: ["MSP-25NB", "PVC-ELBOW"],
 });
-const order = {
+const order = salesOrderReply({
   _id: "O-1",
   enquiryNo: "0931",
   createdAt: "2026-10-02T09:30:00.000Z",
-  idOfCustomer: { customerName: "Bharat Infra Projects", gstNumber: "27AAACB1234F1Z5" },
-  idOfContactPerson: { firstName: "Priya", lastName: "Nair", email: "priya@bharatinfra.example" },
-  po: { poNumber: "PO-0931", poDate: "2026-10-02T09:30:00.000Z" },
-  products: [{ _id: "L-1", idOfProductCode: { name: "MSP-25NB" }, quantity: 5, unit: { shortform: "m" }, pricePerUnit: 130000, discountInPercentage: 5, taxRateInPercentage: 18, make: [], hsnCode: 7306 }],
-};
+  idOfCustomer: { _id: "C-1", customerName: "Bharat Infra Projects", gstNumber: "27AAACB1234F1Z5" },
+  idOfContactPerson: { _id: "P-1", firstName: "Priya", lastName: "Nair", email: "priya@bharatinfra.example" },
+  po: { poNumber: "PO-0931", poDate: "2026-10-02T09:30:00.000Z", nameOfPoUploadedBy: "", poDocumentIds: [], poDocumentsCount: 0 },
+  products: [
+    {
+      _id: "L-1",
+      idOfProductCode: { _id: "K-1", name: "MSP-25NB" },
+      quantity: 5,
+      unit: { _id: "U-1", shortform: "m" },
+      pricePerUnit: 130000,
+      discountInPercentage: 5,
+      taxRateInPercentage: 18,
+      make: [],
+      hsnCode: 7306,
+    },
+  ],
+});
 const account = { _id: "A-1", emailAddress: "quotes@firm.example", fromName: "Sales", ownerType: "firm", isValid: true, provider: "smtp" };
 
 function openPage(replies: Record<string, PathReply> = {}, permissions: Record<string, unknown> = { admin: { isAdmin: true } }) {
   setCurrentUser({ _id: "u1", username: "user", firmId: "F-1", permissions });
   const requests = serveByPath({
-    [FLAGS]: ok({ autoSendOrderAcknowledgment: false }),
-    [LIST]: ok({ docs: [row("O-1", "0931"), row("O-2", "0932")], pages: 1 }),
+    [FLAGS]: flags(false),
+    [LIST]: ok({ docs: [row("O-1", "0931"), row("O-2", "0932")], total: 2, page: 1, pages: 1 }),
     "/api/v1/orders/view-one": ok(order),
     [RESOLVE]: ok([account]),
     [ENQUEUE]: ok({ queueId: "Q-1" }),
@@ -83,7 +97,7 @@ describe("order acknowledgment page", () => {
   });
 
   it("shows the automation notice in place of the list once the flag says so", async () => {
-    const requests = openPage({ [FLAGS]: ok({ autoSendOrderAcknowledgment: true }) });
+    const requests = openPage({ [FLAGS]: flags(true) });
     await screen.findByRole("heading", { name: "Order acknowledgments are automated" });
     expect(screen.getByText(/A firm owner enabled this under Settings → Firm Customisation/)).toBeInTheDocument();
     expect(screen.queryByText("0931")).not.toBeInTheDocument();

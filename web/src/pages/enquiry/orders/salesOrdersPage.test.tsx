@@ -8,12 +8,13 @@ import { menuFilterCount, modalFilterCount, orderFilterBody, type OrderAdvancedF
 import { DeletedOrderModal } from "./DeletedOrderModal";
 import { PO_NUMBER_DELAY_MS } from "@/shared/filters";
 import SalesOrdersPage from "./SalesOrdersPage";
+import { deletedOrderReply, orderListRowReply } from "@/features/sales/orderReplies.testing";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 vi.mock("@/features/masterRecords", async () => (await import("../shared/form/enquiryPages.testing")).fakeMasterRecordsModule());
 vi.mock("@/shared/pickers", async (original) => (await import("../shared/form/enquiryPages.testing")).fakePickersModule(original));
 
-const partlyDelivered = {
+const partlyDelivered = orderListRowReply({
   _id: "o1",
   customerName: "Bharat Infra Projects",
   cpName: "Mr. Rohan Mehta",
@@ -21,10 +22,10 @@ const partlyDelivered = {
   deliveryData: [{ _id: "l1", deliveredQty: 3 }],
   po: { poNumber: "BIP/PO/2026/077", poDate: 1791600000000 },
   isDelivered: false,
-};
+});
 
 const serveOrders = (rows: unknown[], total: number, replies: Record<string, PathReply> = {}) =>
-  serveByPath({ "/api/v1/orders/view": { status: 200, data: { success: true, data: rows, total } }, ...replies });
+  serveByPath({ "/api/v1/orders/view": { status: 200, data: { success: true, data: rows, total, stockData: {}, pendingArrivalData: {} } }, ...replies });
 
 const signIn = (permissions: object) => act(() => currentUserStore.getState().setUser({ username: "u", permissions } as never));
 
@@ -105,7 +106,11 @@ describe("sales orders page", () => {
 });
 
 describe("deleted order", () => {
-  const deleted = { _id: "d1", idOfCustomer: { customerName: "Bharat Infra Projects" }, po: { poNumber: "P" }, deletedBy: { username: "admin" } };
+  const deleted = deletedOrderReply({
+    idOfCustomer: { _id: "c1", customerName: "Bharat Infra Projects" },
+    po: { poNumber: "P", poDate: null },
+    deletedBy: { firstName: "", lastName: "", username: "admin" },
+  });
   const open = (mayPurge: boolean, onChanged = vi.fn()) => {
     const res = vi.fn();
     renderWithModalStack("/enquiry/orders", <DeletedOrderModal orderId="d1" mayRestore mayPurge={mayPurge} onChanged={onChanged} res={res} />);

@@ -2,19 +2,14 @@ import { useNumberedPages } from "@/shared/pageUtils";
 import type { OrderFilterBody } from "./orderFilter";
 import { fetchOrdersPage, pageCountOf } from "./orderListRequests";
 
-const totalOf = (body: unknown) => {
-  const total = (body as { total?: unknown } | undefined)?.total;
-  return typeof total === "number" && Number.isFinite(total) ? total : 0;
-};
-
 const listOptions = { loaderTitle: "Loading orders...", failureText: "Failed to load orders" };
 
 /** The orders list: back to page 1 whenever the filter changes; only the latest reply is used. */
 export function useOrdersList(filters: OrderFilterBody) {
   const list = useNumberedPages(filters, fetchOrdersPage, listOptions);
-  const total = list.body === undefined ? undefined : totalOf(list.body);
+  const total = list.extras?.total;
   return {
-    rows: Array.isArray(list.data) ? list.data : [],
+    rows: list.data ?? [],
     total,
     page: list.page,
     totalPages: pageCountOf(total ?? 0),

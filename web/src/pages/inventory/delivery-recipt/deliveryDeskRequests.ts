@@ -1,5 +1,5 @@
-import { apiClient, callService } from "@/core/service";
-import type { EntryPage, PendingOrderRow } from "./deliveryDeskTypes";
+import { deliveryEntryListRequest, orderListRequest } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 
 export const DESK_PAGE_SIZE = 20;
 
@@ -34,11 +34,8 @@ export type HistoryFilterBody = {
 
 /** One page of orders still to deliver; the reply carries the stock and pending arrivals beside the rows. */
 export const fetchPendingDeliveries = (filters: PendingFilterBody, page: number) =>
-  callService<PendingOrderRow[]>(
-    apiClient.post("/api/v1/orders/view", { index: { start: (page - 1) * DESK_PAGE_SIZE, end: page * DESK_PAGE_SIZE }, filters }),
-    "Failed to load orders",
-  );
+  sendRequest(orderListRequest, { index: { start: (page - 1) * DESK_PAGE_SIZE, end: page * DESK_PAGE_SIZE }, filters }, { fallback: "Failed to load orders" });
 
 /** One page of delivery and return entries. */
 export const fetchDeliveryEntries = (body: HistoryFilterBody | { status: "pending" }, page: number, fallback: string) =>
-  callService<EntryPage>(apiClient.post("/api/v1/inventory/delivery/view-approvals", { page, limit: DESK_PAGE_SIZE, ...body }), fallback);
+  sendRequest(deliveryEntryListRequest, { page, limit: DESK_PAGE_SIZE, ...body }, { fallback });

@@ -7,6 +7,7 @@ import { typeDay } from "@/shared/forms/dayInput.testing";
 import { showToast } from "@/shared/kit";
 import { registerSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import DeliveryReceiptPage from "./DeliveryReceiptPage";
+import { deliveryEntryReply, deliveryNoteReply, orderListRowReply } from "@/features/sales/orderReplies.testing";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 vi.mock("@/features/masterRecords", () => ({
@@ -20,7 +21,7 @@ const NOTES = "/api/v1/inventory/delivery-challan/list";
 
 const ok = (data: unknown, extra: object = {}) => ({ status: 200, data: { success: true, data, ...extra } });
 
-const pendingOrder = {
+const pendingOrder = orderListRowReply({
   _id: "o1",
   idOfCustomer: "c1",
   customerName: "Coastal Agro Industries",
@@ -34,21 +35,21 @@ const pendingOrder = {
     { _id: "l2", deliveredQty: 0 },
   ],
   po: { poNumber: "CAI/PO/2026/0042", poDate: 1791600000000 },
-};
+});
 
-const pendingEntry = {
+const pendingEntry = deliveryEntryReply({
   _id: "e1",
   status: "pending",
   customerName: "Coastal Agro Industries",
-  products: [{ productCodeName: "MSP-25NB-HEAVY", quantity: 5, pricePerUnit: 400, lineTotal: 2000, make: { name: "Tata Steel" } }],
-  deliveredBy: { name: "Firm Administrator" },
+  products: [{ productCodeName: "MSP-25NB-HEAVY", quantity: 5, pricePerUnit: 400, lineTotal: 2000, make: { _id: "m1", name: "Tata Steel" } }],
+  deliveredBy: { _id: "u1", name: "Firm Administrator" },
   createdAt: "2026-11-02T07:00:00.000Z",
-};
+});
 
 function serveDesk(replies: Record<string, PathReply> = {}) {
   return serveByPath({
     [ORDERS]: ok([pendingOrder], { total: 1, stockData: { k1: 12, k2: 0 }, pendingArrivalData: { k2: 25 } }),
-    [ENTRIES]: ok({ docs: [pendingEntry], pages: 1, total: 1 }),
+    [ENTRIES]: ok({ docs: [pendingEntry], pages: 1, total: 1, page: 1, limit: 20 }),
     [NOTES]: ok({ docs: [], total: 0 }),
     ...replies,
   });
@@ -144,7 +145,7 @@ describe("pending approvals and history", () => {
   });
 
   it("shows the notes section once notes exist in its statuses", async () => {
-    serveDesk({ [NOTES]: ok({ docs: [{ _id: "n1", challanNumber: "DN-7", productNames: ["A", "B", "C"], status: "linkPending" }], total: 1 }) });
+    serveDesk({ [NOTES]: ok({ docs: [deliveryNoteReply({ _id: "n1", challanNumber: "DN-7", productNames: ["A", "B", "C"], status: "linkPending" })], total: 1 }) });
     openDesk("?tab=approvals");
     expect(await screen.findByText("DN-7")).toBeInTheDocument();
     expect(screen.getByText("Delivery Notes")).toBeInTheDocument();
@@ -171,7 +172,7 @@ describe("pending approvals and history", () => {
     ["a history viewer", { delivery: { seeDeliveryHistory: true } }, false],
   ])("opens an entry for %s with the matching rights, and reloads the history from page 1 after an action", async (_, permissions, mayApprove) => {
     signIn(permissions);
-    const requests = serveDesk({ [ENTRIES]: ok({ docs: [pendingEntry], pages: 3, total: 41 }) });
+    const requests = serveDesk({ [ENTRIES]: ok({ docs: [pendingEntry], pages: 3, total: 41, page: 1, limit: 20 }) });
     const opened = vi.fn();
     const unregister = registerSourcingModal("DeliveryApprovalView", (props) => {
       opened(props);

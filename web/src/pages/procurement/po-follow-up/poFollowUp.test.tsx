@@ -71,7 +71,7 @@ describe("purchase-order follow-up page", () => {
   });
 
   it("says so when no account may send supplier follow-ups, and refuses to send", async () => {
-    const requests = open({ allowPurchaseOrderFollowUp: true }, { "/api/v1/email/resolve": ok([{ _id: "A-9", emailAddress: "x@firm.example", ownerType: "firm", isValid: false }]) });
+    const requests = open({ allowPurchaseOrderFollowUp: true }, { "/api/v1/email/resolve": ok([{ _id: "A-9", emailAddress: "x@firm.example", ownerType: "firm", isValid: false, provider: "smtp", fromName: "" }]) });
     await screen.findByText("PO/1");
     fireEvent.click(screen.getAllByRole("checkbox", { name: "Select for follow-up" })[0]!);
     fireEvent.click(screen.getByRole("button", { name: "Send Follow-ups" }));

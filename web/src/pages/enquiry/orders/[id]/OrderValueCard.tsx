@@ -8,7 +8,7 @@ import type { SalesOrderLine } from "./salesOrderTypes";
 const withTax = (amount: number, tax: number) => `${formatCurrency(amount)} (+${formatCurrency(tax)} tax)`;
 
 /** The goods value of the order, delivered and pending; charges are only mentioned, not added. */
-export function OrderValueCard({ lines, charges }: { lines: readonly SalesOrderLine[]; charges: readonly ViewedCharge[] }) {
+export function OrderValueCard({ lines, charges }: { lines: readonly Partial<SalesOrderLine>[]; charges: readonly ViewedCharge[] }) {
   const value = orderValue(lines);
   return (
     <InfoCard

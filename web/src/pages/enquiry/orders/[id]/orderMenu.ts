@@ -26,7 +26,9 @@ type Candidate = MenuEntry<OrderMenuEntryId> & { shown: boolean };
 type CandidateGroup = { id: string; title?: string; description?: string; separated?: boolean; entries: Candidate[] };
 
 /** What the menu reads of the order. */
-export type MenuOrder = Pick<SalesOrder, "products" | "hasUniversalNote" | "attachmentsCount" | "enquiryId" | "originalEnquiryId" | "isDelivered">;
+export type MenuOrder = Partial<Pick<SalesOrder, "hasUniversalNote" | "attachmentsCount" | "enquiryId" | "originalEnquiryId" | "isDelivered">> & {
+  products?: readonly Partial<SalesOrder["products"][number]>[];
+};
 
 /** Fully delivered: the order says so, or every line has all its units delivered. */
 export function isFullyDelivered(order: MenuOrder): boolean {

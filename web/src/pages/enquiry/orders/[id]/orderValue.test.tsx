@@ -4,7 +4,7 @@ import { OrderValueCard } from "./OrderValueCard";
 import { orderValue } from "./orderValue";
 import type { AcknowledgmentRecord, SalesOrderLine } from "./salesOrderTypes";
 
-const line = (quantity: number, pricePerUnit: number, taxRateInPercentage: number, deliveredQty: number): SalesOrderLine => ({
+const line = (quantity: number, pricePerUnit: number, taxRateInPercentage: number, deliveredQty: number): Partial<SalesOrderLine> => ({
   quantity,
   pricePerUnit,
   taxRateInPercentage,

@@ -21,7 +21,7 @@ const atLeastZero = (value: number | null | undefined) => (typeof value === "num
  * Sums the lines' value at their rate after discount. Negative quantities, prices and tax
  * rates count as 0, and a line counts as delivered at most up to its ordered quantity.
  */
-export function orderValue(lines: readonly SalesOrderLine[]): OrderValue {
+export function orderValue(lines: readonly Partial<SalesOrderLine>[]): OrderValue {
   let valueExclTax = 0;
   let valueInclTax = 0;
   let deliveredExclTax = 0;

@@ -8,33 +8,37 @@ import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
 import { showToast } from "@/shared/kit";
 import SalesOrderView from "./SalesOrderView";
+import { deliveryEntryReply, salesOrderReply } from "@/features/sales/orderReplies.testing";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
 const ok = (data: unknown, extra: Record<string, unknown> = {}) => ({ status: 200, data: { success: true, data, ...extra } });
 
-const ORDER = {
+const ORDER = salesOrderReply({
   _id: "o1",
   enquiryNo: "1005",
   enquiryId: "e1",
   originalEnquiryId: "e1",
   isDelivered: false,
   createdAt: "2026-03-05T09:30:00.000Z",
-  idOfCustomer: { customerName: "Aarav Engineering Works", gstNumber: "27AABCA1234F1Z5" },
+  idOfCustomer: { _id: "c1", customerName: "Aarav Engineering Works", gstNumber: "27AABCA1234F1Z5" },
   products: [
     {
       _id: "l1",
       idOfProductCode: { _id: "c1", name: "MSP-25" },
-      unit: { shortform: "pcs", name: "Pieces" },
+      unit: { _id: "u1", shortform: "pcs", name: "Pieces" },
       quantity: 5,
       deliveredQty: 3,
       pricePerUnit: 100,
       taxRateInPercentage: 18,
-      make: [{ name: "Tata" }, { name: "Jindal" }],
+      make: [
+        { _id: "m1", name: "Tata" },
+        { _id: "m2", name: "Jindal" },
+      ],
       description: '<p>Heavy<img src="x" onerror="alert(1)"></p>',
     },
   ],
-};
+});
 
 const VIEW_APPROVALS = "/api/v1/inventory/delivery/view-approvals";
 
@@ -67,7 +71,7 @@ describe("the sales order page", () => {
   it("shows the lines with their deliveries and sanitised descriptions, and marks pending deliveries on the menu", async () => {
     // Opened by address, the route's loader is up while the page's code arrives: the loaded page takes it down.
     globalLoader.show("Loading", "Please wait...");
-    const requests = openOrder({ "/api/v1/orders/view-one": ok(ORDER), [VIEW_APPROVALS]: ok([{ _id: "d1" }], { total: 1 }) });
+    const requests = openOrder({ "/api/v1/orders/view-one": ok(ORDER), [VIEW_APPROVALS]: ok({ docs: [deliveryEntryReply({ _id: "d1" })], total: 1, pages: 1, page: 1, limit: 1 }) });
     await screen.findByRole("heading", { name: "Aarav Engineering Works" });
     await waitFor(() => expect(loaderStore.getState().isVisible).toBe(false));
     expect(screen.getByText("Enquiry ref: 1005")).toBeInTheDocument();
@@ -86,7 +90,7 @@ describe("the sales order page", () => {
     ["a refusal for approved deliveries explains it and stays", { status: 409, data: { success: false, message: "Conflict" } }, "Cannot Delete Order", "/enquiry/orders/o1"],
     ["a deletion goes back to the orders", ok(null), null, "/enquiry/orders"],
   ])("soft delete: %s", async (_case, reply, dialogTitle, location) => {
-    const requests = openOrder({ "/api/v1/orders/view-one": ok(ORDER), [VIEW_APPROVALS]: ok([], { total: 0 }), "/api/v1/orders/soft-delete": reply });
+    const requests = openOrder({ "/api/v1/orders/view-one": ok(ORDER), [VIEW_APPROVALS]: ok({ docs: [], total: 0, pages: 0, page: 1, limit: 1 }), "/api/v1/orders/soft-delete": reply });
     await screen.findByRole("heading", { name: "Aarav Engineering Works" });
     await userEvent.click(screen.getByRole("button", { name: "Order actions" }));
     await userEvent.click(await screen.findByRole("menuitem", { name: /^Delete Order/ }));

@@ -2,7 +2,7 @@ import type { EnquiryRead } from "@vornhal/model";
 import { hasPermission } from "@vornhal/model/permissions";
 import { useMemo, useState } from "react";
 import { globalLoader } from "@/core/loader";
-import type { ServiceResult } from "@/core/service";
+import type { ServiceFailure } from "@/core/service";
 import { showModalImperative } from "@/core/modals";
 import { fileViewer } from "@/features/fileViewer";
 import { Button, showToast } from "@/shared/kit";
@@ -82,7 +82,7 @@ export const OfferSend = ({ id, Enquiry: enquiry, onClose }: OfferSendProps) => 
    * action's own failure text. Without the edit right there is no draft to save (the service
    * refuses it): the send or the queueing still carries the chosen subject, terms and columns.
    */
-  const afterDraftSave = async (failureText: string, action: () => Promise<ServiceResult<unknown>>, successText: string) => {
+  const afterDraftSave = async (failureText: string, action: () => Promise<{ ok: true } | ServiceFailure>, successText: string) => {
     setBusy(true);
     try {
       if (draft.changed && canEdit && !(await draft.save())) return void showToast(failureText, { variant: "danger" });

@@ -40,7 +40,7 @@ function open(props: { enquiry?: EnquiryRead; rights?: Record<string, boolean>; 
     "/api/v1/email/resolve": accounts,
     "/api/v1/records/enquiry/generate-quotation-preview": { status: 200, headers: { "x-email-subject": "Quotation%20for%20Cable" }, data: new Blob(["%PDF-1.4"]) },
     "/api/v1/records/enquiry/save-quotation-terms-draft": ok(null, "Quotation draft saved."),
-    "/api/v1/records/quotation-queue/approve-and-send": ok(null, "Quotation queued for delivery."),
+    "/api/v1/records/quotation-queue/approve-and-send": ok({ quotationNo: "QT/0001" }, "Quotation queued for delivery."),
     ...props.replies,
   });
   const onClose = vi.fn();
@@ -232,7 +232,10 @@ describe("sending", () => {
   });
 
   it("warns when no account is chosen", async () => {
-    open({ replies: { "/api/v1/email/resolve": ok([{ _id: ACCOUNT, emailAddress: "a@firm.example", ownerType: "firm", isValid: true }, { _id: "65a1c0de0000000000005e09", emailAddress: "me@firm.example", ownerType: "user", isValid: true }]) } });
+    open({ replies: { "/api/v1/email/resolve": ok([
+        { _id: ACCOUNT, emailAddress: "a@firm.example", ownerType: "firm", isValid: true, provider: "smtp", fromName: "" },
+        { _id: "65a1c0de0000000000005e09", emailAddress: "me@firm.example", ownerType: "user", isValid: true, provider: "gmail", fromName: "" },
+      ]) } });
     await previewAndReachSendStep();
     await screen.findByRole("option", { name: "[Personal] me@firm.example" });
     fireEvent.click(screen.getByRole("button", { name: "Send Immediately" }));

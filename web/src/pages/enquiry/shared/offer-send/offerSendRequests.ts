@@ -1,50 +1,39 @@
 import type { QuotationApproveAndSendRequest, QuotationColumns, QuotationQueueRequest } from "@vornhal/model/records";
-import type { SendingAccount } from "@vornhal/model/mail/mailPolicy";
-import type { AxiosResponse } from "axios";
-import { apiClient, callService, readServiceBody, readServiceError, type ServiceResult } from "@/core/service";
+import {
+  emailResolveRequest,
+  quotationColumnDefaultsGetRequest,
+  quotationEnqueueRequest,
+  quotationPreviewGenerateRequest,
+  quotationQueueApproveAndSendRequest,
+  quotationRecipientInfoRequest,
+  quotationTermsDraftSaveRequest,
+  type QuotationRecipientInfo,
+} from "@vornhal/model/requests";
+import { fetchFile, sendRequest } from "@/core/service";
 import { decodeSubjectHeader } from "./subjectHeader";
 
 /** The firm's quotation recipients and mail subject template. */
-export type RecipientInfo = {
-  mode: "customer" | "fixed" | "hybrid";
-  fixedEmail: string;
-  ccList: string[];
-  bccList: string[];
-  emailSubjectFixedText: string;
-};
+export type RecipientInfo = QuotationRecipientInfo;
 
 /** What the dialog saves as the enquiry's quotation draft and sends for the preview. */
 export type QuotationDraftValues = { subject: string; terms: string; columnConfig: QuotationColumns };
 
-const texts = (value: unknown) => (Array.isArray(value) ? value.filter((entry): entry is string => typeof entry === "string") : []);
-const text = (value: unknown) => (typeof value === "string" ? value : "");
-
 /** The firm's recipient settings; none when they cannot be read (the dialog keeps its defaults). */
 export async function fetchRecipientInfo(): Promise<RecipientInfo | undefined> {
-  const result = await callService<Record<string, unknown> | null>(apiClient.post("/api/v1/records/quotation-personalisation/recipient-info", {}));
-  if (!result.ok || !result.data) return undefined;
-  const { mode } = result.data;
-  return {
-    mode: mode === "fixed" || mode === "hybrid" ? mode : "customer",
-    fixedEmail: text(result.data.fixedEmail),
-    ccList: texts(result.data.ccList),
-    bccList: texts(result.data.bccList),
-    emailSubjectFixedText: text(result.data.emailSubjectFixedText),
-  };
+  const result = await sendRequest(quotationRecipientInfoRequest, {});
+  return result.ok ? result.data : undefined;
 }
 
 /** The user's saved column defaults, or none. */
 export async function fetchColumnDefaults(): Promise<Record<string, unknown> | undefined> {
-  const result = await callService<{ quotationColumnDefaults?: unknown } | null>(apiClient.post("/api/v1/users/personal-settings/quotation-columns/get", {}));
-  const stored = result.ok ? result.data?.quotationColumnDefaults : undefined;
-  return stored !== null && typeof stored === "object" ? (stored as Record<string, unknown>) : undefined;
+  const result = await sendRequest(quotationColumnDefaultsGetRequest, {});
+  return (result.ok ? result.data.quotationColumnDefaults : null) ?? undefined;
 }
 
 /** The valid accounts the firm's policy lets this user send quotations from. */
 export async function fetchSendingAccounts() {
-  const result = await callService<SendingAccount[]>(apiClient.post("/api/v1/email/resolve", { useCase: "quotationSend" }), "Failed to load email accounts.");
-  if (!result.ok) return result;
-  return { ...result, data: (Array.isArray(result.data) ? result.data : []).filter((account) => account?.isValid === true) };
+  const result = await sendRequest(emailResolveRequest, { useCase: "quotationSend" }, { fallback: "Failed to load email accounts." });
+  return result.ok ? { ...result, data: result.data.filter((account) => account.isValid) } : result;
 }
 
 const draftBody = (enquiryId: string, values: QuotationDraftValues) => ({
@@ -54,28 +43,23 @@ const draftBody = (enquiryId: string, values: QuotationDraftValues) => ({
   columnConfig: values.columnConfig,
 });
 
-export const saveQuotationDraft = (enquiryId: string, values: QuotationDraftValues) =>
-  callService<unknown>(apiClient.post("/api/v1/records/enquiry/save-quotation-terms-draft", draftBody(enquiryId, values)));
+export const saveQuotationDraft = (enquiryId: string, values: QuotationDraftValues) => sendRequest(quotationTermsDraftSaveRequest, draftBody(enquiryId, values));
 
-/** The preview PDF and the mail subject the service proposes with it. */
+/** The preview PDF and the mail subject the service proposes with it; rejects when the service refuses. */
 export async function generateQuotationPreview(enquiryId: string, values: QuotationDraftValues): Promise<{ pdf: Blob; mailSubject?: string }> {
-  const response = await apiClient.post("/api/v1/records/enquiry/generate-quotation-preview", draftBody(enquiryId, values), { responseType: "blob" });
-  const header = response.headers?.["x-email-subject"];
-  return { pdf: response.data as Blob, mailSubject: typeof header === "string" ? decodeSubjectHeader(header) : undefined };
+  const result = await fetchFile(quotationPreviewGenerateRequest, draftBody(enquiryId, values));
+  if (!result.ok) throw new Error(result.message);
+  const header = result.headers["x-email-subject"];
+  return { pdf: result.file, mailSubject: header === undefined ? undefined : decodeSubjectHeader(header) };
 }
 
-/** A reply's failure reads `refusedText` when the service gave no message; a request that got no reply reads `unreachedText`. */
-async function callWithFallbacks(request: Promise<AxiosResponse<unknown>>, refusedText: string, unreachedText: string): Promise<ServiceResult<unknown>> {
-  try {
-    return readServiceBody((await request).data, refusedText);
-  } catch (error) {
-    return readServiceError(error, unreachedText);
-  }
-}
-
+/** A refusal without a message reads "Send failed."; a request that got no reply, "Failed to send quotation.". */
 export const approveAndSendQuotation = (request: QuotationApproveAndSendRequest) =>
-  callWithFallbacks(apiClient.post("/api/v1/records/quotation-queue/approve-and-send", request), "Send failed.", "Failed to send quotation.");
+  sendRequest(quotationQueueApproveAndSendRequest, request, { fallback: "Send failed.", transportFallback: "Failed to send quotation." });
 
 /** Queues the quotation with the subject, terms and columns chosen, which the service keeps for the approver. */
 export const queueQuotation = (enquiryId: string, values: QuotationDraftValues) =>
-  callWithFallbacks(apiClient.post("/api/v1/records/enquiry/queue", draftBody(enquiryId, values) satisfies QuotationQueueRequest), "Failed to queue.", "Failed to queue quotation.");
+  sendRequest(quotationEnqueueRequest, draftBody(enquiryId, values) satisfies QuotationQueueRequest, {
+    fallback: "Failed to queue.",
+    transportFallback: "Failed to queue quotation.",
+  });

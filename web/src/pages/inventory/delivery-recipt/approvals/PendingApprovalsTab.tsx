@@ -18,8 +18,8 @@ export function PendingApprovalsTab({ mayApprove, maySeeNotes }: { mayApprove: b
   const loadPage = useCallback(async (start: number) => {
     const result = await fetchDeliveryEntries({ status: "pending" }, Math.floor(start / DESK_PAGE_SIZE) + 1, "Failed to load pending approvals");
     if (!result.ok) return result;
-    const docs = result.data?.docs ?? [];
-    return { ok: true as const, data: docs, message: result.message, body: { ...result.body, data: docs } };
+    const docs = result.data.docs;
+    return { ok: true as const, data: docs, message: result.message, body: { ...result.extras, data: docs } };
   }, []);
   const list = usePagedRecords<DeliveryEntryRow>({ pageSize: DESK_PAGE_SIZE, loadPage, searchRecords: noSearch, query: "", onLoadFailed: failed });
   const view = (entry: DeliveryEntryRow) => void openEntryView(entry, mayApprove, list.reload);

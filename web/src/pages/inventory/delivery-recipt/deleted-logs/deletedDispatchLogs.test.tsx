@@ -4,10 +4,11 @@ import { serveByPath } from "@/core/service/serveByPath.testing";
 import { registerSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import { DeletedDispatchLogsModal } from "./DeletedDispatchLogsModal";
 import { DELETED_LOGS_DELAY_MS } from "./deletedLogRequests";
+import { deletedDeliveryLogReply } from "@/features/sales/orderReplies.testing";
 
 const LOGS = "/api/v1/inventory/delivery/deleted-logs";
 
-const log = {
+const log = deletedDeliveryLogReply({
   _id: "g1",
   deletedAt: "2026-11-06T11:40:00.000Z",
   deletedByName: "",
@@ -17,9 +18,9 @@ const log = {
   productCodeNames: ["MSP-25NB-HEAVY", "PVC-TEE-2IN"],
   deletionSource: "manual-approved",
   enriched: { _id: "e9", status: "approved" },
-};
+});
 
-const serveLogs = (total = 45) => serveByPath({ [LOGS]: { status: 200, data: { success: true, data: { docs: [log], total, pages: Math.ceil(total / 20) } } } });
+const serveLogs = (total = 45) => serveByPath({ [LOGS]: { status: 200, data: { success: true, data: { docs: [log], total, pages: Math.ceil(total / 20), page: 1, limit: 20 } } } });
 const logRequests = (requests: ReturnType<typeof serveByPath>) => requests.filter((request) => request.url === LOGS);
 /** Moves the faked clock, and lets what its timers set off render. */
 const pause = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));

@@ -1,4 +1,5 @@
-import { apiClient, callService } from "@/core/service";
+import { deliveryDeletedLogsRequest, type DeletedDeliveryLogRow } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 
 export const DELETED_LOGS_PAGE_SIZE = 20;
 export const DELETED_LOGS_DELAY_MS = 300;
@@ -6,18 +7,7 @@ export const DELETED_LOGS_DELAY_MS = 300;
 export type DeletedLogSearch = { customer: string; cp: string; head: string; code: string };
 
 /** A removed delivery entry with who removed it, when and why, and the entry as it was. */
-export type DeletedLogRow = {
-  _id: string;
-  deletedAt?: string | number | null;
-  deletedByName?: string;
-  statusAtDeletion?: string;
-  isReturn?: boolean;
-  customerName?: string;
-  cpName?: string;
-  productCodeNames?: string[];
-  deletionSource?: string;
-  enriched?: { _id?: string } | null;
-};
+export type DeletedLogRow = DeletedDeliveryLogRow;
 
 /** The search texts trimmed, each only when not empty. */
 export function deletedLogSearchBody(search: DeletedLogSearch): Partial<DeletedLogSearch> {
@@ -25,7 +15,4 @@ export function deletedLogSearchBody(search: DeletedLogSearch): Partial<DeletedL
 }
 
 export const fetchDeletedLogs = (search: DeletedLogSearch, page: number) =>
-  callService<{ docs?: DeletedLogRow[]; total?: number; pages?: number }>(
-    apiClient.post("/api/v1/inventory/delivery/deleted-logs", { page, limit: DELETED_LOGS_PAGE_SIZE, ...deletedLogSearchBody(search) }),
-    "Failed to load deleted logs",
-  );
+  sendRequest(deliveryDeletedLogsRequest, { page, limit: DELETED_LOGS_PAGE_SIZE, ...deletedLogSearchBody(search) }, { fallback: "Failed to load deleted logs" });

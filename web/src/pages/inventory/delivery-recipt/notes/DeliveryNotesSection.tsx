@@ -2,13 +2,13 @@ import { useNumberedPages } from "@/shared/pageUtils";
 import { openRegisteredModal } from "@/features/sales/sourcingModalRegistry";
 import { DataTable } from "@/shared/table";
 import { deliveryNoteColumns } from "./deliveryNoteColumns";
-import { fetchDeliveryNotes, NOTES_PAGE_SIZE } from "./deliveryNoteRequests";
+import { fetchDeliveryNotes, NOTES_PAGE_SIZE, type DeliveryNoteStatus } from "./deliveryNoteRequests";
 
 // No failure toast: a failed load leaves the section hidden, the notes being an aside of the desk.
 const quietly = {};
 
 /** The delivery notes in the given statuses, 10 a page; not shown at all while there are none or they cannot be read. */
-export function DeliveryNotesSection({ statuses }: { statuses: readonly string[] }) {
+export function DeliveryNotesSection({ statuses }: { statuses: readonly DeliveryNoteStatus[] }) {
   const notes = useNumberedPages(statuses, fetchDeliveryNotes, quietly);
   const total = typeof notes.data?.total === "number" ? notes.data.total : 0;
   if (total === 0) return null;

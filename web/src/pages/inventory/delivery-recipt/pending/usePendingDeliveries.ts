@@ -1,24 +1,16 @@
 import { useNumberedPages } from "@/shared/pageUtils";
 import { DESK_PAGE_SIZE, fetchPendingDeliveries, type PendingFilterBody } from "../deliveryDeskRequests";
 
-type PendingReplyExtras = { total?: unknown; stockData?: unknown; pendingArrivalData?: unknown };
-
-const numberMap = (value: unknown): Record<string, number> => {
-  if (value === null || typeof value !== "object" || Array.isArray(value)) return {};
-  return Object.fromEntries(Object.entries(value).filter((entry): entry is [string, number] => typeof entry[1] === "number" && Number.isFinite(entry[1])));
-};
-
 const listOptions = { loaderTitle: "Loading pending deliveries...", failureText: "Failed to load orders" };
 
 /** Orders still to deliver, 20 a page, with the stock and pending arrivals of their codes. */
 export function usePendingDeliveries(filters: PendingFilterBody) {
   const list = useNumberedPages(filters, fetchPendingDeliveries, listOptions);
-  const extras = (list.body ?? {}) as PendingReplyExtras;
-  const total = typeof extras.total === "number" && Number.isFinite(extras.total) ? extras.total : 0;
+  const total = list.extras?.total ?? 0;
   return {
-    rows: Array.isArray(list.data) ? list.data : [],
-    stock: numberMap(extras.stockData),
-    pendingArrival: numberMap(extras.pendingArrivalData),
+    rows: list.data ?? [],
+    stock: list.extras?.stockData ?? {},
+    pendingArrival: list.extras?.pendingArrivalData ?? {},
     page: list.page,
     totalPages: Math.max(1, Math.ceil(total / DESK_PAGE_SIZE)),
     isLoading: list.isLoading,

@@ -4,7 +4,8 @@ import { MailSendPage, type MailSendPageConfig } from "@/shared/mailSendPage";
 import { usePerm } from "@/shared/permissions";
 import { DeliveryReceiptSendModal } from "./DeliveryReceiptSendModal";
 import { receiptColumns } from "./receiptColumns";
-import { RECEIPT_LIST_PATH, type ReceiptRow } from "./receiptRequests";
+import { receiptListRequest } from "@vornhal/model/requests";
+import type { ReceiptRow } from "./receiptRequests";
 
 const maySendReceipts = adminOr("delivery.sendReciptToCustomer");
 
@@ -24,7 +25,7 @@ export default function SendDeliveryReceiptPage() {
       title: "Delivery receipts are automated",
       message: "Delivery receipts are emailed to the customer automatically as soon as a delivery is approved, so manual sending is turned off.",
     },
-    listPath: RECEIPT_LIST_PATH,
+    listRequest: receiptListRequest,
     failureMessage: "Failed to load delivery receipts",
     emptyMessage: "No delivery receipts pending send.",
     withEnquiryNo: false,

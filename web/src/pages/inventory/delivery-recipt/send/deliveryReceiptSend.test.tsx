@@ -25,7 +25,7 @@ const receipt = (patch: Partial<ReceiptRow> = {}): ReceiptRow => ({
   attachments: [],
   poDocuments: [{ _id: "F-1", filename: "po.pdf", size: 2048, mimeType: "application/pdf" }],
   hasPoArrived: true,
-  products: [{ productId: "P-1", externalDisplayHead: "Mild Steel Pipes", productCodeName: "MSP-25NB", thisReceiptQty: 4, cumulativeDeliveredQty: 4, totalQty: 6, pendingQty: 2, unit: "m" }],
+  products: [{ productId: "P-1", externalDisplayHead: "Mild Steel Pipes", productCodeName: "MSP-25NB", thisReceiptQty: 4, cumulativeDeliveredQty: 4, totalQty: 6, pendingQty: 2, unit: "m", hsn: null, description: "" }],
   ...patch,
 });
 
@@ -42,9 +42,9 @@ describe("delivery receipt send modal", () => {
   beforeEach(() => vi.mocked(showToast).mockClear());
 
   it.each([
-    ["fixed", "fixed", ok({ mode: "fixed" })],
-    ["hybrid", "customer", ok({ mode: "hybrid" })],
-    ["customer", "customer", ok({ mode: "customer" })],
+    ["fixed", "fixed", ok({ mode: "fixed", fixedEmail: "", ccList: [], bccList: [] })],
+    ["hybrid", "customer", ok({ mode: "hybrid", fixedEmail: "", ccList: [], bccList: [] })],
+    ["customer", "customer", ok({ mode: "customer", fixedEmail: "", ccList: [], bccList: [] })],
     ["an unreadable", "customer", { status: 500, data: { success: false, message: "down" } }],
   ])("in %s recipient mode queues the receipt for the %s recipient", async (_mode, expected, recipientReply) => {
     const { requests, done } = openModal({ [RECIPIENT]: recipientReply });
@@ -56,7 +56,7 @@ describe("delivery receipt send modal", () => {
   });
 
   it("without an allowed account says how to configure it and queues nothing", async () => {
-    const { requests, done } = openModal({ "/api/v1/email/resolve": ok([{ ...account, isValid: false }]), [RECIPIENT]: ok({ mode: "fixed" }) });
+    const { requests, done } = openModal({ "/api/v1/email/resolve": ok([{ ...account, isValid: false }]), [RECIPIENT]: ok({ mode: "fixed", fixedEmail: "", ccList: [], bccList: [] }) });
     fireEvent.click(screen.getByRole("button", { name: "Send Receipt" }));
     await waitFor(() =>
       expect(showToast).toHaveBeenCalledWith(

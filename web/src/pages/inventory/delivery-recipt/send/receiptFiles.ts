@@ -1,3 +1,4 @@
+import { deliveryAttachmentDownloadRequest } from "@vornhal/model/requests";
 import { withPercent } from "@/core/loader";
 import { fileViewer } from "@/features/fileViewer";
 import { showToast } from "@/shared/kit";
@@ -15,7 +16,7 @@ export function fileFormat(filename: string | null | undefined): string {
 export async function openReceiptFile(deliveryId: string, file: ReceiptFile): Promise<void> {
   try {
     const { blob, contentType } = await withPercent("Opening file…", (onPercent) =>
-      downloadFile("/api/v1/inventory/delivery/attachment/download", { deliveryId, fileId: file._id }, onPercent),
+      downloadFile(deliveryAttachmentDownloadRequest.path, { deliveryId, fileId: file._id }, onPercent),
     );
     const mimeType = contentType.split(";")[0]?.trim() || file.mimeType || "application/octet-stream";
     fileViewer.getState().open({ type: "blob", data: blob, mimeType, filename: file.filename ?? "file" });

@@ -20,6 +20,6 @@ export async function sendReceipt(deliveryId: string): Promise<boolean> {
     showToast(NO_ACCOUNT, { variant: "danger" });
     return false;
   }
-  const preferred = recipient.ok && recipient.data?.mode === "fixed" ? "fixed" : "customer";
+  const preferred = recipient.ok && recipient.data.mode === "fixed" ? "fixed" : "customer";
   return reportOutcome(enqueueReceipt(deliveryId, account.accountId, preferred), outcome);
 }

@@ -6,6 +6,7 @@ import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing"
 import { showToast } from "@/shared/kit";
 import { DeliveryEntryForm } from "./DeliveryEntryForm";
 import { todayAtNoon } from "./entryDate";
+import { salesOrderReply } from "@/features/sales/orderReplies.testing";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
@@ -13,16 +14,17 @@ const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
 const W = "/api/v1/records/warehouse";
 const D = "/api/v1/inventory/delivery";
 
-const orderWith = (deliveredQty: number) => ({
-  _id: "o1",
-  products: [{ _id: "l1", idOfProductCode: { _id: "c1", name: "PVC-TEE-2IN" }, unit: { shortform: "pcs" }, quantity: 5, deliveredQty }],
-});
+const orderWith = (deliveredQty: number) =>
+  salesOrderReply({
+    _id: "o1",
+    products: [{ _id: "l1", idOfProductCode: { _id: "c1", name: "PVC-TEE-2IN" }, unit: { _id: "u1", shortform: "pcs" }, quantity: 5, deliveredQty }],
+  });
 
 /** The line is held at one rack only: Main › Room A › A-1. */
 const service = (order: unknown, extra: Record<string, PathReply> = {}) =>
   serveByPath({
     "/api/v1/orders/view-one": ok(order),
-    "/api/v1/firms/attachment-requirements": ok({ deliveryReceiptAttachmentRequired: false }),
+    "/api/v1/firms/attachment-requirements": ok({ deliveryReceiptAttachmentRequired: false, stockArrivalAttachmentRequired: false }),
     [`${W}/godown/view`]: ok([
       { _id: "g1", name: "Main" },
       { _id: "g2", name: "Overflow" },
@@ -35,7 +37,7 @@ const service = (order: unknown, extra: Record<string, PathReply> = {}) =>
       { _id: "k1", name: "A-1" },
       { _id: "k2", name: "A-2" },
     ]),
-    [`${D}/stock-by-location`]: ok([{ godownId: "g1", totalQty: 7, rooms: [{ roomId: "r1", roomName: "Room A", totalQty: 7, racks: [{ rackId: "k1", rackName: "A-1", qty: 7 }] }] }]),
+    [`${D}/stock-by-location`]: ok([{ godownId: "g1", godownName: "Main", totalQty: 7, rooms: [{ roomId: "r1", roomName: "Room A", totalQty: 7, racks: [{ rackId: "k1", rackName: "A-1", qty: 7 }] }] }]),
     [`${D}/make-options`]: ok({ orderMakes: [], headMakes: [] }),
     [`${D}/generate`]: ok({ _id: "d1" }),
     [`${D}/generate-return`]: ok({ _id: "d2" }),
@@ -93,7 +95,7 @@ describe("the delivery and return entry form", () => {
     [true, "(required — delivery note, proof)"],
     [false, "(optional — delivery note, proof)"],
   ])("labels the attachments by the firm's rule (attachment required: %s)", async (required, label) => {
-    service(orderWith(0), { "/api/v1/firms/attachment-requirements": ok({ deliveryReceiptAttachmentRequired: required }) });
+    service(orderWith(0), { "/api/v1/firms/attachment-requirements": ok({ deliveryReceiptAttachmentRequired: required, stockArrivalAttachmentRequired: false }) });
     openForm("delivery");
     expect(await screen.findByText(label)).toBeInTheDocument();
   });

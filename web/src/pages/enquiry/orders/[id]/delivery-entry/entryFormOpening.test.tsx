@@ -1,5 +1,6 @@
 import { act, screen } from "@testing-library/react";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
+import { salesOrderReply } from "@/features/sales/orderReplies.testing";
 import { registerSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import { runOrderMenuEntry } from "../orderMenuActions";
 
@@ -20,7 +21,7 @@ describe("opening the entry form from the order's menu", () => {
     });
     const reload = vi.fn();
     let done: Promise<void> | undefined;
-    act(() => void (done = runOrderMenuEntry("return-entry", { order: { _id: "o1" }, permissions: undefined, reload, navigate: vi.fn() })));
+    act(() => void (done = runOrderMenuEntry("return-entry", { order: salesOrderReply({ _id: "o1" }), permissions: undefined, reload, navigate: vi.fn() })));
     act(() => screen.getByRole("button", { name: "Close form" }).click());
     await act(() => done!);
     expect(opened[0]).toEqual({ orderId: "o1", mode: "return" });

@@ -1,30 +1,39 @@
-import { apiClient, callService, sendServiceForm, type ServiceResult } from "@/core/service";
+import {
+  attachmentRequirementsRequest,
+  deliveryGenerateRequest,
+  deliveryGenerateReturnRequest,
+  deliveryMakeOptionsRequest,
+  deliveryStockByLocationRequest,
+  orderProductDetailsRequest,
+  type OrderProductDetails,
+} from "@vornhal/model/requests";
+import { sendRequest, sendRequestForm } from "@/core/service";
 import type { StockTree } from "@/shared/locations";
 import type { EntryLine, EntryMode, Named } from "./entryRules";
 
-export type ProductDetails = { productHead?: string | null; productDescription?: string | null; HSNCode?: string | number | null; make?: string[] | null };
+export type ProductDetails = OrderProductDetails;
 
 /** Where the line's product lies (of one make when given); a failure answers an empty tree. */
 export async function fetchLineStock(orderProductId: string, makeId?: string): Promise<StockTree> {
-  const result = await callService<StockTree>(apiClient.post("/api/v1/inventory/delivery/stock-by-location", makeId ? { orderProductId, makeId } : { orderProductId }));
-  return result.ok && Array.isArray(result.data) ? result.data : [];
+  const result = await sendRequest(deliveryStockByLocationRequest, makeId ? { orderProductId, makeId } : { orderProductId });
+  return result.ok ? result.data : [];
 }
 
 /** The makes offered for the line: the order's when it names any, else its head's; a failure offers none. */
 export async function fetchOfferedMakes(orderProductId: string): Promise<Named[]> {
-  const result = await callService<{ orderMakes?: Named[]; headMakes?: Named[] }>(apiClient.post("/api/v1/inventory/delivery/make-options", { orderProductId }));
+  const result = await sendRequest(deliveryMakeOptionsRequest, { orderProductId });
   if (!result.ok) return [];
-  const orderMakes = result.data?.orderMakes ?? [];
-  return orderMakes.length > 0 ? orderMakes : (result.data?.headMakes ?? []);
+  const { orderMakes, headMakes } = result.data;
+  return orderMakes.length > 0 ? orderMakes : headMakes;
 }
 
 export const fetchProductDetails = (orderProductId: string) =>
-  callService<ProductDetails>(apiClient.post("/api/v1/orders/product-details", { orderProductId }), "Failed to load product details");
+  sendRequest(orderProductDetailsRequest, { orderProductId }, { fallback: "Failed to load product details" });
 
 /** Whether the firm requires a file with each delivery receipt; a failure reads as not required. */
 export async function fetchAttachmentRequired(): Promise<boolean> {
-  const result = await callService<{ deliveryReceiptAttachmentRequired?: boolean }>(apiClient.post("/api/v1/firms/attachment-requirements", {}));
-  return result.ok && result.data?.deliveryReceiptAttachmentRequired === true;
+  const result = await sendRequest(attachmentRequirementsRequest, {});
+  return result.ok && result.data.deliveryReceiptAttachmentRequired;
 }
 
 export type EntrySubmission = {
@@ -40,17 +49,16 @@ export type EntrySubmission = {
 const FAILED = "Failed to submit";
 
 /** Posts the entry: JSON without files, a multipart form with them; returns carry no transport or invoice. */
-export function submitEntry(entry: EntrySubmission): Promise<ServiceResult<unknown>> {
-  const path = `/api/v1/inventory/delivery/${entry.mode === "delivery" ? "generate" : "generate-return"}`;
+export function submitEntry(entry: EntrySubmission) {
+  const request = entry.mode === "delivery" ? deliveryGenerateRequest : deliveryGenerateReturnRequest;
   const delivery: Record<string, string> =
     entry.mode === "delivery" ? { transportName: entry.transportName.trim(), invoiceNumber: entry.invoiceNumber.trim() } : {};
   if (entry.files.length === 0) {
-    return callService(apiClient.post(path, { orderId: entry.orderId, deliveryDate: entry.deliveryDate, products: entry.products, ...delivery }), FAILED);
+    return sendRequest(request, { orderId: entry.orderId, deliveryDate: entry.deliveryDate, products: entry.products, ...delivery }, { fallback: FAILED });
   }
-  return sendServiceForm(path, {
-    fields: { orderId: entry.orderId, products: JSON.stringify(entry.products), deliveryDate: String(entry.deliveryDate), ...delivery },
-    files: entry.files,
-    refusalText: FAILED,
-    transportText: FAILED,
-  });
+  return sendRequestForm(
+    request,
+    { orderId: entry.orderId, products: JSON.stringify(entry.products), deliveryDate: String(entry.deliveryDate), ...delivery },
+    { files: entry.files, fallback: FAILED, transportFallback: FAILED },
+  );
 }

@@ -1,7 +1,7 @@
 import { dayAtNoon } from "./entryDate";
 import { emptyRow, entryLines, entryProblem, selectableLines, type EntryFields, type EntryRow } from "./entryRules";
 
-const line = (id: string, quantity: number, deliveredQty: number) => ({ _id: id, idOfProductCode: { name: `CODE-${id}` }, quantity, deliveredQty });
+const line = (id: string, quantity: number, deliveredQty: number) => ({ _id: id, idOfProductCode: { _id: `code-${id}`, name: `CODE-${id}` }, quantity, deliveredQty });
 const placed = (key: string, productId: string, qty: number, extra: Partial<EntryRow> = {}): EntryRow => ({
   ...emptyRow(key),
   productId,

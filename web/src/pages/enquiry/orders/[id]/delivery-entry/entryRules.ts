@@ -1,7 +1,7 @@
 import { time } from "@vornhal/model/common";
 import { figureProblem } from "@/shared/forms";
 import type { Place, StockTree } from "@/shared/locations";
-import type { SalesOrder, SalesOrderLine } from "../salesOrderTypes";
+import type { SalesOrderLine } from "../salesOrderTypes";
 
 export type EntryMode = "delivery" | "return";
 export type Named = { id: string; name: string };
@@ -42,16 +42,16 @@ export const emptyRow = (key: string): EntryRow => ({
   makeRequired: false,
 });
 
-export const deliveredOf = (line: SalesOrderLine) => line.deliveredQty ?? 0;
+export const deliveredOf = (line: Partial<SalesOrderLine>) => line.deliveredQty ?? 0;
 
 /** How many units a row may take of the line: what is left to deliver, or what was delivered (return). */
-export const lineLimit = (line: SalesOrderLine, mode: EntryMode) => (mode === "delivery" ? (line.quantity ?? 0) - deliveredOf(line) : deliveredOf(line));
+export const lineLimit = (line: Partial<SalesOrderLine>, mode: EntryMode) => (mode === "delivery" ? (line.quantity ?? 0) - deliveredOf(line) : deliveredOf(line));
 
 /** The lines a row may take: those with an identifier and something left to deliver (or to return). */
-export const selectableLines = (order: Pick<SalesOrder, "products">, mode: EntryMode) =>
-  (order.products ?? []).filter((line): line is SalesOrderLine & { _id: string } => Boolean(line._id) && lineLimit(line, mode) > 0);
+export const selectableLines = <Line extends Partial<SalesOrderLine>>(order: { products?: readonly Line[] }, mode: EntryMode) =>
+  (order.products ?? []).filter((line): line is Line & { _id: string } => Boolean(line._id) && lineLimit(line, mode) > 0);
 
-export const productNameOf = (line: SalesOrderLine | undefined) => line?.idOfProductCode?.name || "A product";
+export const productNameOf = (line: Partial<SalesOrderLine> | undefined) => line?.idOfProductCode?.name || "A product";
 
 /** The label of the entry's day. */
 export const entryDateLabel = (mode: EntryMode) => (mode === "delivery" ? "Invoice Date" : "Return Invoice Date");
@@ -75,7 +75,7 @@ export function canSubmit(rows: readonly EntryRow[], fields: Pick<EntryFields, "
 }
 
 /** The first reason the entry cannot be sent, in the order the user is told; none when it can. */
-export function entryProblem(rows: readonly EntryRow[], lines: readonly SalesOrderLine[], fields: EntryFields): string | undefined {
+export function entryProblem(rows: readonly EntryRow[], lines: readonly Partial<SalesOrderLine>[], fields: EntryFields): string | undefined {
   const dateProblem = figureProblem(time, fields.deliveryDate, entryDateLabel(fields.mode));
   if (dateProblem) return `${dateProblem}.`;
   const chosen = rows.filter((row) => row.productId);

@@ -2,6 +2,7 @@ import { fireEvent, render, screen, waitFor, within } from "@testing-library/rea
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { setCurrentUser } from "@/core/session";
 import { serveByPath, type RequestBody } from "@/core/service/serveByPath.testing";
+import { deliveryEntryReply, deliveryNoteReply } from "@/features/sales/orderReplies.testing";
 import { registerSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import { DeliveryHistoryModal } from "./DeliveryHistoryModal";
 import { AttachChallanModal } from "./AttachChallanModal";
@@ -12,8 +13,12 @@ const HISTORY = "/api/v1/inventory/delivery/view-approvals";
 const NOTES = "/api/v1/inventory/delivery-challan/list";
 const ATTACHABLE = "/api/v1/inventory/delivery-challan/list-attachable-for-order";
 
-const place = (godown: string, room: string, rack: string) => ({ fromGodown: { name: godown }, fromRoom: { name: room }, fromRack: { name: rack } });
-const THREE_LINES = {
+const place = (godown: string, room: string, rack: string) => ({
+  fromGodown: { _id: `g-${godown}`, name: godown },
+  fromRoom: { _id: `r-${room}`, name: room },
+  fromRack: { _id: `k-${rack}`, name: rack },
+});
+const THREE_LINES = deliveryEntryReply({
   _id: "d1",
   status: "approved",
   isReturn: false,
@@ -22,9 +27,9 @@ const THREE_LINES = {
     { productCodeName: "MSP-50", quantity: 1, ...place("Main", "Room B", "B1") },
     { productCodeName: "PVC-EL", quantity: 4, ...place("Yard", "Shed", "S1") },
   ],
-  deliveredBy: { name: "Ravi" },
+  deliveredBy: { _id: "u1", name: "Ravi" },
   createdAt: "2026-10-02T09:30:00Z",
-};
+});
 
 afterEach(() => setCurrentUser(null));
 
@@ -46,7 +51,7 @@ describe("delivery texts", () => {
 describe("DeliveryHistoryModal", () => {
   it("opens on Pending and moves to All once when nothing is pending, showing each line of an entry", async () => {
     setCurrentUser({ _id: "u1", username: "admin", permissions: { admin: { isAdmin: true } } });
-    const requests = serveByPath({ [HISTORY]: (body: RequestBody) => ok(body.status === "pending" ? { docs: [], total: 0 } : { docs: [THREE_LINES], total: 1 }) });
+    const requests = serveByPath({ [HISTORY]: (body: RequestBody) => ok({ ...(body.status === "pending" ? { docs: [], total: 0, pages: 0 } : { docs: [THREE_LINES], total: 1, pages: 1 }), page: 1, limit: 100 }) });
     render(<DeliveryHistoryModal orderId="o1" customerName="Bharat Infra" res={() => {}} />);
 
     const table = (await screen.findByText("PVC-EL")).closest("table")!;
@@ -69,8 +74,8 @@ describe("DeliveryHistoryModal", () => {
   it("lists the linked delivery notes only for those who see delivery notes", async () => {
     setCurrentUser({ _id: "u3", username: "notes", permissions: { delivery: { seeDeliveryChallans: true } } });
     const requests = serveByPath({
-      [HISTORY]: ok({ docs: [THREE_LINES], total: 1 }),
-      [NOTES]: ok({ docs: [{ _id: "c1", challanNumber: "", productNames: ["A", "B", "C"], totalQuantity: 7, challanDate: "2026-10-02T09:30:00Z", status: "linkPending" }], total: 1 }),
+      [HISTORY]: ok({ docs: [THREE_LINES], total: 1, pages: 1, page: 1, limit: 100 }),
+      [NOTES]: ok({ docs: [deliveryNoteReply({ _id: "c1", productNames: ["A", "B", "C"], totalQuantity: 7, challanDate: "2026-10-02T09:30:00Z", status: "linkPending" })], total: 1 }),
     });
     const { unmount } = render(<DeliveryHistoryModal orderId="o1" res={() => {}} />);
     fireEvent.click(await screen.findByRole("tab", { name: "Delivery Notes" }));
@@ -94,7 +99,7 @@ describe("AttachChallanModal", () => {
         Close note
       </button>
     ));
-    const requests = serveByPath({ [ATTACHABLE]: ok({ docs: [{ _id: "c1", challanNumber: "DN-7", productNames: ["A"], totalQuantity: 3, challanDate: 1790000000000 }] }) });
+    const requests = serveByPath({ [ATTACHABLE]: ok({ docs: [deliveryNoteReply({ _id: "c1", challanNumber: "DN-7", productNames: ["A"], totalQuantity: 3, challanDate: 1790000000000 })] }) });
     const closed = vi.fn();
     renderWithModalStack("/enquiry/orders/o1", <AttachChallanModal orderId="o1" res={closed} />);
 

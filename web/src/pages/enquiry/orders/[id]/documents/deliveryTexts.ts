@@ -3,8 +3,10 @@ import type { DeliveryEntry } from "./deliveryHistoryRequests";
 
 const MISSING = "—";
 
+type Place = { name?: string } | null;
+
 /** The first line's godown, room and rack joined by " › ", and "+<n> more" for the further lines; "—" without a place. */
-export function deliveryFromText(entry: Pick<DeliveryEntry, "products">): string {
+export function deliveryFromText(entry: { products?: ReadonlyArray<{ productCodeName?: string; fromGodown?: Place; fromRoom?: Place; fromRack?: Place }> }): string {
   const [first, ...others] = entry.products ?? [];
   const place = [first?.fromGodown?.name, first?.fromRoom?.name, first?.fromRack?.name].filter((name) => name?.trim()).join(" › ");
   if (!place) return MISSING;

@@ -53,7 +53,7 @@ describe("order attachments", () => {
       [`${ADDITIONAL}/remove`]: ok(null, "Attachment removed"),
       [`${ADDITIONAL}/stream`]: { status: 200, data: new Blob(["%PDF"]) },
     });
-    const uploads = serveUploadsByPath({ [`${ADDITIONAL}/add`]: ok(null, "Files uploaded") });
+    const uploads = serveUploadsByPath({ [`${ADDITIONAL}/add`]: ok({ attachments: [] }, "Files uploaded") });
     const openViewer = vi.fn();
     fileViewer.setState({ open: openViewer });
     render(<AdditionalAttachmentsModal orderId="o1" canAdd canRemove res={() => {}} />);
@@ -91,7 +91,8 @@ describe("OrderNotesModal", () => {
     expect(within(carried).getByRole("button", { name: "View site.jpg" })).toBeInTheDocument();
     const own = screen.getByRole("region", { name: "Sales order notes" });
     expect(within(own).getByText("Read-only")).toBeInTheDocument();
-    expect(within(own).getByText("Pack in crates")).toBeInTheDocument();
+    // The editor puts its content in after it mounts.
+    expect(await within(own).findByText("Pack in crates")).toBeInTheDocument();
     expect(own.querySelector("[contenteditable]")).toHaveAttribute("contenteditable", "false");
     expect(within(own).getByRole("button", { name: "View drawing.pdf" })).toBeInTheDocument();
     expect(screen.queryByRole("button", { name: "Remove attachment" })).toBeNull();

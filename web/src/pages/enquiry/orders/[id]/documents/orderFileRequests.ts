@@ -1,32 +1,44 @@
-import { apiClient, callService, sendServiceForm } from "@/core/service";
-import { downloadFile, storedFilesOf, type StoredFile } from "../../../shared/documents/documentFiles";
+import {
+  orderAdditionalAttachmentsAddRequest,
+  orderAdditionalAttachmentsInfoRequest,
+  orderAdditionalAttachmentsRemoveRequest,
+  orderAdditionalAttachmentsStreamRequest,
+  orderQuotationAttachmentsInfoRequest,
+  orderQuotationAttachmentsStreamRequest,
+  type FileRequest,
+  type orderIdBody,
+  type JsonRequest,
+  type ListedFile,
+} from "@vornhal/model/requests";
+import type { z } from "zod";
+import { sendRequest, sendRequestForm } from "@/core/service";
+import { downloadFile } from "../../../shared/documents/documentFiles";
 
-const QUOTATION_BASE = "/api/v1/orders/attachments";
-const ADDITIONAL_BASE = "/api/v1/orders/additional-attachments";
+type FileListRequest = JsonRequest<typeof orderIdBody, z.ZodType<{ attachments: ListedFile[] }>>;
 
-async function listFiles(path: string, orderId: string): Promise<{ ok: true; data: StoredFile[] } | { ok: false }> {
-  const result = await callService<{ attachments?: unknown }>(apiClient.post(path, { orderId }), "Failed to load attachments");
-  return result.ok ? { ok: true, data: storedFilesOf(result.data?.attachments) } : { ok: false };
+async function listFiles(request: FileListRequest, orderId: string): Promise<{ ok: true; data: ListedFile[] } | { ok: false }> {
+  const result = await sendRequest(request, { orderId }, { fallback: "Failed to load attachments" });
+  return result.ok ? { ok: true, data: result.data.attachments } : { ok: false };
 }
 
-const readFile = async (path: string, orderId: string, fileId: string, onPercent: (percent: number) => void) =>
-  (await downloadFile(path, { orderId, fileId }, onPercent)).blob;
+const readFile = async (request: FileRequest, orderId: string, fileId: string, onPercent: (percent: number) => void) =>
+  (await downloadFile(request.path, { orderId, fileId }, onPercent)).blob;
 
 /** The files sent with the order's quotation, carried onto it at conversion. */
 export const quotationFileRequests = (orderId: string) => ({
-  list: () => listFiles(`${QUOTATION_BASE}/info`, orderId),
-  download: (fileId: string, onPercent: (percent: number) => void) => readFile(`${QUOTATION_BASE}/stream`, orderId, fileId, onPercent),
+  list: () => listFiles(orderQuotationAttachmentsInfoRequest, orderId),
+  download: (fileId: string, onPercent: (percent: number) => void) => readFile(orderQuotationAttachmentsStreamRequest, orderId, fileId, onPercent),
 });
 
 /** The files attached to the order after conversion; removing and adding only where the user may. */
 export const additionalFileRequests = (orderId: string, rights: { canAdd: boolean; canRemove: boolean }) => ({
-  list: () => listFiles(`${ADDITIONAL_BASE}/info`, orderId),
-  download: (fileId: string, onPercent: (percent: number) => void) => readFile(`${ADDITIONAL_BASE}/stream`, orderId, fileId, onPercent),
+  list: () => listFiles(orderAdditionalAttachmentsInfoRequest, orderId),
+  download: (fileId: string, onPercent: (percent: number) => void) => readFile(orderAdditionalAttachmentsStreamRequest, orderId, fileId, onPercent),
   remove: rights.canRemove
-    ? (fileId: string) => callService(apiClient.post(`${ADDITIONAL_BASE}/remove`, { id: orderId, fileId }), "Failed to remove attachment")
+    ? (fileId: string) => sendRequest(orderAdditionalAttachmentsRemoveRequest, { id: orderId, fileId }, { fallback: "Failed to remove attachment" })
     : undefined,
   upload: rights.canAdd
     ? (files: readonly File[], onPercent: (percent: number) => void) =>
-        sendServiceForm(`${ADDITIONAL_BASE}/add`, { fields: { id: orderId }, files, onPercent, refusalText: "Upload failed", transportText: "Upload failed" })
+        sendRequestForm(orderAdditionalAttachmentsAddRequest, { id: orderId }, { files, onPercent, fallback: "Upload failed", transportFallback: "Upload failed" })
     : undefined,
 });
