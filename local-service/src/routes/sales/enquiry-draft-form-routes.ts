@@ -1,4 +1,5 @@
-import { enquiryDraftUpdateRequest, enquiryFormSchema } from "@vornhal/model/records/enquiryRecords";
+import { enquiryFormSchema } from "@vornhal/model/records/enquiryRecords";
+import { enquiryDraftConvertRequest, enquiryDraftUpdateRequest } from "@vornhal/model/requests";
 import { z } from "zod";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
@@ -15,7 +16,7 @@ import { draftEditors, draftKind } from "./enquiry-draft-routes.ts";
 import { parseEnquiryBody } from "./enquiry-form-checks.ts";
 import { insertEnquiry } from "./enquiry-form-routes.ts";
 
-type DraftUpdate = z.output<typeof enquiryDraftUpdateRequest>;
+type DraftUpdate = z.output<typeof enquiryDraftUpdateRequest.body>;
 type Line = Record<string, unknown>;
 
 const present = (...ids: Array<string | undefined>) => ids.filter((id): id is string => id !== undefined);
@@ -87,10 +88,10 @@ export function enquiryDraftFormRoutes(ctx: ServiceContext): Route[] {
   const access = { kind: "session", permissions: draftEditors } as const;
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry-draft/update",
+      request: enquiryDraftUpdateRequest,
       access,
       handle: ({ body, session, user }) => {
-        const { _id, ...values } = parseEnquiryBody(enquiryDraftUpdateRequest, body);
+        const { _id, ...values } = parseEnquiryBody(enquiryDraftUpdateRequest.body, body);
         const draft = requireOwnRecord(ctx, draftKind, session.firmId, _id, "Draft");
         checkDraftReferences(ctx, session.firmId, { _id, ...values }, user, draft);
         // The form's values are the whole draft: what it leaves out is cleared.
@@ -111,10 +112,10 @@ export function enquiryDraftFormRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry-draft/convert",
+      request: enquiryDraftConvertRequest,
       access,
       handle: ({ body, session, user }) => {
-        const { _id } = parseBody(z.object({ _id: z.unknown() }), body);
+        const { _id } = parseBody(enquiryDraftConvertRequest.body, body);
         const draft = requireOwnRecord(ctx, draftKind, session.firmId, _id, "Draft");
         const missing = missingForEnquiry(draft);
         if (missing) throw new ApiError(400, "INVALID_ENQUIRY", missing);

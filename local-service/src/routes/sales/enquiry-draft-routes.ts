@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { enquiryDraftDeleteRequest } from "@vornhal/model/requests";
 import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -15,10 +15,10 @@ export const draftEditors = ["enquiry.add"] as const;
 export function enquiryDraftRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry-draft/delete",
+      request: enquiryDraftDeleteRequest,
       access: { kind: "session", permissions: draftEditors },
       handle: ({ body, session }) => {
-        const { _id } = parseBody(z.object({ _id: z.unknown() }), body);
+        const { _id } = parseBody(enquiryDraftDeleteRequest.body, body);
         const draft = requireOwnRecord(ctx, draftKind, session.firmId, _id, "Draft");
         ctx.store.remove(draftKind, draft._id);
         releaseFiles(ctx, filesNamedBy(ctx, [draft]));

@@ -1,4 +1,5 @@
 import { enquiryFolderForm } from "@vornhal/model/records/enquiryFolders";
+import { enquiryFolderAddRequest, enquiryFolderDeleteRequest, enquiryFolderUpdateRequest } from "@vornhal/model/requests";
 import { z } from "zod";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
@@ -37,7 +38,7 @@ function deleteFolder(ctx: ServiceContext, folder: StoredRecord, allowCascade: b
 export function enquiryFolderRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry-folder/add",
+      request: enquiryFolderAddRequest,
       access,
       handle: ({ body, session, user }) => {
         const form = parseBody(enquiryFolderForm, body);
@@ -46,7 +47,7 @@ export function enquiryFolderRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry-folder/update",
+      request: enquiryFolderUpdateRequest,
       access,
       handle: ({ body, session }) => {
         const folder = requireFolder(ctx, session.firmId, body);
@@ -55,7 +56,7 @@ export function enquiryFolderRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry-folder/delete",
+      request: enquiryFolderDeleteRequest,
       access,
       handle: ({ body, session }) => {
         const folder = requireFolder(ctx, session.firmId, body);

@@ -1,4 +1,5 @@
-import { enquiryCopyRequest, enquiryEditRequest, enquiryFormSchema, type EnquiryForm } from "@vornhal/model/records/enquiryRecords";
+import type { EnquiryForm } from "@vornhal/model/records/enquiryRecords";
+import { enquiryAddRequest, enquiryCopyRequest, enquiryEditRequest } from "@vornhal/model/requests";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -70,18 +71,18 @@ function copySource(ctx: ServiceContext, record: StoredRecord): Record<string, u
 export function enquiryFormRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry/add",
+      request: enquiryAddRequest,
       access: { kind: "session", permissions: ["enquiry.add"] },
       handle: ({ body, session, user }) => {
-        const enquiry = insertEnquiry(ctx, session.firmId, parseEnquiryBody(enquiryFormSchema, body), user);
+        const enquiry = insertEnquiry(ctx, session.firmId, parseEnquiryBody(enquiryAddRequest.body, body), user);
         return ok({ _id: enquiry._id }, "Enquiry saved successfully");
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry/edit",
+      request: enquiryEditRequest,
       access: { kind: "session", permissions: ["enquiry.edit"] },
       handle: ({ body, session, user }) => {
-        const { _id, newEnquiryData } = parseEnquiryBody(enquiryEditRequest, body);
+        const { _id, newEnquiryData } = parseEnquiryBody(enquiryEditRequest.body, body);
         const enquiry = requireOwnRecord(ctx, enquiryKind, session.firmId, _id, "Enquiry");
         requireEnquiryNotQueued(enquiry);
         requireMayEdit(user, enquiry);
@@ -98,10 +99,10 @@ export function enquiryFormRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry/copy",
+      request: enquiryCopyRequest,
       access: { kind: "session", permissions: ["enquiry.add"] },
       handle: ({ body, session }) => {
-        const { _id, ref } = parseEnquiryBody(enquiryCopyRequest, body);
+        const { _id, ref } = parseEnquiryBody(enquiryCopyRequest.body, body);
         const source = ref === "order" ? requireOwnRecord(ctx, orderKind, session.firmId, _id, "Order") : requireOwnRecord(ctx, enquiryKind, session.firmId, _id, "Enquiry");
         return ok(copySource(ctx, source));
       },

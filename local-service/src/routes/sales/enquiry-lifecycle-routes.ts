@@ -4,6 +4,7 @@ import {
   enquiryStatusAfter,
   type EnquiryOperation,
 } from "@vornhal/model/records/enquiryLifecycle";
+import { enquiryDeleteRequest, enquiryMarkLostRequest, enquiryReopenLostRequest, enquiryUnqueueRequest, type ServiceRequest } from "@vornhal/model/requests";
 import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
@@ -31,9 +32,9 @@ export function requireStateAllows(operation: EnquiryOperation, enquiry: StoredR
 const accessFor = (operation: EnquiryOperation) => ({ kind: "session", permissions: [enquiryOperationRights[operation]] }) as const;
 
 /** Mark-lost and reopen-lost: a status change, kept in the edit log like an edit. */
-function statusRoute(ctx: ServiceContext, operation: "markLost" | "reopenLost", path: string, message: string): Route {
+function statusRoute(ctx: ServiceContext, operation: "markLost" | "reopenLost", request: ServiceRequest, message: string): Route {
   return signedInRoute({
-    path,
+    request,
     access: accessFor(operation),
     handle: ({ body, session, user }) => {
       const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");
@@ -49,10 +50,10 @@ function statusRoute(ctx: ServiceContext, operation: "markLost" | "reopenLost", 
 /** The lifecycle operations the enquiry pages run outside the enquiry's forms. */
 export function enquiryLifecycleRoutes(ctx: ServiceContext): Route[] {
   return [
-    statusRoute(ctx, "markLost", "/api/v1/records/enquiry/mark-lost", "Enquiry marked as lost."),
-    statusRoute(ctx, "reopenLost", "/api/v1/records/enquiry/reopen-lost", "Enquiry reopened as submitted."),
+    statusRoute(ctx, "markLost", enquiryMarkLostRequest, "Enquiry marked as lost."),
+    statusRoute(ctx, "reopenLost", enquiryReopenLostRequest, "Enquiry reopened as submitted."),
     signedInRoute({
-      path: "/api/v1/records/enquiry/unqueue",
+      request: enquiryUnqueueRequest,
       access: accessFor("unqueue"),
       handle: ({ body, session, user }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");
@@ -62,7 +63,7 @@ export function enquiryLifecycleRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry/delete",
+      request: enquiryDeleteRequest,
       access: accessFor("delete"),
       handle: ({ body, session }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");

@@ -1,3 +1,4 @@
+import { enquiryNoteDownloadRequest, enquiryNoteGetRequest, enquiryNoteSaveRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -17,10 +18,9 @@ const noteOf = (ctx: ServiceContext, enquiry: StoredRecord): StoredRecord | unde
 
 /** The universal notes of an enquiry: one note of rich text and its files. */
 export function enquiryNotesRoutes(ctx: ServiceContext): Route[] {
-  const base = "/api/v1/records/enquiry/notes";
   return [
     signedInRoute({
-      path: `${base}/get`,
+      request: enquiryNoteGetRequest,
       access: readers,
       handle: ({ body, session }) => {
         const note = noteOf(ctx, requireEnquiryOf(ctx, session.firmId, body, "enquiryId"));
@@ -28,7 +28,7 @@ export function enquiryNotesRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/download`,
+      request: enquiryNoteDownloadRequest,
       access: readers,
       handle: ({ body, session }) => {
         const note = noteOf(ctx, requireEnquiryOf(ctx, session.firmId, body, "enquiryId"));
@@ -37,7 +37,7 @@ export function enquiryNotesRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/save`,
+      request: enquiryNoteSaveRequest,
       access: writers,
       body: "multipart",
       handle: ({ form, session, user }) => {
