@@ -1,3 +1,4 @@
+import { enquiryDeleteRequest, enquiryMarkLostRequest } from "@vornhal/model/requests";
 import { fireEvent, screen, waitFor } from "@testing-library/react";
 import type { EnquiryOperation } from "@vornhal/model/records/enquiryLifecycle";
 import { loaderStore } from "@/core/loader";
@@ -64,7 +65,7 @@ describe("running an operation", () => {
   it("marks lost under the loader, toasts and reloads the enquiry", async () => {
     let loaderWhileSending = "";
     const { ok, requests, after } = await runConfirmed("markLost", { _id: ID, enquiryNo: "ENQ-7", currentStatus: "submitted" }, {
-      "/api/v1/records/enquiry/mark-lost": () => {
+      [enquiryMarkLostRequest.path]: () => {
         loaderWhileSending = loaderStore.getState().title;
         return { status: 200, data: { success: true, message: "", data: null } };
       },
@@ -86,7 +87,7 @@ describe("running an operation", () => {
     expect(converted.after.navigate).toHaveBeenCalledWith("/enquiry/orders");
 
     const deleted = await runConfirmed("delete", { _id: ID }, {
-      "/api/v1/records/enquiry/delete": { status: 200, data: { success: true, message: "", data: null } },
+      [enquiryDeleteRequest.path]: { status: 200, data: { success: true, message: "", data: null } },
     });
     expect(showToast).toHaveBeenCalledWith("Enquiry deleted.", { variant: "success" });
     expect(deleted.after.navigate).toHaveBeenCalledWith("/enquiry");

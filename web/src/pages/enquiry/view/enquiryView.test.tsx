@@ -1,4 +1,4 @@
-import { enquiryViewRequest } from "@vornhal/model/requests";
+import { enquiryPoDocumentRequest, enquiryPoDocumentsRequest, enquiryViewRequest } from "@vornhal/model/requests";
 import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { Route, Routes } from "react-router-dom";
@@ -111,7 +111,7 @@ describe("the enquiry details page", () => {
   it("warns that there are no files when the PO documents cannot be listed", async () => {
     serveByPath({
       [enquiryViewRequest.path]: ok(enquiry()),
-      "/api/v1/records/enquiry/po-docs/info": { status: 500, data: { success: false, message: "Storage offline" } },
+      [enquiryPoDocumentsRequest.path]: { status: 500, data: { success: false, message: "Storage offline" } },
     });
     openView("/enquiry/view/e1");
     await userEvent.click(await screen.findByRole("button", { name: "View file" }));
@@ -127,8 +127,8 @@ describe("the enquiry details page", () => {
     ];
     const requests = serveByPath({
       [enquiryViewRequest.path]: ok(enquiry({ po: { ...enquiry().po, poDocuments: ["f1", "f2"] } })),
-      "/api/v1/records/enquiry/po-docs/info": ok({ docs }),
-      "/api/v1/records/enquiry/po-docs/stream": { status: 200, data: pdf },
+      [enquiryPoDocumentsRequest.path]: ok({ docs }),
+      [enquiryPoDocumentRequest.path]: { status: 200, data: pdf },
     });
     openView("/enquiry/view/e1");
     await userEvent.click(await screen.findByRole("button", { name: "View all (2)" }));
