@@ -471,11 +471,14 @@ export const soldRow = z.object({
 export type SoldRow = z.infer<typeof soldRow>;
 
 /** A head-wide reply: one latest and one highest row per code, or the figures of the one code asked for. */
-const headCodesReply = <Row extends z.ZodType, Figures extends z.ZodObject>(row: Row, figures: Figures) =>
+const headCodesReply = <Row extends z.ZodType, Details extends z.ZodType>(row: Row, details: Details) =>
   z.discriminatedUnion("mode", [
     z.object({ mode: z.literal("overview"), latestByCode: z.array(row), topByCode: z.array(row) }),
-    z.object({ mode: z.literal("details"), details: z.array(figures.extend({ codeId: z.string(), codeName: z.string() })) }),
+    z.object({ mode: z.literal("details"), details: z.array(details) }),
   ]);
+
+/** The code a head-wide reply's figures are of. */
+const ofCode = { codeId: z.string(), codeName: z.string() };
 
 export const monthFigures = z.object({ key: z.string(), label: z.string(), won: z.number(), lost: z.number(), winRatePct: z.number().nullable() });
 
@@ -485,9 +488,9 @@ const analyticsRequest = <Body extends z.ZodType, Reply extends z.ZodType>(name:
 /** One request per panel of a line's pricing analytics. */
 export const productAnalyticsRequests = {
   cost: analyticsRequest("cost", analyticsQuery, costReply),
-  "head-codes-purchase": analyticsRequest("head-codes-purchase", headAnalyticsQuery, headCodesReply(purchaseRow, costFigures)),
+  "head-codes-purchase": analyticsRequest("head-codes-purchase", headAnalyticsQuery, headCodesReply(purchaseRow, costFigures.extend(ofCode))),
   "price-received": analyticsRequest("price-received", analyticsQuery, quoteFigures),
-  "head-codes-quotation": analyticsRequest("head-codes-quotation", headAnalyticsQuery, headCodesReply(quoteRow, quoteFigures)),
+  "head-codes-quotation": analyticsRequest("head-codes-quotation", headAnalyticsQuery, headCodesReply(quoteRow, quoteFigures.extend(ofCode))),
   "won-customer": analyticsRequest(
     "won-customer",
     analyticsQuery,
