@@ -263,16 +263,19 @@ export const editLogEntry = z.object({
 });
 export type EditLogEntry = z.infer<typeof editLogEntry>;
 
+/** A figure as a log kept it: a log is a copy of the enquiry as it was stored then. */
+const loggedFigure = z.union([z.number(), z.string()]).nullable().optional();
+
 /** One enquiry line as a log shows it, with the names beside its identifiers. */
 const loggedEnquiryLine = z.looseObject({
   idOfProductCode: z.string().optional(),
   nameOfProductCode: z.string().nullable().optional(),
   nameOfProductHead: z.string().nullable().optional(),
-  quantity: z.number().optional(),
+  quantity: loggedFigure,
   unit: z.string().nullable().optional(),
-  pricePerUnit: z.number().optional(),
-  discountInPercentage: z.number().optional(),
-  taxRateInPercentage: z.number().optional(),
+  pricePerUnit: loggedFigure,
+  discountInPercentage: loggedFigure,
+  taxRateInPercentage: loggedFigure,
   hsnCode: z.union([z.number(), z.string()]).optional(),
   makeNames: z.array(z.string()).optional(),
   description: z.string().optional(),
@@ -284,11 +287,14 @@ export const enquirySnapshot = z.looseObject({
   nameOfCustomer: z.string().optional(),
   idOfContactPerson: z.string().optional(),
   nameOfContactPerson: z.string().optional(),
+  cpDetails: z.looseObject({ email: z.string().optional(), phoneNumber: z.string().optional(), post: z.string().optional() }).optional(),
   nameOfEnquiryFolder: z.string().nullable().optional(),
   enquiryNo: z.string().optional(),
   modeOfEnquiry: z.string().optional(),
   dateOfEnquiry: z.number().optional(),
   currentStatus: z.string().optional(),
+  universalNote: z.string().optional(),
+  quotationTermsDraft: z.string().nullable().optional(),
   products: z.array(loggedEnquiryLine).optional(),
 });
 export type EnquirySnapshot = z.infer<typeof enquirySnapshot>;
