@@ -4,29 +4,10 @@ import userEvent from "@testing-library/user-event";
 import { apiClient } from "@/core/service/apiClient";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
+import { noDetails } from "@/features/sourcing/comparedSupplier.testing";
 import { SupplierComparisonModal } from "./SupplierComparisonModal";
 
 const COMPARISON = supplierComparisonRequest.path;
-/** What the service sends for a supplier beside its quote's figures, before any detail is known. */
-const noDetails = {
-  contactPersonName: "",
-  contactPersonEmail: "",
-  rate: null,
-  taxRatePercent: null,
-  discountPercent: null,
-  totalInclTax: null,
-  makeOffered: "",
-  deliveryDays: null,
-  dateOfOffer: null,
-  submittedAt: null,
-  submittedVia: "",
-  submittedByName: "",
-  validityDays: null,
-  currency: "INR",
-  paymentTerms: "",
-  remarks: "",
-  quotationNotes: "",
-};
 const lines = [
   { _id: "l1", nameOfProductCode: "MSP-25", idOfProductCode: "c1" },
   { _id: "l2", nameOfProductCode: null, idOfProductCode: "c2" },

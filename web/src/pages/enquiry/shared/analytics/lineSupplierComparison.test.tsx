@@ -3,29 +3,10 @@ import { screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
+import { noDetails } from "@/features/sourcing/comparedSupplier.testing";
 import { LineSupplierComparisonModal } from "./LineSupplierComparisonModal";
 
 const COMPARISON = supplierComparisonRequest.path;
-/** What the service sends for a supplier beside its quote's figures, before any detail is known. */
-const noDetails = {
-  contactPersonName: "",
-  contactPersonEmail: "",
-  rate: null,
-  taxRatePercent: null,
-  discountPercent: null,
-  totalInclTax: null,
-  makeOffered: "",
-  deliveryDays: null,
-  dateOfOffer: null,
-  submittedAt: null,
-  submittedVia: "",
-  submittedByName: "",
-  validityDays: null,
-  currency: "INR",
-  paymentTerms: "",
-  remarks: "",
-  quotationNotes: "",
-};
 
 const quoted = { ...noDetails, invitationId: "i1", eventId: "e1", supplierName: "Deccan Steel", contactPersonName: "Ravi", status: "quoted", rate: 100, taxRatePercent: 18, discountPercent: 0, totalInclTax: 590 };
 // Cheaper on paper, but it declined: it must never count as the lowest landed cost.
