@@ -14,7 +14,6 @@ const folderKind = "EnquiryFolder";
 const access = { kind: "session", permissions: ["enquiry.view"] } as const;
 
 const idRequest = z.object({ _id: z.string({ error: "_id is required" }) });
-const cascadeFlag = z.object({ allowCascade: z.boolean().optional() }).passthrough();
 
 const requireFolder = (ctx: ServiceContext, firmId: string, body: unknown): StoredRecord =>
   requireOwnRecord(ctx, folderKind, firmId, parseBody(idRequest, body)._id, "Folder");
@@ -60,7 +59,7 @@ export function enquiryFolderRoutes(ctx: ServiceContext): Route[] {
       access,
       handle: ({ body, session }) => {
         const folder = requireFolder(ctx, session.firmId, body);
-        deleteFolder(ctx, folder, parseBody(cascadeFlag, body).allowCascade === true);
+        deleteFolder(ctx, folder, parseBody(enquiryFolderDeleteRequest.body, body).allowCascade === true);
         return ok(null, "Folder deleted.");
       },
     }),
