@@ -1,3 +1,4 @@
+import type { AssemblyCostNode } from "@vornhal/model/requests";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
@@ -7,18 +8,7 @@ export const assemblyCostKind = "AssemblyCost";
 
 type DirectPrice = { highest: number; latest: number; lowest: number } | null;
 
-export interface CostNode {
-  type: "branch" | "leaf";
-  isCycleLeaf: boolean;
-  children: CostNode[];
-  productCodeRef: string;
-  makeRef: string;
-  productCodeName: string;
-  makeName: string;
-  qty: number;
-  unitName: string;
-  directPrice: DirectPrice;
-}
+export type CostNode = AssemblyCostNode;
 
 /** The purchase prices of a code in a make (any make when it never came in that make). */
 function directPrice(ctx: ServiceContext, firmId: string, names: Names, codeId: string, makeId: string): DirectPrice {

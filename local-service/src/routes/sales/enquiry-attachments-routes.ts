@@ -1,3 +1,11 @@
+import {
+  enquiryAttachmentAddRequest,
+  enquiryAttachmentDownloadRequest,
+  enquiryAttachmentRemoveRequest,
+  enquiryAttachmentsInfoRequest,
+  enquiryAttachmentTransferRequest,
+  enquiryLineDocumentsRequest,
+} from "@vornhal/model/requests";
 import { z } from "zod";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
@@ -29,20 +37,19 @@ const attachedBytes = (ctx: ServiceContext, enquiry: StoredRecord) => totalSize(
 
 /** The files an enquiry sends with its quotation, and the documents of its lines' products it may take. */
 export function enquiryAttachmentsRoutes(ctx: ServiceContext): Route[] {
-  const base = "/api/v1/records/enquiry/attachments";
   return [
     signedInRoute({
-      path: `${base}/info`,
+      request: enquiryAttachmentsInfoRequest,
       access: enquiryReaders,
       handle: ({ body, session }) => ok({ attachments: listedDocuments(ctx, attachedIds(enquiryById(ctx, session.firmId, body))) }),
     }),
     signedInRoute({
-      path: `${base}/spec-info`,
+      request: enquiryLineDocumentsRequest,
       access: enquiryReaders,
       handle: ({ body, session }) => ok(lineDocumentsOf(ctx, requireEnquiryOf(ctx, session.firmId, body, "enquiryId"))),
     }),
     signedInRoute({
-      path: `${base}/download`,
+      request: enquiryAttachmentDownloadRequest,
       access: enquiryReaders,
       handle: ({ body, session }) => {
         const enquiry = enquiryById(ctx, session.firmId, body);
@@ -52,7 +59,7 @@ export function enquiryAttachmentsRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/remove`,
+      request: enquiryAttachmentRemoveRequest,
       access: writers,
       handle: ({ body, session, user }) => {
         const enquiry = enquiryById(ctx, session.firmId, body);
@@ -64,7 +71,7 @@ export function enquiryAttachmentsRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/add`,
+      request: enquiryAttachmentAddRequest,
       access: writers,
       body: "multipart",
       multipartLimitBytes: formLimitFor(enquiryAttachmentLimitBytes),
@@ -88,7 +95,7 @@ export function enquiryAttachmentsRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/transfer`,
+      request: enquiryAttachmentTransferRequest,
       access: writers,
       handle: ({ body, session, user }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");

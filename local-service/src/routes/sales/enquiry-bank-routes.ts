@@ -1,5 +1,4 @@
-import { recordViewFilters } from "@vornhal/model/records/readRequest";
-import { z } from "zod";
+import { enquiryCountRequest, enquiryCreatorsRequest, enquiryQueuedCountRequest, enquiryQuotationLookupRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -12,30 +11,27 @@ import { userKind } from "../../users/user-records.ts";
 
 const readers = { kind: "session", permissions: ["enquiry.view"] } as const;
 
-const countRequest = z.object({ filters: recordViewFilters.optional() });
-const lookupRequest = z.object({ rawInput: z.union([z.string(), z.number()], { error: "rawInput is required" }) });
-
 /** The enquiry bank's counts and its lookup by quotation number (the list itself is the enquiry view). */
 export function enquiryBankRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry/get-count",
+      request: enquiryCountRequest,
       access: readers,
       handle: ({ body, session, user }) => {
-        const { filters } = parseBody(countRequest, body);
+        const { filters } = parseBody(enquiryCountRequest.body, body);
         const passes = enquiryFilter(ctx.store, session.firmId, user, filters);
         const totalCount = ctx.store.list(enquiryKind, session.firmId, (enquiry) => isLive(enquiry) && passes(enquiry)).length;
         return ok({ totalCount });
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry/queued-count",
+      request: enquiryQueuedCountRequest,
       access: readers,
       handle: ({ session }) => ok({ count: ctx.store.list(enquiryKind, session.firmId, (enquiry) => isLive(enquiry) && enquiry.isQueued === true).length }),
     }),
     // The "Created By" choice of the bank's filters: names only, never more of a user.
     signedInRoute({
-      path: "/api/v1/users/list",
+      request: enquiryCreatorsRequest,
       access: readers,
       handle: ({ session }) =>
         ok({
@@ -43,9 +39,9 @@ export function enquiryBankRoutes(ctx: ServiceContext): Route[] {
         }),
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry/find-by-quotation-number",
+      request: enquiryQuotationLookupRequest,
       access: readers,
-      handle: ({ body, session }) => ok(findByQuotationNumber(ctx.store, session.firmId, String(parseBody(lookupRequest, body).rawInput))),
+      handle: ({ body, session }) => ok(findByQuotationNumber(ctx.store, session.firmId, String(parseBody(enquiryQuotationLookupRequest.body, body).rawInput))),
     }),
   ];
 }

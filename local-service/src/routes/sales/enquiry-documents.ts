@@ -1,4 +1,5 @@
 import { z } from "zod";
+import { enquiryAttachmentFileBody, enquiryFileBody } from "@vornhal/model/requests";
 import { ApiError, notFound } from "../../http/api-error.ts";
 import type { MultipartBody, UploadedFile } from "../../http/multipart-form.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -13,8 +14,7 @@ export const enquiryReaders = { kind: "session", permissions: ["enquiry.view"] }
 export const idList = (value: unknown): string[] => (Array.isArray(value) ? value.filter((id): id is string => typeof id === "string") : []);
 
 /** A request naming one file of an enquiry, as `download` and `remove` send it. */
-export const enquiryFileRequest = (enquiryField: "id" | "enquiryId") =>
-  z.object({ [enquiryField]: z.string(), fileId: z.string({ error: "fileId is required" }), download: z.boolean().optional() });
+export const enquiryFileRequest = (enquiryField: "id" | "enquiryId") => (enquiryField === "id" ? enquiryAttachmentFileBody : enquiryFileBody);
 
 /** The file id when it is among `allowed`; 404 otherwise (another enquiry's or another firm's file). */
 export function requireListedFile(allowed: readonly string[], fileId: unknown, what = "Attachment"): string {

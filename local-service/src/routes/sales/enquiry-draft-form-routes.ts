@@ -1,5 +1,4 @@
-import { enquiryDraftUpdateRequest } from "@vornhal/model/records/enquiryRecords";
-import { z } from "zod";
+import { enquiryDraftConvertRequest, enquiryDraftUpdateRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -13,20 +12,20 @@ export function enquiryDraftFormRoutes(ctx: ServiceContext): Route[] {
   const access = { kind: "session", permissions: draftEditors } as const;
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry-draft/update",
+      request: enquiryDraftUpdateRequest,
       access,
       handle: ({ body, session, user }) => {
-        const update = parseEnquiryBody(enquiryDraftUpdateRequest, body);
+        const update = parseEnquiryBody(enquiryDraftUpdateRequest.body, body);
         const draft = requireOwnRecord(ctx, draftKind, session.firmId, update._id, "Draft");
         const saved = updateDraft(ctx, draft, update, user);
         return ok({ _id: saved._id }, "Draft updated successfully");
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry-draft/convert",
+      request: enquiryDraftConvertRequest,
       access,
       handle: ({ body, session, user }) => {
-        const { _id } = parseBody(z.object({ _id: z.unknown() }), body);
+        const { _id } = parseBody(enquiryDraftConvertRequest.body, body);
         const draft = requireOwnRecord(ctx, draftKind, session.firmId, _id, "Draft");
         const enquiry = convertDraft(ctx, draft, user);
         return ok({ _id: enquiry._id }, "Enquiry created successfully");

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { enquiryDraftDeleteRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -10,10 +10,10 @@ import { draftEditors, draftKind, removeDraft } from "../../sales/enquiry-drafts
 export function enquiryDraftRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry-draft/delete",
+      request: enquiryDraftDeleteRequest,
       access: { kind: "session", permissions: draftEditors },
       handle: ({ body, session }) => {
-        const { _id } = parseBody(z.object({ _id: z.unknown() }), body);
+        const { _id } = parseBody(enquiryDraftDeleteRequest.body, body);
         const draft = requireOwnRecord(ctx, draftKind, session.firmId, _id, "Draft");
         removeDraft(ctx, draft);
         return ok({ _id: draft._id }, "Draft deleted");

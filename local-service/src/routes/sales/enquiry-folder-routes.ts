@@ -1,4 +1,5 @@
 import { enquiryFolderForm } from "@vornhal/model/records/enquiryFolders";
+import { enquiryFolderAddRequest, enquiryFolderDeleteRequest, enquiryFolderUpdateRequest } from "@vornhal/model/requests";
 import { z } from "zod";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
@@ -13,7 +14,6 @@ const folderKind = "EnquiryFolder";
 const access = { kind: "session", permissions: ["enquiry.view"] } as const;
 
 const idRequest = z.object({ _id: z.string({ error: "_id is required" }) });
-const cascadeFlag = z.object({ allowCascade: z.boolean().optional() }).passthrough();
 
 const requireFolder = (ctx: ServiceContext, firmId: string, body: unknown): StoredRecord =>
   requireOwnRecord(ctx, folderKind, firmId, parseBody(idRequest, body)._id, "Folder");
@@ -37,7 +37,7 @@ function deleteFolder(ctx: ServiceContext, folder: StoredRecord, allowCascade: b
 export function enquiryFolderRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry-folder/add",
+      request: enquiryFolderAddRequest,
       access,
       handle: ({ body, session, user }) => {
         const form = parseBody(enquiryFolderForm, body);
@@ -46,7 +46,7 @@ export function enquiryFolderRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry-folder/update",
+      request: enquiryFolderUpdateRequest,
       access,
       handle: ({ body, session }) => {
         const folder = requireFolder(ctx, session.firmId, body);
@@ -55,11 +55,11 @@ export function enquiryFolderRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry-folder/delete",
+      request: enquiryFolderDeleteRequest,
       access,
       handle: ({ body, session }) => {
         const folder = requireFolder(ctx, session.firmId, body);
-        deleteFolder(ctx, folder, parseBody(cascadeFlag, body).allowCascade === true);
+        deleteFolder(ctx, folder, parseBody(enquiryFolderDeleteRequest.body, body).allowCascade === true);
         return ok(null, "Folder deleted.");
       },
     }),

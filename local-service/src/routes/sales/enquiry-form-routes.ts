@@ -1,4 +1,4 @@
-import { enquiryCopyRequest, enquiryEditRequest, enquiryFormSchema } from "@vornhal/model/records/enquiryRecords";
+import { enquiryAddRequest, enquiryCopyRequest, enquiryEditRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import type { ServiceContext } from "../../service-context.ts";
@@ -12,28 +12,28 @@ import { editEnquiry, insertEnquiry } from "../../sales/enquiry-writes.ts";
 export function enquiryFormRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry/add",
+      request: enquiryAddRequest,
       access: { kind: "session", permissions: ["enquiry.add"] },
       handle: ({ body, session, user }) => {
-        const enquiry = insertEnquiry(ctx, session.firmId, parseEnquiryBody(enquiryFormSchema, body), user);
+        const enquiry = insertEnquiry(ctx, session.firmId, parseEnquiryBody(enquiryAddRequest.body, body), user);
         return ok({ _id: enquiry._id }, "Enquiry saved successfully");
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry/edit",
+      request: enquiryEditRequest,
       access: { kind: "session", permissions: ["enquiry.edit"] },
       handle: ({ body, session, user }) => {
-        const { _id, newEnquiryData } = parseEnquiryBody(enquiryEditRequest, body);
+        const { _id, newEnquiryData } = parseEnquiryBody(enquiryEditRequest.body, body);
         const enquiry = requireOwnRecord(ctx, enquiryKind, session.firmId, _id, "Enquiry");
         const revised = editEnquiry(ctx, enquiry, newEnquiryData, user);
         return ok({ _id: revised._id, currentVersion: revised.currentVersion }, "Enquiry updated successfully");
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry/copy",
+      request: enquiryCopyRequest,
       access: { kind: "session", permissions: ["enquiry.add"] },
       handle: ({ body, session }) => {
-        const { _id, ref } = parseEnquiryBody(enquiryCopyRequest, body);
+        const { _id, ref } = parseEnquiryBody(enquiryCopyRequest.body, body);
         return ok(enquiryCopySource(ctx, session.firmId, ref, _id));
       },
     }),

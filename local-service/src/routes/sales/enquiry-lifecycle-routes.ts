@@ -1,4 +1,5 @@
 import { enquiryOperationRights, type EnquiryOperation } from "@vornhal/model/records/enquiryLifecycle";
+import { enquiryDeleteRequest, enquiryMarkLostRequest, enquiryReopenLostRequest, enquiryUnqueueRequest, type ServiceRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import type { ServiceContext } from "../../service-context.ts";
@@ -8,9 +9,9 @@ import { requireEnquiryOf } from "../../sales/enquiry-store.ts";
 const accessFor = (operation: EnquiryOperation) => ({ kind: "session", permissions: [enquiryOperationRights[operation]] }) as const;
 
 /** Mark-lost and reopen-lost: a status change, kept in the edit log like an edit. */
-function statusRoute(ctx: ServiceContext, operation: "markLost" | "reopenLost", path: string, message: string): Route {
+function statusRoute(ctx: ServiceContext, operation: "markLost" | "reopenLost", request: ServiceRequest, message: string): Route {
   return signedInRoute({
-    path,
+    request,
     access: accessFor(operation),
     handle: ({ body, session, user }) => {
       changeEnquiryStatus(ctx, requireEnquiryOf(ctx, session.firmId, body, "_id"), operation, user._id);
@@ -22,10 +23,10 @@ function statusRoute(ctx: ServiceContext, operation: "markLost" | "reopenLost", 
 /** The lifecycle operations the enquiry pages run outside the enquiry's forms. */
 export function enquiryLifecycleRoutes(ctx: ServiceContext): Route[] {
   return [
-    statusRoute(ctx, "markLost", "/api/v1/records/enquiry/mark-lost", "Enquiry marked as lost."),
-    statusRoute(ctx, "reopenLost", "/api/v1/records/enquiry/reopen-lost", "Enquiry reopened as submitted."),
+    statusRoute(ctx, "markLost", enquiryMarkLostRequest, "Enquiry marked as lost."),
+    statusRoute(ctx, "reopenLost", enquiryReopenLostRequest, "Enquiry reopened as submitted."),
     signedInRoute({
-      path: "/api/v1/records/enquiry/unqueue",
+      request: enquiryUnqueueRequest,
       access: accessFor("unqueue"),
       handle: ({ body, session, user }) => {
         unqueueEnquiry(ctx, requireEnquiryOf(ctx, session.firmId, body, "_id"), user._id);
@@ -33,7 +34,7 @@ export function enquiryLifecycleRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry/delete",
+      request: enquiryDeleteRequest,
       access: accessFor("delete"),
       handle: ({ body, session }) => {
         deleteEnquiry(ctx, requireEnquiryOf(ctx, session.firmId, body, "_id"));

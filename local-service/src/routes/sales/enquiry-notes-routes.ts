@@ -1,3 +1,4 @@
+import { enquiryNoteDownloadRequest, enquiryNoteGetRequest, enquiryNoteSaveRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -12,10 +13,9 @@ const writers = { kind: "session", permissions: ["enquiry.editUniversalNotes"] }
 
 /** The universal notes of an enquiry: one note of rich text and its files. */
 export function enquiryNotesRoutes(ctx: ServiceContext): Route[] {
-  const base = "/api/v1/records/enquiry/notes";
   return [
     signedInRoute({
-      path: `${base}/get`,
+      request: enquiryNoteGetRequest,
       access: readers,
       handle: ({ body, session }) => {
         const note = enquiryNoteOf(ctx, requireEnquiryOf(ctx, session.firmId, body, "enquiryId"));
@@ -23,7 +23,7 @@ export function enquiryNotesRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/download`,
+      request: enquiryNoteDownloadRequest,
       access: readers,
       handle: ({ body, session }) => {
         const note = enquiryNoteOf(ctx, requireEnquiryOf(ctx, session.firmId, body, "enquiryId"));
@@ -32,7 +32,7 @@ export function enquiryNotesRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/save`,
+      request: enquiryNoteSaveRequest,
       access: writers,
       body: "multipart",
       handle: ({ form, session, user }) => {

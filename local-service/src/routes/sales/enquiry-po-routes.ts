@@ -1,5 +1,4 @@
-import { z } from "zod";
-import { time } from "@vornhal/model/common";
+import { enquiryAttachPoRequest, enquiryPoDocumentRequest, enquiryPoDocumentsRequest } from "@vornhal/model/requests";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -22,22 +21,11 @@ const poDocumentIds = (enquiry: StoredRecord) => idList(poOf(enquiry).poDocument
 /** A purchase order can be attached once the quotation went out, and edited after it arrived. */
 const attachableStatuses = new Set(["submitted", "poArrived"]);
 
-const poFields = z.object({
-  enquiryId: z.string({ error: "enquiryId is required" }),
-  poNumber: z.string({ error: "PO Number is required" }).trim().min(1, "PO Number is required").max(100, "PO Number is too long"),
-  poDate: z
-    .string({ error: "PO Date is required" })
-    .trim()
-    .regex(/^\d{1,15}$/, "PO Date is required")
-    .transform(Number)
-    .pipe(time),
-});
-
 /** The customer's purchase order of an enquiry: attaching or editing it, and reading its documents. */
 export function enquiryPoRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry/attach-po",
+      request: enquiryAttachPoRequest,
       access: { kind: "session", permissions: ["enquiry.edit"] },
       body: "multipart",
       // Several documents may travel together; each is capped at 50 MB by the form reader.
@@ -48,7 +36,7 @@ export function enquiryPoRoutes(ctx: ServiceContext): Route[] {
         if (!attachableStatuses.has(String(enquiry.currentStatus))) {
           throw new ApiError(409, "INVALID_ENQUIRY_STATE", "A purchase order can be attached only to a submitted enquiry.");
         }
-        const fields = parseBody(poFields, form?.fields);
+        const fields = parseBody(enquiryAttachPoRequest.body, form?.fields);
         const stored = poDocumentIds(enquiry);
         const kept = [...new Set(jsonIdList(form, "keepDocumentIds"))].map((id) => requireListedFile(stored, id, "PO document"));
         const files = formFiles(form);
@@ -77,7 +65,7 @@ export function enquiryPoRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry/po-docs/info",
+      request: enquiryPoDocumentsRequest,
       access: enquiryReaders,
       handle: ({ body, session }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");
@@ -85,7 +73,7 @@ export function enquiryPoRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/enquiry/po-docs/stream",
+      request: enquiryPoDocumentRequest,
       access: enquiryReaders,
       handle: ({ body, session }) => {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "enquiryId");

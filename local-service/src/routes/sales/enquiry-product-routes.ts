@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { enquiryLineProductRequest } from "@vornhal/model/requests";
 import { notFound } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -36,10 +36,10 @@ const ownRecord = (ctx: ServiceContext, kind: string, id: unknown, firmId: strin
 export function enquiryProductRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry/get-product-by-id",
+      request: enquiryLineProductRequest,
       access: { kind: "session", permissions: ["enquiry.view", "enquiry.add", "inventory.viewInventory", "database.viewProductCodeList"] },
       handle: ({ body, session }) => {
-        const { productId } = parseBody(z.object({ productId: z.unknown() }), body);
+        const { productId } = parseBody(enquiryLineProductRequest.body, body);
         const firmId = session.firmId;
         const line = findLine(ctx, firmId, requireObjectId(productId));
         if (!line) throw notFound("Product");

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { analyticsQuery, headAnalyticsQuery, productAnalyticsRequests, type ProductAnalyticsKind } from "@vornhal/model/requests";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -37,15 +37,6 @@ import { readMiscSettings } from "../settings/misc-settings.ts";
 /** Those who price enquiry lines may read the product's history. */
 const pricers = { kind: "session", permissions: ["enquiry.add", "enquiry.edit"] } as const;
 
-const id = z.string({ error: "An identifier is required" });
-const analyticsContext = z.object({
-  customerId: id,
-  contactPersonId: id.nullable().optional(),
-  productHeadId: id,
-  productCodeId: id.optional(),
-});
-const headRequest = z.object({ productHeadId: id, productCodeIds: z.array(id).max(1, "Ask for one code or for all").default([]) });
-
 const lostStatuses = new Set(["lost", "regret"]);
 const twelveMonths = 365 * 24 * 3600 * 1000;
 
@@ -62,7 +53,7 @@ interface Scoped {
  * the one code, or every code of the head when none is named.
  */
 function scoped(ctx: ServiceContext, firmId: string, body: unknown): Scoped {
-  const request = parseBody(analyticsContext, body);
+  const request = parseBody(analyticsQuery, body);
   requireOwnRecord(ctx, "Customer", firmId, request.customerId, "Customer");
   const head = requireOwnRecord(ctx, "ProductHead", firmId, request.productHeadId, "Product head");
   let codeIds = codesOfHead(ctx, firmId, head._id);
@@ -75,7 +66,7 @@ function scoped(ctx: ServiceContext, firmId: string, body: unknown): Scoped {
 }
 
 function headScoped(ctx: ServiceContext, firmId: string, body: unknown) {
-  const request = parseBody(headRequest, body);
+  const request = parseBody(headAnalyticsQuery, body);
   const head = requireOwnRecord(ctx, "ProductHead", firmId, request.productHeadId, "Product head");
   const headCodes = codesOfHead(ctx, firmId, head._id);
   const [codeId] = request.productCodeIds;
@@ -129,8 +120,8 @@ const stateOfCustomer = (names: Names) => (customerId: string) => textOf(objectO
 
 /** The pricing analytics of an enquiry line, one request per panel. */
 export function productAnalyticsRoutes(ctx: ServiceContext): Route[] {
-  const route = (name: string, handle: (firmId: string, body: unknown) => unknown) =>
-    signedInRoute({ path: `/api/v1/product-analytics/${name}`, access: pricers, handle: ({ body, session }) => ok(handle(session.firmId, body)) });
+  const route = (name: ProductAnalyticsKind, handle: (firmId: string, body: unknown) => unknown) =>
+    signedInRoute({ request: productAnalyticsRequests[name], access: pricers, handle: ({ body, session }) => ok(handle(session.firmId, body)) });
 
   return [
     route("cost", (firmId, body) => {

@@ -1,4 +1,5 @@
-import { ratePredictionRequest, type RatePrediction, type RateReference } from "@vornhal/model/records/ratePrediction";
+import type { RatePrediction, RateReference } from "@vornhal/model/records/ratePrediction";
+import { ratePredictionRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -61,10 +62,10 @@ export function predictRate(ctx: ServiceContext, firmId: string, customerId: str
 export function ratePredictionRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/product-analytics/predict-rate",
+      request: ratePredictionRequest,
       access: { kind: "session", permissions: ["enquiry.add", "enquiry.edit"] },
       handle: ({ body, session }) => {
-        const request = parseBody(ratePredictionRequest, body);
+        const request = parseBody(ratePredictionRequest.body, body);
         const code = requireOwnRecord(ctx, "ProductCode", session.firmId, request.productCodeId, "Product code");
         return ok(predictRate(ctx, session.firmId, request.customerId, code._id, request.makeId));
       },

@@ -11,3 +11,4 @@ export * from "./orders";
 export * from "./dispatch";
 export * from "./quotations";
 export * from "./followUp";
+export * from "./enquiries";

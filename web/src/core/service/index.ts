@@ -35,5 +35,6 @@ export {
   type RequestResult,
   type RequestSuccess,
   type FileResult,
+  type FileRequestOptions,
   type FormRequestOptions,
 } from "./sendRequest";

@@ -58,6 +58,19 @@ describe("fetching a declared file", () => {
     expect(result.ok && result.headers["x-email-subject"]).toBe("Quotation%201");
   });
 
+  it("reports the share received as the bytes come", async () => {
+    const scripted = scriptedAdapter(() => ({ status: 200, data: new Blob(["%PDF"], { type: "application/pdf" }) }));
+    apiClient.defaults.adapter = async (config) => {
+      config.onDownloadProgress?.({ loaded: 1, total: 4, bytes: 1, lengthComputable: true });
+      config.onDownloadProgress?.({ loaded: 4, total: 4, bytes: 3, lengthComputable: true });
+      return scripted.adapter(config);
+    };
+    const percents: number[] = [];
+    const result = await fetchFile(fileRequest, { id: "1" }, { onPercent: (percent) => percents.push(percent) });
+    expect(result.ok).toBe(true);
+    expect(percents).toEqual([25, 100]);
+  });
+
   it("reads the refusal the service sent in place of the file", async () => {
     const refusal = new Blob([JSON.stringify({ success: false, message: "File not found.", code: "NOT_FOUND" })], { type: "application/json" });
     answer({ status: 404, data: refusal });

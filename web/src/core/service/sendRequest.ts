@@ -106,11 +106,20 @@ const filenameOf = (response: AxiosResponse<unknown>): string | undefined => {
   return match?.[1];
 };
 
+export type FileRequestOptions = RequestOptions & {
+  /** The share received, 0 to 100. */
+  onPercent?: (percent: number) => void;
+};
+
 /** Sends a declared file request and gives the file's bytes, or the refusal the service sent instead. */
-export async function fetchFile<R extends FileRequest>(request: R, body: RequestBody<R>, options: RequestOptions = {}): Promise<FileResult> {
+export async function fetchFile<R extends FileRequest>(request: R, body: RequestBody<R>, options: FileRequestOptions = {}): Promise<FileResult> {
   const fallback = options.fallback ?? NETWORK_ERROR_TEXT;
   try {
-    const response = await clientFor(request).post<Blob>(request.path, body, { responseType: "blob", signal: options.signal });
+    const response = await clientFor(request).post<Blob>(request.path, body, {
+      responseType: "blob",
+      signal: options.signal,
+      onDownloadProgress: options.onPercent ? (event) => options.onPercent?.(percentOf(event.loaded, event.total)) : undefined,
+    });
     const refusal = await refusalInBlob(response.data, fallback);
     if (refusal) return refusal;
     return { ok: true, file: response.data, filename: filenameOf(response), headers: textHeadersOf(response) };

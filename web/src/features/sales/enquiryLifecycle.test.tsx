@@ -1,3 +1,4 @@
+import { enquiryDeleteRequest, enquiryMarkLostRequest, enquiryReopenLostRequest, enquiryUnqueueRequest } from "@vornhal/model/requests";
 import { fireEvent, screen, waitFor } from "@testing-library/react";
 import type { EnquiryOperation } from "@vornhal/model/records/enquiryLifecycle";
 import { loaderStore } from "@/core/loader";
@@ -64,14 +65,14 @@ describe("running an operation", () => {
   it("marks lost under the loader, toasts and reloads the enquiry", async () => {
     let loaderWhileSending = "";
     const { ok, requests, after } = await runConfirmed("markLost", { _id: ID, enquiryNo: "ENQ-7", currentStatus: "submitted" }, {
-      "/api/v1/records/enquiry/mark-lost": () => {
+      [enquiryMarkLostRequest.path]: () => {
         loaderWhileSending = loaderStore.getState().title;
         return { status: 200, data: { success: true, message: "", data: null } };
       },
     });
     expect(ok).toBe(true);
     expect(loaderWhileSending).toBe("Marking enquiry as lost...");
-    expect(requests).toEqual([{ url: "/api/v1/records/enquiry/mark-lost", body: { _id: ID } }]);
+    expect(requests).toEqual([{ url: enquiryMarkLostRequest.path, body: { _id: ID } }]);
     expect(showToast).toHaveBeenCalledWith("Enquiry marked as lost.", { variant: "success" });
     expect(after.reload).toHaveBeenCalledOnce();
     expect(after.navigate).not.toHaveBeenCalled();
@@ -86,7 +87,7 @@ describe("running an operation", () => {
     expect(converted.after.navigate).toHaveBeenCalledWith("/enquiry/orders");
 
     const deleted = await runConfirmed("delete", { _id: ID }, {
-      "/api/v1/records/enquiry/delete": { status: 200, data: { success: true, message: "", data: null } },
+      [enquiryDeleteRequest.path]: { status: 200, data: { success: true, message: "", data: null } },
     });
     expect(showToast).toHaveBeenCalledWith("Enquiry deleted.", { variant: "success" });
     expect(deleted.after.navigate).toHaveBeenCalledWith("/enquiry");
@@ -94,11 +95,11 @@ describe("running an operation", () => {
   });
 
   it.each<[string, EnquiryOperation, string, PathReply, string]>([
-    ["a refusal without a message", "reopenLost", "/api/v1/records/enquiry/reopen-lost", { status: 200, data: { success: false } }, "Failed to reopen."],
-    ["a refusal with one", "markLost", "/api/v1/records/enquiry/mark-lost", { status: 200, data: { success: false, message: "Only submitted enquiries can be marked as lost." } }, "Only submitted enquiries can be marked as lost."],
-    ["a 403 with a message", "delete", "/api/v1/records/enquiry/delete", { status: 403, data: { success: false, message: "You do not have permission to do this." } }, "You do not have permission to do this."],
-    ["a failed request without a message", "delete", "/api/v1/records/enquiry/delete", { status: 502, data: "Bad gateway" }, "Network error."],
-    ["the unqueue fallback for both", "unqueue", "/api/v1/records/enquiry/unqueue", { status: 500, data: {} }, "Failed to unqueue."],
+    ["a refusal without a message", "reopenLost", enquiryReopenLostRequest.path, { status: 200, data: { success: false } }, "Failed to reopen."],
+    ["a refusal with one", "markLost", enquiryMarkLostRequest.path, { status: 200, data: { success: false, message: "Only submitted enquiries can be marked as lost." } }, "Only submitted enquiries can be marked as lost."],
+    ["a 403 with a message", "delete", enquiryDeleteRequest.path, { status: 403, data: { success: false, message: "You do not have permission to do this." } }, "You do not have permission to do this."],
+    ["a failed request without a message", "delete", enquiryDeleteRequest.path, { status: 502, data: "Bad gateway" }, "Network error."],
+    ["the unqueue fallback for both", "unqueue", enquiryUnqueueRequest.path, { status: 500, data: {} }, "Failed to unqueue."],
     ["the convert fallbacks", "convertToOrder", "/api/v1/orders/convert-from-enquiry", { status: 500, data: {} }, "Network error"],
     ["the convert refusal", "convertToOrder", "/api/v1/orders/convert-from-enquiry", { status: 200, data: { success: false } }, "Conversion failed"],
   ])("shows %s in a danger toast and leaves the page as it was", async (_label, operation, path, reply, text) => {

@@ -1,8 +1,15 @@
-import { orderConvertFromEnquiryRequest } from "@vornhal/model/requests";
 import type { EnquiryOperation, EnquiryState } from "@vornhal/model/records/enquiryLifecycle";
 import { globalLoader } from "@/core/loader";
 import { showModalImperative } from "@/core/modals";
-import { apiClient, readServiceBody, readServiceError, type ServiceResult } from "@/core/service";
+import {
+  enquiryDeleteRequest,
+  enquiryMarkLostRequest,
+  enquiryReopenLostRequest,
+  enquiryUnqueueRequest,
+  orderConvertFromEnquiryRequest,
+  type JsonRequest,
+} from "@vornhal/model/requests";
+import { sendRequest, type ServiceFailure } from "@/core/service";
 import { ConfirmDialog, showToast } from "@/shared/kit";
 import { enquiryNameAsNumber, enquiryNameAsStored } from "./enquiryNaming";
 
@@ -26,7 +33,7 @@ type Confirmation = {
 type OperationSpec = {
   confirmation?: Confirmation;
   loaderText: string;
-  path: string;
+  request: JsonRequest;
   body: (enquiry: LifecycleEnquiry) => Record<string, string>;
   /** The success toast; without one the reply's own message is shown. */
   successText?: string;
@@ -51,7 +58,7 @@ export const enquiryOperationSpecs: Readonly<Record<EnquiryOperation, OperationS
       danger: true,
     },
     loaderText: "Marking enquiry as lost...",
-    path: "/api/v1/records/enquiry/mark-lost",
+    request: enquiryMarkLostRequest,
     body: byId,
     successText: "Enquiry marked as lost.",
     refusalText: "Failed to mark as lost.",
@@ -65,7 +72,7 @@ export const enquiryOperationSpecs: Readonly<Record<EnquiryOperation, OperationS
       confirmLabel: "Convert to Submitted",
     },
     loaderText: "Reopening enquiry...",
-    path: "/api/v1/records/enquiry/reopen-lost",
+    request: enquiryReopenLostRequest,
     body: byId,
     successText: "Enquiry reopened as submitted.",
     refusalText: "Failed to reopen.",
@@ -73,7 +80,7 @@ export const enquiryOperationSpecs: Readonly<Record<EnquiryOperation, OperationS
   },
   unqueue: {
     loaderText: "Unqueuing enquiry...",
-    path: "/api/v1/records/enquiry/unqueue",
+    request: enquiryUnqueueRequest,
     body: byId,
     successText: "Enquiry unqueued.",
     refusalText: "Failed to unqueue.",
@@ -88,7 +95,7 @@ export const enquiryOperationSpecs: Readonly<Record<EnquiryOperation, OperationS
       showCancel: false,
     },
     loaderText: "Converting to order...",
-    path: orderConvertFromEnquiryRequest.path,
+    request: orderConvertFromEnquiryRequest,
     body: (enquiry) => ({ enquiryId: enquiry._id }),
     navigateTo: "/enquiry/orders",
     refusalText: "Conversion failed",
@@ -103,7 +110,7 @@ export const enquiryOperationSpecs: Readonly<Record<EnquiryOperation, OperationS
       danger: true,
     },
     loaderText: "Deleting enquiry...",
-    path: "/api/v1/records/enquiry/delete",
+    request: enquiryDeleteRequest,
     body: byId,
     successText: "Enquiry deleted.",
     navigateTo: "/enquiry",
@@ -123,13 +130,10 @@ async function confirm({ title, text, confirmLabel, danger, showCancel }: Confir
   return answer === true;
 }
 
-async function send(spec: OperationSpec, enquiry: LifecycleEnquiry): Promise<ServiceResult<unknown>> {
+async function send(spec: OperationSpec, enquiry: LifecycleEnquiry): Promise<{ ok: true; message: string } | ServiceFailure> {
   const token = globalLoader.show(spec.loaderText);
   try {
-    const response = await apiClient.post(spec.path, spec.body(enquiry));
-    return readServiceBody(response.data, spec.refusalText);
-  } catch (error) {
-    return readServiceError(error, spec.transportText);
+    return await sendRequest(spec.request, spec.body(enquiry), { fallback: spec.refusalText, transportFallback: spec.transportText });
   } finally {
     globalLoader.hide(token);
   }

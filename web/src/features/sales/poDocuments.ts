@@ -1,6 +1,7 @@
-import { orderPoDocsInfoRequest, orderPoDocsStreamRequest } from "@vornhal/model/requests";
+import { enquiryPoDocumentRequest, enquiryPoDocumentsRequest, orderPoDocsInfoRequest, orderPoDocsStreamRequest, type FileRequest, type JsonRequest } from "@vornhal/model/requests";
 import { apiClient } from "@/core/service/apiClient";
-import { callService } from "@/core/service/serviceReply";
+import { fetchFile, sendRequest } from "@/core/service/sendRequest";
+import { callService, ServiceError, type ServiceFailure } from "@/core/service/serviceReply";
 
 export type PoDocumentSource = "order" | "enquiry";
 /** Shows a fetched PO document (the file viewer, handed in by the page). */
@@ -9,22 +10,36 @@ export type OpenPoFile = (file: { data: Blob; mimeType?: string; filename: strin
 export type PoDocument = { _id: string; filename: string; mimeType?: string; size?: number };
 
 /** The requests that list and stream the PO documents of an order or an enquiry, and their parent field. */
-export const poDocumentPaths = (source: PoDocumentSource) =>
+export const poDocumentRequests = (source: PoDocumentSource): { info: JsonRequest | string; stream: FileRequest | string; parent: string } =>
   source === "order"
-    ? { info: orderPoDocsInfoRequest.path, stream: orderPoDocsStreamRequest.path, parent: "orderId" }
-    : { info: "/api/v1/records/enquiry/po-docs/info", stream: "/api/v1/records/enquiry/po-docs/stream", parent: "enquiryId" };
+    ? { info: orderPoDocsInfoRequest, stream: orderPoDocsStreamRequest, parent: "orderId" }
+    : { info: enquiryPoDocumentsRequest, stream: enquiryPoDocumentRequest, parent: "enquiryId" };
+
+/** The list request's reply, read with its declaration where it has one. */
+export const postPoDocumentsInfo = (info: JsonRequest | string, body: Record<string, string>, options: { fallback?: string; transportFallback?: string } = {}): Promise<{ ok: true; data: unknown } | ServiceFailure> =>
+  typeof info === "string" ? callService<unknown>(apiClient.post(info, body), options.fallback, options.transportFallback) : sendRequest(info, body, options);
+
+const docsOf = (data: unknown): PoDocument[] => {
+  const docs = (data as { docs?: unknown } | null)?.docs;
+  return Array.isArray(docs) ? (docs as PoDocument[]) : [];
+};
 
 /** The customer PO documents of an order or an enquiry. */
 export async function listPoDocuments(source: PoDocumentSource, parentId: string): Promise<PoDocument[]> {
-  const { info, parent } = poDocumentPaths(source);
-  const result = await callService<{ docs?: PoDocument[] }>(apiClient.post(info, { [parent]: parentId }), "Failed to load PO docs");
+  const { info, parent } = poDocumentRequests(source);
+  const result = await postPoDocumentsInfo(info, { [parent]: parentId }, { fallback: "Failed to load PO docs" });
   if (!result.ok) throw new Error(result.message);
-  return Array.isArray(result.data?.docs) ? result.data.docs : [];
+  return docsOf(result.data);
 }
 
 /** One PO document's bytes. */
 export async function streamPoDocument(source: PoDocumentSource, parentId: string, fileId: string): Promise<Blob> {
-  const { stream, parent } = poDocumentPaths(source);
+  const { stream, parent } = poDocumentRequests(source);
+  if (typeof stream !== "string") {
+    const result = await fetchFile(stream, { [parent]: parentId, fileId });
+    if (!result.ok) throw new ServiceError(result);
+    return result.file;
+  }
   const response = await apiClient.post(stream, { [parent]: parentId, fileId }, { responseType: "blob" });
   return response.data as Blob;
 }

@@ -1,4 +1,5 @@
-import { apiClient, callService } from "@/core/service";
+import { enquiryLineProductRequest } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 
 /** What the product card of a document line shows. */
 export type LineProduct = {
@@ -10,19 +11,10 @@ export type LineProduct = {
   make: string[];
 };
 
-const text = (value: unknown) => (typeof value === "string" ? value : typeof value === "number" ? String(value) : "");
-
 /** The product of a line by the line's id, or undefined when it cannot be read. */
 export async function fetchLineProduct(productId: string): Promise<LineProduct | undefined> {
-  const result = await callService<Record<string, unknown>>(apiClient.post("/api/v1/records/enquiry/get-product-by-id", { productId }));
-  if (!result.ok || !result.data || typeof result.data !== "object") return undefined;
-  const data = result.data;
-  return {
-    productHead: text(data.productHead),
-    productHeadId: text(data.productHeadId),
-    productDescription: text(data.productDescription),
-    customDescription: text(data.customDescription),
-    HSNCode: text(data.HSNCode),
-    make: Array.isArray(data.make) ? data.make.map(text).filter(Boolean) : [],
-  };
+  const result = await sendRequest(enquiryLineProductRequest, { productId });
+  if (!result.ok) return undefined;
+  const { HSNCode, make, ...product } = result.data;
+  return { ...product, HSNCode: String(HSNCode), make: make.filter(Boolean) };
 }

@@ -1,3 +1,4 @@
+import { enquiryDraftDeleteRequest, enquiryDraftViewRequest, enquiryLineProductRequest } from "@vornhal/model/requests";
 import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type RequestBody } from "@/core/service/serveByPath.testing";
@@ -59,7 +60,7 @@ describe("descriptions from outside", () => {
   it.each([
     ["the product card of a line", () => {
       serveByPath({
-        "/api/v1/records/enquiry/get-product-by-id": listed({ productHead: "MS Pipes", productHeadId: "h1", productDescription: "", customDescription: hostile, HSNCode: 7306, make: ["Tata Steel"] }),
+        [enquiryLineProductRequest.path]: listed({ productHead: "MS Pipes", productHeadId: "h1", productDescription: "", customDescription: hostile, HSNCode: 7306, make: ["Tata Steel"] }),
       });
       render(productRender({ productId: "l1", productName: "MSP-25NB", universalProductId: "p1" }));
     }],
@@ -91,11 +92,11 @@ describe("DraftsModal", () => {
   function serveDrafts(count: number) {
     let drafts = Array.from({ length: count }, (_, index) => draft(index + 1));
     return serveByPath({
-      "/api/v1/records/enquiry-draft/view": (body: RequestBody) =>
+      [enquiryDraftViewRequest.path]: (body: RequestBody) =>
         listed(drafts.slice(body.index.start, body.index.end), { totalCount: drafts.length }),
-      "/api/v1/records/enquiry-draft/delete": (body: RequestBody) => {
+      [enquiryDraftDeleteRequest.path]: (body: RequestBody) => {
         drafts = drafts.filter((one) => one._id !== body._id);
-        return listed(null, { message: "Draft deleted" });
+        return listed({ _id: body._id }, { message: "Draft deleted" });
       },
     });
   }

@@ -1,3 +1,4 @@
+import { enquiryEditLogsRequest } from "@vornhal/model/requests";
 import { screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
@@ -7,7 +8,7 @@ import { EnquiryEditHistory } from "./EnquiryEditHistory";
 
 vi.mock("@/shared/kit/showToast", () => ({ showToast: vi.fn() }));
 
-const path = "/api/v1/records/enquiry/get-logs";
+const path = enquiryEditLogsRequest.path;
 const at = new Date(2026, 11, 17, 20, 15).getTime();
 const reply = (data: unknown) => ({ status: 200, data: { success: true, data } });
 

@@ -1,21 +1,11 @@
+import type { EnquirySnapshot } from "@vornhal/model/requests";
 import { diffRevision, type FieldRow, type RevisionDiff, type RevisionFields } from "@/shared/editHistory/recordDiff";
-import { COMPARED_LINE_FIELDS, type SnapshotLine } from "@/shared/editHistory/snapshotLine";
+import { COMPARED_LINE_FIELDS } from "@/shared/editHistory/snapshotLine";
 
-export type EnquirySnapshotProduct = SnapshotLine;
+export type EnquirySnapshotProduct = NonNullable<EnquirySnapshot["products"]>[number];
 
-export type EnquirySnapshot = {
-  nameOfCustomer?: string | null;
-  nameOfContactPerson?: string | null;
-  cpDetails?: { email?: string | null; phoneNumber?: string | null; post?: string | null } | null;
-  enquiryNo?: string | null;
-  dateOfEnquiry?: string | number | null;
-  currentStatus?: string | null;
-  modeOfEnquiry?: string | null;
-  nameOfEnquiryFolder?: string | null;
-  universalNote?: string | null;
-  quotationTermsDraft?: string | null;
-  products?: EnquirySnapshotProduct[] | null;
-};
+/** The enquiry as it stood before or after an edit, as its edit log reads. */
+export type { EnquirySnapshot };
 
 export const ENQUIRY_DETAIL_ROWS: FieldRow<EnquirySnapshot>[] = [
   { label: "Customer", valueOf: (e) => e.nameOfCustomer },

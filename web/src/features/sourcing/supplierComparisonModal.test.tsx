@@ -1,16 +1,18 @@
+import { supplierComparisonRequest } from "@vornhal/model/requests";
 import { screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { apiClient } from "@/core/service/apiClient";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
+import { noDetails } from "@/features/sourcing/comparedSupplier.testing";
 import { SupplierComparisonModal } from "./SupplierComparisonModal";
 
-const COMPARISON = "/api/v1/procurement/enquiry-thread/supplier-comparison";
+const COMPARISON = supplierComparisonRequest.path;
 const lines = [
   { _id: "l1", nameOfProductCode: "MSP-25", idOfProductCode: "c1" },
   { _id: "l2", nameOfProductCode: null, idOfProductCode: "c2" },
 ];
-const supplier = (invitationId: string, supplierName: string, fields: object) => ({ invitationId, eventId: "e1", supplierName, status: "quoted", ...fields });
+const supplier = (invitationId: string, supplierName: string, fields: object) => ({ ...noDetails, invitationId, eventId: "e1", supplierName, status: "quoted", ...fields });
 const pipe = (suppliers: object[]) => ({ productCodeName: "MSP-25", productHeadName: "MS Pipes", quantity: 4, unitName: "pc", sourceEnquiryProductOid: "l1", productCodeId: "c1", suppliers });
 const reply = (products: object[]) => ({ status: 200, data: { success: true, data: { products } } });
 

@@ -1,22 +1,8 @@
-import { isLowestNetRate, lowestNetRate, type QuotedPrice } from "./supplierNetRate";
+import type { ComparedSupplier as ComparisonSupplier, ComparedLine as ComparisonProduct } from "@vornhal/model/requests";
+import { isLowestNetRate, lowestNetRate } from "./supplierNetRate";
 
-export type ComparisonSupplier = QuotedPrice & {
-  invitationId: string;
-  eventId: string;
-  supplierName?: string;
-  contactPersonName?: string;
-  totalInclTax?: number | null;
-};
-
-export type ComparisonProduct = {
-  productCodeName?: string;
-  productHeadName?: string;
-  quantity?: number;
-  unitName?: string;
-  sourceEnquiryProductOid?: string | null;
-  productCodeId?: string;
-  suppliers?: ComparisonSupplier[];
-};
+/** One supplier's standing on a line, and a compared line with its suppliers, as the comparison request returns them. */
+export type { ComparisonSupplier, ComparisonProduct };
 
 export type ComparisonRow = ComparisonSupplier & { key: string; product: ComparisonProduct; isLowest: boolean };
 

@@ -1,6 +1,7 @@
-import { apiClient, callService } from "@/core/service";
+import type { EditLogEntry, JsonRequest } from "@vornhal/model/requests";
+import { apiClient, callService, sendRequest, type ServiceFailure } from "@/core/service";
 
-export type EditLogEntry = { _id: string; version: number; updatedAt?: number | string; updatedBy?: { name?: string | null } | null };
+export type { EditLogEntry };
 export type EditLog<S> = EditLogEntry & { oldSnapshot?: S; newSnapshot?: S };
 
 /** Reading one kind of record's edit logs: the list of a record's logs, and one log with its snapshots. */
@@ -11,17 +12,23 @@ export type EditLogRequests<S> = {
   one: (logId: string) => Promise<EditLog<S> | null>;
 };
 
-/** The requests of a `get-logs` path ({type "list", _id: record} or {type "id", _id: log}). */
-export function editLogRequests<S>(path: string): EditLogRequests<S> {
+type LogsBody = { type: "list" | "id"; _id: string };
+
+/** A `get-logs` request, read with its declaration where it has one, else by its address. */
+const postLogs = (request: JsonRequest | string, body: LogsBody, fallback: string): Promise<{ ok: true; data: unknown } | ServiceFailure> =>
+  typeof request === "string" ? callService<unknown>(apiClient.post(request, body), fallback) : sendRequest(request, body, { fallback });
+
+/** The requests of a `get-logs` request ({type "list", _id: record} or {type "id", _id: log}). */
+export function editLogRequests<S>(request: JsonRequest | string): EditLogRequests<S> {
   return {
     async list(recordId) {
-      const result = await callService<unknown>(apiClient.post(path, { type: "list", _id: recordId }), "Error fetching edit history");
+      const result = await postLogs(request, { type: "list", _id: recordId }, "Error fetching edit history");
       if (!result.ok) return null;
       return Array.isArray(result.data) ? (result.data as EditLogEntry[]) : [];
     },
     async one(logId) {
-      const result = await callService<EditLog<S>>(apiClient.post(path, { type: "id", _id: logId }), "Error fetching log detail");
-      return result.ok && result.data ? result.data : null;
+      const result = await postLogs(request, { type: "id", _id: logId }, "Error fetching log detail");
+      return result.ok && result.data && !Array.isArray(result.data) ? (result.data as EditLog<S>) : null;
     },
   };
 }

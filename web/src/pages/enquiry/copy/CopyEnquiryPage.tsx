@@ -1,6 +1,8 @@
 import { useNavigate, useParams, useSearchParams } from "react-router-dom";
+import { enquiryCopyRequest } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 import { Button } from "@/shared/kit";
-import { checkBeforeSaving, copyBody, EnquiryFormBody, postRecord, sendNewEnquiry, useEnquiryForm, useLoadedRecord } from "../shared/form";
+import { checkBeforeSaving, copyBody, EnquiryFormBody, sendNewEnquiry, useEnquiryForm, useLoadedRecord } from "../shared/form";
 
 /** Starts a new enquiry from a stored enquiry or sales order. */
 export default function CopyEnquiryPage() {
@@ -13,7 +15,7 @@ export default function CopyEnquiryPage() {
     kind: "copy",
     loader: ref === "order" ? ["Loading Order", "Fetching order data to copy…"] : ["Loading Enquiry", "Fetching enquiry data to copy…"],
     failure: "Error fetching data, please try again later",
-    request: () => postRecord("records/enquiry/copy", { _id: id, ref }),
+    request: () => sendRequest(enquiryCopyRequest, { _id: id, ref }),
     onLoaded: enquiry.load,
   });
   const save = async () => {

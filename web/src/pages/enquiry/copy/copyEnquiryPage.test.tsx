@@ -1,3 +1,4 @@
+import { enquiryAddRequest, enquiryCopyRequest } from "@vornhal/model/requests";
 import { fireEvent, screen, waitFor } from "@testing-library/react";
 import { ok, openPage, PERSON, serveEnquiry, sentTo, storedEnquiry } from "../shared/form/enquiryPages.testing";
 import CopyEnquiryPage from "./CopyEnquiryPage";
@@ -9,7 +10,7 @@ vi.mock("@/shared/pickers", async (original) => (await import("../shared/form/en
 
 describe("copy enquiry page", () => {
   it("copying an order gives Copy Order, today's date, no attachments, and keeps the contact person", async () => {
-    const requests = serveEnquiry({ "/api/v1/records/enquiry/copy": ok(storedEnquiry()), "/api/v1/records/enquiry/add": ok({}) });
+    const requests = serveEnquiry({ [enquiryCopyRequest.path]: ok(storedEnquiry()), [enquiryAddRequest.path]: ok({ _id: "e2" }) });
     openPage("/enquiry/copy/o1?ref=order", "/enquiry/copy/:id", CopyEnquiryPage);
     await screen.findByRole("heading", { name: "Copy Order" });
     expect(sentTo(requests, "records/enquiry/copy")).toEqual([{ _id: "o1", ref: "order" }]);
@@ -23,7 +24,7 @@ describe("copy enquiry page", () => {
   });
 
   it.each([["enquiry"], ["anything"]])("ref %s copies an enquiry", async (ref) => {
-    const requests = serveEnquiry({ "/api/v1/records/enquiry/copy": ok(storedEnquiry()) });
+    const requests = serveEnquiry({ [enquiryCopyRequest.path]: ok(storedEnquiry()) });
     openPage(`/enquiry/copy/e1?ref=${ref}`, "/enquiry/copy/:id", CopyEnquiryPage);
     await screen.findByRole("heading", { name: "Copy Enquiry" });
     expect(sentTo(requests, "records/enquiry/copy")).toEqual([{ _id: "e1", ref: "enquiry" }]);

@@ -1,3 +1,4 @@
+import { enquiryEditRequest, enquiryViewRequest } from "@vornhal/model/requests";
 import { fireEvent, screen, waitFor } from "@testing-library/react";
 import { showToast } from "@/shared/kit";
 import { ok, openPage, serveEnquiry, sentTo, storedEnquiry } from "../shared/form/enquiryPages.testing";
@@ -17,22 +18,22 @@ describe("edit enquiry page", () => {
     ["submitted", "Revise Enquiry"],
     ["pending", "Edit Enquiry"],
   ])("a %s enquiry opens as %s", async (status, title) => {
-    serveEnquiry({ "/api/v1/records/enquiry/view": ok([storedEnquiry({ currentStatus: status })]) });
+    serveEnquiry({ [enquiryViewRequest.path]: ok(storedEnquiry({ currentStatus: status })) });
     openEdit();
     expect(await screen.findByRole("heading", { name: title })).toBeInTheDocument();
     expect(await screen.findByRole("button", { name: title === "Revise Enquiry" ? "Revise Enquiry" : "Update Enquiry" })).toBeInTheDocument();
   });
 
   it("a missing record is a failure to fetch", async () => {
-    serveEnquiry({ "/api/v1/records/enquiry/view": ok([]) });
+    serveEnquiry({ [enquiryViewRequest.path]: { status: 404, data: { success: false, code: "NOT_FOUND", message: "Not found" } } });
     openEdit();
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("Error fetching data, please try again later", { variant: "danger" }));
   });
 
   it("saves the whole new state, version 1 for a record without one, then shows the enquiry; a refusal keeps the form", async () => {
     const requests = serveEnquiry({
-      "/api/v1/records/enquiry/view": ok([storedEnquiry()]),
-      "/api/v1/records/enquiry/edit": [{ status: 403, data: { success: false, message: "No right" } }, ok({})],
+      [enquiryViewRequest.path]: ok(storedEnquiry()),
+      [enquiryEditRequest.path]: [{ status: 403, data: { success: false, message: "No right" } }, ok({ _id: "e1", currentVersion: 2 })],
     });
     openEdit();
     const update = await screen.findByRole("button", { name: "Update Enquiry" });

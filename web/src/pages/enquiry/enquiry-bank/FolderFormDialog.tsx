@@ -1,7 +1,7 @@
 import { defaultFolderColor, enquiryFolderForm, folderColorPattern, type EnquiryFolderForm } from "@vornhal/model/records/enquiryFolders";
 import { useState } from "react";
 import { globalLoader } from "@/core/loader";
-import type { ServiceResult } from "@/core/service";
+import type { ServiceFailure } from "@/core/service";
 import { TextField } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
 import { FolderColorPicker } from "./FolderColorPicker";
@@ -9,7 +9,7 @@ import { FolderColorPicker } from "./FolderColorPicker";
 type FolderFormDialogProps = {
   mode: "add" | "edit";
   initial?: { name?: string; description?: string; color?: string };
-  save: (form: EnquiryFolderForm) => Promise<ServiceResult<unknown>>;
+  save: (form: EnquiryFolderForm) => Promise<{ ok: true } | ServiceFailure>;
   onClose: (saved: boolean) => void;
 };
 

@@ -1,21 +1,15 @@
 import { formatDate } from "@/shared/format";
 import { useState } from "react";
-import { apiClient, callService } from "@/core/service";
+import { enquiryQuotationLookupRequest, type QuotationCandidate } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 import { TextField } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
 
-export type QuotationCandidate = {
-  type: "order" | "enquiry";
-  id: string;
-  quotationNoString?: string;
-  customerName?: string;
-  enquiryNo?: string;
-  sentAt?: number | string | null;
-};
+export type { QuotationCandidate };
 
 const NO_MATCH = "No quotation matches that number. Try removing dashes, padding, or the revision suffix.";
 
-const sentDate = (value: QuotationCandidate["sentAt"]) => (value === null || value === undefined || value === "" ? "" : formatDate(value));
+const sentDate = (value: QuotationCandidate["sentAt"]) => (value === null ? "" : formatDate(value));
 
 /** Finds an order or enquiry by its quotation number typed in any form; closes with the one chosen. */
 export function QuotationNumberSearchModal({ onClose }: { onClose: (chosen?: QuotationCandidate) => void }) {
@@ -30,16 +24,13 @@ export function QuotationNumberSearchModal({ onClose }: { onClose: (chosen?: Quo
       return;
     }
     setBusy(true);
-    const result = await callService<{ unambiguous?: boolean; candidates?: QuotationCandidate[] }>(
-      apiClient.post("/api/v1/records/enquiry/find-by-quotation-number", { rawInput: input }),
-      "Failed to search quotation number",
-    );
+    const result = await sendRequest(enquiryQuotationLookupRequest, { rawInput: input }, { fallback: "Failed to search quotation number" });
     setBusy(false);
     if (!result.ok && result.status !== 404) {
       showToast(result.message, { variant: "danger" });
       return;
     }
-    const found = result.ok && Array.isArray(result.data?.candidates) ? result.data.candidates : [];
+    const found = result.ok ? result.data.candidates : [];
     if (found.length === 0) {
       setCandidates(undefined);
       setNoMatch(true);

@@ -1,3 +1,4 @@
+import { enquiryCountRequest, enquiryQueuedCountRequest, enquiryViewRequest } from "@vornhal/model/requests";
 import { act, fireEvent, screen, waitFor } from "@testing-library/react";
 import { Route, Routes } from "react-router-dom";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
@@ -14,9 +15,9 @@ const row = (id: string, customer: string) => ({ _id: id, nameOfCustomer: custom
 
 function serveBank(totalCount: number, replies: Record<string, PathReply> = {}) {
   return serveByPath({
-    "/api/v1/records/enquiry/get-count": { status: 200, data: { success: true, data: { totalCount } } },
-    "/api/v1/records/enquiry/view": { status: 200, data: { success: true, data: [row("E-1", "Acme Traders")] } },
-    "/api/v1/records/enquiry/queued-count": { status: 200, data: { success: true, data: { count: 2 } } },
+    [enquiryCountRequest.path]: { status: 200, data: { success: true, data: { totalCount } } },
+    [enquiryViewRequest.path]: { status: 200, data: { success: true, data: [row("E-1", "Acme Traders")] } },
+    [enquiryQueuedCountRequest.path]: { status: 200, data: { success: true, data: { count: 2 } } },
     ...replies,
   });
 }

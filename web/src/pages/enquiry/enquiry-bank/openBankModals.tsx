@@ -1,8 +1,7 @@
-import type { EnquiryRead } from "@vornhal/model";
 import type { EnquiryQuery } from "@vornhal/model/records/enquiryQuery";
 import { globalLoader } from "@/core/loader";
 import { showModalImperative } from "@/core/modals";
-import { apiClient, callService } from "@/core/service";
+import { readEnquiry } from "@/features/sales/readEnquiry";
 import { showToast } from "@/shared/kit";
 import { OfferSend } from "../shared/offer-send";
 import { EnquiryAdvancedFiltersModal } from "./EnquiryAdvancedFiltersModal";
@@ -22,7 +21,7 @@ export const openManageFolders = () => showModalImperative(() => <ManageFoldersM
 /** Loads the enquiry whole and opens its quotation dialog; settles when the dialog is done. */
 export async function openOfferSend(id: string): Promise<boolean> {
   const token = globalLoader.show("Loading data...");
-  const result = await callService<EnquiryRead>(apiClient.post("/api/v1/records/enquiry/view", { type: "id", value: id }));
+  const result = await readEnquiry(id);
   globalLoader.hide(token);
   if (!result.ok) {
     showToast(result.message, { variant: "danger" });

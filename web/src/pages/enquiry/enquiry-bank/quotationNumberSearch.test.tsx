@@ -1,3 +1,4 @@
+import { enquiryQuotationLookupRequest } from "@vornhal/model/requests";
 import { fireEvent, render, screen } from "@testing-library/react";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { showToast } from "@/shared/kit";
@@ -5,7 +6,7 @@ import { QuotationNumberSearchModal } from "./QuotationNumberSearchModal";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
-const path = "/api/v1/records/enquiry/find-by-quotation-number";
+const path = enquiryQuotationLookupRequest.path;
 const order = { type: "order", id: "o1", quotationNoString: "2026-10234-R01", customerName: "Acme", enquiryNo: "7", sentAt: null };
 const enquiry = { type: "enquiry", id: "e1", quotationNoString: "2025-10234", customerName: "", enquiryNo: "8", sentAt: null };
 

@@ -1,3 +1,4 @@
+import { enquiryPoDocumentRequest, enquiryPoDocumentsRequest, enquiryViewRequest } from "@vornhal/model/requests";
 import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { Route, Routes } from "react-router-dom";
@@ -79,7 +80,7 @@ beforeEach(() => {
 
 describe("the enquiry details page", () => {
   it("shows each line's money from its quantity, price, discount and tax, three computed columns hidden at first", async () => {
-    serveByPath({ "/api/v1/records/enquiry/view": ok([enquiry()]) });
+    serveByPath({ [enquiryViewRequest.path]: ok(enquiry()) });
     openView("/enquiry/view/e1");
     await screen.findByRole("heading", { name: "Enquiry Details" });
     await waitFor(() =>
@@ -91,7 +92,7 @@ describe("the enquiry details page", () => {
   });
 
   it("draws nothing of the enquiry but the toast when it cannot be read", async () => {
-    serveByPath({ "/api/v1/records/enquiry/view": { status: 500, data: { success: false, message: "down" } } });
+    serveByPath({ [enquiryViewRequest.path]: { status: 500, data: { success: false, message: "down" } } });
     const logged = vi.spyOn(console, "error").mockImplementation(() => undefined);
     openView("/enquiry/view/e1");
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("Error fetching data, please try again later", { variant: "danger" }));
@@ -101,7 +102,7 @@ describe("the enquiry details page", () => {
   });
 
   it("shows no menu with ?show-dropdown=false", async () => {
-    serveByPath({ "/api/v1/records/enquiry/view": ok([enquiry()]) });
+    serveByPath({ [enquiryViewRequest.path]: ok(enquiry()) });
     openView("/enquiry/view/e1?show-dropdown=false");
     await screen.findByRole("heading", { name: "Enquiry Details" });
     expect(screen.queryByRole("button", { name: "Enquiry actions" })).toBeNull();
@@ -109,8 +110,8 @@ describe("the enquiry details page", () => {
 
   it("warns that there are no files when the PO documents cannot be listed", async () => {
     serveByPath({
-      "/api/v1/records/enquiry/view": ok([enquiry()]),
-      "/api/v1/records/enquiry/po-docs/info": { status: 500, data: { success: false, message: "Storage offline" } },
+      [enquiryViewRequest.path]: ok(enquiry()),
+      [enquiryPoDocumentsRequest.path]: { status: 500, data: { success: false, message: "Storage offline" } },
     });
     openView("/enquiry/view/e1");
     await userEvent.click(await screen.findByRole("button", { name: "View file" }));
@@ -125,9 +126,9 @@ describe("the enquiry details page", () => {
       { _id: "f2", filename: "scan.jpg", size: 2 * 1024 * 1024 },
     ];
     const requests = serveByPath({
-      "/api/v1/records/enquiry/view": ok([enquiry({ po: { ...enquiry().po, poDocuments: ["f1", "f2"] } })]),
-      "/api/v1/records/enquiry/po-docs/info": ok({ docs }),
-      "/api/v1/records/enquiry/po-docs/stream": { status: 200, data: pdf },
+      [enquiryViewRequest.path]: ok(enquiry({ po: { ...enquiry().po, poDocuments: ["f1", "f2"] } })),
+      [enquiryPoDocumentsRequest.path]: ok({ docs }),
+      [enquiryPoDocumentRequest.path]: { status: 200, data: pdf },
     });
     openView("/enquiry/view/e1");
     await userEvent.click(await screen.findByRole("button", { name: "View all (2)" }));
@@ -145,7 +146,7 @@ describe("the enquiry details page", () => {
       { _id: "c1", nameOfCP: "Ravi", amount: 500, isPercentage: true, percentageAmount: 2.5, remarks: "" },
       { _id: "c2", nameOfCP: "Meera", amount: 1200, remarks: "Q1 referral" },
     ];
-    serveByPath({ "/api/v1/records/enquiry/view": ok([enquiry({ commisionList })]) });
+    serveByPath({ [enquiryViewRequest.path]: ok(enquiry({ commisionList })) });
     openView("/enquiry/view/e1");
     const table = within(await screen.findByRole("region", { name: "Associated Party Expense" }));
     expect(await table.findByRole("row", { name: /Ravi/ })).toHaveTextContent("2.5%");
@@ -162,7 +163,7 @@ async function choose(group: string, entry: string) {
 
 describe("the enquiry menu's documents", () => {
   it("opens an arrived enquiry's charges read-only, and reads the enquiry again once the PO is saved", async () => {
-    const requests = serveByPath({ "/api/v1/records/enquiry/view": ok([enquiry()]) });
+    const requests = serveByPath({ [enquiryViewRequest.path]: ok(enquiry()) });
     openView("/enquiry/view/e1");
     await screen.findByRole("heading", { name: "Enquiry Details" });
     await choose("Documents & Charges", "Additional Charges");
@@ -176,7 +177,7 @@ describe("the enquiry menu's documents", () => {
 
 describe("the enquiry quick view", () => {
   it("opens the full page from its one entry, closing every modal", async () => {
-    serveByPath({ "/api/v1/records/enquiry/view": ok([enquiry()]) });
+    serveByPath({ [enquiryViewRequest.path]: ok(enquiry()) });
     openView("/enquiry");
     openEnquiryQuickViewModal("e1");
     await screen.findByRole("heading", { name: "Enquiry Details" });

@@ -2,7 +2,7 @@ import type { EnquiryRead } from "@vornhal/model";
 import { useCallback, useEffect, useState } from "react";
 import { globalLoader } from "@/core/loader";
 import { showToast } from "@/shared/kit";
-import { readEnquiryView } from "./enquiryViewRequests";
+import { readEnquiry } from "@/features/sales/readEnquiry";
 
 export const LOAD_FAILED = "Error fetching data, please try again later";
 
@@ -21,8 +21,11 @@ export function useEnquiryView(id: string): EnquiryViewState {
   useEffect(() => {
     let active = true;
     const token = globalLoader.show("Loading Enquiry Data...");
-    readEnquiryView(id)
-      .then((read) => active && setEnquiry(read))
+    readEnquiry(id)
+      .then((read) => {
+        if (!read.ok) throw new Error(read.message);
+        if (active) setEnquiry(read.data);
+      })
       .catch((error: unknown) => {
         console.error("Error fetching enquiry ::", error);
         if (active) showToast(LOAD_FAILED, { variant: "danger" });

@@ -1,3 +1,4 @@
+import { enquiryViewRequest } from "@vornhal/model/requests";
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import type { AxiosAdapter } from "axios";
 import { apiClient } from "@/core/service";
@@ -140,14 +141,25 @@ describe("add to cart, a free line", () => {
 
 const enquiry = (products: object[]) =>
   ok({ _id: "e1", nameOfCustomer: "Aarav Industries", products });
-const enquiryLine = (n: number, code: string) => ({ _id: `l${n}`, idOfProductHead: HEAD, idOfProductCode: code, quantity: n * 10, description: `<p>d${n}</p>`, make: [] });
+const enquiryLine = (n: number, code: string) => ({
+  _id: `l${n}`,
+  idOfProductHead: HEAD,
+  idOfProductCode: code,
+  quantity: n * 10,
+  unit: "u1",
+  pricePerUnit: 0,
+  discountInPercentage: 0,
+  taxRateInPercentage: 0,
+  description: `<p>d${n}</p>`,
+  make: [],
+});
 
 describe("add to cart, walking an enquiry", () => {
   it("enters each line with its code's default description first, sends it with its origin and moves on, ticks cleared", async () => {
-    const requests = serveCart({ "/api/v1/records/enquiry/view": enquiry([enquiryLine(1, CODE_A), enquiryLine(2, CODE_B)]) });
+    const requests = serveCart({ [enquiryViewRequest.path]: enquiry([enquiryLine(1, CODE_A), enquiryLine(2, CODE_B)]) });
     openPage("/procurement/add?fromEnquiry=e1", "/procurement/add", AddToCartPage);
     expect(await screen.findByText("Aarav Industries · product 1 of 2")).toBeInTheDocument();
-    expect(sentTo(requests, "records/enquiry/view")).toEqual([{ type: "id", value: "e1", populate: ["productCode", "customer"] }]);
+    expect(sentTo(requests, "records/enquiry/view")).toEqual([{ type: "id", value: "e1" }]);
     await waitFor(() => expect(screen.getByLabelText("Description")).toHaveValue("<p>Std A</p><p>d1</p>"));
     expect(screen.getByPlaceholderText("e.g. 25")).toHaveValue(10);
 
@@ -163,7 +175,7 @@ describe("add to cart, walking an enquiry", () => {
   });
 
   it("skipping every line ends on the cart without adding anything", async () => {
-    const requests = serveCart({ "/api/v1/records/enquiry/view": enquiry([enquiryLine(1, CODE_A), enquiryLine(2, CODE_A)]) });
+    const requests = serveCart({ [enquiryViewRequest.path]: enquiry([enquiryLine(1, CODE_A), enquiryLine(2, CODE_A)]) });
     openPage("/procurement/add?fromEnquiry=e1", "/procurement/add", AddToCartPage);
     for (const button of ["Add (next product)", "Add And Go to Cart"]) {
       // Each line is entered once it shows.
@@ -177,7 +189,7 @@ describe("add to cart, walking an enquiry", () => {
   });
 
   it("goes back to a free line for an enquiry without products", async () => {
-    serveCart({ "/api/v1/records/enquiry/view": enquiry([]) });
+    serveCart({ [enquiryViewRequest.path]: enquiry([]) });
     openPage("/procurement/add?fromEnquiry=e1", "/procurement/add", AddToCartPage);
     await waitFor(() => toasted("Enquiry has no products to source"));
     expect(location()).toBe("/procurement/add");

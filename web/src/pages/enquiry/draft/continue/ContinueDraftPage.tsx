@@ -1,6 +1,8 @@
 import { useNavigate, useParams } from "react-router-dom";
+import { enquiryDraftConvertRequest, enquiryDraftUpdateRequest, enquiryDraftViewRequest } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 import { Button } from "@/shared/kit";
-import { checkBeforeSaving, draftBody, EnquiryFormBody, postRecord, sendSave, useEnquiryForm, useLoadedRecord } from "../../shared/form";
+import { checkBeforeSaving, draftBody, EnquiryFormBody, sendSave, useEnquiryForm, useLoadedRecord } from "../../shared/form";
 
 const replyMessageOr = (fallback: string) => (reply: { message: string }) => reply.message || fallback;
 
@@ -13,11 +15,11 @@ export default function ContinueDraftPage() {
     kind: "draft",
     loader: ["Loading Draft", "Fetching draft data…"],
     failure: "Error fetching draft, please try again later",
-    request: () => postRecord("records/enquiry-draft/view", { type: "id", value: id }),
+    request: () => sendRequest(enquiryDraftViewRequest, { type: "id", value: id }),
     onLoaded: enquiry.load,
   });
   const saveDraft = async () => {
-    await sendSave(async () => postRecord("records/enquiry-draft/update", draftBody(id, await enquiry.valuesToSend())), {
+    await sendSave(async () => sendRequest(enquiryDraftUpdateRequest, draftBody(id, await enquiry.valuesToSend())), {
       loader: ["Saving Draft", "Updating your draft…"],
       success: "Draft updated successfully",
       failure: replyMessageOr("Failed to save draft"),
@@ -30,7 +32,7 @@ export default function ContinueDraftPage() {
     if (check === "saveDraft") return saveDraft();
     if (check !== "valid") return;
     // The service converts the draft as last saved.
-    await sendSave(() => postRecord("records/enquiry-draft/convert", { _id: id }), {
+    await sendSave(() => sendRequest(enquiryDraftConvertRequest, { _id: id }), {
       loader: ["Converting Draft", "Creating enquiry from draft…"],
       success: "Enquiry created successfully",
       failure: replyMessageOr("Failed to convert draft to enquiry"),

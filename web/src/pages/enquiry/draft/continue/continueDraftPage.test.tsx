@@ -1,3 +1,4 @@
+import { enquiryDraftConvertRequest, enquiryDraftUpdateRequest, enquiryDraftViewRequest } from "@vornhal/model/requests";
 import { act, fireEvent, screen, waitFor } from "@testing-library/react";
 import { showToast } from "@/shared/kit";
 import { CUSTOMER, ok, openPage, serveEnquiry, sentTo, storedEnquiry } from "../../shared/form/enquiryPages.testing";
@@ -18,8 +19,8 @@ beforeEach(() => vi.mocked(showToast).mockClear());
 describe("continue draft page", () => {
   it("a complete draft converts by its id alone", async () => {
     const requests = serveEnquiry({
-      "/api/v1/records/enquiry-draft/view": ok([storedEnquiry({ _id: "d1" })]),
-      "/api/v1/records/enquiry-draft/convert": ok({}),
+      [enquiryDraftViewRequest.path]: ok(storedEnquiry({ _id: "d1" })),
+      [enquiryDraftConvertRequest.path]: ok({ _id: "e9" }),
     });
     await openDraft();
     fireEvent.click(screen.getByRole("button", { name: "Convert to Enquiry" }));
@@ -29,8 +30,8 @@ describe("continue draft page", () => {
 
   it("an incomplete draft's fix-these modal offers to save the draft instead, and converts nothing", async () => {
     const requests = serveEnquiry({
-      "/api/v1/records/enquiry-draft/view": ok([{ _id: "d1", idOfCustomer: CUSTOMER }]),
-      "/api/v1/records/enquiry-draft/update": [{ status: 400, data: { success: false, message: "Draft is locked" } }],
+      [enquiryDraftViewRequest.path]: ok({ _id: "d1", idOfCustomer: CUSTOMER }),
+      [enquiryDraftUpdateRequest.path]: [{ status: 400, data: { success: false, message: "Draft is locked" } }],
     });
     await openDraft();
     fireEvent.click(screen.getByRole("button", { name: "Convert to Enquiry" }));

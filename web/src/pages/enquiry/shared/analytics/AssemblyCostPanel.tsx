@@ -1,3 +1,4 @@
+import { assemblyCostComputeRequest, type AssemblyCostNode as CostNode, type RequestReply } from "@vornhal/model/requests";
 import { ChevronDown, ChevronRight } from "lucide-react";
 import { useEffect, useState } from "react";
 import { computeAssemblyCost } from "@/shared/assemblyCost/assemblyCostClient";
@@ -12,19 +13,7 @@ const priceModes = [
   { value: "latest", label: "Latest" },
   { value: "lowest", label: "Lowest" },
 ] as const;
-export type CostNode = {
-  type: string;
-  isCycleLeaf?: boolean;
-  children?: CostNode[];
-  productCodeRef?: string;
-  makeRef?: string;
-  productCodeName?: string;
-  makeName?: string;
-  qty?: number;
-  unitName?: string;
-  directPrice?: Partial<Record<PriceMode, number>> | null;
-};
-type Computation = { tree?: CostNode[]; availableMakes?: Array<{ _id: string; name: string }>; selectedMakeRef?: string };
+type Computation = RequestReply<typeof assemblyCostComputeRequest>;
 
 function NodeRows({ node, depth, mode }: { node: CostNode; depth: number; mode: PriceMode }) {
   const [expanded, setExpanded] = useState(true);
@@ -65,7 +54,7 @@ export function AssemblyCostPanel({ productCodeId }: { productCodeId: string }) 
   useEffect(() => {
     let active = true;
     setState({});
-    computeAssemblyCost<Computation>({ productCodeRef: productCodeId, makeRef }).then(
+    computeAssemblyCost({ productCodeRef: productCodeId, makeRef }).then(
       (data) => active && setState({ data }),
       (error: unknown) => active && setState({ error: error instanceof Error && error.message ? error.message : "Failed to compute cost" }),
     );

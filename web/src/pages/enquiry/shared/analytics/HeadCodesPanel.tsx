@@ -3,7 +3,7 @@ import { ProductCodeSearch } from "@/features/masterRecords";
 import { AnalyticsTable } from "@/features/sales";
 import type { AnalyticsActionSets } from "./analyticsActions";
 import { purchaseColumns, quoteOverviewColumns, withCode } from "./analyticsColumns";
-import type { CostFigures, HeadCodesReply, PurchaseRow, QuoteFigures, QuoteRow } from "./analyticsRows";
+import type { CostFigures, PurchaseRow, QuoteFigures, QuoteRow } from "./analyticsRows";
 import { CostTables } from "./CostTables";
 import { PanelState } from "./PanelState";
 import { QuoteTables } from "./QuoteTables";
@@ -25,7 +25,7 @@ const overviewText = {
 /** "Rel Cost" and "Rel Enq": every code of the head at a glance, or one code in depth. */
 export function HeadCodesPanel({ kind, headId, act }: { kind: Kind; headId: string; act: AnalyticsActionSets }) {
   const [codeId, setCodeId] = useState("");
-  const state = useProductAnalytics<HeadCodesReply<CostFigures & QuoteFigures>>(kind, { productHeadId: headId, productCodeIds: codeId ? [codeId] : [] });
+  const state = useProductAnalytics(kind, { productHeadId: headId, productCodeIds: codeId ? [codeId] : [] });
   const [[latestTitle, latestHint], [topTitle, topHint]] = overviewText[kind];
   const isPurchase = kind === "head-codes-purchase";
   return (
@@ -36,20 +36,20 @@ export function HeadCodesPanel({ kind, headId, act }: { kind: Kind; headId: stri
           reply.mode === "overview" ? (
             isPurchase ? (
               <>
-                <AnalyticsTable title={latestTitle} subtitle={latestHint} rows={(reply.latestByCode ?? []) as PurchaseRow[]} columns={withCode(purchaseColumns, true)} rowActions={act.purchase} rowKey={(row) => row._id} />
-                <AnalyticsTable title={topTitle} subtitle={topHint} rows={(reply.topByCode ?? []) as PurchaseRow[]} columns={withCode(purchaseColumns, true)} rowActions={act.purchase} rowKey={(row) => row._id} />
+                <AnalyticsTable title={latestTitle} subtitle={latestHint} rows={reply.latestByCode as PurchaseRow[]} columns={withCode(purchaseColumns, true)} rowActions={act.purchase} rowKey={(row) => row._id} />
+                <AnalyticsTable title={topTitle} subtitle={topHint} rows={reply.topByCode as PurchaseRow[]} columns={withCode(purchaseColumns, true)} rowActions={act.purchase} rowKey={(row) => row._id} />
               </>
             ) : (
               <>
-                <AnalyticsTable title={latestTitle} subtitle={latestHint} rows={(reply.latestByCode ?? []) as QuoteRow[]} columns={quoteOverviewColumns} rowActions={act.quote} rowKey={(row) => row._id} />
-                <AnalyticsTable title={topTitle} subtitle={topHint} rows={(reply.topByCode ?? []) as QuoteRow[]} columns={quoteOverviewColumns} rowActions={act.quote} rowKey={(row) => row._id} />
+                <AnalyticsTable title={latestTitle} subtitle={latestHint} rows={reply.latestByCode as QuoteRow[]} columns={quoteOverviewColumns} rowActions={act.quote} rowKey={(row) => row._id} />
+                <AnalyticsTable title={topTitle} subtitle={topHint} rows={reply.topByCode as QuoteRow[]} columns={quoteOverviewColumns} rowActions={act.quote} rowKey={(row) => row._id} />
               </>
             )
           ) : (
-            (reply.details ?? []).map((code) => (
+            reply.details.map((code) => (
               <section key={code.codeId} className="flex flex-col gap-3">
                 <h3 className="font-semibold">{code.codeName}</h3>
-                {isPurchase ? <CostTables figures={code} act={act} /> : <QuoteTables figures={code} act={act} />}
+                {isPurchase ? <CostTables figures={code as CostFigures} act={act} /> : <QuoteTables figures={code as QuoteFigures} act={act} />}
               </section>
             ))
           )

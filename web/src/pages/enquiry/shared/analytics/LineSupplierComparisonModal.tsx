@@ -1,7 +1,7 @@
 import { useEffect, useState, type ReactNode } from "react";
 import { useNavigate } from "react-router-dom";
-import { apiClient } from "@/core/service/apiClient";
-import { callService } from "@/core/service/serviceReply";
+import { supplierComparisonRequest, type ComparedLine } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service/sendRequest";
 import { formatDate, formatRupeesTwoDecimals, MISSING } from "@/shared/format";
 import { Button, CloseFooter, ToneText } from "@/shared/kit";
 import { DataTable, TableControllerProvider, TableUIDropdown, type ColumnDescriptor } from "@/shared/table";
@@ -15,7 +15,6 @@ export type LineSupplierComparisonModalProps = {
   close: () => void;
 };
 
-type ComparedProduct = { productCodeName?: string; productHeadName?: string; quantity?: number; unitName?: string; suppliers?: ComparedSupplier[] };
 
 const TABLE_ID = "edit-page-supplier-cs-modal-table";
 const statusText: Record<string, string> = { pending: "Awaiting Quote", "no-bid": "No Bid" };
@@ -59,13 +58,13 @@ function Details({ supplier }: { supplier: ComparedSupplier }) {
 /** The suppliers' quotations for one enquiry line, with a selling rate derived from a margin. */
 export function LineSupplierComparisonModal({ sourceEnquiryId, sourceEnquiryProductOid, idOfProductCode, applyRate, close }: LineSupplierComparisonModalProps) {
   const navigate = useNavigate();
-  const [product, setProduct] = useState<ComparedProduct | null | undefined>(undefined);
+  const [product, setProduct] = useState<ComparedLine | null | undefined>(undefined);
   const [margin, setMargin] = useState(0);
   useEffect(() => {
     let active = true;
-    void callService<{ products?: ComparedProduct[] }>(
-      apiClient.post("/api/v1/procurement/enquiry-thread/supplier-comparison", { sourceEnquiryId, sourceEnquiryProductOid, idOfProductCode }),
-    ).then((result) => active && setProduct(result.ok ? (result.data?.products?.[0] ?? null) : null));
+    void sendRequest(supplierComparisonRequest, { sourceEnquiryId, sourceEnquiryProductOid, idOfProductCode }).then(
+      (result) => active && setProduct(result.ok ? (result.data.products[0] ?? null) : null),
+    );
     return () => {
       active = false;
     };

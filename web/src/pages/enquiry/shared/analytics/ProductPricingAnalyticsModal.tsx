@@ -5,7 +5,6 @@ import { CloseFooter } from "@/shared/kit";
 import type { LineAnalyticsActions } from "../form/lineModalRegistry";
 import { useAnalyticsActions, type AnalyticsActionSets } from "./analyticsActions";
 import type { AnalyticsQuery } from "./analyticsRequests";
-import type { CostReply, QuoteFigures } from "./analyticsRows";
 import { AssemblyCostPanel } from "./AssemblyCostPanel";
 import { CostTables } from "./CostTables";
 import { HeadCodesPanel } from "./HeadCodesPanel";
@@ -57,7 +56,7 @@ function MissingContext({ close }: { close: () => void }) {
 }
 
 function CostPanel({ query, act, onAssembly }: { query: AnalyticsQuery; act: AnalyticsActionSets; onAssembly: (has: boolean) => void }) {
-  const state = useProductAnalytics<CostReply>("cost", query);
+  const state = useProductAnalytics("cost", query);
   const hasAssembly = state.data?.hasAssemblyCost === true;
   useEffect(() => {
     onAssembly(hasAssembly);
@@ -67,7 +66,7 @@ function CostPanel({ query, act, onAssembly }: { query: AnalyticsQuery; act: Ana
       {(data) => (
         <div className="flex flex-col gap-3">
           <p className="text-sm">
-            Current in stock: <span className="font-semibold">{formatNumber(data.currentStock ?? 0)}</span>
+            Current in stock: <span className="font-semibold">{formatNumber(data.currentStock)}</span>
           </p>
           <CostTables figures={data} act={act} />
         </div>
@@ -77,7 +76,7 @@ function CostPanel({ query, act, onAssembly }: { query: AnalyticsQuery; act: Ana
 }
 
 function PriceReceivedPanel({ query, act }: { query: AnalyticsQuery; act: AnalyticsActionSets }) {
-  const state = useProductAnalytics<QuoteFigures>("price-received", query);
+  const state = useProductAnalytics("price-received", query);
   return <PanelState state={state}>{(data) => <div className="flex flex-col gap-3"><QuoteTables figures={data} act={act} /></div>}</PanelState>;
 }
 

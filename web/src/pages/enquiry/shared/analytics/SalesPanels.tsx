@@ -13,7 +13,7 @@ import {
   withCode,
 } from "./analyticsColumns";
 import { soldRowKey, type SoldRow } from "./analyticsRows";
-import type { AnalyticsQuery } from "./analyticsRequests";
+import type { AnalyticsBody, AnalyticsQuery } from "./analyticsRequests";
 import { openPoFile } from "./openPoFile";
 import { PanelState } from "./PanelState";
 import { useProductAnalytics } from "./useProductAnalytics";
@@ -38,15 +38,13 @@ function useCodeChoice(query: AnalyticsQuery) {
   return { scoped, showCode: !codeId, picker };
 }
 
-function useSalesPanel<T>(kind: SalesKind, query: AnalyticsQuery) {
+function useSalesPanel<K extends SalesKind>(kind: K, query: AnalyticsQuery) {
   const choice = useCodeChoice(query);
-  return { ...choice, state: useProductAnalytics<T>(kind, choice.scoped) };
+  return { ...choice, state: useProductAnalytics(kind, choice.scoped as AnalyticsBody<K>) };
 }
 
-type WonCustomer = { winRate?: { pct?: number; won?: number; lost?: number }; ordersFromCustomer?: SoldRow[]; allQuotationsToCustomer?: SoldRow[] };
-
 export function WonCustomerPanel({ query, act }: PanelProps) {
-  const { picker, showCode, state } = useSalesPanel<WonCustomer>("won-customer", query);
+  const { picker, showCode, state } = useSalesPanel("won-customer", query);
   return (
     <div className="flex flex-col gap-3">
       {picker}
@@ -88,10 +86,8 @@ export function WonCustomerPanel({ query, act }: PanelProps) {
 
 const PoFile = ({ row }: { row: SoldRow }) => <PoDocumentsButton source="order" parentId={row._id} poDocumentIds={row.poDocumentIds} openFile={openPoFile} />;
 
-type WonOthers = { allOrders?: SoldRow[]; topRates?: SoldRow[]; stateAvg?: Array<{ state: string; avgRate: number; sampleCount: number }> };
-
 export function WonOthersPanel({ query, act }: PanelProps) {
-  const { picker, showCode, state } = useSalesPanel<WonOthers>("won-others", query);
+  const { picker, showCode, state } = useSalesPanel("won-others", query);
   return (
     <div className="flex flex-col gap-3">
       {picker}
@@ -124,10 +120,8 @@ export function WonOthersPanel({ query, act }: PanelProps) {
   );
 }
 
-type LostCustomer = { lostToCustomer?: SoldRow[]; regretToCustomer?: SoldRow[] };
-
 export function LostCustomerPanel({ query, act }: PanelProps) {
-  const { picker, showCode, state } = useSalesPanel<LostCustomer>("lost-customer", query);
+  const { picker, showCode, state } = useSalesPanel("lost-customer", query);
   const columns = withCode(lostToCustomerColumns, showCode);
   return (
     <div className="flex flex-col gap-3">
@@ -144,10 +138,8 @@ export function LostCustomerPanel({ query, act }: PanelProps) {
   );
 }
 
-type LostOthers = { lostToOthers?: SoldRow[]; highestLost?: SoldRow[]; regretToOthers?: SoldRow[] };
-
 export function LostOthersPanel({ query, act }: PanelProps) {
-  const { picker, showCode, state } = useSalesPanel<LostOthers>("lost-others", query);
+  const { picker, showCode, state } = useSalesPanel("lost-others", query);
   const columns = withCode(lostToOthersColumns, showCode);
   return (
     <div className="flex flex-col gap-3">

@@ -1,12 +1,11 @@
 import { Bar, CartesianGrid, ComposedChart, Legend, Line, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import { formatCurrency, formatNumber, MISSING } from "@/shared/format";
 import { AnalyticsTable } from "@/features/sales";
-import type { AnalyticsQuery } from "./analyticsRequests";
+import type { AnalyticsQuery, AnalyticsReply } from "./analyticsRequests";
 import { PanelState } from "./PanelState";
 import { useProductAnalytics } from "./useProductAnalytics";
 
-type Month = { key: string; label: string; won: number; lost: number; winRatePct?: number | null };
-type Trends = { monthly?: Month[]; topCustomers?: Array<{ customerId: string; customerName?: string; totalQty: number; totalValue: number }> };
+type Month = AnalyticsReply<"trends">["monthly"][number];
 
 const rateTone = (pct: number) => (pct >= 50 ? "text-success" : pct >= 25 ? "text-warning" : "text-danger");
 
@@ -17,7 +16,7 @@ function WinRateCell({ month }: { month: Month }) {
 }
 
 export function TrendsPanel({ query }: { query: AnalyticsQuery }) {
-  const state = useProductAnalytics<Trends>("trends", query);
+  const state = useProductAnalytics("trends", query);
   return (
     <PanelState state={state}>
       {(data) => (

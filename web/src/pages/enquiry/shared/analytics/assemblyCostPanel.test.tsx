@@ -1,14 +1,27 @@
+import { assemblyCostComputeRequest } from "@vornhal/model/requests";
 import { screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { AssemblyCostPanel } from "./AssemblyCostPanel";
 
-const COMPUTE = "/api/v1/inventory/assembly-cost/compute-cost";
-const leaf = (name: string, directPrice: object | null, extra: object = {}) => ({ type: "leaf", productCodeName: name, qty: 2, unitName: "m", directPrice, ...extra });
+const COMPUTE = assemblyCostComputeRequest.path;
+const node = (name: string, directPrice: object | null, extra: object = {}) => ({
+  type: "leaf",
+  isCycleLeaf: false,
+  children: [],
+  productCodeRef: `code-${name}`,
+  makeRef: "k",
+  productCodeName: name,
+  makeName: "Kirloskar",
+  qty: 2,
+  unitName: "m",
+  directPrice,
+  ...extra,
+});
 const tree = [
-  leaf("Pipe", { highest: 400, latest: 396, lowest: 382 }),
-  { type: "branch", productCodeName: "Frame", qty: 1, unitName: "set", directPrice: { highest: 900, latest: 900, lowest: 900 }, children: [leaf("Pump", null, { isCycleLeaf: true })] },
+  node("Pipe", { highest: 400, latest: 396, lowest: 382 }),
+  node("Frame", { highest: 900, latest: 900, lowest: 900 }, { type: "branch", qty: 1, unitName: "set", children: [node("Pump", null, { isCycleLeaf: true })] }),
 ];
 const computation = (makeRef: string) => ({ tree, availableMakes: [{ _id: "k", name: "Kirloskar" }, { _id: "c", name: "Crompton" }], selectedMakeRef: makeRef });
 

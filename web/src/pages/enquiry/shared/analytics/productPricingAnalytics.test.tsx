@@ -1,3 +1,4 @@
+import { productAnalyticsRequests, type ProductAnalyticsKind } from "@vornhal/model/requests";
 import { act, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import type { AxiosAdapter } from "axios";
@@ -22,7 +23,7 @@ function VendorPageProbe() {
 const CUSTOMER = "65a1c0de00000000000000c1";
 const HEAD = "65a1c0de00000000000000a1";
 const CODE = "65a1c0de00000000000000b1";
-const path = (kind: string) => `/api/v1/product-analytics/${kind}`;
+const path = (kind: ProductAnalyticsKind) => productAnalyticsRequests[kind].path;
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
 
 const lineActions = () => ({
@@ -54,7 +55,42 @@ function openModal(overrides: Partial<ProductPricingAnalyticsModalProps> = {}) {
 }
 
 const emptyCost = ok({ currentStock: 0, hasAssemblyCost: false, topRates: [], latest: [], cheapestSupplier: [] });
-const soldRow = (overrides: object = {}) => ({ _id: "65a1c0de0000000000000o01", lineId: "l1", customerName: "Bharat", dateOfEnquiry: 1780000000000, pricePerUnit: 40, quantity: 5, ...overrides });
+const soldRow = (overrides: object = {}) => ({
+  _id: "65a1c0de0000000000000o01",
+  lineId: "l1",
+  source: "order",
+  currentStatus: "order",
+  customerId: "65a1c0de00000000000000c2",
+  customerName: "Bharat",
+  codeName: "MSP-25",
+  enquiryNo: "",
+  dateOfEnquiry: 1780000000000,
+  pricePerUnit: 40,
+  quantity: 5,
+  description: "",
+  poNumber: "",
+  poDate: null,
+  poDocumentIds: [],
+  ...overrides,
+});
+/** A supplier's quoted line; a quote of no sourcing event has empty event and invitation. */
+const quoteRow = (overrides: object = {}) => ({
+  _id: "q1",
+  supplierId: "65a1c0de00000000000000s1",
+  supplierName: "Deccan",
+  description: "",
+  rate: 405,
+  quantity: 10,
+  unit: "Metre",
+  make: "",
+  submittedAt: null,
+  uploadedBy: "",
+  eventId: "",
+  invitationId: "",
+  codeId: CODE,
+  codeName: "MSP-25",
+  ...overrides,
+});
 
 beforeEach(() => {
   vi.mocked(showToast).mockClear();
@@ -129,7 +165,7 @@ describe("product pricing analytics", () => {
     currentUserStore.setState({ user: { username: "buyer", permissions: { procurement: { viewAlreadyPlacedEnquiries: true } } } as never });
     serveByPath({
       [path("cost")]: emptyCost,
-      [path("price-received")]: ok({ latest: [{ _id: "q1", supplierName: "Deccan", rate: 405, eventId: null, invitationId: null }], topRates: [], perSupplier: [] }),
+      [path("price-received")]: ok({ latest: [quoteRow()], topRates: [], perSupplier: [] }),
     });
     openModal();
     await userEvent.click(await screen.findByRole("tab", { name: "Price Rec" }));
@@ -144,7 +180,7 @@ describe("product pricing analytics", () => {
     currentUserStore.setState({ user: { username: "buyer", permissions: { procurement: { viewAlreadyPlacedEnquiries: true } } } as never });
     serveByPath({
       [path("cost")]: emptyCost,
-      [path("price-received")]: ok({ latest: [{ _id: "q1", supplierName: "Deccan", rate: 405, eventId: "ev7", invitationId: "inv3" }], topRates: [], perSupplier: [] }),
+      [path("price-received")]: ok({ latest: [quoteRow({ eventId: "ev7", invitationId: "inv3" })], topRates: [], perSupplier: [] }),
     });
     // As the line card opens it: inside the modal stack, where addresses of routed pages open as page modals.
     renderWithModalStack("/enquiry/edit/1");
@@ -161,7 +197,7 @@ describe("product pricing analytics", () => {
   it("offers Open Enquiry only with the right to see placed enquiries", async () => {
     serveByPath({
       [path("cost")]: emptyCost,
-      [path("price-received")]: ok({ latest: [{ _id: "q1", supplierName: "Deccan", rate: 405, eventId: "e", invitationId: "i" }], topRates: [], perSupplier: [] }),
+      [path("price-received")]: ok({ latest: [quoteRow({ eventId: "e", invitationId: "i" })], topRates: [], perSupplier: [] }),
     });
     openModal();
     await userEvent.click(await screen.findByRole("tab", { name: "Price Rec" }));

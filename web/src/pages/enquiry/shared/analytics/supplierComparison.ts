@@ -1,27 +1,4 @@
-/** One supplier's standing on an enquiry line, as the comparison request returns it. */
-export type ComparedSupplier = {
-  invitationId: string;
-  eventId: string;
-  supplierName?: string;
-  contactPersonName?: string;
-  status: string;
-  rate?: number | null;
-  taxRatePercent?: number | null;
-  discountPercent?: number | null;
-  totalInclTax?: number | null;
-  makeOffered?: string;
-  deliveryDays?: number | null;
-  dateOfOffer?: number | string | null;
-  submittedAt?: number | string | null;
-  submittedVia?: string;
-  submittedByName?: string;
-  validityDays?: number | null;
-  currency?: string;
-  paymentTerms?: string;
-  remarks?: string;
-  quotationNotes?: string;
-  contactPersonEmail?: string;
-};
+export type { ComparedSupplier } from "@vornhal/model/requests";
 
 const round2 = (value: number) => Math.round(value * 100) / 100;
 const isNumber = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value);

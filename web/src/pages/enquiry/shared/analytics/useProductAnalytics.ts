@@ -1,6 +1,7 @@
 import axios from "axios";
 import { createContext, useCallback, useContext, useEffect, useRef, useState } from "react";
-import { failureText, postAnalytics, type AnalyticsKind, type HeadAnalyticsKind } from "./analyticsRequests";
+import type { ProductAnalyticsKind } from "@vornhal/model/requests";
+import { failureText, postAnalytics, type AnalyticsBody, type AnalyticsReply } from "./analyticsRequests";
 
 /** Replies kept while the analytics modal is open, by "<kind>::<context JSON>". */
 export type AnalyticsCache = Map<string, unknown>;
@@ -19,7 +20,8 @@ type PanelState<T> = { key: string; data?: T; error?: string };
  * aborted). Only the reply of the latest request is shown; errors of older or aborted ones are dropped.
  * Head-wide panels keep no cache: their retry just asks again.
  */
-export function useProductAnalytics<T>(kind: AnalyticsKind | HeadAnalyticsKind, query: unknown) {
+export function useProductAnalytics<K extends ProductAnalyticsKind>(kind: K, query: AnalyticsBody<K>) {
+  type T = AnalyticsReply<K>;
   const modalCache = useContext(AnalyticsCacheContext);
   const cache = headWide.has(kind) ? null : modalCache;
   const key = analyticsCacheKey(kind, query);
@@ -40,7 +42,7 @@ export function useProductAnalytics<T>(kind: AnalyticsKind | HeadAnalyticsKind, 
     pending.current = controller;
     const mine = ++sequence.current;
     setState({ key });
-    postAnalytics<T>(kind, body.current, controller.signal).then(
+    postAnalytics(kind, body.current, controller.signal).then(
       (data) => {
         if (mine !== sequence.current) return;
         cache?.set(key, data);

@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { withPercent } from "@/core/loader";
-import type { ServiceResult } from "@/core/service";
+import type { ServiceFailure } from "@/core/service";
 import { htmlToRteProState, rteProStateToHtml } from "@/features/editors";
 import { isBlankHtml, showToast } from "@/shared/kit";
 import type { StoredFile } from "./documentFiles";
@@ -56,7 +56,7 @@ export function useEditableNote<N extends StoredNoteBase>(recordKey: string, loa
   const files = useNoteFilesDraft(loaded?.attachments);
 
   /** Sends the change; on success toasts "Note saved" and calls `onSaved`. */
-  const save = async (send: (change: NoteChange, onPercent: (percent: number) => void) => Promise<ServiceResult<unknown>>, onSaved: () => void) => {
+  const save = async (send: (change: NoteChange, onPercent: (percent: number) => void) => Promise<{ ok: true } | ServiceFailure>, onSaved: () => void) => {
     setSaving(true);
     const html = rteProStateToHtml(editorState);
     const result = await withPercent("Saving note…", (onPercent) =>

@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useState } from "react";
 import { useController, useWatch, type Control, type UseFormSetValue } from "react-hook-form";
-import { apiClient, callService } from "@/core/service";
+import { enquiryFolderViewRequest } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 import { DayField, fieldBoxClass, Labelled, TextField } from "@/shared/forms";
 import { ContactPersonSearch, CP, FolderSearch, SearchComponent, type PickerOption } from "@/shared/pickers";
 import { dayInputText, middayOf, PencilLabel } from "@/shared/productLines";
@@ -17,8 +18,8 @@ export type EnquiryHeaderPanelProps = {
 
 /** Whether the firm has any enquiry folder; a failed question counts as none. */
 async function firmHasFolders(): Promise<boolean> {
-  const result = await callService<unknown[]>(apiClient.post("/api/v1/records/enquiry-folder/view", { type: "index", index: { start: 0, end: 1 } }));
-  return result.ok && Array.isArray(result.data) && result.data.length > 0;
+  const result = await sendRequest(enquiryFolderViewRequest, { type: "index", index: { start: 0, end: 1 } });
+  return result.ok && result.data.length > 0;
 }
 
 function useHasFolders(): boolean {

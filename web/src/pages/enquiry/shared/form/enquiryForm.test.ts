@@ -1,3 +1,4 @@
+import { ratePredictionRequest } from "@vornhal/model/requests";
 import { act, renderHook } from "@testing-library/react";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { copyBody, draftBody, editBody, SAVED_LINE_KEYS, valuesForSending } from "./enquiryPayloads";
@@ -130,9 +131,9 @@ describe("rate prediction", () => {
 
   const inputs = (quantity: number): PredictionInputs => ({ productCodeId: CODE, customerId: CUSTOMER, contactPersonId: "", makes: [], quantity, description: "" });
 
-  function renderPrediction(rate: number, basis = "history") {
+  function renderPrediction(rate: number, basis = "lastOrder") {
     const requests = serveByPath({
-      "/api/v1/product-analytics/predict-rate": { status: 200, data: { success: true, data: { rate, basis, reference: { poNumber: "PO-77" } } } },
+      [ratePredictionRequest.path]: { status: 200, data: { success: true, data: { rate, basis, reference: { orderId: "o1", poNumber: "PO-77", poDocumentIds: [] } } } },
     });
     let price = 0;
     const applyRate = vi.fn((value: number) => (price = value));

@@ -44,7 +44,10 @@ export const storedLine = (n: number, patch = {}) => ({
   unit: METRE,
   quantity: n,
   pricePerUnit: 10,
+  discountInPercentage: 0,
+  taxRateInPercentage: 0,
   description: `d${n}`,
+  make: [],
   ...patch,
 });
 
@@ -56,7 +59,7 @@ export const storedEnquiry = (patch = {}) => ({
   modeOfEnquiry: "Mail",
   currentStatus: "pending",
   createdBy: "65a1c0de00000000000000f1",
-  attachments: ["65a1c0de00000000000000e1"],
+  attachments: [{ _id: "65a1c0de00000000000000e1", filename: "spec.pdf" }],
   products: [storedLine(1), storedLine(2), storedLine(3)],
   ...patch,
 });

@@ -1,6 +1,7 @@
 import { globalLoader } from "@/core/loader";
 import { showModalImperative } from "@/core/modals";
-import { apiClient, callService, type ServiceFailure, type ServiceResult } from "@/core/service";
+import { enquiryAddRequest, type JsonRequest, type RequestBody } from "@vornhal/model/requests";
+import { sendRequest, type ServiceFailure } from "@/core/service";
 import { LineDescriptionError } from "@/features/editors";
 import { showToast } from "@/shared/kit";
 import type { EnquiryFormValues } from "./enquiryFormValues";
@@ -18,9 +19,6 @@ export async function underLoader<T>([title, subtitle]: LoaderText, work: () => 
     globalLoader.hide(token);
   }
 }
-
-export const postRecord = <T = unknown,>(path: string, body: unknown): Promise<ServiceResult<T>> =>
-  callService<T>(apiClient.post(`/api/v1/${path}`, body));
 
 /**
  * The form's problems, listed in a modal when there are any. Resolves "valid", or what the
@@ -49,8 +47,18 @@ type SendOptions = {
 };
 
 /** Sends a save under the loader; tells the user how it went and moves on only after a success. */
-export async function sendSave(send: () => Promise<ServiceResult<unknown>>, { loader, success, failure, to, navigate }: SendOptions): Promise<boolean> {
-  let result: ServiceResult<unknown>;
+/**
+ * The form's values as a request's body. The form holds what the user typed (a date may be
+ * missing, a mode any text); `checkBeforeSaving` refuses that first, and the service holds the
+ * body to the form whatever arrives.
+ */
+export const formValuesFor = <R extends JsonRequest>(_request: R, values: object) => values as RequestBody<R>;
+
+/** A save's outcome: only whether it went through and, when not, the refusal matter here. */
+type SaveResult = { ok: true } | ServiceFailure;
+
+export async function sendSave(send: () => Promise<SaveResult>, { loader, success, failure, to, navigate }: SendOptions): Promise<boolean> {
+  let result: SaveResult;
   try {
     result = await underLoader(loader, send);
   } catch (error) {
@@ -70,9 +78,9 @@ export async function sendSave(send: () => Promise<ServiceResult<unknown>>, { lo
   return true;
 }
 
-/** Sends a new enquiry (an added one or a copy) to `records/enquiry/add`; to the enquiry list after. */
-export const sendNewEnquiry = (body: () => Promise<unknown>, subtitle: string, navigate: (path: string) => void) =>
-  sendSave(async () => postRecord("records/enquiry/add", await body()), {
+/** Sends a new enquiry (an added one or a copy); to the enquiry list after. */
+export const sendNewEnquiry = (body: () => Promise<object>, subtitle: string, navigate: (path: string) => void) =>
+  sendSave(async () => sendRequest(enquiryAddRequest, formValuesFor(enquiryAddRequest, await body())), {
     loader: ["Saving Enquiry", subtitle],
     success: "Enquiry saved successfully",
     failure: () => "Error saving enquiry, please try again",

@@ -57,7 +57,7 @@ describe("line actions", () => {
 
   it("the contract toast's Attach PO cites the order and attaches its files", () => {
     const line = actionsOver([]);
-    line.offerContractPo({ rate: 12500, basis: "contract", reference: { poNumber: "PO-9", poDocumentIds: ["f7"] } });
+    line.offerContractPo({ rate: 12500, basis: "contract", reference: { orderId: "o9", poNumber: "PO-9", poDocumentIds: ["f7"] } });
     const [text, options] = vi.mocked(showToast).mock.calls[0] ?? [];
     expect(text).toBe("Rate contract detected — ₹12,500.00. Attach your previous PO?");
     render(<>{options?.description}</>);

@@ -1,5 +1,6 @@
-import { apiClient, callService } from "@/core/service";
-import type { OrderReference } from "./poReference";
+import { ratePredictionRequest, type RequestBody } from "@vornhal/model/requests";
+import type { RatePrediction } from "@vornhal/model/records/ratePrediction";
+import { sendRequest } from "@/core/service";
 
 /** What the prediction reads of a line and its header. */
 export type PredictionInputs = {
@@ -12,7 +13,7 @@ export type PredictionInputs = {
   description: string;
 };
 
-export type PredictedRate = { rate: number; basis?: string; reference?: OrderReference | null };
+export type PredictedRate = RatePrediction;
 
 /** Waiting time after the last change before a prediction is asked for. */
 export const PREDICTION_DELAY_MS = 400;
@@ -26,22 +27,20 @@ export const predictionKey = (inputs: Pick<PredictionInputs, "productCodeId" | "
   [inputs.productCodeId, inputs.makes[0] ?? "", String(inputs.quantity ?? "")].join("|");
 
 /** The request body, every empty field left out. */
-export function predictionBody(inputs: PredictionInputs): Record<string, unknown> {
-  const body: Record<string, unknown> = {
+export function predictionBody(inputs: PredictionInputs): RequestBody<typeof ratePredictionRequest> {
+  const filled = (value: string) => value || undefined;
+  return {
     productCodeId: inputs.productCodeId,
-    customerId: inputs.customerId,
-    contactPersonId: inputs.contactPersonId,
-    makeId: inputs.makes[0] ?? "",
+    customerId: filled(inputs.customerId),
+    contactPersonId: filled(inputs.contactPersonId),
+    makeId: filled(inputs.makes[0] ?? ""),
     quantity: inputs.quantity || undefined,
-    description: inputs.description,
+    description: filled(inputs.description),
   };
-  return Object.fromEntries(Object.entries(body).filter(([, value]) => value !== "" && value !== undefined && value !== null));
 }
 
 /** A rate the service predicts, or nothing (a failure is no prediction). */
 export async function requestPredictedRate(inputs: PredictionInputs): Promise<PredictedRate | undefined> {
-  const result = await callService<PredictedRate>(apiClient.post("/api/v1/product-analytics/predict-rate", predictionBody(inputs)));
-  if (!result.ok || !result.data || typeof result.data !== "object") return undefined;
-  const rate = Number(result.data.rate);
-  return Number.isFinite(rate) && rate > 0 ? { ...result.data, rate } : undefined;
+  const result = await sendRequest(ratePredictionRequest, predictionBody(inputs));
+  return result.ok && result.data.rate > 0 ? result.data : undefined;
 }

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from "react";
-import type { ServiceResult } from "@/core/service";
+import type { ServiceFailure } from "@/core/service";
 import { showToast } from "@/shared/kit";
 import type { PickerOption } from "@/shared/pickers";
 import { underLoader, type LoaderText } from "./enquirySaving";
@@ -17,7 +17,7 @@ type LoadOptions = {
   kind: LoadKind;
   loader: LoaderText;
   failure: string;
-  request: () => Promise<ServiceResult<unknown>>;
+  request: () => Promise<{ ok: true; data: unknown } | ServiceFailure>;
   /** Fills the form; called once the record is read. */
   onLoaded: (loaded: LoadedEnquiry) => void;
 };

@@ -1,3 +1,4 @@
+import { enquiryCommissionUpdateRequest } from "@vornhal/model/requests";
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import type { EnquiryRead } from "@vornhal/model";
 import { serveByPath } from "@/core/service/serveByPath.testing";
@@ -7,7 +8,7 @@ import { AssociatedPartyExpenseModal } from "./AssociatedPartyExpenseModal";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
-const SAVE_PATH = "/api/v1/records/enquiry/update-commission-list";
+const SAVE_PATH = enquiryCommissionUpdateRequest.path;
 const saved = { status: 200, data: { success: true, message: "ok", data: null } };
 const enquiry: EnquiryRead = {
   _id: "e1",

@@ -1,9 +1,10 @@
 import type { EnquiryRead } from "@vornhal/model";
+import { enquiryCommissionUpdateRequest } from "@vornhal/model/requests";
 import { AnimatePresence, motion } from "framer-motion";
 import { Trash2 } from "lucide-react";
 import { useCallback, useState } from "react";
 import { globalLoader } from "@/core/loader";
-import { apiClient, callService } from "@/core/service";
+import { sendRequest } from "@/core/service";
 import { fieldBoxClass } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
 import { SearchComponent, searchFirmContactPersonOptions, type PickerOption } from "@/shared/pickers";
@@ -76,10 +77,10 @@ export function AssociatedPartyExpenseModal({ Enquiry, onClose }: AssociatedPart
     if (problem) return void showToast(problem, { variant: "warning" });
     setSaving(true);
     const token = globalLoader.show();
-    const result = await callService(
-      apiClient.post("/api/v1/records/enquiry/update-commission-list", { enquiryId: Enquiry._id, commisionList: expensePayload(rows) }),
-      "Failed to save.",
-      "Something went wrong.",
+    const result = await sendRequest(
+      enquiryCommissionUpdateRequest,
+      { enquiryId: Enquiry._id, commisionList: expensePayload(rows) },
+      { fallback: "Failed to save.", transportFallback: "Something went wrong." },
     );
     globalLoader.hide(token);
     setSaving(false);

@@ -1,3 +1,4 @@
+import { enquiryAttachPoRequest, enquiryPoDocumentsRequest } from "@vornhal/model/requests";
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import type { EnquiryRead } from "@vornhal/model";
 import { serveByPath } from "@/core/service/serveByPath.testing";
@@ -8,7 +9,7 @@ import { AttachCustomerPoModal } from "./AttachCustomerPoModal";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
-const ATTACH_PATH = "/api/v1/records/enquiry/attach-po";
+const ATTACH_PATH = enquiryAttachPoRequest.path;
 const DOCS = [
   { _id: "d1", filename: "po-scan.pdf", size: 2048 },
   { _id: "d2", filename: "po-annex.pdf", size: 3 * 1024 * 1024 },
@@ -17,7 +18,7 @@ const arrived: EnquiryRead = { _id: "e1", currentStatus: "poArrived", po: { hasP
 const submitted: EnquiryRead = { _id: "e2", currentStatus: "submitted" };
 
 function service(attachReply = { status: 200, data: { success: true, message: "ok", data: null } }) {
-  serveByPath({ "/api/v1/records/enquiry/po-docs/info": { status: 200, data: { success: true, data: { docs: DOCS } } } });
+  serveByPath({ [enquiryPoDocumentsRequest.path]: { status: 200, data: { success: true, data: { docs: DOCS } } } });
   return serveUploadsByPath({ [ATTACH_PATH]: attachReply });
 }
 

@@ -1,9 +1,10 @@
 import type { AdditionalChargeLineRead } from "@vornhal/model";
 import { sumAdditionalCharges } from "@vornhal/model/records/enquiryAmounts";
+import { enquiryChargesUpdateRequest } from "@vornhal/model/requests";
 import { Trash2 } from "lucide-react";
 import { useState } from "react";
 import { globalLoader } from "@/core/loader";
-import { apiClient, callService } from "@/core/service";
+import { sendRequest } from "@/core/service";
 import { fieldBoxClass } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
 import { AdditionalChargeAutocomplete } from "@/shared/pickers";
@@ -84,10 +85,10 @@ export function EnquiryAdditionalChargesModal({ enquiryId, isEditable, initialCh
     }
     setSaving(true);
     const token = globalLoader.show("Saving", "Updating additional charges…");
-    const result = await callService(
-      apiClient.post("/api/v1/records/enquiry/update-additional-charges", { _id: enquiryId, additionalCharges: chargesPayload(rows) }),
-      "Save failed",
-      "Network error",
+    const result = await sendRequest(
+      enquiryChargesUpdateRequest,
+      { _id: enquiryId, additionalCharges: chargesPayload(rows) },
+      { fallback: "Save failed", transportFallback: "Network error" },
     );
     globalLoader.hide(token);
     setSaving(false);

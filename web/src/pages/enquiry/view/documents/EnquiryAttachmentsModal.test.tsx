@@ -1,3 +1,4 @@
+import { enquiryAttachmentAddRequest, enquiryAttachmentDownloadRequest, enquiryAttachmentTransferRequest, enquiryAttachmentsInfoRequest, enquiryLineDocumentsRequest } from "@vornhal/model/requests";
 import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { serveUploadsByPath } from "@/core/service/serveUploadsByPath.testing";
@@ -8,7 +9,6 @@ import { EnquiryAttachmentsModal } from "./EnquiryAttachmentsModal";
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
 const MB = 1024 * 1024;
-const BASE = "/api/v1/records/enquiry/attachments";
 const ATTACHED = { _id: "a1", filename: "offer-terms.pdf", mimeType: "application/pdf", size: 19.5 * MB, createdAt: "2025-03-05T10:00:00Z", uploadedByName: "Asha" };
 const DATASHEET = { _id: "s1", filename: "datasheet.pdf", mimeType: "application/pdf", size: 0.2 * MB };
 const ok = (data: unknown = null) => ({ status: 200, data: { success: true, message: "ok", data } });
@@ -21,16 +21,16 @@ function fileOfSize(name: string, bytes: number): File {
 
 function service(attached: object[]) {
   const requests = serveByPath({
-    [`${BASE}/info`]: ok({ attachments: attached }),
-    [`${BASE}/spec-info`]: ok({
+    [enquiryAttachmentsInfoRequest.path]: ok({ attachments: attached }),
+    [enquiryLineDocumentsRequest.path]: ok({
       productCodes: [{ id: "c1", name: "PC-100", attachments: [{ ...ATTACHED }, DATASHEET] }],
       productHeads: [{ id: "h1", name: "Pumps", attachments: [] }],
       makes: [],
     }),
-    [`${BASE}/transfer`]: ok(),
-    [`${BASE}/download`]: { status: 200, data: new Blob(["%PDF"], { type: "application/pdf" }) },
+    [enquiryAttachmentTransferRequest.path]: ok(),
+    [enquiryAttachmentDownloadRequest.path]: { status: 200, data: new Blob(["%PDF"], { type: "application/pdf" }) },
   });
-  const uploads = serveUploadsByPath({ [`${BASE}/add`]: ok() });
+  const uploads = serveUploadsByPath({ [enquiryAttachmentAddRequest.path]: ok({ attachments: attached }) });
   return { requests, uploads };
 }
 
@@ -85,11 +85,11 @@ describe("EnquiryAttachmentsModal", () => {
 
     fireEvent.click(within(group).getByRole("button", { name: "View datasheet.pdf" }));
     await waitFor(() => expect(openViewer).toHaveBeenCalled());
-    expect(requests.find((request) => request.url === `${BASE}/download`)?.body).toEqual({ id: "e1", fileId: "s1", download: false });
+    expect(requests.find((request) => request.url === enquiryAttachmentDownloadRequest.path)?.body).toEqual({ id: "e1", fileId: "s1", download: false });
 
     fireEvent.click(within(group).getByRole("button", { name: "Attach datasheet.pdf" }));
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("Attached to enquiry", { variant: "success" }));
-    expect(requests.find((request) => request.url === `${BASE}/transfer`)?.body).toEqual({ enquiryId: "e1", fileId: "s1" });
+    expect(requests.find((request) => request.url === enquiryAttachmentTransferRequest.path)?.body).toEqual({ enquiryId: "e1", fileId: "s1" });
     fireEvent.click(screen.getByRole("tab", { name: "Product Head Attachments" }));
     expect(screen.getByText("No attachments found.")).toBeInTheDocument();
   });

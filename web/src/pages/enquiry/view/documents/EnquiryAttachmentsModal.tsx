@@ -1,3 +1,4 @@
+import { enquiryAttachmentDownloadRequest } from "@vornhal/model/requests";
 import type { EnquiryRead } from "@vornhal/model";
 import { useEffect, useMemo, useState } from "react";
 import { globalLoader } from "@/core/loader";
@@ -7,7 +8,6 @@ import { formatByteSize } from "@/shared/format";
 import { Button, showToast, ToneText } from "@/shared/kit";
 import { DataTable } from "@/shared/table";
 import {
-  ATTACHMENT_DOWNLOAD_PATH,
   listEnquiryAttachments,
   DATASHEETS_LOAD_FAILED,
   listDatasheetFiles,
@@ -41,7 +41,7 @@ const uploadRefusal = (fromInput: boolean) => (attached: string, adding: string)
 export function EnquiryAttachmentsModal({ enquiryId, onRefresh, onClose }: EnquiryAttachmentsModalProps) {
   const requests: AttachmentListRequests = {
     list: () => listEnquiryAttachments(enquiryId),
-    download: async (fileId, onPercent) => (await downloadFile(ATTACHMENT_DOWNLOAD_PATH, { id: enquiryId, fileId }, onPercent)).blob,
+    download: async (fileId, onPercent) => (await downloadFile(enquiryAttachmentDownloadRequest, { id: enquiryId, fileId }, onPercent)).blob,
     remove: (fileId) => removeEnquiryAttachment(enquiryId, fileId),
     upload: (files, onPercent) => uploadEnquiryAttachments(enquiryId, files, onPercent),
   };

@@ -1,3 +1,4 @@
+import { enquiryNoteDownloadRequest, enquiryNoteGetRequest, enquiryNoteSaveRequest } from "@vornhal/model/requests";
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { setCurrentUser } from "@/core/session";
 import { serveByPath } from "@/core/service/serveByPath.testing";
@@ -9,7 +10,6 @@ import { EnquiryNotesModal } from "./EnquiryNotesModal";
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
 const MB = 1024 * 1024;
-const BASE = "/api/v1/records/enquiry/notes";
 const STORED = [
   { _id: "n1", filename: "site-photo.jpg", mimeType: "image/jpeg", size: 30 * MB },
   { _id: "n2", filename: "minutes.pdf", mimeType: "application/pdf", size: 1 * MB },
@@ -24,10 +24,10 @@ function fileOfSize(name: string, bytes: number): File {
 
 function service() {
   const requests = serveByPath({
-    [`${BASE}/get`]: { status: 200, data: { success: true, data: { note: { html: NOTE_HTML, attachments: STORED } } } },
-    [`${BASE}/download`]: { status: 200, data: new Blob(["%PDF"]) },
+    [enquiryNoteGetRequest.path]: { status: 200, data: { success: true, data: { note: { html: NOTE_HTML, attachments: STORED } } } },
+    [enquiryNoteDownloadRequest.path]: { status: 200, data: new Blob(["%PDF"]) },
   });
-  const uploads = serveUploadsByPath({ [`${BASE}/save`]: { status: 200, data: { success: true, message: "Note saved", data: null } } });
+  const uploads = serveUploadsByPath({ [enquiryNoteSaveRequest.path]: { status: 200, data: { success: true, message: "Note saved", data: null } } });
   return { requests, uploads };
 }
 
@@ -62,7 +62,7 @@ describe("EnquiryNotesModal", () => {
     fireEvent.click(screen.getByRole("button", { name: "View minutes.pdf" }));
     await waitFor(() => expect(openViewer).toHaveBeenCalled());
     expect(openViewer.mock.calls[0]![0]).toMatchObject({ type: "blob", mimeType: "application/pdf", filename: "minutes.pdf" });
-    expect(requests.at(-1)).toEqual({ url: `${BASE}/download`, body: { enquiryId: "e1", fileId: "n2", download: false } });
+    expect(requests.at(-1)).toEqual({ url: enquiryNoteDownloadRequest.path, body: { enquiryId: "e1", fileId: "n2", download: false } });
   });
 
   it("edits the text and files within 50 MB and saves them in one form", async () => {
@@ -97,7 +97,7 @@ describe("EnquiryNotesModal", () => {
 
   it("offers no save over a note it could not load", async () => {
     setCurrentUser({ _id: "u1", username: "admin", permissions: { enquiry: { viewUniversalNotes: true, editUniversalNotes: true } } });
-    serveByPath({ [`${BASE}/get`]: { status: 500, data: { success: false } } });
+    serveByPath({ [enquiryNoteGetRequest.path]: { status: 500, data: { success: false } } });
     open();
     expect(await screen.findByText("Failed to load note")).toBeInTheDocument();
     expect(showToast).toHaveBeenCalledWith("Failed to load note", { variant: "danger" });

@@ -1,10 +1,11 @@
+import { enquiryNoteDownloadRequest } from "@vornhal/model/requests";
 import { hasPermission, usePerm } from "@/shared/permissions";
 import type { StoredFile } from "../../shared/documents/documentFiles";
 import { NoteAttachments } from "../../shared/documents/NoteAttachments";
 import { NoteFooter, NoteText } from "../../shared/documents/NoteEditorParts";
 import { openNoteFile } from "../../shared/documents/openNoteFile";
 import { useEditableNote } from "../../shared/documents/useEditableNote";
-import { loadNote, NOTE_DOWNLOAD_PATH, saveNote } from "./noteRequests";
+import { loadNote, saveNote } from "./noteRequests";
 
 export type EnquiryNotesModalProps = { enquiryId: string; onClose: () => void };
 
@@ -12,7 +13,7 @@ export type EnquiryNotesModalProps = { enquiryId: string; onClose: () => void };
 export function EnquiryNotesModal({ enquiryId, onClose }: EnquiryNotesModalProps) {
   const mayEdit = hasPermission(usePerm(), "enquiry.editUniversalNotes");
   const { loaded, loadFailure, editable, setEditorState, files, saving, save } = useEditableNote(enquiryId, () => loadNote(enquiryId), mayEdit);
-  const view = (file: StoredFile) => openNoteFile(NOTE_DOWNLOAD_PATH, { enquiryId, fileId: file._id }, file);
+  const view = (file: StoredFile) => openNoteFile(enquiryNoteDownloadRequest, { enquiryId, fileId: file._id }, file);
 
   return (
     <div className="flex flex-col gap-4 p-6">

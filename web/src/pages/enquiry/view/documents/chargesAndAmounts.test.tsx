@@ -1,3 +1,4 @@
+import { enquiryChargesUpdateRequest } from "@vornhal/model/requests";
 import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import type { EnquiryRead } from "@vornhal/model";
 import { serveByPath } from "@/core/service/serveByPath.testing";
@@ -22,7 +23,7 @@ vi.mock("@/shared/pickers", () => ({
   ),
 }));
 
-const SAVE_PATH = "/api/v1/records/enquiry/update-additional-charges";
+const SAVE_PATH = enquiryChargesUpdateRequest.path;
 const rebateRow = { charge: "rebate", title: "Rebate", amount: -100, taxRateInPercentage: 0, allowNegative: true, remark: "" };
 
 beforeEach(() => vi.mocked(showToast).mockClear());

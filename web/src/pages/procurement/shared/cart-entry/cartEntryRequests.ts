@@ -14,9 +14,6 @@ async function readOne(request: Promise<AxiosResponse<unknown>>, fallback: strin
   return record ? { ...result, data: record, body: { ...result.body, data: record } } : { ok: false, message: fallback, code: undefined, status: undefined, data: undefined };
 }
 
-export const readEnquiry = (enquiryId: string) =>
-  readOne(apiClient.post("/api/v1/records/enquiry/view", { type: "id", value: enquiryId, populate: ["productCode", "customer"] }), "Failed to load enquiry");
-
 export const readOrder = (orderId: string) => readOne(apiClient.post("/api/v1/orders/view-one", { orderId }), "Failed to load order");
 
 /** What a picked code gives the line. */

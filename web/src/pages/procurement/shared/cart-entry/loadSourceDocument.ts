@@ -1,5 +1,6 @@
 import { globalLoader } from "@/core/loader";
-import { readEnquiry, readOrder } from "./cartEntryRequests";
+import { readEnquiry } from "@/features/sales/readEnquiry";
+import { readOrder } from "./cartEntryRequests";
 import { enquiryLine, orderCustomerName, orderLine, productsOf, type SourceDocument } from "./sourceDocument";
 
 /** A loaded document, or what to tell the user and where to send them. */
@@ -16,7 +17,7 @@ async function underLoader<T>(title: string, work: () => Promise<T>): Promise<T>
 
 export const loadEnquirySource = (enquiryId: string): Promise<SourceOutcome> =>
   underLoader("Loading enquiry...", async () => {
-    const read = await readEnquiry(enquiryId);
+    const read = await readEnquiry(enquiryId, "Failed to load enquiry");
     if (!read.ok) return { message: read.message };
     const products = productsOf(read.data);
     if (products.length === 0) return { message: "Enquiry has no products to source", redirect: "/procurement/add" };

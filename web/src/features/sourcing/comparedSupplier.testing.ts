@@ -1,0 +1,20 @@
+/** What the service sends for a supplier beside its quote's figures, before any detail is known. */
+export const noDetails = {
+  contactPersonName: "",
+  contactPersonEmail: "",
+  rate: null,
+  taxRatePercent: null,
+  discountPercent: null,
+  totalInclTax: null,
+  makeOffered: "",
+  deliveryDays: null,
+  dateOfOffer: null,
+  submittedAt: null,
+  submittedVia: "",
+  submittedByName: "",
+  validityDays: null,
+  currency: "INR",
+  paymentTerms: "",
+  remarks: "",
+  quotationNotes: "",
+};
