@@ -1,4 +1,4 @@
-import { enquiryDeleteRequest, enquiryMarkLostRequest, enquiryReopenLostRequest, enquiryUnqueueRequest } from "@vornhal/model/requests";
+import { enquiryDeleteRequest, enquiryMarkLostRequest, enquiryReopenLostRequest, enquiryUnqueueRequest, orderConvertFromEnquiryRequest } from "@vornhal/model/requests";
 import { fireEvent, screen, waitFor } from "@testing-library/react";
 import type { EnquiryOperation } from "@vornhal/model/records/enquiryLifecycle";
 import { loaderStore } from "@/core/loader";
@@ -80,7 +80,7 @@ describe("running an operation", () => {
 
   it("converts with the reply's message and goes to the orders; delete goes to the enquiries", async () => {
     const converted = await runConfirmed("convertToOrder", { _id: ID }, {
-      "/api/v1/orders/convert-from-enquiry": { status: 200, data: { success: true, message: "Sales order created.", data: {} } },
+      [orderConvertFromEnquiryRequest.path]: { status: 200, data: { success: true, message: "Sales order created.", data: { orderId: "o1" } } },
     });
     expect(converted.requests[0]!.body).toEqual({ enquiryId: ID });
     expect(showToast).toHaveBeenCalledWith("Sales order created.", { variant: "success" });
@@ -100,8 +100,8 @@ describe("running an operation", () => {
     ["a 403 with a message", "delete", enquiryDeleteRequest.path, { status: 403, data: { success: false, message: "You do not have permission to do this." } }, "You do not have permission to do this."],
     ["a failed request without a message", "delete", enquiryDeleteRequest.path, { status: 502, data: "Bad gateway" }, "Network error."],
     ["the unqueue fallback for both", "unqueue", enquiryUnqueueRequest.path, { status: 500, data: {} }, "Failed to unqueue."],
-    ["the convert fallbacks", "convertToOrder", "/api/v1/orders/convert-from-enquiry", { status: 500, data: {} }, "Network error"],
-    ["the convert refusal", "convertToOrder", "/api/v1/orders/convert-from-enquiry", { status: 200, data: { success: false } }, "Conversion failed"],
+    ["the convert fallbacks", "convertToOrder", orderConvertFromEnquiryRequest.path, { status: 500, data: {} }, "Network error"],
+    ["the convert refusal", "convertToOrder", orderConvertFromEnquiryRequest.path, { status: 200, data: { success: false } }, "Conversion failed"],
   ])("shows %s in a danger toast and leaves the page as it was", async (_label, operation, path, reply, text) => {
     const { ok, after } = await runConfirmed(operation, { _id: ID, isQueued: true }, { [path]: reply });
     expect(ok).toBe(false);
