@@ -1,3 +1,4 @@
+import { poNumberPeekRequest } from "@vornhal/model/requests";
 import { counterValueSchema } from "@vornhal/model/numbering";
 import { z } from "zod";
 import { ok } from "../../http/reply.ts";
@@ -51,7 +52,7 @@ export function numberFormatRoutes(ctx: ServiceContext): Route[] {
     ...numberConfigRoutes(ctx, rfqNumberConfig),
     ...numberConfigRoutes(ctx, poNumberConfig),
     signedInRoute({
-      path: `${poNumberConfig.basePath}/peek-next`,
+      request: poNumberPeekRequest,
       access: { kind: "session" },
       // Reads counter + 1 and reserves nothing: the counter moves only when a PO is sent.
       handle: ({ session }) => ok(previewPoNumber(ctx.store, session.firmId)),

@@ -4,3 +4,4 @@
  */
 export * from "./serviceRequest";
 export * from "./platform";
+export * from "./procurement";

@@ -1,4 +1,5 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { purchaseOrderApproveAndSendRequest, purchaseOrderRecipientInfoRequest, purchaseOrderTermsDraftSaveRequest } from "@vornhal/model/requests";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
 import { currentUserStore, setCurrentUser } from "@/core/session";
@@ -11,9 +12,9 @@ vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import(
 
 const ID = "65a1c0de0000000000000f01";
 const ACCOUNT = "65a1c0de0000000000005e01";
-const RECIPIENT_INFO = "/api/v1/records/purchase-order-personalisation/recipient-info";
-const SAVE = "/api/v1/procurement/purchase-order/save-terms-draft";
-const SEND = "/api/v1/procurement/purchase-order-queue/approve-and-send";
+const RECIPIENT_INFO = purchaseOrderRecipientInfoRequest.path;
+const SAVE = purchaseOrderTermsDraftSaveRequest.path;
+const SEND = purchaseOrderApproveAndSendRequest.path;
 const ok = (data: unknown = null) => ({ status: 200, data: { success: true, message: "", data } });
 
 const info = (changes: Record<string, unknown> = {}) =>
@@ -38,7 +39,7 @@ function open(replies: Record<string, PathReply> = {}) {
     [RECIPIENT_INFO]: info(),
     "/api/v1/procurement/purchase-order/generate-preview": { status: 200, data: new Blob(["%PDF-1.4"]) },
     [SAVE]: ok(),
-    [SEND]: ok(),
+    [SEND]: ok({ poNumber: "2026-0007" }),
     ...replies,
   });
   const res = vi.fn();

@@ -1,0 +1,3 @@
+/** The requests of purchasing: purchase orders and their arrivals, RFQs and their vendors, follow-ups and number peeks. */
+export * from "./procurementShapes";
+export * from "./purchaseOrders";
