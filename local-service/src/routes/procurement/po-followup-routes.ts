@@ -1,4 +1,4 @@
-import { poQueueFileRequest, purchaseOrderQueueFileRequest, queuedMailFileBody, type FileRequest } from "@vornhal/model/requests";
+import { poFollowUpHistoryRequest, poFollowUpListRequest, poLatestSendRequest, poQueueFileRequest, purchaseOrderQueueFileRequest, queuedMailFileBody, type FileRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route, type SignedInAccess } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -7,7 +7,7 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { requireListedFile } from "../sales/enquiry-documents.ts";
 import { populatedMailFields, queueItemFileIds } from "../sales/followup-queue-view.ts";
-import { poFollowUpListRequest, poFollowUpPage } from "./po-followup-list.ts";
+import { poFollowUpPage } from "./po-followup-list.ts";
 import { purchaseOrderMails, purchaseOrderQueueKind, requirePurchaseOrderOf } from "./purchase-order-store.ts";
 import { purchaseOrderReaders } from "./purchase-order-view-routes.ts";
 import { sniffedDownload } from "./sniffed-download.ts";
@@ -41,12 +41,12 @@ const mailFileRoute = (ctx: ServiceContext, request: FileRequest, access: Signed
 export function poFollowUpRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/po-followup/list",
+      request: poFollowUpListRequest,
       access: placedOrderReaders,
-      handle: ({ body, session }) => ok(poFollowUpPage(ctx, session.firmId, parseBody(poFollowUpListRequest, body))),
+      handle: ({ body, session }) => ok(poFollowUpPage(ctx, session.firmId, parseBody(poFollowUpListRequest.body, body))),
     }),
     signedInRoute({
-      path: "/api/v1/procurement/po-followup/history",
+      request: poFollowUpHistoryRequest,
       access: placedOrderReaders,
       handle: ({ body, session }) => {
         const order = requirePurchaseOrderOf(ctx, session.firmId, body);
@@ -54,7 +54,7 @@ export function poFollowUpRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/po-followup/latest-po",
+      request: poLatestSendRequest,
       access: placedOrderReaders,
       handle: ({ body, session }) => {
         const order = requirePurchaseOrderOf(ctx, session.firmId, body);

@@ -20,7 +20,7 @@ import { purchaseOrderSendRoutes } from "./purchase-order-send-routes.ts";
 import { purchaseOrderPersonalisationRoutes } from "./purchase-order-personalisation-routes.ts";
 import { purchaseOrderSaveRoutes } from "./purchase-order-save-routes.ts";
 
-/** The requests of the sourcing pages under `/api/v1/procurement/`. */
+/** The requests of the sourcing and purchase-order pages. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
   return [
     ...eventLifecycleRoutes(ctx),

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { supplierComparisonRequest, type RequestBody } from "@vornhal/model/requests";
 import { grantsAny } from "../../auth/permissions.ts";
 import { notPermitted } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
@@ -10,15 +10,7 @@ import { isLive } from "../deleted-records.ts";
 import { listOf, nameReader, numberOr, objectOf, sourcingEventKind, textOf, vendorInvitationKind, type Names } from "./analytics-sources.ts";
 import { requireEnquiryOf } from "./enquiry-store.ts";
 
-const comparisonRequest = z.object({
-  sourceEnquiryId: z.string({ error: "sourceEnquiryId is required" }),
-  sourceEnquiryProductOid: z.string({ error: "sourceEnquiryProductOid must be a line id or null" }).nullable().optional(),
-  idOfProductCode: z.string().optional(),
-}).refine((request) => request.idOfProductCode === undefined || typeof request.sourceEnquiryProductOid === "string", {
-  message: "sourceEnquiryProductOid is required",
-  path: ["sourceEnquiryProductOid"],
-});
-type ComparisonRequest = z.infer<typeof comparisonRequest>;
+type ComparisonRequest = RequestBody<typeof supplierComparisonRequest>;
 
 /**
  * The enquiry edit page asks about one line and names its product code; the enquiry and order views ask about one line
@@ -120,10 +112,10 @@ function comparedLines(ctx: ServiceContext, firmId: string, enquiry: StoredRecor
 export function supplierComparisonRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/enquiry-thread/supplier-comparison",
+      request: supplierComparisonRequest,
       access: { kind: "session", permissions: ["enquiry.edit", "procurement.viewCart", "procurement.viewAlreadyPlacedEnquiries"] },
       handle: ({ body, session, user }) => {
-        const request = parseBody(comparisonRequest, body);
+        const request = parseBody(supplierComparisonRequest.body, body);
         requireComparisonRight(user, request);
         const enquiry = requireEnquiryOf(ctx, session.firmId, { enquiryId: request.sourceEnquiryId }, "enquiryId");
         return ok({ products: comparedLines(ctx, session.firmId, enquiry, request.sourceEnquiryProductOid ?? null) });

@@ -48,3 +48,10 @@ export const queuedMailView = z.object({
   attachments: z.array(queuedMailFile),
 });
 export type QueuedMailView = z.infer<typeof queuedMailView>;
+
+/** A file of one queued mail, served only when it is that mail's PDF or attachment. */
+export const queuedMailFileBody = z.object({
+  queueId: z.string({ error: "queueId is required" }),
+  fileId: z.string({ error: "fileId is required" }),
+  download: z.boolean().default(false),
+});

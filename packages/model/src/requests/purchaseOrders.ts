@@ -4,7 +4,7 @@ import { purchaseOrderListBody } from "../records/purchaseOrderList";
 import { purchaseOrderAppendBody, purchaseOrderRead, purchaseOrderSaveBody, purchaseOrderUpdateBody } from "../records/purchaseOrderRecords";
 import { purchaseOrderApproveAndSendBody, purchaseOrderTermsRequest } from "../records/purchaseOrderSendRequests";
 import { defineFileRequest, defineRequest, type JsonRequest } from "./serviceRequest";
-import { editLogsBody, editLogsReply, queuedMailView, recordIdBody, savedId } from "./procurementShapes";
+import { editLogsBody, editLogsReply, queuedMailFileBody, queuedMailView, recordIdBody, savedId } from "./procurementShapes";
 
 /** One row of `purchase-order/list`. */
 export const purchaseOrderListRow = z.object({
@@ -28,7 +28,7 @@ export const purchaseOrderListRequest = defineRequest("/api/v1/procurement/purch
 });
 
 export const purchaseOrderViewRequest = defineRequest("/api/v1/procurement/purchase-order/view-one", {
-  body: z.object({ _id: z.string({ error: "_id is required" }) }),
+  body: recordIdBody,
   reply: purchaseOrderRead,
 });
 
@@ -49,12 +49,12 @@ export const purchaseOrderCopyRead = purchaseOrderRead.omit({
 export type PurchaseOrderCopyRead = z.infer<typeof purchaseOrderCopyRead>;
 
 export const purchaseOrderCopyRequest = defineRequest("/api/v1/procurement/purchase-order/copy", {
-  body: z.object({ _id: z.string({ error: "_id is required" }) }),
+  body: recordIdBody,
   reply: purchaseOrderCopyRead,
 });
 
 export const purchaseOrderDeleteRequest = defineRequest("/api/v1/procurement/purchase-order/delete", {
-  body: z.object({ _id: z.string({ error: "_id is required" }) }),
+  body: recordIdBody,
   reply: z.null(),
 });
 
@@ -81,13 +81,6 @@ export const purchaseOrderQueueListRequest = defineRequest("/api/v1/procurement/
 });
 
 export const purchaseOrderQueueRetryRequest = defineRequest("/api/v1/procurement/purchase-order-queue/retry", { body: recordIdBody, reply: z.null() });
-
-/** A file of one mail, served only when it is that mail's PDF or attachment. */
-export const queuedMailFileBody = z.object({
-  queueId: z.string({ error: "queueId is required" }),
-  fileId: z.string({ error: "fileId is required" }),
-  download: z.boolean().default(false),
-});
 
 export const purchaseOrderQueueFileRequest = defineFileRequest("/api/v1/procurement/purchase-order-queue/download-file", { body: queuedMailFileBody });
 export const poQueueFileRequest = defineFileRequest("/api/v1/procurement/po-queue/download-file", { body: queuedMailFileBody });

@@ -1,9 +1,9 @@
+import { supplierComparisonRequest } from "@vornhal/model/requests";
 import { useState } from "react";
 import { useNavigate } from "react-router-dom";
 import type { ModalResolve } from "@/core/modals";
 import { CenteredLoader } from "@/core/modals";
-import { apiClient } from "@/core/service/apiClient";
-import { callService } from "@/core/service/serviceReply";
+import { sendRequest } from "@/core/service";
 import { formatNumber, MISSING } from "@/shared/format";
 import { Button } from "@/shared/kit/Button";
 import type { ComparedLine } from "@/features/sales/sourcingModalRegistry";
@@ -47,10 +47,8 @@ export function SupplierComparisonModal({ sourceEnquiryId, sourceEnquiryProductO
   const navigate = useNavigate();
   const [lineId, setLineId] = useState(sourceEnquiryProductOid ?? ALL_PRODUCTS);
   const { items, loading, markClosed } = useCurrentReply<ComparisonProduct>(`${sourceEnquiryId}|${lineId}`, async () => {
-    const reply = await callService<{ products?: ComparisonProduct[] }>(
-      apiClient.post("/api/v1/procurement/enquiry-thread/supplier-comparison", { sourceEnquiryId, sourceEnquiryProductOid: lineId || null }),
-    );
-    return reply.ok ? reply.data?.products : [];
+    const reply = await sendRequest(supplierComparisonRequest, { sourceEnquiryId, sourceEnquiryProductOid: lineId || null });
+    return reply.ok ? reply.data.products : [];
   });
   const close = () => {
     markClosed();

@@ -1,7 +1,7 @@
+import { supplierComparisonRequest } from "@vornhal/model/requests";
 import { useEffect, useState, type ReactNode } from "react";
 import { useNavigate } from "react-router-dom";
-import { apiClient } from "@/core/service/apiClient";
-import { callService } from "@/core/service/serviceReply";
+import { sendRequest } from "@/core/service";
 import { formatDate, formatRupeesTwoDecimals, MISSING } from "@/shared/format";
 import { Button, CloseFooter } from "@/shared/kit";
 import { DataTable, TableControllerProvider, TableUIDropdown, type ColumnDescriptor } from "@/shared/table";
@@ -63,9 +63,9 @@ export function LineSupplierComparisonModal({ sourceEnquiryId, sourceEnquiryProd
   const [margin, setMargin] = useState(0);
   useEffect(() => {
     let active = true;
-    void callService<{ products?: ComparedProduct[] }>(
-      apiClient.post("/api/v1/procurement/enquiry-thread/supplier-comparison", { sourceEnquiryId, sourceEnquiryProductOid, idOfProductCode }),
-    ).then((result) => active && setProduct(result.ok ? (result.data?.products?.[0] ?? null) : null));
+    void sendRequest(supplierComparisonRequest, { sourceEnquiryId, sourceEnquiryProductOid, idOfProductCode }).then(
+      (result) => active && setProduct(result.ok ? (result.data.products[0] ?? null) : null),
+    );
     return () => {
       active = false;
     };

@@ -4,35 +4,24 @@ import {
   purchaseOrderCopyRequest,
   purchaseOrderUpdateRequest,
   purchaseOrderViewRequest,
+  supplierMatchesRequest,
+  vendorDetailRequest,
+  type PoSourceType,
   type RequestBody,
 } from "@vornhal/model/requests";
-import { apiClient, callService, NETWORK_ERROR_TEXT, sendRequest } from "@/core/service";
-import type { MatchedSourceLine, QuotedVendorLine } from "./entryLines";
-
-const procurement = (path: string) => `/api/v1/procurement/${path}`;
+import { NETWORK_ERROR_TEXT, sendRequest } from "@/core/service";
 
 export const fetchPurchaseOrder = (id: string, fallback: string) => sendRequest(purchaseOrderViewRequest, { _id: id }, { fallback });
 
 export const fetchOrderToCopy = (id: string) => sendRequest(purchaseOrderCopyRequest, { _id: id }, { fallback: "Failed to load purchase order" });
 
-/** What the forms read of one vendor of a placed RFQ. */
-export type VendorQuotationRead = {
-  invitation?: { _id?: string; quotation?: { quotationNo?: string | null; dateOfOffer?: number | null } | null };
-  supplier?: { _id?: string } | null;
-  contactPerson?: { _id?: string } | null;
-  lineItems?: QuotedVendorLine[];
-};
-
+/** One vendor of a placed RFQ: its quotation, its parties and the quoted lines. */
 export const fetchVendorQuotation = (eventId: string, vendorInvitationId: string) =>
-  callService<VendorQuotationRead>(apiClient.post(procurement("event/vendor-detail"), { eventId, vendorInvitationId }), "Failed to load vendor quotation");
+  sendRequest(vendorDetailRequest, { eventId, vendorInvitationId }, { fallback: "Failed to load vendor quotation" });
 
-/** One supplier's match against a sales enquiry or order. */
-export type SupplierMatchRead = {
-  suppliers?: Array<{ supplierId?: string; contactPersonId?: string | null; products?: MatchedSourceLine[] }>;
-};
-
+/** One supplier's match against a sales enquiry or order; the page's source type goes as it is, the service refuses any other. */
 export const fetchSupplierMatch = (sourceType: string, sourceId: string, supplierId: string) =>
-  callService<SupplierMatchRead>(apiClient.post(procurement("po-source/supplier-matches"), { sourceType, sourceId, supplierId }), "Failed to match supplier");
+  sendRequest(supplierMatchesRequest, { sourceType: sourceType as PoSourceType, sourceId, supplierId }, { fallback: "Failed to match supplier" });
 
 const saveRequests = { add: purchaseOrderAddRequest, update: purchaseOrderUpdateRequest, "append-from-rfq": purchaseOrderAppendRequest } as const;
 

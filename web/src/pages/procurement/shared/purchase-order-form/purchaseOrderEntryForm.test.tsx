@@ -1,4 +1,6 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { poNumberPeekRequest, purchaseOrderViewRequest, supplierMatchesRequest, vendorDetailRequest } from "@vornhal/model/requests";
+import { matchedProduct, matchedSupplier } from "@/features/sourcing/supplierMatch.testing";
 import { showToast } from "@/shared/kit";
 import { cards, inCard, location, ok, openForm, PERSON, peek, refused, sentTo, serveEntry, storedLine, storedOrder, SUPPLIER, vendorQuotation } from "./entryForm.testing";
 import { addMember } from "./members/addMember";
@@ -13,29 +15,18 @@ vi.mock("@/features/masterRecords", async () => (await import("@/features/purcha
 vi.mock("@/shared/pickers", async (original) => (await import("@/features/purchaseOrders/formPanels/panelFakes.testing")).withFakeSearchComponent(original));
 vi.mock("@/features/purchaseOrders", async (original) => (await import("@/features/purchaseOrders/formPanels/panelFakes.testing")).withFakeMakePicker(original));
 
-const VIEW_ONE = "/api/v1/procurement/purchase-order/view-one";
-const VENDOR = "/api/v1/procurement/event/vendor-detail";
-const MATCHES = "/api/v1/procurement/po-source/supplier-matches";
-const PEEK = "/api/v1/records/po-number-config/peek-next";
+const VIEW_ONE = purchaseOrderViewRequest.path;
+const VENDOR = vendorDetailRequest.path;
+const MATCHES = supplierMatchesRequest.path;
+const PEEK = poNumberPeekRequest.path;
 
 const press = async (name: string) => fireEvent.click(await screen.findByRole("button", { name }));
 const fixList = async () => within(await screen.findByRole("dialog")).getAllByRole("listitem").map((item) => item.textContent);
 const toasted = (text: string, variant: string) => waitFor(() => expect(showToast).toHaveBeenCalledWith(text, { variant }));
 
-const matchedProduct = (code: string, oid: string) => ({
-  productHeadId: "H1",
-  productCodeId: code,
-  makeId: "M1",
-  unitId: "U1",
-  quantity: 3,
-  hsnCode: "7306",
-  description: "",
-  sourceEnquiryId: "E1",
-  sourceEnquiryProductOid: oid,
-  sourceOrderId: null,
-  sourceOrderProductOid: null,
-});
-const match = (products = [matchedProduct("C1", "a"), matchedProduct("C2", "b")]) => ok({ suppliers: [{ supplierId: SUPPLIER, contactPersonId: PERSON, products }] });
+const sourceLine = (code: string, oid: string) => matchedProduct({ productCodeId: code, quantity: 3, hsnCode: "7306", sourceEnquiryProductOid: oid });
+const match = (products = [sourceLine("C1", "a"), sourceLine("C2", "b")]) =>
+  ok({ suppliers: [matchedSupplier({ supplierId: SUPPLIER, contactPersonId: PERSON, products })], unmatchedProducts: [] });
 
 beforeEach(() => vi.mocked(showToast).mockClear());
 
