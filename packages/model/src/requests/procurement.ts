@@ -4,3 +4,5 @@ export * from "./purchaseOrders";
 export * from "./sourcing";
 export * from "./supplierFollowUps";
 export * from "./enquiryThreads";
+export * from "./stockPlaces";
+export * from "./numberConfigs";

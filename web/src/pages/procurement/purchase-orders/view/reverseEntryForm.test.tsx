@@ -1,7 +1,7 @@
 import type { PurchaseOrderArrivalLines } from "@vornhal/model/records";
 import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { arrivalReturnRequest } from "@vornhal/model/requests";
+import { arrivalReturnRequest, stockByProductCodeRequest } from "@vornhal/model/requests";
 import { sendRequestForm } from "@/core/service";
 import { currentUserStore } from "@/core/session";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
@@ -35,7 +35,7 @@ const service = (attachmentRequired = false) =>
     [`${W}/godown/view`]: ok(places(["g1", "Main"], ["g2", "Overflow"])),
     [`${W}/room/view`]: ok(places(["r1", "Room A"], ["r2", "Room B"])),
     [`${W}/rack/view`]: ok(places(["k1", "A-1"], ["k2", "A-2"])),
-    "/api/v1/inventory/view/stock-by-product-code": ok({ locations: [] }),
+    [stockByProductCodeRequest.path]: ok({ locations: [] }),
   });
 
 /** A keeper of one godown, one room and one rack. */
