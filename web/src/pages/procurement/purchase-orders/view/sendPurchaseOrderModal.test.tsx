@@ -1,5 +1,5 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
-import { purchaseOrderApproveAndSendRequest, purchaseOrderRecipientInfoRequest, purchaseOrderTermsDraftSaveRequest } from "@vornhal/model/requests";
+import { purchaseOrderApproveAndSendRequest, purchaseOrderPreviewRequest, purchaseOrderRecipientInfoRequest, purchaseOrderTermsDraftSaveRequest } from "@vornhal/model/requests";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
 import { currentUserStore, setCurrentUser } from "@/core/session";
@@ -37,7 +37,7 @@ function open(replies: Record<string, PathReply> = {}) {
   const requests = serveByPath({
     "/api/v1/email/resolve": ok([{ _id: ACCOUNT, emailAddress: "po@firm.example", ownerType: "firm", isValid: true }]),
     [RECIPIENT_INFO]: info(),
-    "/api/v1/procurement/purchase-order/generate-preview": { status: 200, data: new Blob(["%PDF-1.4"]) },
+    [purchaseOrderPreviewRequest.path]: { status: 200, data: new Blob(["%PDF-1.4"]) },
     [SAVE]: ok(),
     [SEND]: ok({ poNumber: "2026-0007" }),
     ...replies,
@@ -120,7 +120,7 @@ describe("draft and preview", () => {
   });
 
   it("reports a failed preview and stays on the first step", async () => {
-    open({ "/api/v1/procurement/purchase-order/generate-preview": { status: 500, data: new Blob(["oops"]) } });
+    open({ [purchaseOrderPreviewRequest.path]: { status: 500, data: new Blob(["oops"]) } });
     fireEvent.click(await screen.findByRole("button", { name: "View PO PDF" }));
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("Failed to generate PDF. Please try again later.", { variant: "danger" }));
     expect(screen.getByRole("heading", { name: "Generate Purchase Order" })).toBeInTheDocument();
