@@ -1,3 +1,4 @@
+import { arrivalReturnRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import type { ServiceContext } from "../../service-context.ts";
@@ -10,7 +11,7 @@ import { readReturnRequest } from "./arrival-return-request.ts";
 export function arrivalReturnRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/inventory/arrival/generate-return",
+      request: arrivalReturnRequest,
       access: { kind: "session", permissions: ["inventory.generateReturnArrivalRequest"] },
       body: "json-or-multipart",
       // Several files of up to 50 MB each, together no more than one record's documents.

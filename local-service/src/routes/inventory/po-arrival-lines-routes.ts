@@ -1,3 +1,4 @@
+import { purchaseOrderArrivalLinesRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import type { ServiceContext } from "../../service-context.ts";
@@ -14,7 +15,7 @@ const rights = {
 export function poArrivalLinesRoutes(ctx: ServiceContext): Route[] {
   return (["arrivable", "reversible"] as const satisfies readonly ArrivalLinesPurpose[]).map((purpose) =>
     signedInRoute({
-      path: `/api/v1/inventory/arrival/${purpose}-po-lines`,
+      request: purchaseOrderArrivalLinesRequest(purpose),
       access: { kind: "session", permissions: rights[purpose] },
       handle: ({ body, session }) => ok(purchaseOrderArrivalLines(ctx, requirePurchaseOrderOf(ctx, session.firmId, body), purpose)),
     }),

@@ -1,4 +1,4 @@
-import type { cartAddLineRequest } from "@vornhal/model/records/sourcingCart";
+import type { cartAddLineBody } from "@vornhal/model/records/sourcingCart";
 import type { z } from "zod";
 import { ApiError } from "../../http/api-error.ts";
 import type { ServiceContext } from "../../service-context.ts";
@@ -9,7 +9,7 @@ import { enquiryKind } from "../../sales/enquiry-store.ts";
 import { firmDraftEvent, invitationsOfEvent, sourcingEventKind, vendorInvitationKind } from "./sourcing-store.ts";
 import { recordOnEvent } from "./sourcing-transitions.ts";
 
-export type AddLineRequest = z.output<typeof cartAddLineRequest>;
+export type AddLineRequest = z.output<typeof cartAddLineBody>;
 
 const badRequest = (message: string) => new ApiError(400, "INVALID_REQUEST", message);
 

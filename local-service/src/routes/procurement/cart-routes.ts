@@ -1,4 +1,5 @@
-import { cartAddLineRequest, cartSupplierSearchRequest, type CartSupplierMatch } from "@vornhal/model/records/sourcingCart";
+import { cartAddLineRequest, cartSupplierSearchRequest } from "@vornhal/model/requests";
+import type { CartSupplierMatch } from "@vornhal/model/records/sourcingCart";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -32,18 +33,18 @@ function matchingSuppliers(ctx: ServiceContext, firmId: string, headId: string, 
 export function cartRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/cart/search-suppliers",
+      request: cartSupplierSearchRequest,
       access: addToCart,
       handle: ({ body, session }) => {
-        const request = parseBody(cartSupplierSearchRequest, body);
+        const request = parseBody(cartSupplierSearchRequest.body, body);
         return ok(matchingSuppliers(ctx, session.firmId, request.productHeadId, request.makes, request.limit));
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/cart/add-line",
+      request: cartAddLineRequest,
       access: addToCart,
       handle: ({ body, session, user }) => {
-        const added = addLineToCart(ctx, session.firmId, user._id, parseBody(cartAddLineRequest, body));
+        const added = addLineToCart(ctx, session.firmId, user._id, parseBody(cartAddLineRequest.body, body));
         return ok(added, "Added to the RFQ cart.");
       },
     }),

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { linkedPurchaseOrdersRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -9,22 +9,16 @@ import { requireEnquiryOf } from "../../sales/enquiry-store.ts";
 import { linkedOrderView } from "./enquiry-linked-orders.ts";
 import { purchaseOrderKind, purchaseOrderStatuses } from "./purchase-order-store.ts";
 
-const linkedOrdersRequest = z.object({
-  sourceEnquiryId: z.string({ error: "sourceEnquiryId is required" }),
-  orderId: z.string({ error: "orderId must be text" }).optional(),
-  statuses: z.array(z.enum(purchaseOrderStatuses, { error: `statuses may hold only ${purchaseOrderStatuses.join(", ")}` })).optional(),
-});
-
 const newestFirst = (a: { dateOfPo: unknown }, b: { dateOfPo: unknown }) => Number(b.dateOfPo ?? 0) - Number(a.dateOfPo ?? 0);
 
 /** The purchase orders that carry lines of a sales enquiry (or of the sales order made from it). */
 export function enquiryLinkedOrdersRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/enquiry-thread/linked-purchase-orders",
+      request: linkedPurchaseOrdersRequest,
       access: { kind: "session", permissions: ["procurement.viewAlreadyPlacedPurchaseOrders"] },
       handle: ({ body, session }) => {
-        const request = parseBody(linkedOrdersRequest, body);
+        const request = parseBody(linkedPurchaseOrdersRequest.body, body);
         const enquiry = requireEnquiryOf(ctx, session.firmId, { enquiryId: request.sourceEnquiryId }, "enquiryId");
         const statuses = new Set<string>(request.statuses?.length ? request.statuses : purchaseOrderStatuses);
         const names = nameReader(ctx, session.firmId);

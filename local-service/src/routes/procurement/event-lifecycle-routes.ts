@@ -1,6 +1,5 @@
+import { eventCloseRequest, eventLifecycleRequest, eventReopenRequest, invitationTransitionRequest } from "@vornhal/model/requests";
 import { sourcingOperationRights, type SourcingOperation } from "@vornhal/model/records/sourcingLifecycle";
-import { z } from "zod";
-import { time } from "@vornhal/model/common";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -11,13 +10,6 @@ import { closeEvent, closeInvitation, reopenEvent, reopenInvitation } from "./so
 
 const accessFor = (operation: SourcingOperation) => ({ kind: "session", permissions: sourcingOperationRights[operation] }) as const;
 
-const reasonField = z.string().max(2000, { error: "Reason must be at most 2000 characters" }).optional();
-const closeBody = z.object({ reason: reasonField });
-const reopenBody = z.object({
-  reason: reasonField,
-  closingDate: z.number({ error: "A new closing date is required." }).int({ error: "A new closing date is required." }).pipe(time),
-});
-const lifecycleBody = z.object({ vendorInvitationId: z.string().optional() });
 
 const blankToUndefined = (text: string | undefined) => (text?.trim() ? text.trim() : undefined);
 
@@ -30,7 +22,7 @@ const vendorTransitions = {
 function vendorRoute(ctx: ServiceContext, name: keyof typeof vendorTransitions, message: string): Route {
   const { operation, run } = vendorTransitions[name];
   return signedInRoute({
-    path: `/api/v1/procurement/invitation/${name}`,
+    request: invitationTransitionRequest(name),
     access: accessFor(operation),
     handle: ({ body, session, user }) => {
       const event = requireEventOf(ctx, session.firmId, body);
@@ -44,20 +36,20 @@ function vendorRoute(ctx: ServiceContext, name: keyof typeof vendorTransitions, 
 export function eventLifecycleRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/event/close",
+      request: eventCloseRequest,
       access: accessFor("closeEvent"),
       handle: ({ body, session, user }) => {
         const event = requireEventOf(ctx, session.firmId, body);
-        closeEvent(ctx, event, user._id, blankToUndefined(parseBody(closeBody, body).reason));
+        closeEvent(ctx, event, user._id, blankToUndefined(parseBody(eventCloseRequest.body, body).reason));
         return ok(null, "Enquiry closed.");
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/event/reopen",
+      request: eventReopenRequest,
       access: accessFor("reopenEvent"),
       handle: ({ body, session, user }) => {
         const event = requireEventOf(ctx, session.firmId, body);
-        const request = parseBody(reopenBody, body);
+        const request = parseBody(eventReopenRequest.body, body);
         reopenEvent(ctx, event, user._id, request.closingDate, blankToUndefined(request.reason));
         return ok(null, "Enquiry reopened.");
       },
@@ -65,11 +57,11 @@ export function eventLifecycleRoutes(ctx: ServiceContext): Route[] {
     vendorRoute(ctx, "close", "Vendor closed."),
     vendorRoute(ctx, "reopen", "Vendor reopened."),
     signedInRoute({
-      path: "/api/v1/procurement/event/lifecycle",
+      request: eventLifecycleRequest,
       access: { kind: "session", permissions: ["procurement.viewAlreadyPlacedEnquiries"] },
       handle: ({ body, session }) => {
         const event = requireEventOf(ctx, session.firmId, body);
-        const { vendorInvitationId } = parseBody(lifecycleBody, body);
+        const { vendorInvitationId } = parseBody(eventLifecycleRequest.body, body);
         const invitationId = vendorInvitationId ? requireInvitationOf(ctx, event, body)._id : undefined;
         return ok({ entries: lifecycleEntries(ctx, event, invitationId) });
       },

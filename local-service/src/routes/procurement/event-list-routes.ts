@@ -1,4 +1,4 @@
-import { enquiryListRequest } from "@vornhal/model/records/sourcingEnquiryList";
+import { eventGroupsRequest, eventListRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -13,12 +13,12 @@ const viewPlaced = { kind: "session", permissions: ["procurement.viewAlreadyPlac
 export function eventListRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/event/list",
+      request: eventListRequest,
       access: viewPlaced,
-      handle: ({ body, session }) => ok(listEnquiries(ctx, session.firmId, parseBody(enquiryListRequest, body))),
+      handle: ({ body, session }) => ok(listEnquiries(ctx, session.firmId, parseBody(eventListRequest.body, body))),
     }),
     signedInRoute({
-      path: "/api/v1/procurement/event/groups",
+      request: eventGroupsRequest,
       access: viewPlaced,
       handle: ({ body, session, user }) => ok(eventGroupsOf(ctx, requireEventOf(ctx, session.firmId, body), user)),
     }),

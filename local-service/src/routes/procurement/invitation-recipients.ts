@@ -1,18 +1,10 @@
+import { invitationRecipientsSaveRequest } from "@vornhal/model/requests";
 import { isQuotationMailAddress } from "@vornhal/model/records/quotationSendRequests";
-import { z } from "zod";
 import { ApiError } from "../../http/api-error.ts";
 import { parseBody } from "../../http/validate.ts";
 
 /** Extra addresses one invitation's mail may carry, each list. */
 export const maxInvitationAddresses = 50;
-
-const addressList = (what: string) => z.array(z.string({ error: `Each ${what} address must be text` }), { error: `${what} must be a list` }).default([]);
-
-const saveRequest = z.object({
-  invitationId: z.string({ error: "invitationId is required" }),
-  overrideCc: addressList("CC"),
-  overrideBcc: addressList("BCC"),
-});
 
 /** A list trimmed, each address valid and kept once (compared without case), at most 50. */
 function cleanList(list: readonly string[], what: string): string[] {
@@ -32,6 +24,6 @@ function cleanList(list: readonly string[], what: string): string[] {
 
 /** The checked body of `cart/save-supplier-recipients`. */
 export function parseSupplierRecipients(body: unknown): { invitationId: string; overrideCc: string[]; overrideBcc: string[] } {
-  const request = parseBody(saveRequest, body);
+  const request = parseBody(invitationRecipientsSaveRequest.body, body);
   return { invitationId: request.invitationId, overrideCc: cleanList(request.overrideCc, "CC"), overrideBcc: cleanList(request.overrideBcc, "BCC") };
 }

@@ -1,26 +1,9 @@
-import { z } from "zod";
+import type { PoFollowUpListQuery } from "@vornhal/model/requests";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { purchaseOrderKind, purchaseOrderMails } from "./purchase-order-store.ts";
 
-const optionalId = z.string().min(1).optional();
-
-/** Only the known filter keys are read; any other key is dropped. */
-export const poFollowUpListRequest = z.object({
-  filters: z
-    .object({
-      supplierId: optionalId,
-      supplierContactPersonId: optionalId,
-      productHeadId: optionalId,
-      productCodeId: optionalId,
-      status: z.enum(["all", "sent", "partiallyArrived"], { error: "status must be all, sent or partiallyArrived" }).default("all"),
-    })
-    .default({ status: "all" }),
-  skip: z.number().int().min(0).default(0),
-  limit: z.number().int().min(1).max(50).default(10),
-});
-type PoFollowUpListRequest = z.infer<typeof poFollowUpListRequest>;
 
 type Line = Record<string, unknown>;
 const text = (value: unknown) => (typeof value === "string" ? value : "");
@@ -29,7 +12,7 @@ const linesOf = (order: StoredRecord): Line[] => (Array.isArray(order.products) 
 /** Sent and still waiting for (some of) its goods: an order a follow-up may chase. */
 export const awaitsPoFollowUp = (order: StoredRecord) => isLive(order) && (order.currentStatus === "sent" || order.currentStatus === "partiallyArrived");
 
-function matchesFilters(ctx: ServiceContext, order: StoredRecord, filters: PoFollowUpListRequest["filters"]): boolean {
+function matchesFilters(ctx: ServiceContext, order: StoredRecord, filters: PoFollowUpListQuery["filters"]): boolean {
   if (filters.status !== "all" && order.currentStatus !== filters.status) return false;
   if (filters.supplierId && order.idOfSupplier !== filters.supplierId) return false;
   if (filters.supplierContactPersonId && order.idOfSupplierContactPerson !== filters.supplierContactPersonId) return false;
@@ -62,7 +45,7 @@ function followUpItem(ctx: ServiceContext, order: StoredRecord) {
 }
 
 /** One page of the orders awaiting follow-up, the most recently sent first. */
-export function poFollowUpPage(ctx: ServiceContext, firmId: string, request: PoFollowUpListRequest) {
+export function poFollowUpPage(ctx: ServiceContext, firmId: string, request: PoFollowUpListQuery) {
   const sentTime = (order: StoredRecord) => Number(order.sentAt ?? 0);
   const matching = ctx.store
     .list(purchaseOrderKind, firmId, (order) => awaitsPoFollowUp(order) && matchesFilters(ctx, order, request.filters))

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { poFollowUpHistoryRequest, poFollowUpListRequest, poLatestSendRequest, poQueueFileRequest, purchaseOrderQueueFileRequest, queuedMailFileBody, type FileRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route, type SignedInAccess } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -7,19 +7,13 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { requireListedFile } from "../sales/enquiry-documents.ts";
 import { populatedMailFields, queueItemFileIds } from "../sales/followup-queue-view.ts";
-import { poFollowUpListRequest, poFollowUpPage } from "./po-followup-list.ts";
+import { poFollowUpPage } from "./po-followup-list.ts";
 import { purchaseOrderMails, purchaseOrderQueueKind, requirePurchaseOrderOf } from "./purchase-order-store.ts";
 import { purchaseOrderReaders } from "./purchase-order-view-routes.ts";
 import { sniffedDownload } from "../../files/sniffed-download.ts";
 
 /** Reading placed purchase orders, their mails and the mails' files. */
 const placedOrderReaders = { kind: "session", permissions: ["procurement.viewAlreadyPlacedPurchaseOrders"] } as const;
-
-const queueFileRequest = z.object({
-  queueId: z.string({ error: "queueId is required" }),
-  fileId: z.string({ error: "fileId is required" }),
-  download: z.boolean().default(false),
-});
 
 /** One purchase-order mail as the history cards read it: no body, the files and users filled in. */
 export const purchaseOrderMailView = (ctx: ServiceContext, mail: StoredRecord) => ({
@@ -32,14 +26,14 @@ export const purchaseOrderMailView = (ctx: ServiceContext, mail: StoredRecord) =
 });
 
 /** Serves a file only when it is the PDF or an attachment of that very mail, to those who may list the mail. */
-const mailFileRoute = (ctx: ServiceContext, path: string, access: SignedInAccess) =>
+const mailFileRoute = (ctx: ServiceContext, request: FileRequest, access: SignedInAccess) =>
   signedInRoute({
-    path,
+    request,
     access,
     handle: ({ body, session }) => {
-      const request = parseBody(queueFileRequest, body);
-      const mail = requireOwnRecord(ctx, purchaseOrderQueueKind, session.firmId, request.queueId, "Mail");
-      return sniffedDownload(ctx, session.firmId, requireListedFile(queueItemFileIds(mail), request.fileId, "File"));
+      const named = parseBody(queuedMailFileBody, body);
+      const mail = requireOwnRecord(ctx, purchaseOrderQueueKind, session.firmId, named.queueId, "Mail");
+      return sniffedDownload(ctx, session.firmId, requireListedFile(queueItemFileIds(mail), named.fileId, "File"));
     },
   });
 
@@ -47,12 +41,12 @@ const mailFileRoute = (ctx: ServiceContext, path: string, access: SignedInAccess
 export function poFollowUpRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/po-followup/list",
+      request: poFollowUpListRequest,
       access: placedOrderReaders,
-      handle: ({ body, session }) => ok(poFollowUpPage(ctx, session.firmId, parseBody(poFollowUpListRequest, body))),
+      handle: ({ body, session }) => ok(poFollowUpPage(ctx, session.firmId, parseBody(poFollowUpListRequest.body, body))),
     }),
     signedInRoute({
-      path: "/api/v1/procurement/po-followup/history",
+      request: poFollowUpHistoryRequest,
       access: placedOrderReaders,
       handle: ({ body, session }) => {
         const order = requirePurchaseOrderOf(ctx, session.firmId, body);
@@ -60,7 +54,7 @@ export function poFollowUpRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/po-followup/latest-po",
+      request: poLatestSendRequest,
       access: placedOrderReaders,
       handle: ({ body, session }) => {
         const order = requirePurchaseOrderOf(ctx, session.firmId, body);
@@ -68,8 +62,8 @@ export function poFollowUpRoutes(ctx: ServiceContext): Route[] {
         return ok({ item: latest ? purchaseOrderMailView(ctx, latest) : null });
       },
     }),
-    mailFileRoute(ctx, "/api/v1/procurement/po-queue/download-file", placedOrderReaders),
+    mailFileRoute(ctx, poQueueFileRequest, placedOrderReaders),
     // An order's send history is listed to everyone who reads the order, so its files are too.
-    mailFileRoute(ctx, "/api/v1/procurement/purchase-order-queue/download-file", purchaseOrderReaders),
+    mailFileRoute(ctx, purchaseOrderQueueFileRequest, purchaseOrderReaders),
   ];
 }

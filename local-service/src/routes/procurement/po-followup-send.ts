@@ -1,21 +1,15 @@
-import { z } from "zod";
+import { poFollowUpSendRequest } from "@vornhal/model/requests";
 import { ApiError, notFound } from "../../http/api-error.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import { queueMail } from "../../mail/queue-mail.ts";
 import type { ServiceContext } from "../../service-context.ts";
-import { isObjectId } from "../../store/object-id.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { runBulkFollowUp, type FollowUpOutcome } from "../follow-up-bulk-send.ts";
 import { idList } from "../sales/enquiry-documents.ts";
 import { awaitsPoFollowUp } from "./po-followup-list.ts";
 import { firstDeliveredPoMail, purchaseOrderKind, purchaseOrderQueueKind } from "./purchase-order-store.ts";
-
-const bulkSendRequest = z.object({
-  purchaseOrderIds: z.array(z.string().refine(isObjectId, { error: "purchaseOrderIds must hold purchase-order ids" })).min(1, { error: "Pick at least one purchase order." }).max(200),
-  emailAccountId: z.string({ error: "emailAccountId is required" }).min(1, { error: "emailAccountId is required" }),
-});
 
 const poFollowUpSenders = { kind: "session", permissions: ["procurement.allowPurchaseOrderFollowUp"] } as const;
 
@@ -62,10 +56,10 @@ function refusalOf(ctx: ServiceContext, order: StoredRecord): string | undefined
 export function poFollowUpSendRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/po-followup/bulk-send",
+      request: poFollowUpSendRequest,
       access: poFollowUpSenders,
       handle: ({ body, session, user }) => {
-        const request = parseBody(bulkSendRequest, body);
+        const request = parseBody(poFollowUpSendRequest.body, body);
         return runBulkFollowUp(ctx, {
           firmId: session.firmId,
           userId: user._id,

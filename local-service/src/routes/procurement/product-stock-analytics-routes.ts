@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { productStockAnalyticsRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -6,19 +6,14 @@ import type { ServiceContext } from "../../service-context.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { movementTab, purchaseTab, salesTab, stockTab } from "./stock-analytics-tabs.ts";
 
-const stockAnalyticsRequest = z.object({
-  productCodeId: z.string({ error: "productCodeId is required" }),
-  tab: z.enum(["stock", "sales", "purchase", "movement"], { error: "tab must be stock, sales, purchase or movement" }),
-});
-
 /** A product code's stock, sales, purchases and monthly movements, one tab per request; for buyers allowed to see them. */
 export function productStockAnalyticsRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/product-stock-analytics",
+      request: productStockAnalyticsRequest,
       access: { kind: "session", permissions: ["procurement.viewProductAnalytics"] },
       handle: ({ body, session }) => {
-        const { productCodeId, tab } = parseBody(stockAnalyticsRequest, body);
+        const { productCodeId, tab } = parseBody(productStockAnalyticsRequest.body, body);
         const firmId = session.firmId;
         const code = requireOwnRecord(ctx, "ProductCode", firmId, productCodeId, "Product code");
         const now = Date.now();

@@ -1,5 +1,4 @@
-import { purchaseOrderListRequest } from "@vornhal/model/records/purchaseOrderList";
-import { z } from "zod";
+import { purchaseOrderDeleteRequest, purchaseOrderListRequest } from "@vornhal/model/requests";
 import { releaseFiles } from "../../files/file-references.ts";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
@@ -20,21 +19,19 @@ const purchaseOrderListers = {
 } as const;
 const purchaseOrderDeleters = { kind: "session", permissions: ["procurement.deletePurchaseOrder"] } as const;
 
-const deleteRequest = z.object({ _id: z.string({ error: "_id is required" }) });
-
 /** `purchase-order/list` with its filters, and `purchase-order/delete`. */
 export function purchaseOrderListRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/purchase-order/list",
+      request: purchaseOrderListRequest,
       access: purchaseOrderListers,
-      handle: ({ body, session }) => ok(purchaseOrderPage(ctx, session.firmId, parseBody(purchaseOrderListRequest, body))),
+      handle: ({ body, session }) => ok(purchaseOrderPage(ctx, session.firmId, parseBody(purchaseOrderListRequest.body, body))),
     }),
     signedInRoute({
-      path: "/api/v1/procurement/purchase-order/delete",
+      request: purchaseOrderDeleteRequest,
       access: purchaseOrderDeleters,
       handle: ({ body, session }) => {
-        const order = requireLivePurchaseOrder(ctx, session.firmId, parseBody(deleteRequest, body)._id);
+        const order = requireLivePurchaseOrder(ctx, session.firmId, parseBody(purchaseOrderDeleteRequest.body, body)._id);
         if (order.currentStatus === "partiallyArrived" || order.currentStatus === "arrived" || hasArrivals(ctx, order)) {
           throw new ApiError(409, "PO_HAS_ARRIVALS", "Stock has been recorded against this purchase order, so it cannot be deleted.");
         }

@@ -1,3 +1,4 @@
+import { purchaseOrderRecipientInfoRequest } from "@vornhal/model/requests";
 import { hasDiscountedLine } from "@vornhal/model/records/quotationColumns";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -12,7 +13,7 @@ const configOrNull = (value: unknown) => (value !== null && typeof value === "ob
 export function purchaseOrderPersonalisationRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/purchase-order-personalisation/recipient-info",
+      request: purchaseOrderRecipientInfoRequest,
       access: purchaseOrderSenders,
       handle: ({ body, session, user }) => {
         const order = requireDraftPurchaseOrder(ctx, session.firmId, body);

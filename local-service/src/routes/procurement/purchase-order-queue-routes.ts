@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { purchaseOrderQueueListRequest, purchaseOrderQueueRetryRequest } from "@vornhal/model/requests";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -14,23 +14,16 @@ import { purchaseOrderReaders, requireLivePurchaseOrder } from "./purchase-order
 /** Re-queuing a failed PO mail takes the right to send the order in the first place. */
 const purchaseOrderSenders = { kind: "session", permissions: ["procurement.sendPurchaseOrderToSupplier"] } as const;
 
-const listRequest = z.object({
-  purchaseOrderId: z.string({ error: "purchaseOrderId is required" }),
-  limit: z.number().int().min(1).max(200).default(50),
-});
-
-const retryRequest = z.object({ _id: z.string({ error: "_id is required" }) });
-
 const queuedTime = (mail: StoredRecord) => Number(mail.queuedAt ?? mail.approvedAt ?? mail.sentAt ?? 0);
 
 /** The send history of an order (every mail of it, newest first, never a body) and the retry of a failed one. */
 export function purchaseOrderQueueRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/purchase-order-queue/list",
+      request: purchaseOrderQueueListRequest,
       access: purchaseOrderReaders,
       handle: ({ body, session }) => {
-        const request = parseBody(listRequest, body);
+        const request = parseBody(purchaseOrderQueueListRequest.body, body);
         const order = requireLivePurchaseOrder(ctx, session.firmId, request.purchaseOrderId);
         const items = ctx.store
           .list(purchaseOrderQueueKind, session.firmId, (mail) => mail.purchaseOrderId === order._id)
@@ -41,10 +34,10 @@ export function purchaseOrderQueueRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/purchase-order-queue/retry",
+      request: purchaseOrderQueueRetryRequest,
       access: purchaseOrderSenders,
       handle: ({ body, session }) => {
-        const { _id } = parseBody(retryRequest, body);
+        const { _id } = parseBody(purchaseOrderQueueRetryRequest.body, body);
         const mail = requireOwnRecord(ctx, purchaseOrderQueueKind, session.firmId, _id, "Mail");
         if (mail.status !== "FAILED") throw new ApiError(409, "INVALID_QUEUE_STATE", "Only a failed mail can be retried.");
         ctx.store.update(purchaseOrderQueueKind, mail._id, { status: "QUEUED", currentAttempt: Number(mail.currentAttempt ?? 0) + 1, lastError: null });

@@ -1,6 +1,6 @@
+import { purchaseOrderAddRequest, purchaseOrderAppendRequest, purchaseOrderCopyRequest, purchaseOrderUpdateRequest } from "@vornhal/model/requests";
 import type { PermissionPath } from "@vornhal/model/permissions";
-import { purchaseOrderAppendBody, purchaseOrderSaveBody, purchaseOrderUpdateBody, type PurchaseOrderSaveBody } from "@vornhal/model/records/purchaseOrderRecords";
-import { z } from "zod";
+import type { PurchaseOrderSaveBody } from "@vornhal/model/records/purchaseOrderRecords";
 import { ApiError, notPermitted } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -62,10 +62,10 @@ function saveEdit(ctx: ServiceContext, user: StoredRecord, order: StoredRecord, 
 export function purchaseOrderSaveRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/purchase-order/add",
+      request: purchaseOrderAddRequest,
       access: { kind: "session", permissions: [create] },
       handle: ({ body, session, user }) => {
-        const request = parseSaveBody(purchaseOrderSaveBody, body);
+        const request = parseSaveBody(purchaseOrderAddRequest.body, body);
         const source = quotationSourceOf(ctx, session.firmId, request);
         if (source) {
           requireQuotableLines(source, "Vendor has no quotable lines — every line is no-bid or unquoted.");
@@ -80,10 +80,10 @@ export function purchaseOrderSaveRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/purchase-order/update",
+      request: purchaseOrderUpdateRequest,
       access: { kind: "session", permissions: [edit, revise] },
       handle: ({ body, session, user }) => {
-        const request = parseSaveBody(purchaseOrderUpdateBody, body);
+        const request = parseSaveBody(purchaseOrderUpdateRequest.body, body);
         const order = requireLivePurchaseOrder(ctx, session.firmId, request._id);
         const revising = requireEditOf(user, order);
         // A revised order goes back to draft and is sent again as the next revision of its number.
@@ -92,10 +92,10 @@ export function purchaseOrderSaveRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/purchase-order/append-from-rfq",
+      request: purchaseOrderAppendRequest,
       access: { kind: "session", permissions: [edit, create] },
       handle: ({ body, session, user }) => {
-        const request = parseSaveBody(purchaseOrderAppendBody, body);
+        const request = parseSaveBody(purchaseOrderAppendRequest.body, body);
         if (!holds(user, edit) || !holds(user, create)) throw notPermitted();
         const draft = requireLivePurchaseOrder(ctx, session.firmId, request._id);
         if (statusOf(draft) !== "draft") throw conflict("This purchase order is no longer a draft — cannot append.");
@@ -118,10 +118,10 @@ export function purchaseOrderSaveRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/purchase-order/copy",
+      request: purchaseOrderCopyRequest,
       access: { kind: "session", permissions: [copy] },
       handle: ({ body, session }) => {
-        const { _id } = parseBody(z.object({ _id: z.string({ error: "_id is required" }) }), body);
+        const { _id } = parseBody(purchaseOrderCopyRequest.body, body);
         return ok(purchaseOrderCopy(ctx, requireLivePurchaseOrder(ctx, session.firmId, _id)));
       },
     }),

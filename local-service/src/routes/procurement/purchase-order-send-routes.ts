@@ -1,4 +1,4 @@
-import { purchaseOrderApproveAndSendRequest, purchaseOrderTermsRequest } from "@vornhal/model/records/purchaseOrderSendRequests";
+import { purchaseOrderApproveAndSendRequest, purchaseOrderPreviewRequest, purchaseOrderTermsDraftSaveRequest } from "@vornhal/model/requests";
 import { ApiError } from "../../http/api-error.ts";
 import { blob, ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -51,32 +51,32 @@ function numberForSend(ctx: ServiceContext, order: StoredRecord, now: Date): { p
 export function purchaseOrderSendRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/purchase-order/save-terms-draft",
+      request: purchaseOrderTermsDraftSaveRequest,
       access: purchaseOrderSenders,
       handle: ({ body, session, user }) => {
         const order = requireDraftPurchaseOrder(ctx, session.firmId, body);
-        const request = parseBody(purchaseOrderTermsRequest, body);
+        const request = parseBody(purchaseOrderTermsDraftSaveRequest.body, body);
         savePurchaseOrderDraft(ctx.store, order, { subject: request.subject.trim(), terms: request.terms, columnConfig: request.columnConfig }, user._id);
         return ok(null, "PO draft saved.");
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/purchase-order/generate-preview",
+      request: purchaseOrderPreviewRequest,
       access: purchaseOrderSenders,
       handle: ({ body, session, user }) => {
         const order = requireDraftPurchaseOrder(ctx, session.firmId, body);
-        const request = parseBody(purchaseOrderTermsRequest, body);
+        const request = parseBody(purchaseOrderPreviewRequest.body, body);
         const poNumber = poNumberShownFor(ctx.store, order);
         const choice = purchaseOrderChoice(ctx.store, order, user, poNumber, request);
         return blob(renderPurchaseOrderPdf(purchaseOrderDocumentOf(ctx, order, choice, poNumber)), "application/pdf");
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/purchase-order-queue/approve-and-send",
+      request: purchaseOrderApproveAndSendRequest,
       access: purchaseOrderSenders,
       handle: ({ body, session, user }) => {
         const order = requireDraftPurchaseOrder(ctx, session.firmId, body);
-        const request = parseBody(purchaseOrderApproveAndSendRequest, body);
+        const request = parseBody(purchaseOrderApproveAndSendRequest.body, body);
         const account = allowedSendingAccount(ctx.store, session.firmId, user._id, "purchaseOrderSend", request.emailAccountId);
         if (!account) throw new ApiError(403, "EMAIL_ACCOUNT_NOT_ALLOWED", "This email account may not be used to send purchase orders.");
         const recipients = purchaseOrderRecipients(ctx.store, order, request);

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { purchaseOrderViewRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -19,8 +19,6 @@ export const purchaseOrderReaders = {
   ],
 } as const;
 
-const viewOneRequest = z.object({ _id: z.string({ error: "_id is required" }) });
-
 /** The firm's live purchase order with this id: 400 for a malformed id, 404 for a deleted one, another firm's or none. */
 export const requireLivePurchaseOrder = (ctx: ServiceContext, firmId: string, id: string): StoredRecord =>
   requireOwnRecord(ctx, purchaseOrderKind, firmId, id, "Purchase order");
@@ -35,10 +33,10 @@ export function purchaseOrderView(ctx: ServiceContext, order: StoredRecord) {
 export function purchaseOrderViewRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/purchase-order/view-one",
+      request: purchaseOrderViewRequest,
       access: purchaseOrderReaders,
       handle: ({ body, session }) => {
-        const { _id } = parseBody(viewOneRequest, body);
+        const { _id } = parseBody(purchaseOrderViewRequest.body, body);
         return ok(purchaseOrderView(ctx, requireLivePurchaseOrder(ctx, session.firmId, _id)));
       },
     }),

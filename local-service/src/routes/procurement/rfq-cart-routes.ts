@@ -1,5 +1,5 @@
+import { cartLineRemoveRequest, cartViewRequest, eventReleaseRequest, eventUpdateRequest, invitationRecipientInfoRequest, invitationRecipientsSaveRequest } from "@vornhal/model/requests";
 import { z } from "zod";
-import { time } from "@vornhal/model/common";
 import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
@@ -36,19 +36,13 @@ function requireCartInvitation(ctx: ServiceContext, event: StoredRecord, body: u
   return invitation;
 }
 
-const closingPatch = z.object({
-  patch: z.object({ closingDate: z.number({ error: "closingDate must be a time or null" }).int().pipe(time).nullable() }, { error: "patch is required" }),
-});
-
-const releaseRequest = z.object({ emailAccountId: z.string({ error: "Pick an email account to send from" }) });
-
 const ids = (value: unknown): string[] => (Array.isArray(value) ? value.filter((id): id is string => typeof id === "string") : []);
 
 /** The cart page's requests: its view, closing date, per-vendor lines and extra recipients. */
 export function rfqCartRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/cart/view",
+      request: cartViewRequest,
       access: viewCart,
       handle: ({ session, user }) => {
         const draft = firmDraftEvent(ctx, session.firmId);
@@ -56,29 +50,29 @@ export function rfqCartRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/event/update",
+      request: eventUpdateRequest,
       access: setClosingDate,
       handle: ({ body, session, user }) => {
         const event = requireDraftEventOf(ctx, session.firmId, body);
-        const { closingDate } = parseBody(closingPatch, body).patch;
+        const { closingDate } = parseBody(eventUpdateRequest.body, body).patch;
         if (closingDate !== null && !(closingDate > Date.now())) throw new ApiError(400, "INVALID_CLOSING_DATE", "Closing date must be in the future.");
         recordOnEvent(ctx, event, { by: user._id, action: "update", fromStatus: "draft", toStatus: "draft", meta: closingDate === null ? {} : { closingDate } }, { closingDate });
         return ok(null, closingDate === null ? "Closing date cleared" : "Closing date saved");
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/event/release",
+      request: eventReleaseRequest,
       access: { kind: "session", permissions: ["procurement.sendEnquiryToSupplier"] },
       handle: ({ body, session, user }) => {
         const event = requireDraftEventOf(ctx, session.firmId, body);
-        const { emailAccountId } = parseBody(releaseRequest, body);
+        const { emailAccountId } = parseBody(eventReleaseRequest.body, body);
         const account = allowedSendingAccount(ctx.store, session.firmId, user._id, "quotationSend", emailAccountId);
         if (!account) throw new ApiError(403, "EMAIL_ACCOUNT_NOT_ALLOWED", "This email account may not be used to send enquiries.");
         return ok(releaseEvent(ctx, event, user, account), "RFQ sent");
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/cart/remove-line-for-supplier",
+      request: cartLineRemoveRequest,
       access: editCart,
       handle: ({ body, session, user }) => {
         const event = requireDraftEventOf(ctx, session.firmId, body);
@@ -98,7 +92,7 @@ export function rfqCartRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/personalisation/recipient-info",
+      request: invitationRecipientInfoRequest,
       access: viewCart,
       handle: ({ body, session }) => {
         const event = requireEventOf(ctx, session.firmId, body);
@@ -108,7 +102,7 @@ export function rfqCartRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/cart/save-supplier-recipients",
+      request: invitationRecipientsSaveRequest,
       access: editCart,
       handle: ({ body, session, user }) => {
         const event = requireDraftEventOf(ctx, session.firmId, body);

@@ -1,5 +1,6 @@
+import { quotationFilesUploadRequest, staffQuotationSubmitRequest } from "@vornhal/model/requests";
 import { sourcingOperationRights } from "@vornhal/model/records/sourcingLifecycle";
-import { MAX_QUOTATION_ATTACHMENTS, submitStaffQuotationRequest } from "@vornhal/model/records/sourcingStaffQuotation";
+import { MAX_QUOTATION_ATTACHMENTS } from "@vornhal/model/records/sourcingStaffQuotation";
 import { ApiError } from "../../http/api-error.ts";
 import { uploadFileLimitBytes } from "../../http/multipart-form.ts";
 import { ok } from "../../http/reply.ts";
@@ -24,7 +25,7 @@ const plural = (count: number) => `${count} file${count === 1 ? "" : "s"} upload
 export function staffQuotationRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/quotation/upload-attachment",
+      request: quotationFilesUploadRequest,
       access: quoters,
       body: "multipart",
       // Up to a quotation's ten files of 50 MB each in one request.
@@ -39,10 +40,10 @@ export function staffQuotationRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/quotation/submit-staff",
+      request: staffQuotationSubmitRequest,
       access: quoters,
       handle: ({ body, session, user }) => {
-        const { vendorInvitationId, quotation } = parseBody(submitStaffQuotationRequest, body);
+        const { vendorInvitationId, quotation } = parseBody(staffQuotationSubmitRequest.body, body);
         const invitation = requireOwnRecord(ctx, vendorInvitationKind, session.firmId, vendorInvitationId, "Vendor");
         const event = requireOwnRecord(ctx, sourcingEventKind, session.firmId, invitation.eventId, "Enquiry");
         requireStaffMayQuote(ctx, event, invitation);

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import type { VendorFollowUpFilters, VendorFollowUpListQuery } from "@vornhal/model/requests";
 import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { eventRfqNumber, timeOf } from "./event-rfq-number.ts";
@@ -6,22 +6,7 @@ import { eventLinesOf } from "./rfq-cart-view.ts";
 import { sourcingEventKind, vendorDispatchQueueKind, vendorInvitationKind } from "./sourcing-store.ts";
 import { followUpRefusal } from "./vendor-followup-send.ts";
 
-/** An unset filter may come as a missing key, null or an empty text. */
-const filterId = z
-  .string({ error: "Filter values must be ids." })
-  .nullish()
-  .transform((value) => value || undefined);
-
-/** Only the known filter keys are read; any other key of `filters` is dropped. */
-const filtersRequest = z.object({ supplierId: filterId, supplierContactPersonId: filterId, productHeadId: filterId, productCodeId: filterId });
-type Filters = Partial<z.infer<typeof filtersRequest>>;
-
-export const vendorFollowUpListRequest = z.object({
-  filters: filtersRequest.nullish().transform((filters): Filters => filters ?? {}),
-  skip: z.number().int().min(0).default(0),
-  limit: z.number().int().min(1).max(50, { error: "limit may be at most 50" }).default(10),
-});
-type VendorFollowUpListRequest = z.infer<typeof vendorFollowUpListRequest>;
+type Filters = VendorFollowUpFilters;
 
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 const ids = (value: unknown): string[] => (Array.isArray(value) ? value.filter((id): id is string => typeof id === "string") : []);
@@ -88,7 +73,7 @@ function listItemOf(ctx: ServiceContext, event: StoredRecord, invitation: Stored
  * One page of the vendor invitations a follow-up may go to (emailed vendors of open RFQs
  * with an RFQ mail to thread on), the most recently released RFQ first.
  */
-export function vendorFollowUpPage(ctx: ServiceContext, firmId: string, request: VendorFollowUpListRequest) {
+export function vendorFollowUpPage(ctx: ServiceContext, firmId: string, request: VendorFollowUpListQuery) {
   const events = new Map(ctx.store.list(sourcingEventKind, firmId, () => true).map((event) => [event._id, event]));
   const eligible = ctx.store
     .list(vendorInvitationKind, firmId, (invitation) => {

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { vendorFollowUpSendRequest } from "@vornhal/model/requests";
 import { ApiError } from "../../http/api-error.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -9,11 +9,6 @@ import { runBulkFollowUp, type FollowUpOutcome } from "../follow-up-bulk-send.ts
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { sourcingEventKind, vendorDispatchQueueKind, vendorInvitationKind } from "./sourcing-store.ts";
 import { recordOnEvent, requireSourcingState } from "./sourcing-transitions.ts";
-
-const bulkSendRequest = z.object({
-  vendorInvitationIds: z.array(z.string().min(1)).min(1, { error: "Pick at least one vendor." }).max(200),
-  emailAccountId: z.string({ error: "emailAccountId is required" }).min(1, { error: "emailAccountId is required" }),
-});
 
 const followUpSenders = { kind: "session", permissions: ["procurement.vendorEnquiryFollowUp"] } as const;
 
@@ -75,10 +70,10 @@ export function followUpRefusal(ctx: ServiceContext, event: StoredRecord | undef
 export function vendorFollowUpSendRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/vendor-followup/bulk-send",
+      request: vendorFollowUpSendRequest,
       access: followUpSenders,
       handle: ({ body, session, user }) => {
-        const request = parseBody(bulkSendRequest, body);
+        const request = parseBody(vendorFollowUpSendRequest.body, body);
         const single = new Set(request.vendorInvitationIds).size === 1;
         return runBulkFollowUp(ctx, {
           firmId: session.firmId,

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { quotationFileRequest, vendorDetailRequest, vendorMailFileRequest, vendorMailListRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -13,20 +13,6 @@ import { quotationFileIds, vendorDetailOf } from "./vendor-detail-view.ts";
 
 /** Reading a placed RFQ and its vendors' mails and files. */
 export const placedEnquiryReaders = { kind: "session", permissions: ["procurement.viewAlreadyPlacedEnquiries"] } as const;
-
-const historyRequest = z.object({
-  sendType: z.enum(["all", "invitation", "followup"]).default("all"),
-  limit: z.number().int().min(1).max(100).default(100),
-});
-const queueFileRequest = z.object({
-  queueId: z.string({ error: "queueId is required" }),
-  fileId: z.string({ error: "fileId is required" }),
-  download: z.boolean().default(false),
-});
-const quotationFileRequest = z.object({
-  vendorInvitationId: z.string({ error: "vendorInvitationId is required" }),
-  fileId: z.string({ error: "fileId is required" }),
-});
 
 const sentTime = (entry: StoredRecord) => Number(entry.sentAt ?? entry.approvedAt ?? entry.queuedAt ?? 0);
 
@@ -43,7 +29,7 @@ export const vendorMailView = (ctx: ServiceContext, entry: StoredRecord) => ({
 export function vendorPageRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/event/vendor-detail",
+      request: vendorDetailRequest,
       access: placedEnquiryReaders,
       handle: ({ body, session }) => {
         const event = requireEventOf(ctx, session.firmId, body);
@@ -51,12 +37,12 @@ export function vendorPageRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/vendor-dispatch-queue/list",
+      request: vendorMailListRequest,
       access: placedEnquiryReaders,
       handle: ({ body, session }) => {
         const event = requireEventOf(ctx, session.firmId, body);
         const invitation = requireInvitationOf(ctx, event, body);
-        const { sendType, limit } = parseBody(historyRequest, body);
+        const { sendType, limit } = parseBody(vendorMailListRequest.body, body);
         const entries = ctx.store
           .list(vendorDispatchQueueKind, session.firmId, (entry) => entry.vendorInvitationId === invitation._id)
           .filter((entry) => sendType === "all" || (entry.sendType ?? "invitation") === sendType)
@@ -66,19 +52,19 @@ export function vendorPageRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/vendor-dispatch-queue/download-file",
+      request: vendorMailFileRequest,
       access: placedEnquiryReaders,
       handle: ({ body, session }) => {
-        const request = parseBody(queueFileRequest, body);
+        const request = parseBody(vendorMailFileRequest.body, body);
         const entry = requireOwnRecord(ctx, vendorDispatchQueueKind, session.firmId, request.queueId, "Mail");
         return sniffedDownload(ctx, session.firmId, requireListedFile(queueItemFileIds(entry), request.fileId, "File"));
       },
     }),
     signedInRoute({
-      path: "/api/v1/procurement/quotation/attachment/download",
+      request: quotationFileRequest,
       access: placedEnquiryReaders,
       handle: ({ body, session }) => {
-        const request = parseBody(quotationFileRequest, body);
+        const request = parseBody(quotationFileRequest.body, body);
         const invitation = requireOwnRecord(ctx, vendorInvitationKind, session.firmId, request.vendorInvitationId, "Vendor");
         return sniffedDownload(ctx, session.firmId, requireListedFile(quotationFileIds(invitation), request.fileId, "File"));
       },

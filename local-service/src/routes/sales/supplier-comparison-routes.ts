@@ -1,5 +1,4 @@
-import { supplierComparisonRequest } from "@vornhal/model/requests";
-import type { z } from "zod";
+import { supplierComparisonRequest, type RequestBody } from "@vornhal/model/requests";
 import { grantsAny } from "../../auth/permissions.ts";
 import { notPermitted } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
@@ -11,7 +10,7 @@ import { isLive } from "../deleted-records.ts";
 import { listOf, nameReader, numberOr, objectOf, sourcingEventKind, textOf, vendorInvitationKind, type Names } from "./analytics-sources.ts";
 import { requireEnquiryOf } from "../../sales/enquiry-store.ts";
 
-type ComparisonRequest = z.infer<typeof supplierComparisonRequest.body>;
+type ComparisonRequest = RequestBody<typeof supplierComparisonRequest>;
 
 /**
  * The enquiry edit page asks about one line and names its product code; the enquiry and order views ask about one line

@@ -10,7 +10,7 @@ const bound = z.number().finite().nullable().optional();
  * `purchase-order/list`: the filters (each left out when empty), the page from 0 and its size.
  * `poNumber` is matched as literal text; `dateOfPoFrom` and `dateOfPoTo` bound `dateOfPo`, both inclusive.
  */
-export const purchaseOrderListRequest = z.object({
+export const purchaseOrderListBody = z.object({
   supplierId: filterId,
   supplierContactPersonId: filterId,
   productHeadId: filterId,
@@ -22,20 +22,5 @@ export const purchaseOrderListRequest = z.object({
   page: z.number().int().min(0).default(0),
   limit: z.number().int().min(1).max(100).default(PURCHASE_ORDER_LIST_PAGE_SIZE),
 });
-export type PurchaseOrderListRequest = z.input<typeof purchaseOrderListRequest>;
-export type PurchaseOrderListQuery = z.output<typeof purchaseOrderListRequest>;
-
-/** One row of `purchase-order/list`. */
-export type PurchaseOrderListRow = {
-  _id: string;
-  poNumber?: string | null;
-  supplierName?: string | null;
-  supplierContactPersonName?: string | null;
-  productCodeNames?: string[] | null;
-  totalQuantity?: number | null;
-  productsSubtotal?: number | null;
-  totalAmount?: number | null;
-  dateOfPo?: number | string | null;
-  createdAt?: number | string | null;
-  currentStatus?: string | null;
-};
+export type PurchaseOrderListRequest = z.input<typeof purchaseOrderListBody>;
+export type PurchaseOrderListQuery = z.output<typeof purchaseOrderListBody>;

@@ -21,7 +21,7 @@ export const purchaseOrderRecipientTypes = ["supplierCp", "fixed"] as const;
 export type PurchaseOrderRecipientType = (typeof purchaseOrderRecipientTypes)[number];
 
 /** `procurement/purchase-order-queue/approve-and-send`. */
-export const purchaseOrderApproveAndSendRequest = z.object({
+export const purchaseOrderApproveAndSendBody = z.object({
   purchaseOrderId: objectId,
   emailAccountId: objectId,
   overrideSubject: singleLine(nameText(), "The subject").optional(),
@@ -30,4 +30,4 @@ export const purchaseOrderApproveAndSendRequest = z.object({
   overrideBcc: perSendAddressList("BCC", maxPoSendAddresses).optional(),
   preferredRecipientType: z.enum(purchaseOrderRecipientTypes).optional(),
 });
-export type PurchaseOrderApproveAndSendRequest = z.input<typeof purchaseOrderApproveAndSendRequest>;
+export type PurchaseOrderApproveAndSendRequest = z.input<typeof purchaseOrderApproveAndSendBody>;

@@ -6,20 +6,21 @@ import { objectId } from "../objectId";
 export const cartSupplierSearchLimit = 200;
 
 /** `procurement/cart/search-suppliers`: suppliers of the head that carry every chosen make. */
-export const cartSupplierSearchRequest = z.object({
+export const cartSupplierSearchBody = z.object({
   productHeadId: objectId,
   makes: idListDefaultEmpty,
   limit: z.number().int().min(1).max(cartSupplierSearchLimit).default(cartSupplierSearchLimit),
 });
 
 /** One supplier the search finds. */
-export type CartSupplierMatch = { _id: string; name: string; contactPersonCount: number };
+export const cartSupplierMatch = z.object({ _id: z.string(), name: z.string(), contactPersonCount: z.number() });
+export type CartSupplierMatch = z.infer<typeof cartSupplierMatch>;
 
 /** One ticked recipient of a cart line: each becomes its own invitation and mail. */
 export const cartRecipient = z.object({ supplierId: objectId, supplierContactPersonId: objectId });
 
 /** `procurement/cart/add-line`: one product line and who is to receive it. */
-export const cartAddLineRequest = z.object({
+export const cartAddLineBody = z.object({
   idOfProductCode: objectId,
   productHeadId: objectId,
   makes: idListDefaultEmpty,
@@ -32,4 +33,4 @@ export const cartAddLineRequest = z.object({
   sourceEnquiryProductOid: objectId.nullable().optional(),
   suppliers: z.array(cartRecipient).min(1, { error: "Tick at least one supplier" }),
 });
-export type CartAddLineRequest = z.input<typeof cartAddLineRequest>;
+export type CartAddLineRequest = z.input<typeof cartAddLineBody>;

@@ -24,49 +24,55 @@ export const enquiryListRequest = z.object({
 export type EnquiryListRequest = z.input<typeof enquiryListRequest>;
 
 /** One placed request for quotation as the list shows it; times are epoch milliseconds. */
-export type EnquiryListRow = {
-  _id: string;
-  rfqNoFormatted: string | null;
-  supplierNames: string[];
-  supplierContactPersonNames: string[];
-  productHeadNames: string[];
-  productCodeNames: string[];
-  currentStatus: SourcingEventStatus;
-  releasedAt: number | null;
-  closingDate: number | null;
-  createdAt: number | null;
-};
+export const enquiryListRow = z.object({
+  _id: z.string(),
+  rfqNoFormatted: z.string().nullable(),
+  supplierNames: z.array(z.string()),
+  supplierContactPersonNames: z.array(z.string()),
+  productHeadNames: z.array(z.string()),
+  productCodeNames: z.array(z.string()),
+  currentStatus: z.enum(sourcingEventStatuses),
+  releasedAt: z.number().nullable(),
+  closingDate: z.number().nullable(),
+  createdAt: z.number().nullable(),
+});
+export type EnquiryListRow = z.infer<typeof enquiryListRow>;
 
 /** The event's own facts as its detail shows them. */
-export type EventDetailFacts = {
-  _id: string;
-  rfqNoFormatted: string | null;
-  eventNo: string | null;
-  currentStatus: SourcingEventStatus;
-  releasedAt: number | null;
-  releasedByName: string | null;
-  closingDate: number | null;
-  createdByName: string | null;
-  createdAt: number | null;
-  effectiveAwards: number;
-  lineItemCount: number;
-  closedAt: number | null;
-  closedByName: string | null;
-  closeReason: string | null;
-  notes: string;
-  hasBeenReopened: boolean;
-};
+export const eventDetailFacts = z.object({
+  _id: z.string(),
+  rfqNoFormatted: z.string().nullable(),
+  eventNo: z.string().nullable(),
+  currentStatus: z.enum(sourcingEventStatuses),
+  releasedAt: z.number().nullable(),
+  releasedByName: z.string().nullable(),
+  closingDate: z.number().nullable(),
+  createdByName: z.string().nullable(),
+  createdAt: z.number().nullable(),
+  effectiveAwards: z.number(),
+  lineItemCount: z.number(),
+  closedAt: z.number().nullable(),
+  closedByName: z.string().nullable(),
+  closeReason: z.string().nullable(),
+  notes: z.string(),
+  hasBeenReopened: z.boolean(),
+});
+export type EventDetailFacts = z.infer<typeof eventDetailFacts>;
 
 /** One vendor invitation of the event with the lines it was asked for. */
-export type EventVendorGroup = {
-  invitationId: string;
-  supplierName: string;
-  contactPersonName: string | null;
-  contactPersonEmail: string | null;
-  status: string;
-  followUpsSent: number;
-  lines: Array<{ lineItemId: string; productCodeName: string; quantity: number; unitName: string; makes: Array<{ name: string }> }>;
-};
+export const eventVendorGroup = z.object({
+  invitationId: z.string(),
+  supplierName: z.string(),
+  contactPersonName: z.string().nullable(),
+  contactPersonEmail: z.string().nullable(),
+  status: z.string(),
+  followUpsSent: z.number(),
+  lines: z.array(
+    z.object({ lineItemId: z.string(), productCodeName: z.string(), quantity: z.number(), unitName: z.string(), makes: z.array(z.object({ name: z.string() })) }),
+  ),
+});
+export type EventVendorGroup = z.infer<typeof eventVendorGroup>;
 
 /** `event/groups`. */
-export type EventGroupsView = { event: EventDetailFacts; groups: EventVendorGroup[] };
+export const eventGroupsView = z.object({ event: eventDetailFacts, groups: z.array(eventVendorGroup) });
+export type EventGroupsView = z.infer<typeof eventGroupsView>;

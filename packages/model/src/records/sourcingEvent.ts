@@ -113,14 +113,15 @@ export type LifecycleScope = "event" | "invitation";
  * vendor it concerns and the reason and closing date of a close or reopen. For an entry of
  * scope "invitation" the statuses are the invitation's.
  */
-export type LifecycleEntryView = {
-  at: number;
-  action: string;
-  byName?: string | null;
-  scope: LifecycleScope;
-  vendorLabel?: string | null;
-  fromStatus?: string | null;
-  toStatus?: string | null;
-  reason?: string | null;
-  closingDate?: number | null;
-};
+export const lifecycleEntryView = z.object({
+  at: z.number(),
+  action: z.string(),
+  byName: z.string().nullable().optional(),
+  scope: z.enum(["event", "invitation"]),
+  vendorLabel: z.string().nullable().optional(),
+  fromStatus: z.string().nullable().optional(),
+  toStatus: z.string().nullable().optional(),
+  reason: z.string().nullable().optional(),
+  closingDate: z.number().nullable().optional(),
+});
+export type LifecycleEntryView = z.infer<typeof lifecycleEntryView>;

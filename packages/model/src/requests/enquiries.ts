@@ -11,6 +11,7 @@ import {
 import { ratePredictionReply, ratePredictionRequest as ratePredictionBody } from "../records/ratePrediction";
 import { recordSearchRequest, recordViewFilters, recordViewRequest } from "../records/readRequest";
 import { defineFileRequest, defineRequest } from "./serviceRequest";
+import { editLogsBody } from "./procurementShapes";
 
 /*
  * The enquiry's requests: the enquiry itself and its folders and drafts, its documents,
@@ -252,7 +253,6 @@ export const enquiryCommissionUpdateRequest = defineRequest(`${enquiryPath}/upda
 // --- Edit logs ---
 
 /** A `get-logs` request: the list of a record's logs, or one log by its id. */
-export const editLogsBody = z.object({ type: z.enum(["list", "id"], { error: "type must be list or id" }), _id: z.string({ error: "_id is required" }) });
 
 /** A log as the revision tabs list it: its version, time and the editor's name. */
 export const editLogEntry = z.object({
@@ -573,55 +573,3 @@ export const assemblyCostComputeRequest = defineRequest("/api/v1/inventory/assem
   }),
 });
 
-export const supplierComparisonBody = z
-  .object({
-    sourceEnquiryId: z.string({ error: "sourceEnquiryId is required" }),
-    sourceEnquiryProductOid: z.string({ error: "sourceEnquiryProductOid must be a line id or null" }).nullable().optional(),
-    idOfProductCode: z.string().optional(),
-  })
-  .refine((request) => request.idOfProductCode === undefined || typeof request.sourceEnquiryProductOid === "string", {
-    message: "sourceEnquiryProductOid is required",
-    path: ["sourceEnquiryProductOid"],
-  });
-
-/** One supplier's standing on a line: its quotation line, or why there is none; the total is for the quoted quantity. */
-export const comparedSupplier = z.object({
-  invitationId: z.string(),
-  eventId: z.string(),
-  supplierName: z.string(),
-  contactPersonName: z.string(),
-  contactPersonEmail: z.string(),
-  status: z.enum(["no-bid", "quoted", "pending"]),
-  rate: z.number().nullable(),
-  taxRatePercent: z.number().nullable(),
-  discountPercent: z.number().nullable(),
-  totalInclTax: z.number().nullable(),
-  makeOffered: z.string(),
-  deliveryDays: z.number().nullable(),
-  dateOfOffer: z.number().nullable(),
-  submittedAt: z.number().nullable(),
-  submittedVia: z.string(),
-  submittedByName: z.string(),
-  validityDays: z.number().nullable(),
-  currency: z.string(),
-  paymentTerms: z.string(),
-  remarks: z.string(),
-  quotationNotes: z.string(),
-});
-export type ComparedSupplier = z.infer<typeof comparedSupplier>;
-
-export const comparedLine = z.object({
-  productCodeName: z.string(),
-  productHeadName: z.string(),
-  quantity: z.number(),
-  unitName: z.string(),
-  sourceEnquiryProductOid: z.string(),
-  productCodeId: z.string(),
-  suppliers: z.array(comparedSupplier),
-});
-export type ComparedLine = z.infer<typeof comparedLine>;
-
-export const supplierComparisonRequest = defineRequest("/api/v1/procurement/enquiry-thread/supplier-comparison", {
-  body: supplierComparisonBody,
-  reply: z.object({ products: z.array(comparedLine) }),
-});

@@ -12,3 +12,4 @@ export * from "./dispatch";
 export * from "./quotations";
 export * from "./followUp";
 export * from "./enquiries";
+export * from "./procurement";

@@ -1,4 +1,5 @@
-import { apiClient, callService } from "@/core/service";
+import { poNumberPeekRequest } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 
 /** The firm's PO numbering as the entry forms see it: automatic with the number a new order would show, or manual. */
 export type PoNumberPeek = { autoMode: boolean; previewed: string };
@@ -10,9 +11,7 @@ export const manualPoNumbering: PoNumberPeek = { autoMode: false, previewed: "" 
  * Anything but a clear automatic answer, a failure included, means manual numbering.
  */
 export async function peekNextPoNumber(): Promise<PoNumberPeek> {
-  const result = await callService<{ autoMode?: unknown; previewed?: unknown } | null>(
-    apiClient.post("/api/v1/records/po-number-config/peek-next", {}),
-  );
-  if (!result.ok || result.data?.autoMode !== true) return manualPoNumbering;
-  return { autoMode: true, previewed: typeof result.data.previewed === "string" ? result.data.previewed : "" };
+  const result = await sendRequest(poNumberPeekRequest, {});
+  if (!result.ok || !result.data.autoMode) return manualPoNumbering;
+  return { autoMode: true, previewed: result.data.previewed };
 }

@@ -1,4 +1,5 @@
 import { act, screen, within } from "@testing-library/react";
+import { productStockAnalyticsRequest } from "@vornhal/model/requests";
 import userEvent from "@testing-library/user-event";
 import type { InternalAxiosRequestConfig } from "axios";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
@@ -8,7 +9,6 @@ import { scriptedAdapter, type ScriptedReply } from "@/core/service/testAdapter"
 import { openSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import { ProductStockAnalyticsModal } from "./ProductStockAnalyticsModal";
 import { registerProductStockAnalyticsModal } from "./registerProductStockAnalyticsModal";
-import { STOCK_ANALYTICS_PATH } from "./stockAnalyticsRequest";
 import { salesOrderReply } from "@/features/sales/orderReplies.testing";
 
 const CODE = "65a1c0de00000000000f0002";
@@ -40,8 +40,8 @@ const stockFigures = {
   headName: "Valves",
   focusedCode: { codeId: CODE, codeName: "GV-1", currentStock: 1250, valueExcl: 200000, valueIncl: 236000, pendingArrival: 80, pendingDispatch: 25 },
   siblingCodes: [
-    { codeId: CODE, codeName: "GV-1", currentStock: 1250 },
-    { codeId: "65a1c0de00000000000f0003", codeName: "GV-2", currentStock: 0 },
+    { codeId: CODE, codeName: "GV-1", currentStock: 1250, valueExcl: 200000, valueIncl: 236000, pendingArrival: 80, pendingDispatch: 25 },
+    { codeId: "65a1c0de00000000000f0003", codeName: "GV-2", currentStock: 0, valueExcl: 0, valueIncl: 0, pendingArrival: 0, pendingDispatch: 0 },
   ],
 };
 const month = { label: "Dec 2026", arrivedQty: 30, arrivedValue: 4800, dispatchedQty: 15, dispatchedValue: 2400, monthEndStock: 27, monthEndStockValue: 4320 };
@@ -87,7 +87,7 @@ describe("product stock analytics", () => {
     open();
     expect(screen.getByText("Valves · GV-1")).toBeInTheDocument();
     const request = await nth(0);
-    expect([request.config.url, JSON.parse(String(request.config.data))]).toEqual([STOCK_ANALYTICS_PATH, { productCodeId: CODE, tab: "stock" }]);
+    expect([request.config.url, JSON.parse(String(request.config.data))]).toEqual([productStockAnalyticsRequest.path, { productCodeId: CODE, tab: "stock" }]);
     expect(request.config.headers["x-app-version"]).toBeTruthy();
     await request.answer(ok(stockFigures));
     expect(screen.getByRole("heading", { name: "GV-1 under Valves" })).toBeInTheDocument();

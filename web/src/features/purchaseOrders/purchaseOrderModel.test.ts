@@ -1,4 +1,5 @@
 import { purchaseOrderSaveBody, purchaseOrderStatuses } from "@vornhal/model/records/purchaseOrderRecords";
+import { poNumberPeekRequest } from "@vornhal/model/requests";
 import { AxiosError } from "axios";
 import { apiClient } from "@/core/service";
 import { serveByPath } from "@/core/service/serveByPath.testing";
@@ -9,7 +10,7 @@ import { purchaseOrderStatusOf } from "./purchaseOrderStatus";
 import { purchaseOrderSaveFields } from "./purchaseOrderSaveBody";
 import { purchaseOrderViewTotals } from "./purchaseOrderTotals";
 
-const PEEK = "/api/v1/records/po-number-config/peek-next";
+const PEEK = poNumberPeekRequest.path;
 const ids = { supplier: "65a1c0de0000000000000011", contact: "65a1c0de0000000000000018", code: "65a1c0de0000000000000019", unit: "65a1c0de0000000000000004", make: "65a1c0de0000000000000007", head: "65a1c0de000000000000000b" };
 
 describe("purchase-order view totals", () => {
@@ -61,7 +62,7 @@ describe("PO number peek", () => {
     ["a refusal", { status: 403, data: { success: false, message: "No" } }, { autoMode: false, previewed: "" }],
     ["a reply without success", success(null), { autoMode: false, previewed: "" }],
     ["an unreadable mode", success({ autoMode: "yes", previewed: "2026-0007" }), { autoMode: false, previewed: "" }],
-    ["automatic numbering without a number", success({ autoMode: true }), { autoMode: true, previewed: "" }],
+    ["automatic numbering with the next number", success({ autoMode: true, previewed: "2026-0007" }), { autoMode: true, previewed: "2026-0007" }],
   ])("reads %s", async (_case, reply, expected) => {
     const requests = serveByPath({ [PEEK]: reply });
     expect(await peekNextPoNumber()).toEqual(expected);

@@ -1,9 +1,7 @@
-import { versionedApiClient } from "@/core/service/apiClient";
-import { postAnalyticsRequest } from "@/features/sales/analyticsRequest";
+import { productStockAnalyticsRequest } from "@vornhal/model/requests";
+import { requireRequest } from "@/core/service";
 import type { StockAnalyticsTab } from "./stockAnalyticsTypes";
 
-export const STOCK_ANALYTICS_PATH = "/api/v1/procurement/product-stock-analytics";
-
-/** One tab of a product code's stock analytics; cancelled through `signal`. */
-export const fetchStockAnalytics = <T>(productCodeId: string, tab: StockAnalyticsTab, signal: AbortSignal): Promise<T> =>
-  postAnalyticsRequest<T>(versionedApiClient, STOCK_ANALYTICS_PATH, { productCodeId, tab }, signal);
+/** One tab of a product code's stock analytics; a refusal throws with its message or "Request failed"; cancelled through `signal`. */
+export const fetchStockAnalytics = (productCodeId: string, tab: StockAnalyticsTab, signal: AbortSignal) =>
+  requireRequest(productStockAnalyticsRequest, { productCodeId, tab }, { fallback: "Request failed", signal });

@@ -1,4 +1,5 @@
 import { screen, waitFor, within } from "@testing-library/react";
+import { eventLifecycleRequest } from "@vornhal/model/requests";
 import userEvent from "@testing-library/user-event";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
@@ -7,7 +8,7 @@ import { LifecycleHistoryModal } from "./LifecycleHistoryModal";
 
 vi.mock("@/shared/kit/showToast", () => ({ showToast: vi.fn() }));
 
-const lifecyclePath = "/api/v1/procurement/event/lifecycle";
+const lifecyclePath = eventLifecycleRequest.path;
 const at = new Date(2026, 11, 17, 20, 15).getTime();
 
 function open(vendorInvitationId?: string) {

@@ -1,7 +1,7 @@
+import { linkedPurchaseOrdersRequest, type RequestBody } from "@vornhal/model/requests";
 import { useModal, type ModalResolve } from "@/core/modals";
 import { CenteredLoader } from "@/core/modals";
-import { apiClient } from "@/core/service/apiClient";
-import { callService } from "@/core/service/serviceReply";
+import { sendRequest } from "@/core/service";
 import { formatCurrency, formatDate } from "@/shared/format";
 import { Button } from "@/shared/kit/Button";
 import { CloseFooter } from "@/shared/kit/CloseFooter";
@@ -55,8 +55,9 @@ export function LinkedPurchaseOrdersModal({ sourceEnquiryId, orderId, statuses, 
     ...(statuses && statuses.length > 0 ? { statuses } : {}),
   };
   const { items, loading, markClosed } = useCurrentReply<LinkedPurchaseOrder>(JSON.stringify(request), async () => {
-    const reply = await callService<LinkedPurchaseOrder[]>(apiClient.post("/api/v1/procurement/enquiry-thread/linked-purchase-orders", request));
-    return reply.ok && Array.isArray(reply.data) ? reply.data : [];
+    // The opener's values go as they are: the service refuses a missing enquiry or an unknown status.
+    const reply = await sendRequest(linkedPurchaseOrdersRequest, request as RequestBody<typeof linkedPurchaseOrdersRequest>);
+    return reply.ok ? reply.data : [];
   });
   const leave = (then: () => void) => {
     markClosed();

@@ -1,9 +1,9 @@
+import { supplierComparisonRequest } from "@vornhal/model/requests";
 import { useState } from "react";
 import { useNavigate } from "react-router-dom";
 import type { ModalResolve } from "@/core/modals";
 import { CenteredLoader } from "@/core/modals";
-import { supplierComparisonRequest } from "@vornhal/model/requests";
-import { sendRequest } from "@/core/service/sendRequest";
+import { sendRequest } from "@/core/service";
 import { formatCurrency, MISSING } from "@/shared/format";
 import { Button } from "@/shared/kit/Button";
 import type { ComparedLine } from "@/features/sales/sourcingModalRegistry";

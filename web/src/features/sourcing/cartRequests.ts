@@ -1,5 +1,6 @@
 import { cartSupplierSearchLimit, type CartSupplierMatch } from "@vornhal/model/records/sourcingCart";
-import { apiClient, callService, type ServiceResult } from "@/core/service";
+import { cartSupplierSearchRequest } from "@vornhal/model/requests";
+import { apiClient, callService, sendRequest, type ServiceResult } from "@/core/service";
 
 /** A supplier contact person as the cart's pickers show it. */
 export type SupplierContact = { _id: string; salutation?: string; name?: string; email?: string; phoneNumber?: string; post?: string };
@@ -18,9 +19,8 @@ export const contactName = (contact: SupplierContact) => [contact.salutation, co
 
 /** The head's suppliers that carry every chosen make; a failure reads as none. */
 export async function searchCartSuppliers(productHeadId: string, makes: readonly string[]): Promise<CartSupplierMatch[]> {
-  const result = await callService<unknown>(apiClient.post("/api/v1/procurement/cart/search-suppliers", { productHeadId, makes, limit: cartSupplierSearchLimit }));
-  if (!result.ok || !Array.isArray(result.data)) return [];
-  return result.data.filter((row): row is CartSupplierMatch => row !== null && typeof row === "object" && typeof (row as CartSupplierMatch)._id === "string");
+  const result = await sendRequest(cartSupplierSearchRequest, { productHeadId, makes: [...makes], limit: cartSupplierSearchLimit });
+  return result.ok ? result.data : [];
 }
 
 /** The first `count` contact persons of a supplier (5 for a quick pick, 100 for the picker). */

@@ -1,4 +1,5 @@
 import { fireEvent, screen, waitFor } from "@testing-library/react";
+import { cartLineRemoveRequest, invitationRecipientInfoRequest, invitationRecipientsSaveRequest } from "@vornhal/model/requests";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { EditRfqModal } from "./EditRfqModal";
@@ -16,9 +17,9 @@ const GROUP: CartSupplier = {
 
 function show(saveReply = ok(null, { overrideCc: ["ravi@deccan.example"], overrideBcc: [] })) {
   const requests = serveByPath({
-    "/api/v1/procurement/personalisation/recipient-info": ok({ ccList: ["desk@firm.example"], bccList: [], invitationCc: [], invitationBcc: [] }),
-    "/api/v1/procurement/cart/save-supplier-recipients": saveReply,
-    "/api/v1/procurement/cart/remove-line-for-supplier": ok(null),
+    [invitationRecipientInfoRequest.path]: ok({ ccList: ["desk@firm.example"], bccList: [], invitationCc: [], invitationBcc: [] }),
+    [invitationRecipientsSaveRequest.path]: saveReply,
+    [cartLineRemoveRequest.path]: ok(null),
     "/api/v1/records/supplier-contact-person/view": ok([{ _id: "c1", name: "Ravi", email: "ravi@deccan.example" }]),
   });
   const onChanged = vi.fn();

@@ -1,22 +1,25 @@
 import { act, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
+import { purchaseOrderListRequest, supplierMatchesRequest } from "@vornhal/model/requests";
 import { closeAllModals } from "@/core/modals";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { setCurrentUser } from "@/core/session";
 import { openSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import { registerSupplierMatchModal } from "./registerSupplierMatchModal";
+import { matchedProduct, matchedSupplier } from "./supplierMatch.testing";
 import { useSupplierMatchSort } from "./supplierMatchSortStore";
 
-const MATCHES = "/api/v1/procurement/po-source/supplier-matches";
-const DRAFTS = "/api/v1/procurement/purchase-order/list";
+const MATCHES = supplierMatchesRequest.path;
+const DRAFTS = purchaseOrderListRequest.path;
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
 
-const supplier = (supplierId: string, count: number) => ({
-  supplierId,
-  supplierName: `Supplier ${supplierId}`,
-  products: Array.from({ length: count }, (_, index) => ({ productCodeName: `${supplierId}-P${index}`, makeName: "", quantity: 2, unitShortform: "nos" })),
-});
+const supplier = (supplierId: string, count: number) =>
+  matchedSupplier({
+    supplierId,
+    supplierName: `Supplier ${supplierId}`,
+    products: Array.from({ length: count }, (_, index) => matchedProduct({ productCodeName: `${supplierId}-P${index}`, makeName: "", quantity: 2, unitShortform: "nos" })),
+  });
 
 function open(sourceType: "enquiry" | "order") {
   act(() => void openSourcingModal("GeneratePoSupplierMatchModal", { sourceType, sourceId: "D-1" }, { size: "2xl", closeOnBackdropClick: true }));
@@ -60,7 +63,7 @@ describe("the supplier match", () => {
   });
 
   it("closes every modal and opens the form pre-filled from the source when the supplier has no drafts", async () => {
-    serveByPath({ [MATCHES]: ok({ suppliers: [supplier("S-1", 1)], unmatchedProducts: [] }), [DRAFTS]: ok({ rows: [] }) });
+    serveByPath({ [MATCHES]: ok({ suppliers: [supplier("S-1", 1)], unmatchedProducts: [] }), [DRAFTS]: ok({ rows: [], total: 0 }) });
     open("order");
     await userEvent.click(await screen.findByRole("button", { name: "Place PO" }));
     await vi.waitFor(() => expect(screen.getByTestId("location")).toHaveTextContent("/procurement/purchase-orders/from-source/order/D-1/S-1"));

@@ -1,17 +1,7 @@
+import type { LinkedPurchaseOrder } from "@vornhal/model/requests";
 import type { ChipColor } from "@/shared/kit/StatusChip";
 
-export type LinkedPurchaseOrder = {
-  _id: string;
-  poNumber?: string;
-  supplierName?: string;
-  dateOfPo?: number | string | null;
-  currentStatus?: string;
-  productCount?: number;
-  enquiryProductCount?: number;
-  totalAmount?: number;
-  enquiryProducts?: Array<{ productCodeName?: string; quantity?: number; pricePerUnit?: number | null }>;
-  enquirySubtotal?: number | null;
-};
+export type { LinkedPurchaseOrder } from "@vornhal/model/requests";
 
 const statusColors: Readonly<Record<string, ChipColor>> = {
   draft: "default",

@@ -1,11 +1,12 @@
 import { act, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
+import { linkedPurchaseOrdersRequest } from "@vornhal/model/requests";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { openSourcingModal } from "@/features/sales/sourcingModalRegistry";
 import { registerEnquiryProcurementModals } from "./registerEnquiryProcurementModals";
 
-const LINKED = "/api/v1/procurement/enquiry-thread/linked-purchase-orders";
+const LINKED = linkedPurchaseOrdersRequest.path;
 const dateOfPo = new Date(2026, 2, 5, 12).getTime();
 const placed = {
   _id: "po1",
@@ -16,10 +17,21 @@ const placed = {
   productCount: 5,
   enquiryProductCount: 2,
   totalAmount: 123456.5,
-  enquiryProducts: [{ productCodeName: "MSP-25", quantity: 2, pricePerUnit: 1500 }, { productCodeName: "MSP-50", quantity: 1 }],
+  enquiryProducts: [{ productCodeName: "MSP-25", quantity: 2, pricePerUnit: 1500 }, { productCodeName: "MSP-50", quantity: 1, pricePerUnit: 0 }],
   enquirySubtotal: 3000,
 };
-const draft = { _id: "po2", poNumber: "", supplierName: "Supreme Metals", dateOfPo: null, currentStatus: "draft", productCount: 3, totalAmount: 0 };
+const draft = {
+  _id: "po2",
+  poNumber: "",
+  supplierName: "Supreme Metals",
+  dateOfPo: null,
+  currentStatus: "draft",
+  productCount: 3,
+  enquiryProductCount: 3,
+  totalAmount: 0,
+  enquiryProducts: [{ productCodeName: "GV-10", quantity: 4, pricePerUnit: 0 }],
+  enquirySubtotal: 0,
+};
 
 const openLinked = (props: { orderId?: string; statuses?: string[]; title?: string } = {}) => {
   renderWithModalStack("/enquiry/view/enq");
@@ -50,7 +62,7 @@ describe("purchase orders linked to an enquiry", () => {
     expect(screen.getByText("1 × ₹0")).toBeInTheDocument();
     expect(screen.getByText("Subtotal (this enquiry)").nextSibling).toHaveTextContent("₹3,000");
     await userEvent.click(within(draftRow).getByRole("button", { name: "Expand row" }));
-    expect(await screen.findByText("No per-enquiry product detail available.")).toBeInTheDocument();
+    expect(await screen.findByText("4 × ₹0")).toBeInTheDocument();
   });
 
   it("asks without empty filters, and Open closes every modal on the way to the order", async () => {

@@ -2,13 +2,26 @@ import { act, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { closeAllModals } from "@/core/modals";
+import { purchaseOrderListRequest } from "@vornhal/model/requests";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { placePurchaseOrder } from "./placePurchaseOrder";
 
 const TARGET = "/procurement/purchase-orders/from-source/enquiry/E-1/S-1";
-const LIST = "/api/v1/procurement/purchase-order/list";
+const LIST = purchaseOrderListRequest.path;
 const admin = { admin: { isAdmin: true } };
-const draft = { _id: "PO-7", poNumber: null, productCodeNames: ["VLV-10"], totalQuantity: 3, productsSubtotal: 1234567.5, totalAmount: null };
+const draft = {
+  _id: "PO-7",
+  poNumber: null,
+  supplierName: "Deccan Steel",
+  supplierContactPersonName: null,
+  productCodeNames: ["VLV-10"],
+  totalQuantity: 3,
+  productsSubtotal: 1234567.5,
+  totalAmount: 0,
+  dateOfPo: null,
+  createdAt: null,
+  currentStatus: "draft",
+};
 
 function place(permissions: object = admin) {
   const navigate = vi.fn();
@@ -21,7 +34,7 @@ describe("placing a purchase order for a supplier", () => {
   afterEach(() => act(() => closeAllModals()));
 
   it.each([
-    ["no drafts", { status: 200, data: { success: true, data: { rows: [] } } }],
+    ["no drafts", { status: 200, data: { success: true, data: { rows: [], total: 0 } } }],
     ["a failed draft list", { status: 500, data: { success: false, message: "down" } }],
   ])("goes straight to the form with %s", async (_case, reply) => {
     serveByPath({ [LIST]: reply });
@@ -31,7 +44,7 @@ describe("placing a purchase order for a supplier", () => {
   });
 
   it("never offers drafts to a user without both purchase-order rights", async () => {
-    const requests = serveByPath({ [LIST]: { status: 200, data: { success: true, data: { rows: [draft] } } } });
+    const requests = serveByPath({ [LIST]: { status: 200, data: { success: true, data: { rows: [draft], total: 1 } } } });
     const { navigate, done } = place({ procurement: { createPurchaseOrder: true } });
     await done;
     expect(requests).toEqual([]);
@@ -40,7 +53,7 @@ describe("placing a purchase order for a supplier", () => {
   });
 
   it("offers the drafts, naming the source and showing amounts in rupees", async () => {
-    serveByPath({ [LIST]: { status: 200, data: { success: true, data: { rows: [draft] } } } });
+    serveByPath({ [LIST]: { status: 200, data: { success: true, data: { rows: [draft], total: 1 } } } });
     const { navigate, done } = place();
     expect(await screen.findByText(/Pick one to add this enquiry's products into it/)).toBeInTheDocument();
     expect(screen.getByText("₹12,34,567.50")).toBeInTheDocument();
@@ -51,7 +64,7 @@ describe("placing a purchase order for a supplier", () => {
   });
 
   it("goes to the caller's own append form for the chosen draft", async () => {
-    serveByPath({ [LIST]: { status: 200, data: { success: true, data: { rows: [draft] } } } });
+    serveByPath({ [LIST]: { status: 200, data: { success: true, data: { rows: [draft], total: 1 } } } });
     const navigate = vi.fn();
     const done = placePurchaseOrder({ target: TARGET, appendTarget: (draftId) => `/procurement/purchase-orders/append/${draftId}/E-9/I-9`, supplierId: "S-1", permissions: admin }, navigate);
     await userEvent.click(await screen.findByRole("button", { name: "Append here" }));
@@ -60,7 +73,7 @@ describe("placing a purchase order for a supplier", () => {
   });
 
   it("starts a new order from the footer and goes nowhere when dismissed", async () => {
-    serveByPath({ [LIST]: { status: 200, data: { success: true, data: { rows: [draft] } } } });
+    serveByPath({ [LIST]: { status: 200, data: { success: true, data: { rows: [draft], total: 1 } } } });
     const first = place();
     await userEvent.click(await screen.findByRole("button", { name: "Create New Purchase Order" }));
     await first.done;

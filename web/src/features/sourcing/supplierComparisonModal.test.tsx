@@ -1,10 +1,10 @@
-import { supplierComparisonRequest } from "@vornhal/model/requests";
 import { screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
+import { supplierComparisonRequest, type ComparedLine, type ComparedSupplier } from "@vornhal/model/requests";
 import { apiClient } from "@/core/service/apiClient";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
-import { noDetails } from "@/features/sourcing/comparedSupplier.testing";
+import { comparedLine, comparedSupplier } from "./supplierComparison.testing";
 import { SupplierComparisonModal } from "./SupplierComparisonModal";
 
 const COMPARISON = supplierComparisonRequest.path;
@@ -12,9 +12,9 @@ const lines = [
   { _id: "l1", nameOfProductCode: "MSP-25", idOfProductCode: "c1" },
   { _id: "l2", nameOfProductCode: null, idOfProductCode: "c2" },
 ];
-const supplier = (invitationId: string, supplierName: string, fields: object) => ({ ...noDetails, invitationId, eventId: "e1", supplierName, status: "quoted", ...fields });
-const pipe = (suppliers: object[]) => ({ productCodeName: "MSP-25", productHeadName: "MS Pipes", quantity: 4, unitName: "pc", sourceEnquiryProductOid: "l1", productCodeId: "c1", suppliers });
-const reply = (products: object[]) => ({ status: 200, data: { success: true, data: { products } } });
+const supplier = (invitationId: string, supplierName: string, fields: Partial<ComparedSupplier>) => comparedSupplier({ invitationId, eventId: "e1", supplierName, status: "quoted", ...fields });
+const pipe = (suppliers: ComparedSupplier[]) => comparedLine({ productCodeName: "MSP-25", productHeadName: "MS Pipes", quantity: 4, unitName: "pc", sourceEnquiryProductOid: "l1", productCodeId: "c1", suppliers });
+const reply = (products: ComparedLine[]) => ({ status: 200, data: { success: true, data: { products } } });
 
 const open = (props: { sourceEnquiryProductOid?: string } = {}) =>
   renderWithModalStack("/enquiry/view/enq", <SupplierComparisonModal sourceEnquiryId="enq" products={lines} res={vi.fn()} {...props} />);
@@ -47,7 +47,7 @@ describe("supplier comparison of an enquiry", () => {
   });
 
   it("marks the cheapest supplier of each product, not one across all products", async () => {
-    const product = (code: string, suppliers: object[]) => ({ ...pipe(suppliers), productCodeName: code, sourceEnquiryProductOid: code, productCodeId: code });
+    const product = (code: string, suppliers: ComparedSupplier[]) => ({ ...pipe(suppliers), productCodeName: code, sourceEnquiryProductOid: code, productCodeId: code });
     const quote = (invitationId: string, name: string, rate: number) => supplier(invitationId, name, { rate, taxRatePercent: 0, discountPercent: 0, totalInclTax: rate * 4 });
     serveByPath({
       [COMPARISON]: reply([

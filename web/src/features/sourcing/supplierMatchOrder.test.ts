@@ -1,12 +1,10 @@
 import { describe, expect, it } from "vitest";
-import { pageSuppliers, sortSuppliers, type MatchedSupplier } from "./supplierMatchOrder";
+import { matchedProduct, matchedSupplier } from "./supplierMatch.testing";
+import { pageSuppliers, sortSuppliers } from "./supplierMatchOrder";
 import { useSupplierMatchSort } from "./supplierMatchSortStore";
 
-const supplier = (name: string, count: number, quantity = 1): MatchedSupplier => ({
-  supplierId: name,
-  supplierName: name,
-  products: Array.from({ length: count }, (_, index) => ({ productCodeName: `P${index}`, quantity })),
-});
+const supplier = (name: string, count: number, quantity = 1) =>
+  matchedSupplier({ supplierId: name, supplierName: name, products: Array.from({ length: count }, (_, index) => matchedProduct({ productCodeName: `P${index}`, quantity })) });
 
 describe("supplier match paging", () => {
   it.each([
@@ -28,8 +26,8 @@ describe("supplier match sorting", () => {
     expect(sortSuppliers(suppliers, "quantitative").map((entry) => entry.supplierName)).toEqual(["Wide", "Bulk", "S 2", "S 10"]);
   });
 
-  it("counts a missing quantity as none and sorts alphabetically ignoring case", () => {
-    const noQuantity: MatchedSupplier = { supplierId: "n", supplierName: "none", products: [{}, {}] };
+  it("counts no quantity as none and sorts alphabetically ignoring case", () => {
+    const noQuantity = supplier("none", 2, 0);
     expect(sortSuppliers([noQuantity, supplier("some", 2, 1)], "quantitative").map((entry) => entry.supplierName)).toEqual(["some", "none"]);
     expect(sortSuppliers([supplier("b 10", 9), supplier("B 2", 1), supplier("a", 1)], "alphabetical").map((entry) => entry.supplierName)).toEqual([
       "a",

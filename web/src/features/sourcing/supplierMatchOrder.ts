@@ -1,22 +1,7 @@
-/** One product a matched supplier can supply, as the purchase-order form reads it. */
-export type MatchedProduct = {
-  productCodeName?: string;
-  description?: string;
-  makeName?: string;
-  hsnCode?: string;
-  unitShortform?: string;
-  quantity?: number;
-  productHeadId?: string;
-  productCodeId?: string;
-  makeId?: string;
-  unitId?: string;
-  sourceEnquiryId?: string;
-  sourceEnquiryProductOid?: string;
-  sourceOrderId?: string;
-  sourceOrderProductOid?: string;
-};
+import type { MatchedProduct, MatchedSupplier } from "@vornhal/model/requests";
 
-export type MatchedSupplier = { supplierId: string; supplierName: string; contactPersonId?: string; products: MatchedProduct[] };
+/** A matched supplier and the products it can supply, as the purchase-order form reads them. */
+export type { MatchedProduct, MatchedSupplier };
 
 export type SupplierSort = "quantitative" | "alphabetical";
 

@@ -1,3 +1,4 @@
+import { stockByProductCodeRequest } from "@vornhal/model/requests";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { fetchStockByProductCode } from "./stockByProductCode";
 import { makeLocationScopeMatcher, pickForInflow, pickForOutflow } from "./stockLocationAutoFill";
@@ -31,7 +32,7 @@ describe("choosing a rack by its stock", () => {
   });
 
   it("reads an empty tree when the lookup fails or answers without locations", async () => {
-    serveByPath({ "/api/v1/inventory/view/stock-by-product-code": { status: 200, data: { success: true, data: {} } } });
+    serveByPath({ [stockByProductCodeRequest.path]: { status: 200, data: { success: true, data: { locations: [] } } } });
     expect(await fetchStockByProductCode("c1")).toEqual([]);
     serveByPath({});
     expect(await fetchStockByProductCode("c1")).toEqual([]);

@@ -1,5 +1,6 @@
 import { enquiryViewRequest } from "@vornhal/model/requests";
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { cartAddLineRequest } from "@vornhal/model/requests";
 import type { AxiosAdapter } from "axios";
 import { apiClient } from "@/core/service";
 import { showToast } from "@/shared/kit/showToast";
@@ -121,7 +122,7 @@ describe("add to cart, a free line", () => {
   });
 
   it("shows the refusal's message and keeps the line", async () => {
-    serveCart({ "/api/v1/procurement/cart/add-line": { status: 400, data: { success: false, message: "The product code does not belong to the chosen product head." } } });
+    serveCart({ [cartAddLineRequest.path]: { status: 400, data: { success: false, message: "The product code does not belong to the chosen product head." } } });
     openPage("/procurement/add", "/procurement/add", AddToCartPage);
     await pickProduct();
     fireEvent.click(await screen.findByRole("checkbox", { name: "Tick Deccan Steel" }));

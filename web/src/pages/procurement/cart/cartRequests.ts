@@ -1,11 +1,10 @@
+import { cartViewRequest, eventReleaseRequest, eventUpdateRequest } from "@vornhal/model/requests";
 import type { SendingAccount } from "@vornhal/model/mail/mailPolicy";
-import { apiClient, callService } from "@/core/service";
+import { apiClient, callService, sendRequest } from "@/core/service";
 
-import type { CartView } from "@/features/sourcing";
+export type { ReleaseOutcome as ReleaseResult } from "@vornhal/model/requests";
 
-export type ReleaseResult = { queued: unknown[]; skipped: unknown[] };
-
-export const fetchCart = () => callService<CartView | null>(apiClient.post("/api/v1/procurement/cart/view", {}), "Failed to load cart");
+export const fetchCart = () => sendRequest(cartViewRequest, {}, { fallback: "Failed to load cart" });
 
 /** The accounts this user may send RFQs from; a failure reads as none. */
 export async function fetchRfqSendingAccounts(): Promise<SendingAccount[]> {
@@ -14,7 +13,7 @@ export async function fetchRfqSendingAccounts(): Promise<SendingAccount[]> {
 }
 
 export const saveClosingDate = (eventId: string, closingDate: number | null, fallback: string) =>
-  callService<null>(apiClient.post("/api/v1/procurement/event/update", { eventId, patch: { closingDate } }), fallback);
+  sendRequest(eventUpdateRequest, { eventId, patch: { closingDate } }, { fallback });
 
 export const releaseCart = (eventId: string, emailAccountId: string) =>
-  callService<ReleaseResult>(apiClient.post("/api/v1/procurement/event/release", { eventId, emailAccountId }), "Failed to send");
+  sendRequest(eventReleaseRequest, { eventId, emailAccountId }, { fallback: "Failed to send" });

@@ -1,4 +1,5 @@
 import { fireEvent, screen, waitFor } from "@testing-library/react";
+import { cartViewRequest, eventReleaseRequest, eventUpdateRequest } from "@vornhal/model/requests";
 import { showToast } from "@/shared/kit/showToast";
 import { ok, openPage, sentTo, location } from "../shared/cart-entry/cartEntry.testing";
 import { serveByPath } from "@/core/service/serveByPath.testing";
@@ -23,10 +24,16 @@ const cartPermissions = { procurement: { viewCart: true, addToCart: true, sendEn
 
 function showCart(defaultDays: number | null, permissions: object = cartPermissions) {
   const requests = serveByPath({
-    "/api/v1/procurement/cart/view": ok(defaultDays === null ? null : cart(defaultDays)),
+    [cartViewRequest.path]: ok(defaultDays === null ? null : cart(defaultDays)),
     "/api/v1/email/resolve": ok([{ _id: "acc1", emailAddress: "desk@firm.example", isValid: true }]),
-    "/api/v1/procurement/event/update": ok(null),
-    "/api/v1/procurement/event/release": ok({ queued: ["a", "b"], skipped: ["c"] }),
+    [eventUpdateRequest.path]: ok(null),
+    [eventReleaseRequest.path]: ok({
+      queued: [
+        { invitationId: "a", supplierName: "Deccan", email: "ravi@x.example" },
+        { invitationId: "b", supplierName: "Western Tube", email: "ravi@x.example" },
+      ],
+      skipped: [{ invitationId: "c", supplierName: "Eastern Pumps", reason: "No email address" }],
+    }),
   });
   openPage("/procurement/cart", "/procurement/cart", () => <RFQCartPage />, permissions);
   return requests;

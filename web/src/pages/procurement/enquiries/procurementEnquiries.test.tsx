@@ -1,4 +1,5 @@
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { eventCloseRequest, eventGroupsRequest, eventListRequest, eventReopenRequest } from "@vornhal/model/requests";
 import { AxiosHeaders, type InternalAxiosRequestConfig } from "axios";
 import { useNavigate, useParams } from "react-router-dom";
 import { closeAllModalsAndNavigate, registerPageModals } from "@/core/modals";
@@ -15,8 +16,8 @@ vi.mock("@/shared/kit/showToast", () => ({ showToast: vi.fn() }));
 vi.mock("@/features/masterRecords", async () => (await import("../shared/cart-entry/cartEntry.testing")).fakeMasterRecordsModule());
 
 const buyer = { procurement: { viewAlreadyPlacedEnquiries: true, closeEnquiry: true, reopenEnquiry: true } };
-const listPath = "/api/v1/procurement/event/list";
-const groupsPath = "/api/v1/procurement/event/groups";
+const listPath = eventListRequest.path;
+const groupsPath = eventGroupsRequest.path;
 
 const row = (id: string, status = "released") => ({
   _id: id,
@@ -191,7 +192,7 @@ describe("event detail", () => {
   it("refuses a reopen without a date or with a past one before asking, then reopens and reloads", async () => {
     const requests = showPage("/procurement/enquiries?eventId=e1", {
       [groupsPath]: detail("closed", []),
-      "/api/v1/procurement/event/reopen": ok(null),
+      [eventReopenRequest.path]: ok(null),
     });
     await screen.findByText("RFQ-e1");
     fireEvent.click(screen.getByRole("button", { name: "Enquiry actions" }));
@@ -221,7 +222,7 @@ describe("event detail", () => {
   it("closes without a reason by leaving it out, and keeps the dialog open on a refusal", async () => {
     const requests = showPage("/procurement/enquiries?eventId=e1", {
       [groupsPath]: detail("released", []),
-      "/api/v1/procurement/event/close": [{ status: 409, data: { success: false, message: "This enquiry is already closed." } }, ok(null)],
+      [eventCloseRequest.path]: [{ status: 409, data: { success: false, message: "This enquiry is already closed." } }, ok(null)],
     });
     await screen.findByText("RFQ-e1");
     fireEvent.click(screen.getByRole("button", { name: "Enquiry actions" }));

@@ -1,4 +1,5 @@
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { vendorFollowUpHistoryRequest, vendorFollowUpListRequest, vendorFollowUpSendRequest, vendorLatestRfqRequest } from "@vornhal/model/requests";
 import { apiClient } from "@/core/service";
 import { scriptedAdapter } from "@/core/service/testAdapter";
 import { showToast } from "@/shared/kit";
@@ -9,7 +10,7 @@ import VendorFollowUpPage from "./VendorFollowUpPage";
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn(), saveFile: vi.fn(async () => undefined) }));
 vi.mock("@/features/masterRecords", async () => (await import("../shared/supplierFollowUp/supplierFollowUp.testing")).fakeFilterPickers());
 
-const LIST = "/api/v1/procurement/vendor-followup/list";
+const LIST = vendorFollowUpListRequest.path;
 const PATH = "/procurement/follow-up";
 
 const invitation = (id: string, supplier: string, patch = {}) => ({
@@ -32,7 +33,7 @@ describe("vendor follow-up page", () => {
   beforeEach(() => vi.mocked(showToast).mockClear());
 
   it("sends the selection from the one valid account, reports the skipped ones, clears the selection and reloads", async () => {
-    const requests = open({ vendorEnquiryFollowUp: true }, { "/api/v1/procurement/vendor-followup/bulk-send": ok({ queued: 2, skipped: [{ vendorInvitationId: "I-3" }] }) });
+    const requests = open({ vendorEnquiryFollowUp: true }, { [vendorFollowUpSendRequest.path]: ok({ queued: 2, skipped: [{ vendorInvitationId: "I-3" }] }) });
     await screen.findByText("Acme Steel");
     const boxes = screen.getAllByRole("checkbox", { name: "Select for follow-up" });
     fireEvent.click(boxes[0]!);
@@ -93,10 +94,10 @@ describe("vendor follow-up page", () => {
       {},
       {
         [LIST]: ok({ items: [invitation("I-1", "Acme Steel", { rfqNoFormatted: undefined, eventNo: undefined })], hasMore: false }),
-        "/api/v1/procurement/vendor-followup/history": ok({
+        [vendorFollowUpHistoryRequest.path]: ok({
           items: [{ _id: "Q-1", status: "FAILED", lastError: "Mailbox full", queuedBy: { username: "buyer" }, pdfFileId: { _id: "F-1", size: 2048 }, attachments: [] }],
         }),
-        "/api/v1/procurement/vendor-followup/latest-rfq": ok({ item: null }),
+        [vendorLatestRfqRequest.path]: ok({ item: null }),
       },
     );
     await screen.findByText("Acme Steel");
@@ -122,7 +123,7 @@ describe("vendor follow-up page", () => {
   });
 
   it("leaves out the file block of a follow-up without a PDF or attachment", async () => {
-    open({}, { "/api/v1/procurement/vendor-followup/history": ok({ items: [{ _id: "Q-2", status: "SUCCESS", attachments: [] }] }) });
+    open({}, { [vendorFollowUpHistoryRequest.path]: ok({ items: [{ _id: "Q-2", status: "SUCCESS", attachments: [] }] }) });
     await screen.findByText("Acme Steel");
     runRowMenu(vendorFollowUp.rowMenu, invitation("I-1", "Acme Steel"), "Follow-up History");
     const card = await screen.findByTestId("mail-queue-card");

@@ -1,3 +1,4 @@
+import { vendorFollowUpHistoryRequest, vendorFollowUpListRequest, vendorFollowUpSendRequest, vendorLatestRfqRequest } from "@vornhal/model/requests";
 import { hasPermission } from "@vornhal/model/permissions";
 import { dateOrDash, showLatestMail, showMailHistory, type FollowUpPageSetup } from "@/features/followUp";
 import { supplierFilterFields } from "../shared/supplierFollowUp/supplierFilterFields";
@@ -14,14 +15,12 @@ export type VendorFollowUpRow = SupplierFollowUpRow & {
   rfqNoFormatted?: string;
 };
 
-const procurement = (path: string) => `/api/v1/procurement/${path}`;
-
 export const vendorFollowUp: FollowUpPageSetup<VendorFollowUpRow> = {
   title: "Vendor Follow-Up",
   tableId: "vendor-followup-table",
   emptyMessage: "No vendors awaiting follow-up.",
   refreshDescription: "Reload the follow-up list",
-  listSource: { path: procurement("vendor-followup/list"), failureMessage: "Failed to load follow-up list." },
+  listSource: { path: vendorFollowUpListRequest.path, failureMessage: "Failed to load follow-up list." },
   filterFields: supplierFilterFields,
   columns: () => [
     shared.supplier,
@@ -47,7 +46,7 @@ export const vendorFollowUp: FollowUpPageSetup<VendorFollowUpRow> = {
       action: () =>
         showMailHistory({
           title: "Follow-up History",
-          path: procurement("vendor-followup/history"),
+          path: vendorFollowUpHistoryRequest.path,
           body: { vendorInvitationId: row._id },
           failureMessage: "Failed to load follow-up history.",
           emptyText: "No follow-ups sent for this vendor invitation yet.",
@@ -60,7 +59,7 @@ export const vendorFollowUp: FollowUpPageSetup<VendorFollowUpRow> = {
       action: () =>
         showLatestMail({
           title: "Latest RFQ Send",
-          path: procurement("vendor-followup/latest-rfq"),
+          path: vendorLatestRfqRequest.path,
           body: { vendorInvitationId: row._id },
           failureMessage: "Failed to load latest RFQ.",
           noneText: "No successful RFQ has been sent to this vendor yet.",
@@ -70,7 +69,7 @@ export const vendorFollowUp: FollowUpPageSetup<VendorFollowUpRow> = {
   ],
   maySend: (perm) => hasPermission(perm, "procurement.vendorEnquiryFollowUp"),
   sendTarget: {
-    path: procurement("vendor-followup/bulk-send"),
+    path: vendorFollowUpSendRequest.path,
     idsField: "vendorInvitationIds",
     useCase: "followupSupplier",
     explanation:

@@ -1,4 +1,5 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { poFollowUpHistoryRequest, poFollowUpListRequest, poFollowUpSendRequest, poLatestSendRequest, poQueueFileRequest } from "@vornhal/model/requests";
 import { showToast } from "@/shared/kit";
 import { FIRM, ok, openFollowUpPage, publish, runRowMenu } from "../shared/supplierFollowUp/supplierFollowUp.testing";
 import { poFollowUp } from "./poFollowUpSetup";
@@ -7,7 +8,7 @@ import PoFollowUpPage from "./PoFollowUpPage";
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn(), saveFile: vi.fn(async () => undefined) }));
 vi.mock("@/features/masterRecords", async () => (await import("../shared/supplierFollowUp/supplierFollowUp.testing")).fakeFilterPickers());
 
-const LIST = "/api/v1/procurement/po-followup/list";
+const LIST = poFollowUpListRequest.path;
 const PATH = "/procurement/po-follow-up";
 
 const order = (id: string, poNumber: string, currentStatus: string, followupSendDates: number[] = []) => ({
@@ -59,7 +60,7 @@ describe("purchase-order follow-up page", () => {
   });
 
   it("titles one order's send as a PO follow-up and posts the order ids", async () => {
-    const requests = open({ allowPurchaseOrderFollowUp: true }, { "/api/v1/procurement/po-followup/bulk-send": ok({ queued: 1, skipped: [] }) });
+    const requests = open({ allowPurchaseOrderFollowUp: true }, { [poFollowUpSendRequest.path]: ok({ queued: 1, skipped: [] }) });
     await screen.findByText("PO/1");
     fireEvent.click(screen.getAllByRole("checkbox", { name: "Select for follow-up" })[1]!);
     fireEvent.click(screen.getByRole("button", { name: "Send Follow-ups" }));
@@ -84,9 +85,9 @@ describe("purchase-order follow-up page", () => {
     const requests = open(
       {},
       {
-        "/api/v1/procurement/po-followup/history": ok({ items: [] }),
-        "/api/v1/procurement/po-followup/latest-po": ok({ item: { _id: "Q-7", status: "SUCCESS", sentAt: 1, pdfFileId: { _id: "F-7", size: 512, mimeType: "application/pdf" } } }),
-        "/api/v1/procurement/po-queue/download-file": { status: 200, data: new Blob(["%PDF-"]) },
+        [poFollowUpHistoryRequest.path]: ok({ items: [] }),
+        [poLatestSendRequest.path]: ok({ item: { _id: "Q-7", status: "SUCCESS", sentAt: 1, pdfFileId: { _id: "F-7", size: 512, mimeType: "application/pdf" } } }),
+        [poQueueFileRequest.path]: { status: 200, data: new Blob(["%PDF-"]) },
       },
     );
     await screen.findByText("PO/1");
@@ -103,7 +104,7 @@ describe("purchase-order follow-up page", () => {
     expect(within(card).getByText("Sent")).toBeInTheDocument();
     expect(within(card).getByText("PO PDF · 512 B")).toBeInTheDocument();
     fireEvent.click(within(card).getByRole("button", { name: "Download Purchase-Order.pdf" }));
-    await waitFor(() => expect(requests.at(-1)).toEqual({ url: "/api/v1/procurement/po-queue/download-file", body: { queueId: "Q-7", fileId: "F-7", download: true } }));
+    await waitFor(() => expect(requests.at(-1)).toEqual({ url: poQueueFileRequest.path, body: { queueId: "Q-7", fileId: "F-7", download: true } }));
   });
 
   it("opens the order from its row and counts PO follow-up events in one notice", async () => {

@@ -1,3 +1,4 @@
+import { poFollowUpHistoryRequest, poFollowUpListRequest, poFollowUpSendRequest, poLatestSendRequest } from "@vornhal/model/requests";
 import { hasPermission } from "@vornhal/model/permissions";
 import { dateOrDash, showLatestMail, showMailHistory, type FollowUpPageSetup } from "@/features/followUp";
 import { supplierFilterFields } from "../shared/supplierFollowUp/supplierFilterFields";
@@ -15,14 +16,12 @@ export type PoFollowUpRow = SupplierFollowUpRow & {
   sentAt?: number | null;
 };
 
-const procurement = (path: string) => `/api/v1/procurement/${path}`;
-
 export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
   title: "Purchase Order Follow-Up",
   tableId: "po-followup-table",
   emptyMessage: "No purchase orders awaiting follow-up.",
   refreshDescription: "Reload the PO follow-up list",
-  listSource: { path: procurement("po-followup/list"), failureMessage: "Failed to load PO follow-up list." },
+  listSource: { path: poFollowUpListRequest.path, failureMessage: "Failed to load PO follow-up list." },
   filterFields: supplierFilterFields,
   initialFilters: { status: "all" },
   extraFilters: (value, change) => <PoStatusFilter value={value.status} onChange={(status) => change({ ...value, status })} />,
@@ -45,7 +44,7 @@ export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
       action: () =>
         showMailHistory({
           title: "PO Follow-up History",
-          path: procurement("po-followup/history"),
+          path: poFollowUpHistoryRequest.path,
           body: { purchaseOrderId: row._id },
           failureMessage: "Failed to load follow-up history.",
           emptyText: "No follow-ups sent for this purchase order yet.",
@@ -58,7 +57,7 @@ export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
       action: () =>
         showLatestMail({
           title: "Latest PO Send",
-          path: procurement("po-followup/latest-po"),
+          path: poLatestSendRequest.path,
           body: { purchaseOrderId: row._id },
           failureMessage: "Failed to load latest PO.",
           noneText: "No successful PO send recorded for this purchase order yet.",
@@ -68,7 +67,7 @@ export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
   ],
   maySend: (perm) => hasPermission(perm, "procurement.allowPurchaseOrderFollowUp"),
   sendTarget: {
-    path: procurement("po-followup/bulk-send"),
+    path: poFollowUpSendRequest.path,
     idsField: "purchaseOrderIds",
     useCase: "followupSupplier",
     titleQualifier: "PO",

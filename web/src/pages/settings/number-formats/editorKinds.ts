@@ -19,7 +19,8 @@ import {
   type PoPrefixMode,
   type RevisionStyle,
 } from "@vornhal/model/numbering";
-import { apiClient, type ServiceResult } from "@/core/service";
+import { numberConfigRequests, type NumberConfigKind, type NumberConfigRequests, type RequestBody } from "@vornhal/model/requests";
+import { apiClient, NETWORK_ERROR_TEXT, sendRequest, type ServiceFailure } from "@/core/service";
 import { deliveryNoteTexts, poTexts, quotationTexts, rfqTexts, sampleDeliveryTexts, type EditorTexts } from "./editorTexts";
 import { callNumberService } from "./numberRequests";
 
@@ -51,8 +52,8 @@ export type NumberEditorKind = {
   fields: EditorFields;
   defaults: EditorState;
   load: () => Promise<LoadResult>;
-  save: (state: EditorState) => Promise<ServiceResult<unknown>>;
-  reset: (value: number) => Promise<ServiceResult<unknown>>;
+  save: (state: EditorState) => Promise<{ ok: true } | ServiceFailure>;
+  reset: (value: number) => Promise<{ ok: true } | ServiceFailure>;
   /** The number the next document gets with base `base` (editors with a numbering mode preview it in automatic mode only). */
   nextNumber: (state: EditorState, base: number) => string;
 };
@@ -61,20 +62,31 @@ const blankFormat: EditorFormat = { ...defaultDocumentNumberFormat, prefixMode: 
 const stateOf = (format: object, mode: NumberMode = "auto"): EditorState => ({ format: { ...blankFormat, ...format }, mode });
 const counterOf = (value: unknown) => (counterValueSchema.safeParse(value).success ? (value as number) : 0);
 
-type ConfigReply = { format?: unknown; counter?: unknown; autoMode?: unknown };
+/** What a load, save or reset tells: success, or the refusal's message. */
+type Outcome = { ok: true } | ServiceFailure;
 
-/** The quotation, RFQ and PO configurations, each under its own path. */
-function numberConfigRequests(basePath: string, texts: EditorTexts, readFormat: (stored: unknown) => object, sendBody: (state: EditorState) => object) {
+/** A refusal without a message shows the editor's text; a failed request the reply's message or "Network error". */
+const numberOptions = (fallback: string) => ({ fallback, transportFallback: NETWORK_ERROR_TEXT });
+
+/** The quotation, RFQ and PO configurations, each with its own requests. */
+function numberConfigCalls<K extends NumberConfigKind>(
+  kind: K,
+  texts: EditorTexts,
+  readFormat: (stored: unknown) => object,
+  sendBody: (state: EditorState) => RequestBody<NumberConfigRequests<K>["updateFormat"]>,
+) {
+  const requests = numberConfigRequests(kind);
+  // Every kind's read answers a format, the counter and perhaps the mode; the format is read by the kind's own reader.
+  const read: NumberConfigRequests["get"] = requests.get;
   return {
     load: async (): Promise<LoadResult> => {
-      const result = await callNumberService<ConfigReply | null>(apiClient.post(`${basePath}/get`, {}), texts.loadFailed);
+      const result = await sendRequest(read, {}, numberOptions(texts.loadFailed));
       if (!result.ok) return result;
-      const reply = result.data ?? {};
-      const mode: NumberMode = reply.autoMode === false ? "manual" : "auto";
-      return { ok: true, config: { ...stateOf(readFormat(reply.format), mode), counter: counterOf(reply.counter) } };
+      const mode: NumberMode = result.data.autoMode === false ? "manual" : "auto";
+      return { ok: true, config: { ...stateOf(readFormat(result.data.format), mode), counter: counterOf(result.data.counter) } };
     },
-    save: (state: EditorState) => callNumberService(apiClient.post(`${basePath}/update-format`, sendBody(state)), texts.saveFailed),
-    reset: (value: number) => callNumberService(apiClient.post(`${basePath}/reset-counter`, { value }), "Reset failed"),
+    save: (state: EditorState): Promise<Outcome> => sendRequest(requests.updateFormat, sendBody(state), numberOptions(texts.saveFailed)),
+    reset: (value: number): Promise<Outcome> => sendRequest(requests.resetCounter, { value }, numberOptions("Reset failed")),
   };
 }
 
@@ -113,8 +125,8 @@ export const quotationNumberEditor: NumberEditorKind = {
   texts: quotationTexts,
   fields: { revision: "quotation" },
   defaults: stateOf(defaultDocumentNumberFormat),
-  ...numberConfigRequests(
-    "/api/v1/records/quotation-number-config",
+  ...numberConfigCalls(
+    "quotation",
     quotationTexts,
     (stored) => readNumberFormat(documentNumberFormatSchema, defaultDocumentNumberFormat, stored),
     (state) => ({ format: documentFormatOf(state.format) }),
@@ -126,8 +138,8 @@ export const rfqNumberEditor: NumberEditorKind = {
   texts: rfqTexts,
   fields: {},
   defaults: stateOf(defaultRfqNumberFormat),
-  ...numberConfigRequests(
-    "/api/v1/procurement/rfq-number-config",
+  ...numberConfigCalls(
+    "rfq",
     rfqTexts,
     (stored) => readNumberFormat(rfqNumberFormatSchema, defaultRfqNumberFormat, stored),
     ({ format: { prefix, numberPadding, joiner } }) => ({ format: { prefix, numberPadding, joiner } }),
@@ -139,8 +151,8 @@ export const poNumberEditor: NumberEditorKind = {
   texts: poTexts,
   fields: { revision: "po", poPrefix: true, mode: { kind: "po" } },
   defaults: stateOf(defaultPoNumberFormat),
-  ...numberConfigRequests(
-    "/api/v1/records/po-number-config",
+  ...numberConfigCalls(
+    "po",
     poTexts,
     (stored) => readNumberFormat(poNumberFormatSchema, defaultPoNumberFormat, stored),
     ({ format: { prefixMode, prefix, prefixText, numberPadding, suffix, joiner }, mode }) => ({

@@ -1,7 +1,7 @@
+import { supplierComparisonRequest, type ComparedLine } from "@vornhal/model/requests";
 import { useEffect, useState, type ReactNode } from "react";
 import { useNavigate } from "react-router-dom";
-import { supplierComparisonRequest, type ComparedLine } from "@vornhal/model/requests";
-import { sendRequest } from "@/core/service/sendRequest";
+import { sendRequest } from "@/core/service";
 import { formatDate, formatRupeesTwoDecimals, MISSING } from "@/shared/format";
 import { Button, CloseFooter, ToneText } from "@/shared/kit";
 import { DataTable, TableControllerProvider, TableUIDropdown, type ColumnDescriptor } from "@/shared/table";

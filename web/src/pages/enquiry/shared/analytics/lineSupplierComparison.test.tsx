@@ -1,22 +1,22 @@
-import { supplierComparisonRequest } from "@vornhal/model/requests";
 import { screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
+import { supplierComparisonRequest, type ComparedSupplier } from "@vornhal/model/requests";
+import { comparedLine, comparedSupplier } from "@/features/sourcing/supplierComparison.testing";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
-import { noDetails } from "@/features/sourcing/comparedSupplier.testing";
 import { LineSupplierComparisonModal } from "./LineSupplierComparisonModal";
 
 const COMPARISON = supplierComparisonRequest.path;
 
-const quoted = { ...noDetails, invitationId: "i1", eventId: "e1", supplierName: "Deccan Steel", contactPersonName: "Ravi", status: "quoted", rate: 100, taxRatePercent: 18, discountPercent: 0, totalInclTax: 590 };
+const quoted = comparedSupplier({ invitationId: "i1", eventId: "e1", supplierName: "Deccan Steel", contactPersonName: "Ravi", status: "quoted", rate: 100, taxRatePercent: 18, discountPercent: 0, totalInclTax: 590 });
 // Cheaper on paper, but it declined: it must never count as the lowest landed cost.
-const declined = { ...noDetails, invitationId: "i2", eventId: "e1", supplierName: "Eastern Pumps", status: "no-bid", rate: 10, taxRatePercent: 0, discountPercent: 0, totalInclTax: 10 };
-const waiting = { ...noDetails, invitationId: "i3", eventId: "e1", supplierName: "Jindal Traders", status: "pending" };
+const declined = comparedSupplier({ invitationId: "i2", eventId: "e1", supplierName: "Eastern Pumps", status: "no-bid", rate: 10, taxRatePercent: 0, discountPercent: 0, totalInclTax: 10 });
+const waiting = comparedSupplier({ invitationId: "i3", eventId: "e1", supplierName: "Jindal Traders", status: "pending" });
 const dearer = { ...quoted, invitationId: "i4", supplierName: "Supreme Metals", rate: 120, discountPercent: 5, totalInclTax: 672.6 };
 
-function openComparison(suppliers: object[]) {
+function openComparison(suppliers: ComparedSupplier[]) {
   const requests = serveByPath({
-    [COMPARISON]: { status: 200, data: { success: true, data: { products: [{ productCodeName: "MSP-25", productHeadName: "MS Pipes", quantity: 5, unitName: "pc", sourceEnquiryProductOid: "line", productCodeId: "code", suppliers }] } } },
+    [COMPARISON]: { status: 200, data: { success: true, data: { products: [comparedLine({ productCodeName: "MSP-25", productHeadName: "MS Pipes", quantity: 5, unitName: "pc", suppliers })] } } },
   });
   const applyRate = vi.fn();
   const close = vi.fn();

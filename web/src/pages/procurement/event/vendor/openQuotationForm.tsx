@@ -1,7 +1,7 @@
 import type { PartialPermissionTree } from "@vornhal/model/permissions";
-import type { SupplierQuotationView } from "@vornhal/model/records";
 import { showModalImperative } from "@/core/modals";
 import { showToast } from "@/shared/kit";
+import type { QuotationRead } from "./quotation/quotationRead";
 import { VendorQuotationForm } from "./quotation/VendorQuotationForm";
 import { DRAFT_ON_PORTAL, mayFillQuotation } from "./vendorMenu";
 import { submitStaffQuotation, type VendorDetail } from "./vendorDetailRequests";
@@ -17,7 +17,7 @@ export async function openQuotationForm(
   detail: VendorDetail,
   permissions: PartialPermissionTree | undefined,
   onSaved: () => void,
-  prefill?: SupplierQuotationView,
+  prefill?: QuotationRead,
 ): Promise<void> {
   if (!mayFillQuotation(detail, permissions)) {
     showToast(detail.hasDraft ? DRAFT_ON_PORTAL : NOT_FILLABLE, { variant: "warning" });

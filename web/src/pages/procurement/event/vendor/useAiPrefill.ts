@@ -27,6 +27,7 @@ export function prefillQuotation(prefill: AiPrefill): VendorQuotation {
   return {
     submittedAt: Date.now(),
     submittedVia: "staff",
+    submittedByName: null,
     currency: prefill.currency ?? "INR",
     paymentTerms: prefill.paymentTerms ?? "",
     deliveryDays: prefill.deliveryDays ?? null,
@@ -36,7 +37,7 @@ export function prefillQuotation(prefill: AiPrefill): VendorQuotation {
     notes: prefill.notes ?? "",
     attachments: files.map((file) => file._id) as VendorQuotation["attachments"],
     lines: prefill.lines ?? [],
-    attachmentFiles: files,
+    attachmentFiles: files.map((file) => ({ _id: file._id, filename: file.filename ?? "", size: file.size ?? null, mimeType: file.mimeType ?? "" })),
   };
 }
 

@@ -1,4 +1,5 @@
 import { render, screen, waitFor, within } from "@testing-library/react";
+import { purchaseOrderListRequest, quotationFileRequest, vendorDetailRequest } from "@vornhal/model/requests";
 import { BrowserRouter, MemoryRouter, Route, Routes } from "react-router-dom";
 import { GlobalModalProvider } from "@/core/modals";
 import { serveByPath } from "@/core/service/serveByPath.testing";
@@ -16,12 +17,13 @@ import { generatePurchaseOrder } from "./generatePurchaseOrder";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
-const DETAIL = "/api/v1/procurement/event/vendor-detail";
+const DETAIL = vendorDetailRequest.path;
+/** The line the vendor was asked to quote, with an identifier as the service makes them. */
+const LINE = "65a1c0de00000000000a0001";
 const PATH = "/procurement/event/E-1/vendor/I-1";
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
 
-const quotation = (patch: Partial<VendorQuotation> = {}): VendorQuotation =>
-  ({
+const quotation = (patch: Partial<VendorQuotation> = {}): VendorQuotation => ({
     submittedAt: 1793700000000,
     submittedVia: "staff",
     submittedByName: "Asha Admin",
@@ -34,16 +36,58 @@ const quotation = (patch: Partial<VendorQuotation> = {}): VendorQuotation =>
     notes: "",
     attachments: [],
     attachmentFiles: [],
-    lines: [{ lineItemId: "L-1", rate: 405, taxRatePercent: 18, discountPercent: 0, remarks: "", isNoBid: false }],
-    ...patch,
-  }) as VendorQuotation;
+    lines: [{ lineItemId: LINE, rate: 405, taxRatePercent: 18, discountPercent: 0, remarks: "", isNoBid: false }],
+  ...patch,
+});
 
 const vendor = (patch: Partial<VendorDetail["invitation"]> = {}, hasDraft = false): VendorDetail => ({
-  event: { currentStatus: "released", rfqNoFormatted: "RFQ-7", releasedAt: 1793600000000, closingDate: null, createdByName: "Asha Admin", notes: "" },
-  invitation: { _id: "I-1", status: "emailed", lineItemIds: ["L-1"], rfqNoString: "RFQ-7A", followUpsSent: 0, quotation: null, quotationHistory: [], ...patch },
-  supplier: { _id: "S-1", name: "Deccan Steel Traders", gstNumber: "36AAECD3456P1Z1", address: { city: "Hyderabad", state: "Telangana" } },
-  contactPerson: { displayName: "Mr. Ravi Reddy", salutation: "Mr.", name: "Ravi Reddy", email: "ravi@deccan.example" },
-  lineItems: [{ _id: "L-1", productCodeName: "MSP-25NB", quantity: 120, unitName: "Metre", description: "<p>Heavy <img src=x onerror=alert(1)>class</p>", quoted: null }],
+  event: {
+    _id: "E-1",
+    currentStatus: "released",
+    rfqNoFormatted: "RFQ-7",
+    releasedAt: 1793600000000,
+    closingDate: null,
+    createdByName: "Asha Admin",
+    createdAt: 1793500000000,
+    notes: "",
+    hasBeenReopened: false,
+  },
+  invitation: {
+    _id: "I-1",
+    status: "emailed",
+    lineItemIds: [LINE],
+    rfqNoString: "RFQ-7A",
+    followUpsSent: 0,
+    lastEmailSentAt: null,
+    hasBeenReopened: false,
+    quotation: null,
+    quotationHistory: [],
+    ...patch,
+  },
+  supplier: {
+    _id: "S-1",
+    name: "Deccan Steel Traders",
+    gstNumber: "36AAECD3456P1Z1",
+    address: { plotNo: "", street: "", city: "Hyderabad", state: "Telangana", country: "", postalCode: "" },
+  },
+  contactPerson: { _id: "C-1", displayName: "Mr. Ravi Reddy", salutation: "Mr.", name: "Ravi Reddy", email: "ravi@deccan.example", phoneNumber: "", post: "" },
+  lineItems: [
+    {
+      _id: LINE,
+      productCodeName: "MSP-25NB",
+      productCodeId: "P-1",
+      productHeadId: null,
+      unitId: "U-1",
+      unitName: "Metre",
+      makes: [],
+      quantity: 120,
+      hsnCode: null,
+      description: "<p>Heavy <img src=x onerror=alert(1)>class</p>",
+      sourceEnquiryId: null,
+      sourceEnquiryProductOid: null,
+      quoted: null,
+    },
+  ],
   hasDraft,
 });
 
@@ -142,7 +186,7 @@ describe("generate purchase order", () => {
     ["a user who may only create goes straight on", { procurement: { createPurchaseOrder: true } }, "S-1", false],
     ["so does a vendor without a supplier", po, undefined, false],
   ])("%s", async (_case, permissions, supplierId, checked) => {
-    const requests = serveByPath({ "/api/v1/procurement/purchase-order/list": ok({ rows: [] }) });
+    const requests = serveByPath({ [purchaseOrderListRequest.path]: ok({ rows: [], total: 0 }) });
     const navigate = vi.fn();
     await generatePurchaseOrder({ eventId: "E-1", invitationId: "I-1", supplierId, permissions }, navigate);
     expect(requests.map((request) => request.body)).toEqual(checked ? [{ supplierId: "S-1", statuses: ["draft"], page: 0, limit: 5 }] : []);
@@ -156,7 +200,7 @@ describe("quotation files", () => {
     ["the file's own type when the reply names none", "", "image/png"],
   ])("open in the viewer with %s", async (_case, served, shown) => {
     const open = vi.spyOn(fileViewer.getState(), "open").mockImplementation(() => undefined);
-    const requests = serveByPath({ "/api/v1/procurement/quotation/attachment/download": { status: 200, headers: served ? { "content-type": served } : {}, data: new Blob(["MZ"]) } });
+    const requests = serveByPath({ [quotationFileRequest.path]: { status: 200, headers: served ? { "content-type": served } : {}, data: new Blob(["MZ"], { type: served }) } });
     await openQuotationFile("I-1", { _id: "F-1", filename: "../price.png", mimeType: "image/png" });
     expect(requests[0]?.body).toEqual({ vendorInvitationId: "I-1", fileId: "F-1" });
     expect(open).toHaveBeenCalledWith(expect.objectContaining({ mimeType: shown, filename: "price.png" }));
@@ -167,7 +211,7 @@ describe("quotation files", () => {
 describe("file sizes", () => {
   const size = 1_572_864;
   it("reads 1.5 MB on the quotation card and 1.50 MB on the mail card", () => {
-    render(<QuotationCard vendorInvitationId="I-1" quotation={quotation({ attachmentFiles: [{ _id: "F-1", filename: "offer.pdf", size }] })} />);
+    render(<QuotationCard vendorInvitationId="I-1" quotation={quotation({ attachmentFiles: [{ _id: "F-1", filename: "offer.pdf", size, mimeType: "application/pdf" }] })} />);
     expect(screen.getByRole("button", { name: "offer.pdf (1.5 MB)" })).toBeInTheDocument();
 
     const calls: QueueFileCalls = { view: vi.fn(), download: vi.fn() };

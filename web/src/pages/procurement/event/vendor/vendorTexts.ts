@@ -11,8 +11,8 @@ export const orMissing = (value: unknown): string => (value === null || value ==
 const addressParts = ["plotNo", "street", "city", "state", "country", "postalCode"] as const;
 
 /** The supplier's address parts that are set, joined by ", ". */
-export function supplierAddress(address: NonNullable<VendorDetail["supplier"]>["address"]): string {
-  const parts = addressParts.map((part) => address?.[part]?.trim()).filter(Boolean);
+export function supplierAddress(address: NonNullable<VendorDetail["supplier"]>["address"] | undefined): string {
+  const parts = addressParts.map((part) => address?.[part].trim()).filter(Boolean);
   return parts.length ? parts.join(", ") : MISSING;
 }
 

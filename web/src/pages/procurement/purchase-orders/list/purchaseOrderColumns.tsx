@@ -2,7 +2,7 @@ import { formatCurrency, formatDate, formatDateLong, MISSING } from "@/shared/fo
 import { Button } from "@/shared/kit";
 import { purchaseOrderStatusOf } from "@/features/purchaseOrders";
 import { perLine, type ColumnDescriptor } from "@/shared/table";
-import type { PurchaseOrderListRow } from "@vornhal/model/records/purchaseOrderList";
+import type { PurchaseOrderListRow } from "@vornhal/model/requests";
 
 const textOr = (value: string | null | undefined) => value?.trim() || MISSING;
 const rupees = (value: number | null | undefined) => formatCurrency(value ?? 0);

@@ -1,4 +1,5 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { purchaseOrderListRequest } from "@vornhal/model/requests";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { shownDay, typeDay } from "@/shared/forms/dayInput.testing";
 import { showToast } from "@/shared/kit/showToast";
@@ -11,10 +12,22 @@ vi.mock("@/features/masterRecords", async () => (await import("../../shared/cart
 
 const viewer = { procurement: { viewAlreadyPlacedPurchaseOrders: true } };
 const LIST = "procurement/purchase-order/list";
-const row = { _id: "po-1", poNumber: "2026-0001", supplierName: "Deccan Steel", currentStatus: "sent", totalQuantity: 30, productsSubtotal: 123456.5, totalAmount: 145678.678 };
+const row = {
+  _id: "po-1",
+  poNumber: "2026-0001",
+  supplierName: "Deccan Steel",
+  supplierContactPersonName: null,
+  productCodeNames: [],
+  currentStatus: "sent",
+  totalQuantity: 30,
+  productsSubtotal: 123456.5,
+  totalAmount: 145678.678,
+  dateOfPo: null,
+  createdAt: null,
+};
 
 function showList(permissions: object = viewer) {
-  const requests = serveByPath({ [`/api/v1/${LIST}`]: ok({ rows: [row], total: 1 }) });
+  const requests = serveByPath({ [purchaseOrderListRequest.path]: ok({ rows: [row], total: 1 }) });
   openPage("/procurement/purchase-orders", "/procurement/purchase-orders", () => <PurchaseOrdersPage />, permissions);
   return requests;
 }

@@ -1,9 +1,6 @@
-import type { PurchaseOrderListRequest, PurchaseOrderListRow } from "@vornhal/model/records/purchaseOrderList";
-import { apiClient, callService } from "@/core/service";
+import type { PurchaseOrderListRequest } from "@vornhal/model/records/purchaseOrderList";
+import { purchaseOrderListRequest } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 
 /** One page of the firm's purchase orders. */
-export const fetchPurchaseOrderPage = (request: PurchaseOrderListRequest) =>
-  callService<{ rows?: PurchaseOrderListRow[]; total?: number }>(
-    apiClient.post("/api/v1/procurement/purchase-order/list", request),
-    "Failed to load purchase orders",
-  );
+export const fetchPurchaseOrderPage = (request: PurchaseOrderListRequest) => sendRequest(purchaseOrderListRequest, request, { fallback: "Failed to load purchase orders" });

@@ -1,11 +1,12 @@
 import { screen, within } from "@testing-library/react";
+import { purchaseOrderLogsRequest } from "@vornhal/model/requests";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { PurchaseOrderEditHistory } from "./PurchaseOrderEditHistory";
 
 vi.mock("@/shared/kit/showToast", () => ({ showToast: vi.fn() }));
 
-const path = "/api/v1/procurement/purchase-order/get-logs";
+const path = purchaseOrderLogsRequest.path;
 const at = new Date(2026, 11, 17, 20, 15).getTime();
 const reply = (data: unknown) => ({ status: 200, data: { success: true, data } });
 

@@ -1,4 +1,5 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { purchaseOrderQueueFileRequest, purchaseOrderQueueListRequest, purchaseOrderQueueRetryRequest } from "@vornhal/model/requests";
 import { loaderStore } from "@/core/loader";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
@@ -8,13 +9,17 @@ import { PurchaseOrderSendHistory } from "./PurchaseOrderSendHistory";
 
 vi.mock("@/shared/kit/showToast", () => ({ showToast: vi.fn() }));
 
-const LIST = "/api/v1/procurement/purchase-order-queue/list";
-const RETRY = "/api/v1/procurement/purchase-order-queue/retry";
-const FILE = "/api/v1/procurement/purchase-order-queue/download-file";
+const LIST = purchaseOrderQueueListRequest.path;
+const RETRY = purchaseOrderQueueRetryRequest.path;
+const FILE = purchaseOrderQueueFileRequest.path;
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
 const at = new Date(2026, 11, 17, 16, 20).getTime();
 
+/** What the service sends of every mail beside the fields a case is about. */
+const mailFields = { purchaseOrderId: "po1", sendType: "po", parentQueueId: null, poNoString: null, messageId: null, approvedAt: null, queuedBy: null, emailAccountId: null };
+
 const failed = {
+  ...mailFields,
   _id: "q1",
   status: "FAILED",
   poNoString: "2026-0007",
@@ -30,7 +35,7 @@ const failed = {
   pdfFileId: { _id: "f1", filename: "PO-2026-0007.pdf", mimeType: "application/pdf" },
   attachments: [{ _id: "f2", filename: "drawing.dwg", mimeType: "" }],
 };
-const delivered = { _id: "q0", status: "SUCCESS", subject: "Earlier", to: [], cc: [], bcc: [], queuedAt: at, sentAt: at, approvedBy: null, currentAttempt: 1, lastError: null, pdfFileId: null, attachments: [] };
+const delivered = { ...mailFields, _id: "q0", status: "SUCCESS", subject: "Earlier", to: [], cc: [], bcc: [], queuedAt: at, sentAt: at, approvedBy: null, currentAttempt: 1, lastError: null, pdfFileId: null, attachments: [] };
 
 function open(replies: Record<string, PathReply>) {
   const requests = serveByPath(replies);

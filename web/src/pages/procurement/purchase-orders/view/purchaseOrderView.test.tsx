@@ -1,4 +1,5 @@
 import { act, screen, waitFor, within } from "@testing-library/react";
+import { purchaseOrderArrivalLinesRequest, purchaseOrderDeleteRequest, purchaseOrderViewRequest } from "@vornhal/model/requests";
 import userEvent from "@testing-library/user-event";
 import type { PurchaseOrderRead } from "@vornhal/model/records/purchaseOrderRecords";
 import { MODAL_EXIT_MS } from "@/core/modals";
@@ -65,7 +66,7 @@ const titles = (status: PurchaseOrderRead["currentStatus"], permissions: object,
   purchaseOrderMenuGroups(order({ currentStatus: status, currentVersion }), permissions).flatMap((group) => group.entries.map((entry) => entry.title));
 
 function showView(address: string, replies: Record<string, PathReply> = {}, permissions: object = admin) {
-  const requests = serveByPath({ "/api/v1/procurement/purchase-order/view-one": ok(order()), ...replies });
+  const requests = serveByPath({ [purchaseOrderViewRequest.path]: ok(order()), ...replies });
   openPage(
     address,
     "/procurement/purchase-orders/view/:id",
@@ -117,7 +118,7 @@ describe("purchase-order view", () => {
 
   it("says in the page why an order it may not read is not shown, with the way back", async () => {
     showView("/procurement/purchase-orders/view/po-1", {
-      "/api/v1/procurement/purchase-order/view-one": { status: 403, data: { success: false, code: "FORBIDDEN", message: "You do not have permission to do this." } },
+      [purchaseOrderViewRequest.path]: { status: 403, data: { success: false, code: "FORBIDDEN", message: "You do not have permission to do this." } },
     });
     expect(await screen.findByRole("alert")).toHaveTextContent("You do not have permission to do this.");
     expect(screen.getByRole("button", { name: "Go back" })).toBeInTheDocument();
@@ -125,7 +126,7 @@ describe("purchase-order view", () => {
 
   it("warns and opens nothing when no line is left to receive", async () => {
     const requests = showView("/procurement/purchase-orders/view/po-1", {
-      "/api/v1/inventory/arrival/arrivable-po-lines": ok({ _id: "po-1", products: [] }),
+      [purchaseOrderArrivalLinesRequest("arrivable").path]: ok({ _id: "po-1", products: [] }),
     });
     await userEvent.click(await screen.findByRole("button", { name: "Purchase order actions" }));
     await userEvent.click(await screen.findByRole("menuitem", { name: /^Arrival/ }));
@@ -145,7 +146,7 @@ describe("purchase-order view", () => {
       vi.useRealTimers();
     });
     const permissions = { procurement: { sendPurchaseOrderToSupplier: true, editPurchaseOrder: true } };
-    const requests = showView("/procurement/purchase-orders/view/po-1", { "/api/v1/procurement/purchase-order/view-one": ok(order({ currentStatus: "draft" })) }, permissions);
+    const requests = showView("/procurement/purchase-orders/view/po-1", { [purchaseOrderViewRequest.path]: ok(order({ currentStatus: "draft" })) }, permissions);
     await userEvent.click(await screen.findByRole("button", { name: "Purchase order actions" }));
     await userEvent.click(await screen.findByRole("menuitem", { name: /^Actions/ }));
     await userEvent.click(await screen.findByRole("menuitem", { name: /^Send Purchase Order/ }));
@@ -158,8 +159,8 @@ describe("purchase-order view", () => {
 
   it("deletes after the confirmation and lands on the list", async () => {
     const requests = showView("/procurement/purchase-orders/view/po-1", {
-      "/api/v1/procurement/purchase-order/view-one": ok(order({ currentStatus: "draft" })),
-      "/api/v1/procurement/purchase-order/delete": ok(null),
+      [purchaseOrderViewRequest.path]: ok(order({ currentStatus: "draft" })),
+      [purchaseOrderDeleteRequest.path]: ok(null),
     });
     await userEvent.click(await screen.findByRole("button", { name: "Purchase order actions" }));
     await userEvent.click(await screen.findByRole("menuitem", { name: /^Delete/ }));

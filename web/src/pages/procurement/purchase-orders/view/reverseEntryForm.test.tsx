@@ -1,7 +1,8 @@
 import type { PurchaseOrderArrivalLines } from "@vornhal/model/records";
 import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { sendServiceForm } from "@/core/service";
+import { arrivalReturnRequest, stockByProductCodeRequest } from "@vornhal/model/requests";
+import { sendRequestForm } from "@/core/service";
 import { currentUserStore } from "@/core/session";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
@@ -11,7 +12,7 @@ import { dayInputText } from "@/shared/productLines";
 import { ReverseEntryForm } from "./ReverseEntryForm";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
-vi.mock("@/core/service", async (original) => ({ ...(await original<typeof import("@/core/service")>()), sendServiceForm: vi.fn() }));
+vi.mock("@/core/service", async (original) => ({ ...(await original<typeof import("@/core/service")>()), sendRequestForm: vi.fn() }));
 
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
 const W = "/api/v1/records/warehouse";
@@ -34,7 +35,7 @@ const service = (attachmentRequired = false) =>
     [`${W}/godown/view`]: ok(places(["g1", "Main"], ["g2", "Overflow"])),
     [`${W}/room/view`]: ok(places(["r1", "Room A"], ["r2", "Room B"])),
     [`${W}/rack/view`]: ok(places(["k1", "A-1"], ["k2", "A-2"])),
-    "/api/v1/inventory/view/stock-by-product-code": ok({ locations: [] }),
+    [stockByProductCodeRequest.path]: ok({ locations: [] }),
   });
 
 /** A keeper of one godown, one room and one rack. */
@@ -60,14 +61,14 @@ const pdf = (name: string) => new File(["%PDF-"], name, { type: "application/pdf
 
 beforeEach(() => {
   vi.mocked(showToast).mockClear();
-  vi.mocked(sendServiceForm).mockReset();
+  vi.mocked(sendRequestForm).mockReset();
   currentUserStore.getState().setUser({ _id: "u", username: "keeper", permissions: keeper } as never);
 });
 
 describe("the reverse entry form", () => {
   it("places every row at the lone godown, room and rack in scope, and sends the return once with its files", async () => {
     service();
-    vi.mocked(sendServiceForm).mockResolvedValue({ ok: true, data: { _id: "a1" } } as never);
+    vi.mocked(sendRequestForm).mockResolvedValue({ ok: true, data: { _id: "a1" } } as never);
     const res = openForm();
     await located(1);
     expect(screen.getByRole("button", { name: "Godown of row 1" })).toHaveTextContent("Main");
@@ -94,11 +95,11 @@ describe("the reverse entry form", () => {
 
     await userEvent.dblClick(screen.getByRole("button", { name: "Create Reverse Entry" }));
     await waitFor(() => expect(res).toHaveBeenCalledWith(true));
-    expect(sendServiceForm).toHaveBeenCalledTimes(1);
-    const [path, form] = vi.mocked(sendServiceForm).mock.calls[0]!;
-    expect(path).toBe("/api/v1/inventory/arrival/generate-return");
+    expect(sendRequestForm).toHaveBeenCalledTimes(1);
+    const [request, fields, options] = vi.mocked(sendRequestForm).mock.calls[0]!;
+    expect(request).toBe(arrivalReturnRequest);
     const today = new Date();
-    expect(form.fields).toEqual({
+    expect(fields).toEqual({
       linkedPurchaseOrderId: "po1",
       invoiceDate: new Date(today.getFullYear(), today.getMonth(), today.getDate()).toISOString(),
       invoiceNo: "DN-001",
@@ -106,7 +107,7 @@ describe("the reverse entry form", () => {
         { productCodeId: "c1", quantity: 2, pricePerUnit: 120, unit: "u1", taxRateInPercentage: 18, intoGodownId: "g1", intoRoomId: "r1", intoRackId: "k1", remarks: "dented" },
       ]),
     });
-    expect(form.files.map((file) => file.name)).toEqual(["a.pdf"]);
+    expect(options.files.map((file) => file.name)).toEqual(["a.pdf"]);
     expect(vi.mocked(showToast).mock.calls.filter(([, options]) => options?.variant === "success")).toEqual([
       ["Reverse entry created — pending approval.", { variant: "success" }],
     ]);
@@ -136,12 +137,12 @@ describe("the reverse entry form", () => {
     }
     await userEvent.click(screen.getByRole("button", { name: "Create Reverse Entry" }));
     expect(showToast).toHaveBeenCalledWith(message, { variant: "warning" });
-    expect(sendServiceForm).not.toHaveBeenCalled();
+    expect(sendRequestForm).not.toHaveBeenCalled();
   });
 
   it("keeps the row as it was when a line already in the list is not re-added, and tells a refusal", async () => {
     service();
-    vi.mocked(sendServiceForm).mockResolvedValue({ ok: false, message: "MSP-25NB: total across rows is 5, but only 1 returnable on this PO." } as never);
+    vi.mocked(sendRequestForm).mockResolvedValue({ ok: false, message: "MSP-25NB: total across rows is 5, but only 1 returnable on this PO." } as never);
     const res = openForm();
     await located(1);
     await pick("Product of row 1", "MSP-25NB · Tata");

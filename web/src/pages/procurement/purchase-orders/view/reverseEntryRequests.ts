@@ -1,4 +1,5 @@
-import { apiClient, callService, sendServiceForm, type ServiceResult } from "@/core/service";
+import { arrivalReturnRequest } from "@vornhal/model/requests";
+import { apiClient, callService, sendRequestForm } from "@/core/service";
 import { midnightOf } from "@/shared/productLines";
 import type { returnedProducts } from "./reverseEntryRules";
 
@@ -24,19 +25,15 @@ const FAILED = "Failed to create reverse entry";
 export const returnDateText = (day: string) => new Date(midnightOf(day) ?? Date.now()).toISOString();
 
 /** Posts the return as a multipart form: the lines as JSON text, one `files` part per file. */
-export function submitReverseEntry(entry: ReverseEntrySubmission): Promise<ServiceResult<unknown>> {
+export function submitReverseEntry(entry: ReverseEntrySubmission) {
   const invoiceNo = entry.debitNote.trim();
   const notes = entry.notes.trim();
-  return sendServiceForm("/api/v1/inventory/arrival/generate-return", {
-    fields: {
-      linkedPurchaseOrderId: entry.purchaseOrderId,
-      invoiceDate: returnDateText(entry.day),
-      ...(invoiceNo ? { invoiceNo } : {}),
-      ...(notes ? { notes } : {}),
-      products: JSON.stringify(entry.products),
-    },
-    files: entry.files,
-    refusalText: FAILED,
-    transportText: FAILED,
-  });
+  const fields = {
+    linkedPurchaseOrderId: entry.purchaseOrderId,
+    invoiceDate: returnDateText(entry.day),
+    ...(invoiceNo ? { invoiceNo } : {}),
+    ...(notes ? { notes } : {}),
+    products: JSON.stringify(entry.products),
+  };
+  return sendRequestForm(arrivalReturnRequest, fields, { files: entry.files, fallback: FAILED, transportFallback: FAILED });
 }

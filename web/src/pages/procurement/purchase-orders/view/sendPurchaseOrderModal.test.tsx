@@ -1,4 +1,5 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { purchaseOrderApproveAndSendRequest, purchaseOrderPreviewRequest, purchaseOrderRecipientInfoRequest, purchaseOrderTermsDraftSaveRequest } from "@vornhal/model/requests";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
 import { currentUserStore, setCurrentUser } from "@/core/session";
@@ -11,9 +12,9 @@ vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import(
 
 const ID = "65a1c0de0000000000000f01";
 const ACCOUNT = "65a1c0de0000000000005e01";
-const RECIPIENT_INFO = "/api/v1/records/purchase-order-personalisation/recipient-info";
-const SAVE = "/api/v1/procurement/purchase-order/save-terms-draft";
-const SEND = "/api/v1/procurement/purchase-order-queue/approve-and-send";
+const RECIPIENT_INFO = purchaseOrderRecipientInfoRequest.path;
+const SAVE = purchaseOrderTermsDraftSaveRequest.path;
+const SEND = purchaseOrderApproveAndSendRequest.path;
 const ok = (data: unknown = null) => ({ status: 200, data: { success: true, message: "", data } });
 
 const info = (changes: Record<string, unknown> = {}) =>
@@ -36,9 +37,9 @@ function open(replies: Record<string, PathReply> = {}) {
   const requests = serveByPath({
     "/api/v1/email/resolve": ok([{ _id: ACCOUNT, emailAddress: "po@firm.example", ownerType: "firm", isValid: true }]),
     [RECIPIENT_INFO]: info(),
-    "/api/v1/procurement/purchase-order/generate-preview": { status: 200, data: new Blob(["%PDF-1.4"]) },
+    [purchaseOrderPreviewRequest.path]: { status: 200, data: new Blob(["%PDF-1.4"]) },
     [SAVE]: ok(),
-    [SEND]: ok(),
+    [SEND]: ok({ poNumber: "2026-0007" }),
     ...replies,
   });
   const res = vi.fn();
@@ -119,7 +120,7 @@ describe("draft and preview", () => {
   });
 
   it("reports a failed preview and stays on the first step", async () => {
-    open({ "/api/v1/procurement/purchase-order/generate-preview": { status: 500, data: new Blob(["oops"]) } });
+    open({ [purchaseOrderPreviewRequest.path]: { status: 500, data: new Blob(["oops"]) } });
     fireEvent.click(await screen.findByRole("button", { name: "View PO PDF" }));
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("Failed to generate PDF. Please try again later.", { variant: "danger" }));
     expect(screen.getByRole("heading", { name: "Generate Purchase Order" })).toBeInTheDocument();

@@ -1,4 +1,5 @@
 import { screen, within } from "@testing-library/react";
+import { cartAddLineRequest, cartSupplierSearchRequest } from "@vornhal/model/requests";
 import { forwardRef, useImperativeHandle, useRef, type JSX } from "react";
 import { Route, Routes } from "react-router-dom";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
@@ -65,9 +66,9 @@ export const ok = (data: unknown) => ({ status: 200, data: { success: true, data
 export function serveCart(extra: Record<string, PathReply> = {}) {
   return serveByPath({
     "/api/v1/records/product-code/view": (body: RequestBody) => ok(codes[body.value] ?? null),
-    "/api/v1/procurement/cart/search-suppliers": ok([ONE_CONTACT, TWO_CONTACTS, NO_CONTACT]),
+    [cartSupplierSearchRequest.path]: ok([ONE_CONTACT, TWO_CONTACTS, NO_CONTACT]),
     "/api/v1/records/supplier-contact-person/view": (body: RequestBody) => ok(contacts[body.supplierId] ?? []),
-    "/api/v1/procurement/cart/add-line": ok(null),
+    [cartAddLineRequest.path]: ok({ eventId: "ev1", lineItemId: "li1" }),
     ...extra,
   });
 }

@@ -1,6 +1,7 @@
+import { cartAddLineRequest } from "@vornhal/model/requests";
 import type { AxiosResponse } from "axios";
 import type { CartAddLineRequest } from "@vornhal/model/records/sourcingCart";
-import { apiClient, callService, type ServiceResult } from "@/core/service";
+import { apiClient, callService, sendRequest, type ServiceResult } from "@/core/service";
 import { fetchProductCodeDetails } from "@/shared/pickers";
 import { firstRecord } from "./sourceDocument";
 
@@ -41,4 +42,4 @@ export async function readCodeHead(codeId: string): Promise<string> {
   return typeof head === "string" ? head : typeof (head as Fields | null)?._id === "string" ? String((head as Fields)._id) : "";
 }
 
-export const postCartLine = (body: CartAddLineRequest) => callService<unknown>(apiClient.post("/api/v1/procurement/cart/add-line", body), "Failed to add");
+export const postCartLine = (body: CartAddLineRequest) => sendRequest(cartAddLineRequest, body, { fallback: "Failed to add" });

@@ -1,5 +1,6 @@
 // Fixtures and fakes for the entry form's page tests: the service by path, one stored order, one vendor's quotation.
 import { screen, within } from "@testing-library/react";
+import { poNumberPeekRequest } from "@vornhal/model/requests";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply, type RequestBody } from "@/core/service/serveByPath.testing";
 import type { EntryMember } from "./entryMember";
@@ -24,7 +25,7 @@ export function serveEntry(replies: Record<string, PathReply> = {}) {
     "/api/v1/records/product-code/view": (body: RequestBody) => ok(codes[body.value]),
     "/api/v1/records/product-head/view": (body: RequestBody) => ok({ _id: body.value, name: "Pipes" }),
     "/api/v1/records/product-unit/view": (body: RequestBody) => ok({ _id: body.value, name: "Metre" }),
-    "/api/v1/records/po-number-config/peek-next": peek(false),
+    [poNumberPeekRequest.path]: peek(false),
     ...replies,
   });
 }
@@ -59,31 +60,45 @@ export const storedOrder = (patch: object = {}) => ({
   ...patch,
 });
 
-const quotedLine = (id: string, quoted: object | null, makes = [{ _id: "M1" }]) => ({
+const quotedLine = (id: string, quoted: object | null, makes = [{ _id: "M1", name: "Make 1" }]) => ({
   _id: id,
+  productCodeName: "Valve",
   productCodeId: "C2",
   productHeadId: "H1",
   unitId: "U2",
+  unitName: "Metre",
   makes,
   quantity: 5,
   hsnCode: "8481",
   description: `q-${id}`,
   sourceEnquiryId: "E1",
   sourceEnquiryProductOid: `el-${id}`,
-  quoted,
+  quoted: quoted && { lineItemId: id, ...quoted },
 });
 
-/** `noMake`: the line was asked for without a make, and quoted without one. */
+/** One vendor of a placed RFQ as `event/vendor-detail` answers it. `noMake`: the line was asked for without a make, and quoted without one. */
 export const vendorQuotation = ({ supplierId = SUPPLIER, allNoBid = false, noMake = false } = {}) => ({
-  invitation: { _id: "I1", quotation: { quotationNo: "VQ-44", dateOfOffer: new Date(2026, 10, 30, 12).getTime() } },
-  supplier: { _id: supplierId },
-  contactPerson: { _id: PERSON },
+  event: { _id: "E9", currentStatus: "quoted", rfqNoFormatted: "RFQ-9", releasedAt: null, closingDate: null, createdByName: null, createdAt: null, notes: "", hasBeenReopened: false },
+  invitation: {
+    _id: "I1",
+    status: "quoted",
+    lineItemIds: ["v1", "v2"],
+    rfqNoString: "RFQ-9A",
+    followUpsSent: 0,
+    lastEmailSentAt: null,
+    hasBeenReopened: false,
+    quotation: { submittedAt: 1796000000000, submittedVia: "staff", quotationNo: "VQ-44", dateOfOffer: new Date(2026, 10, 30, 12).getTime(), lines: [], submittedByName: null, attachmentFiles: [] },
+    quotationHistory: [],
+  },
+  supplier: { _id: supplierId, name: "Deccan", gstNumber: "", address: { plotNo: "", street: "", city: "", state: "", country: "", postalCode: "" } },
+  contactPerson: { _id: PERSON, displayName: "Ravi", salutation: "", name: "Ravi", email: "", phoneNumber: "", post: "" },
   lineItems: [
     noMake
       ? quotedLine("v1", { rate: 250, taxRatePercent: 12, discountPercent: 0 }, [])
       : quotedLine("v1", allNoBid ? { isNoBid: true, rate: 0 } : { rate: 250, taxRatePercent: 12, discountPercent: 0, makeOffered: "M7" }),
     quotedLine("v2", { isNoBid: true, rate: 0 }),
   ],
+  hasDraft: false,
 });
 
 export function openForm(member: EntryMember, path = "/procurement/purchase-orders/form") {

@@ -1,4 +1,5 @@
 import type { PurchaseOrderChargeRead, PurchaseOrderRead } from "@vornhal/model/records";
+import type { PurchaseOrderCopyRead } from "@vornhal/model/requests";
 import type { purchaseOrderSaveFields } from "@/features/purchaseOrders";
 import { storedEntryLine, type EntryLine } from "./entryLines";
 import type { EntryFormValues } from "./useEntryLines";
@@ -55,8 +56,8 @@ export type EntryMember = {
 export const PURCHASE_ORDER_LIST = "/procurement/purchase-orders";
 export const purchaseOrderViewPath = (id: string) => `/procurement/purchase-orders/view/${encodeURIComponent(id)}`;
 
-/** The header of a stored order as the form holds it. */
-export const storedHeader = (order: PurchaseOrderRead): Omit<EntryFormValues, "products"> => ({
+/** The header of a stored order (or of one read to copy, which has no number) as the form holds it. */
+export const storedHeader = (order: PurchaseOrderCopyRead & { poNumber?: string }): Omit<EntryFormValues, "products"> => ({
   idOfSupplier: order.idOfSupplier,
   idOfSupplierContactPerson: order.idOfSupplierContactPerson ?? null,
   dateOfPo: order.dateOfPo,

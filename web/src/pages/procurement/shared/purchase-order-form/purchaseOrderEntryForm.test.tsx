@@ -1,4 +1,6 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { poNumberPeekRequest, purchaseOrderAddRequest, purchaseOrderAppendRequest, purchaseOrderUpdateRequest, purchaseOrderViewRequest, supplierMatchesRequest, vendorDetailRequest } from "@vornhal/model/requests";
+import { matchedProduct, matchedSupplier } from "@/features/sourcing/supplierMatch.testing";
 import { showToast } from "@/shared/kit";
 import { cards, inCard, location, ok, openForm, PERSON, peek, refused, sentTo, serveEntry, storedLine, storedOrder, SUPPLIER, vendorQuotation } from "./entryForm.testing";
 import { addMember } from "./members/addMember";
@@ -13,29 +15,18 @@ vi.mock("@/features/masterRecords", async () => (await import("@/features/purcha
 vi.mock("@/shared/pickers", async (original) => (await import("@/features/purchaseOrders/formPanels/panelFakes.testing")).withFakeSearchComponent(original));
 vi.mock("@/features/purchaseOrders", async (original) => (await import("@/features/purchaseOrders/formPanels/panelFakes.testing")).withFakeMakePicker(original));
 
-const VIEW_ONE = "/api/v1/procurement/purchase-order/view-one";
-const VENDOR = "/api/v1/procurement/event/vendor-detail";
-const MATCHES = "/api/v1/procurement/po-source/supplier-matches";
-const PEEK = "/api/v1/records/po-number-config/peek-next";
+const VIEW_ONE = purchaseOrderViewRequest.path;
+const VENDOR = vendorDetailRequest.path;
+const MATCHES = supplierMatchesRequest.path;
+const PEEK = poNumberPeekRequest.path;
 
 const press = async (name: string) => fireEvent.click(await screen.findByRole("button", { name }));
 const fixList = async () => within(await screen.findByRole("dialog")).getAllByRole("listitem").map((item) => item.textContent);
 const toasted = (text: string, variant: string) => waitFor(() => expect(showToast).toHaveBeenCalledWith(text, { variant }));
 
-const matchedProduct = (code: string, oid: string) => ({
-  productHeadId: "H1",
-  productCodeId: code,
-  makeId: "M1",
-  unitId: "U1",
-  quantity: 3,
-  hsnCode: "7306",
-  description: "",
-  sourceEnquiryId: "E1",
-  sourceEnquiryProductOid: oid,
-  sourceOrderId: null,
-  sourceOrderProductOid: null,
-});
-const match = (products = [matchedProduct("C1", "a"), matchedProduct("C2", "b")]) => ok({ suppliers: [{ supplierId: SUPPLIER, contactPersonId: PERSON, products }] });
+const sourceLine = (code: string, oid: string) => matchedProduct({ productCodeId: code, quantity: 3, hsnCode: "7306", sourceEnquiryProductOid: oid });
+const match = (products = [sourceLine("C1", "a"), sourceLine("C2", "b")]) =>
+  ok({ suppliers: [matchedSupplier({ supplierId: SUPPLIER, contactPersonId: PERSON, products })], unmatchedProducts: [] });
 
 beforeEach(() => vi.mocked(showToast).mockClear());
 
@@ -63,7 +54,7 @@ describe("checks and numbering", () => {
   });
 
   it("from a sales enquiry, automatic numbering saves with an empty number, lines at price 0 and each code's default tax, then opens the new order", async () => {
-    const requests = serveEntry({ [PEEK]: peek(true), [MATCHES]: match(), "/api/v1/procurement/purchase-order/add": ok({ _id: "po9" }) });
+    const requests = serveEntry({ [PEEK]: peek(true), [MATCHES]: match(), [purchaseOrderAddRequest.path]: ok({ _id: "po9" }) });
     openForm(fromSourceMember({ sourceType: "enquiry", sourceId: "E1", supplierId: SUPPLIER }));
     await screen.findByText("Pre-filled from this enquiry's matched products. Fill in the rates, then save.");
     await waitFor(() => expect(cards()).toHaveLength(2));
@@ -112,7 +103,7 @@ describe("loads and refusals", () => {
   });
 
   it("a generated order takes the vendor's party, quotation number and quoted lines, locks the party and saves as a draft of that quotation", async () => {
-    const requests = serveEntry({ [PEEK]: peek(true), [VENDOR]: ok(vendorQuotation()), "/api/v1/procurement/purchase-order/add": ok({ _id: "po5" }) });
+    const requests = serveEntry({ [PEEK]: peek(true), [VENDOR]: ok(vendorQuotation()), [purchaseOrderAddRequest.path]: ok({ _id: "po5" }) });
     openForm(generateMember("EV1", "I1"));
     await waitFor(() => expect(screen.getByLabelText("Supplier Quotation No")).toHaveValue("VQ-44"));
     expect(cards()).toHaveLength(1);
@@ -134,7 +125,7 @@ describe("a quoted line without a make", () => {
     ["still needs one when the supplier carries makes of its head", ok([{ _id: "M1", name: "Tata Steel" }]), ["Product 1: Make is required."]],
     ["still needs one when the supplier's makes cannot be read", refused("x", 500), ["Product 1: Make is required."]],
   ])("%s", async (_, makes, problems) => {
-    const requests = serveEntry({ [PEEK]: peek(true), [VENDOR]: ok(vendorQuotation({ noMake: true })), [MAKES_OF_SUPPLIER]: makes, "/api/v1/procurement/purchase-order/add": ok({ _id: "po5" }) });
+    const requests = serveEntry({ [PEEK]: peek(true), [VENDOR]: ok(vendorQuotation({ noMake: true })), [MAKES_OF_SUPPLIER]: makes, [purchaseOrderAddRequest.path]: ok({ _id: "po5" }) });
     openForm(generateMember("EV1", "I1"));
     await waitFor(() => expect(screen.getByLabelText("Supplier Quotation No")).toHaveValue("VQ-44"));
     await press("Save Purchase Order");
@@ -152,7 +143,7 @@ describe("lines and saves", () => {
   it("a moved line keeps its editor content, and a revised sent order is saved whole through update", async () => {
     const requests = serveEntry({
       [VIEW_ONE]: ok(storedOrder({ currentStatus: "sent", poNumberData: { revision: 2 } })),
-      "/api/v1/procurement/purchase-order/update": [refused("Not allowed to revise"), ok(null)],
+      [purchaseOrderUpdateRequest.path]: [refused("Not allowed to revise"), ok(null)],
     });
     openForm(editMember("po1"));
     await waitFor(() => expect(inCard(1).getByLabelText("Description")).toHaveValue("d2"));
@@ -177,7 +168,7 @@ describe("lines and saves", () => {
   });
 
   it("a description that does not convert refuses the save and sends nothing", async () => {
-    const requests = serveEntry({ [VIEW_ONE]: ok(storedOrder()), "/api/v1/procurement/purchase-order/update": ok(null) });
+    const requests = serveEntry({ [VIEW_ONE]: ok(storedOrder()), [purchaseOrderUpdateRequest.path]: ok(null) });
     openForm(editMember("po1"));
     await waitFor(() => expect(inCard(1).getByLabelText("Description")).toHaveValue("d2"));
     fireEvent.change(inCard(1).getByLabelText("Description"), { target: { value: "BROKEN text" } });
@@ -194,7 +185,7 @@ describe("lines and saves", () => {
   const appendReplies = () => ({
     [VIEW_ONE]: ok(storedOrder({ products: [storedLine(1)], additionalCharges: charges, universalNote: "<p>Deliver to gate 2</p>" })),
     [VENDOR]: ok(vendorQuotation()),
-    "/api/v1/procurement/purchase-order/append-from-rfq": ok(null),
+    [purchaseOrderAppendRequest.path]: ok(null),
   });
 
   it("an append sends the draft's lines, then the quoted ones, with the draft's charges and note exactly as read", async () => {

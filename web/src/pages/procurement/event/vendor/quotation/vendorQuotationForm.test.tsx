@@ -1,4 +1,5 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { quotationFilesUploadRequest } from "@vornhal/model/requests";
 import { serveUploadsByPath } from "@/core/service/serveUploadsByPath.testing";
 import { showToast } from "@/shared/kit";
 import type { QuotationSource } from "./quotationFormState";
@@ -77,7 +78,7 @@ describe("Fill Quotation", () => {
 
   it("uploads chosen files in one request and refuses a batch past ten files", async () => {
     const uploads = serveUploadsByPath({
-      "/api/v1/procurement/quotation/upload-attachment": {
+      [quotationFilesUploadRequest.path]: {
         status: 200,
         data: { success: true, message: "2 files uploaded", data: null, files: [{ id: "f2", filename: "a.pdf", size: 10 }, { id: "f3", filename: "b.pdf", size: 20 }] },
       },
@@ -101,7 +102,7 @@ describe("Fill Quotation", () => {
 
   it("skips dropped files over 50 MB by name and uploads the rest", async () => {
     const uploads = serveUploadsByPath({
-      "/api/v1/procurement/quotation/upload-attachment": { status: 200, data: { success: true, data: null, files: [{ id: "f2", filename: "exact.pdf", size: 52_428_800 }] } },
+      [quotationFilesUploadRequest.path]: { status: 200, data: { success: true, data: null, files: [{ id: "f2", filename: "exact.pdf", size: 52_428_800 }] } },
     });
     show();
     const sized = (name: string, size: number) => Object.defineProperty(new File(["x"], name), "size", { value: size });

@@ -1,5 +1,3 @@
-import type { PurchaseOrderRead } from "@vornhal/model/records";
-import type { ServiceResult } from "@/core/service";
 import { readCodeDetails } from "@/shared/productLines";
 import { peekNextPoNumber } from "@/features/purchaseOrders";
 import { appendedEntry, PURCHASE_ORDER_LIST, purchaseOrderViewPath, type EntryMember, type LoadOutcome } from "../entryMember";
@@ -22,7 +20,7 @@ export function sourceDocument(sourceType: string, sourceId: string) {
 
 async function loadFromSource({ sourceType, sourceId, supplierId, draftPoId }: FromSourceParams): Promise<LoadOutcome> {
   const document = sourceDocument(sourceType, sourceId);
-  const noDraft: Promise<ServiceResult<PurchaseOrderRead> | undefined> = Promise.resolve(undefined);
+  const noDraft: Promise<Awaited<ReturnType<typeof fetchPurchaseOrder>> | undefined> = Promise.resolve(undefined);
   const [match, draft, peek] = await Promise.all([
     fetchSupplierMatch(sourceType, sourceId, supplierId),
     draftPoId ? fetchPurchaseOrder(draftPoId, "Failed to load draft purchase order") : noDraft,
