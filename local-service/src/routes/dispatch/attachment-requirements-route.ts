@@ -1,3 +1,4 @@
+import { attachmentRequirementsRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import type { ServiceContext } from "../../service-context.ts";
@@ -7,7 +8,7 @@ import { readMiscSettings } from "../settings/misc-settings.ts";
 export function attachmentRequirementsRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/firms/attachment-requirements",
+      request: attachmentRequirementsRequest,
       access: { kind: "session" },
       handle: ({ session }) => {
         const settings = readMiscSettings(ctx.store, session.firmId);

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { stockByProductCodeRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -6,15 +6,13 @@ import type { ServiceContext } from "../../service-context.ts";
 import { stockTreeOf } from "../dispatch/stock-ledger.ts";
 import { warehouseReaders } from "../warehouse/location-kinds.ts";
 
-const request = z.object({ productCodeId: z.string({ error: "productCodeId is required" }).min(1, "productCodeId is required") });
-
 /** Where a product code lies, godown by godown, room by room, rack by rack, as the stock pickers show it. */
 export function stockByProductCodeRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/inventory/view/stock-by-product-code",
+      request: stockByProductCodeRequest,
       access: { kind: "session", permissions: [...warehouseReaders, "inventory.viewInventory"] },
-      handle: ({ body, session }) => ok({ locations: stockTreeOf(ctx, session.firmId, { productCodeId: parseBody(request, body).productCodeId }) }),
+      handle: ({ body, session }) => ok({ locations: stockTreeOf(ctx, session.firmId, { productCodeId: parseBody(stockByProductCodeRequest.body, body).productCodeId }) }),
     }),
   ];
 }

@@ -1,5 +1,3 @@
-import { counterValueSchema } from "@vornhal/model/numbering";
-import { z } from "zod";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -8,14 +6,12 @@ import { readCounter, setCounter } from "../../store/document-counters.ts";
 import { previewPoNumber } from "../procurement/po-numbers.ts";
 import { poNumberConfig, quotationNumberConfig, readNumberConfig, rfqNumberConfig, writeNumberConfig, type NumberConfigKind } from "./number-configs.ts";
 
-export const resetCounterBody = z.object({ value: counterValueSchema });
-
 /** Reads, format saves and counter resets of one number configuration; anyone signed in may read. */
 function numberConfigRoutes(ctx: ServiceContext, kind: NumberConfigKind): Route[] {
-  const updateBody = z.object({ format: kind.schema, ...(kind.hasAutoMode ? { autoMode: z.boolean({ error: "Numbering mode must be true or false" }).optional() } : {}) });
+  const { requests } = kind;
   return [
     signedInRoute({
-      path: `${kind.basePath}/get`,
+      request: requests.get,
       access: { kind: "session" },
       handle: ({ session }) => {
         const { format, autoMode } = readNumberConfig(ctx.store, session.firmId, kind);
@@ -24,19 +20,19 @@ function numberConfigRoutes(ctx: ServiceContext, kind: NumberConfigKind): Route[
       },
     }),
     signedInRoute({
-      path: `${kind.basePath}/update-format`,
+      request: requests.updateFormat,
       access: { kind: "session", permissions: kind.writers },
       handle: ({ body, session }) => {
-        const changes = parseBody(updateBody, body) as { format: object; autoMode?: boolean };
+        const changes = parseBody(requests.updateFormat.body, body) as { format: object; autoMode?: boolean };
         writeNumberConfig(ctx.store, session.firmId, kind, changes);
         return ok(readNumberConfig(ctx.store, session.firmId, kind), kind.savedMessage);
       },
     }),
     signedInRoute({
-      path: `${kind.basePath}/reset-counter`,
+      request: requests.resetCounter,
       access: { kind: "session", permissions: kind.writers },
       handle: ({ body, session }) => {
-        const { value } = parseBody(resetCounterBody, body);
+        const { value } = parseBody(requests.resetCounter.body, body);
         setCounter(ctx.store, session.firmId, kind.counter, value);
         return ok({ counter: value }, `Counter set to ${value}`);
       },
@@ -51,7 +47,7 @@ export function numberFormatRoutes(ctx: ServiceContext): Route[] {
     ...numberConfigRoutes(ctx, rfqNumberConfig),
     ...numberConfigRoutes(ctx, poNumberConfig),
     signedInRoute({
-      path: `${poNumberConfig.basePath}/peek-next`,
+      path: "/api/v1/records/po-number-config/peek-next",
       access: { kind: "session" },
       // Reads counter + 1 and reserves nothing: the counter moves only when a PO is sent.
       handle: ({ session }) => ok(previewPoNumber(ctx.store, session.firmId)),

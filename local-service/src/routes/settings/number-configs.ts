@@ -8,14 +8,15 @@ import {
   rfqNumberFormatSchema,
 } from "@vornhal/model/numbering";
 import type { z } from "zod";
+import { defineNumberConfigRequests, numberingModeField, quotationNumberConfigRequests, type NumberConfigRequests } from "@vornhal/model/requests";
 import type { PermissionPath } from "../../auth/permissions.ts";
 import type { RecordStore } from "../../store/record-store.ts";
 import type { DocumentCounterName } from "../../store/document-counters.ts";
 
 /** A number configuration kept in a record of its own: its format (and, for POs, the numbering mode). */
 export interface NumberConfigKind {
-  /** The request path without its last segment ("get", "update-format", …). */
-  readonly basePath: string;
+  /** Its read, format save and counter reset. */
+  readonly requests: NumberConfigRequests;
   readonly recordKind: string;
   readonly counter: DocumentCounterName;
   readonly schema: z.ZodObject;
@@ -28,7 +29,7 @@ export interface NumberConfigKind {
 }
 
 export const quotationNumberConfig: NumberConfigKind = {
-  basePath: "/api/v1/records/quotation-number-config",
+  requests: quotationNumberConfigRequests,
   recordKind: "QuotationNumberConfig",
   counter: "quotation",
   schema: documentNumberFormatSchema,
@@ -38,7 +39,7 @@ export const quotationNumberConfig: NumberConfigKind = {
 };
 
 export const rfqNumberConfig: NumberConfigKind = {
-  basePath: "/api/v1/procurement/rfq-number-config",
+  requests: defineNumberConfigRequests("/api/v1/procurement/rfq-number-config", rfqNumberFormatSchema),
   recordKind: "RfqNumberConfig",
   counter: "rfq",
   schema: rfqNumberFormatSchema,
@@ -48,7 +49,7 @@ export const rfqNumberConfig: NumberConfigKind = {
 };
 
 export const poNumberConfig: NumberConfigKind = {
-  basePath: "/api/v1/records/po-number-config",
+  requests: defineNumberConfigRequests("/api/v1/records/po-number-config", poNumberFormatSchema, numberingModeField),
   recordKind: "PoNumberConfig",
   counter: "purchaseOrder",
   schema: poNumberFormatSchema,

@@ -4,3 +4,7 @@
  */
 export * from "./serviceRequest";
 export * from "./platform";
+export * from "./records";
+export * from "./masterRecords";
+export * from "./places";
+export * from "./settings";

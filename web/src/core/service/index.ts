@@ -33,7 +33,9 @@ export {
   sendRequestForm,
   type RequestOptions,
   type RequestResult,
+  type DataResult,
   type RequestSuccess,
   type FileResult,
+  type FileRequestOptions,
   type FormRequestOptions,
 } from "./sendRequest";

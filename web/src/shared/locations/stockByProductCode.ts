@@ -1,12 +1,9 @@
-import { apiClient, callService } from "@/core/service";
+import { sendRequest } from "@/core/service";
+import { stockByProductCodeRequest } from "@vornhal/model/requests";
 import type { StockTree } from "./stockTree";
 
-/** Where a product code is held, godown by godown; an empty tree when the reply lacks it or the request fails. */
+/** Where a product code is held, godown by godown; an empty tree when the request fails. */
 export async function fetchStockByProductCode(productCodeId: string): Promise<StockTree> {
-  try {
-    const result = await callService<{ locations?: StockTree }>(apiClient.post("/api/v1/inventory/view/stock-by-product-code", { productCodeId }));
-    return result.ok && Array.isArray(result.data?.locations) ? result.data.locations : [];
-  } catch {
-    return [];
-  }
+  const result = await sendRequest(stockByProductCodeRequest, { productCodeId });
+  return result.ok ? result.data.locations : [];
 }

@@ -1,4 +1,5 @@
 import { serveByPath } from "@/core/service/serveByPath.testing";
+import { stockByProductCodeRequest } from "@vornhal/model/requests";
 import { fetchStockByProductCode } from "./stockByProductCode";
 import { makeLocationScopeMatcher, pickForInflow, pickForOutflow } from "./stockLocationAutoFill";
 import type { StockTree } from "./stockTree";
@@ -30,8 +31,8 @@ describe("choosing a rack by its stock", () => {
     expect(rackOf(pickForOutflow(racks(2, 50), makeLocationScopeMatcher(true, [], [], [])))).toBe("k2");
   });
 
-  it("reads an empty tree when the lookup fails or answers without locations", async () => {
-    serveByPath({ "/api/v1/inventory/view/stock-by-product-code": { status: 200, data: { success: true, data: {} } } });
+  it("reads an empty tree when the lookup fails or answers a reply without locations", async () => {
+    serveByPath({ [stockByProductCodeRequest.path]: { status: 200, data: { success: true, data: {} } } });
     expect(await fetchStockByProductCode("c1")).toEqual([]);
     serveByPath({});
     expect(await fetchStockByProductCode("c1")).toEqual([]);

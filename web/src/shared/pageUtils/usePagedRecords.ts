@@ -1,11 +1,11 @@
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { globalLoader } from "@/core/loader";
-import type { ServiceFailure, ServiceResult } from "@/core/service";
+import type { DataResult, ServiceFailure } from "@/core/service";
 
 export type PagedRecordsOptions<Row> = {
   pageSize: number;
   /** One page by position: records `start` to `end` − 1. */
-  loadPage: (start: number, end: number) => Promise<ServiceResult<Row[]>>;
+  loadPage: (start: number, end: number) => Promise<DataResult<Row[]>>;
   /** Matches of a search text; a failure answers an empty list (after telling the user, if it should). */
   searchRecords: (query: string) => Promise<Row[]>;
   /** The (debounced) search text; a blank text shows the paged list. */

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { globalLoader } from "@/core/loader";
-import type { ServiceResult } from "@/core/service";
+import type { DataResult } from "@/core/service";
 import { showToast } from "../kit/showToast";
 
 /** A page of a list as the service answers it. */
@@ -13,7 +13,7 @@ export type RowsPage<Row> = { rows?: Row[]; total?: number };
  */
 export function usePagedRows<Request, Row>(
   request: Request,
-  fetchPage: (request: Request) => Promise<ServiceResult<RowsPage<Row> | null | undefined>>,
+  fetchPage: (request: Request) => Promise<DataResult<RowsPage<Row> | null | undefined>>,
   loaderTitle: string,
 ) {
   const [rows, setRows] = useState<Row[]>([]);

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { globalLoader, withPercent } from "@/core/loader";
-import type { ServiceResult } from "@/core/service";
+import type { DataResult } from "@/core/service";
 import { fileViewer } from "@/features/fileViewer";
 import { showToast } from "@/shared/kit";
 import { planUpload, type LimitRefusalText } from "./attachmentLimits";
@@ -12,9 +12,9 @@ export type AttachmentListRequests = {
   /** The file's bytes; rejects on any failure. */
   download: (fileId: string, onPercent: (percent: number) => void) => Promise<Blob>;
   /** Without it the files cannot be removed. */
-  remove?: (fileId: string) => Promise<ServiceResult<unknown>>;
+  remove?: (fileId: string) => Promise<DataResult<unknown>>;
   /** Without it no file can be added. */
-  upload?: (files: File[], onPercent: (percent: number) => void) => Promise<ServiceResult<unknown>>;
+  upload?: (files: File[], onPercent: (percent: number) => void) => Promise<DataResult<unknown>>;
 };
 
 export type AttachmentListOptions = {

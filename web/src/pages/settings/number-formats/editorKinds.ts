@@ -19,9 +19,19 @@ import {
   type PoPrefixMode,
   type RevisionStyle,
 } from "@vornhal/model/numbering";
-import { apiClient, type ServiceResult } from "@/core/service";
+import {
+  defineNumberConfigRequests,
+  deliveryNoteNumberRequests,
+  miscSettingsGetRequest,
+  miscSettingsUpdateRequest,
+  numberingModeField,
+  quotationNumberConfigRequests,
+  sampleDeliveryNumberRequests,
+  type DeliveryCounterRequests,
+  type NumberConfigRequests,
+} from "@vornhal/model/requests";
+import { NETWORK_ERROR_TEXT, sendRequest, type DataResult } from "@/core/service";
 import { deliveryNoteTexts, poTexts, quotationTexts, rfqTexts, sampleDeliveryTexts, type EditorTexts } from "./editorTexts";
-import { callNumberService } from "./numberRequests";
 
 /** Every field any of the five formats has; each editor shows and sends its own. */
 export type EditorFormat = {
@@ -51,8 +61,8 @@ export type NumberEditorKind = {
   fields: EditorFields;
   defaults: EditorState;
   load: () => Promise<LoadResult>;
-  save: (state: EditorState) => Promise<ServiceResult<unknown>>;
-  reset: (value: number) => Promise<ServiceResult<unknown>>;
+  save: (state: EditorState) => Promise<DataResult<unknown>>;
+  reset: (value: number) => Promise<DataResult<unknown>>;
   /** The number the next document gets with base `base` (editors with a numbering mode preview it in automatic mode only). */
   nextNumber: (state: EditorState, base: number) => string;
 };
@@ -61,49 +71,57 @@ const blankFormat: EditorFormat = { ...defaultDocumentNumberFormat, prefixMode: 
 const stateOf = (format: object, mode: NumberMode = "auto"): EditorState => ({ format: { ...blankFormat, ...format }, mode });
 const counterOf = (value: unknown) => (counterValueSchema.safeParse(value).success ? (value as number) : 0);
 
-type ConfigReply = { format?: unknown; counter?: unknown; autoMode?: unknown };
+/** A refusal without a message shows `refusalText`, a failed request the error reply's message or "Network error". */
+const texts = (refusalText: string) => ({ fallback: refusalText, transportFallback: NETWORK_ERROR_TEXT });
 
-/** The quotation, RFQ and PO configurations, each under its own path. */
-function numberConfigRequests(basePath: string, texts: EditorTexts, readFormat: (stored: unknown) => object, sendBody: (state: EditorState) => object) {
+/** The quotation, RFQ and PO configurations, each with its own requests. */
+function numberConfigRequests(
+  requests: NumberConfigRequests,
+  editorTexts: EditorTexts,
+  readFormat: (stored: unknown) => object,
+  sendBody: (state: EditorState) => { format: object; autoMode?: boolean },
+) {
   return {
     load: async (): Promise<LoadResult> => {
-      const result = await callNumberService<ConfigReply | null>(apiClient.post(`${basePath}/get`, {}), texts.loadFailed);
+      const result = await sendRequest(requests.get, {}, texts(editorTexts.loadFailed));
       if (!result.ok) return result;
-      const reply = result.data ?? {};
+      const reply = result.data;
       const mode: NumberMode = reply.autoMode === false ? "manual" : "auto";
       return { ok: true, config: { ...stateOf(readFormat(reply.format), mode), counter: counterOf(reply.counter) } };
     },
-    save: (state: EditorState) => callNumberService(apiClient.post(`${basePath}/update-format`, sendBody(state)), texts.saveFailed),
-    reset: (value: number) => callNumberService(apiClient.post(`${basePath}/reset-counter`, { value }), "Reset failed"),
+    save: (state: EditorState) => sendRequest(requests.updateFormat, sendBody(state), texts(editorTexts.saveFailed)),
+    reset: (value: number) => sendRequest(requests.resetCounter, { value }, texts("Reset failed")),
   };
 }
 
 const documentFormatOf = ({ prefix, numberPadding, suffix, joiner, textSuffix }: EditorFormat) => ({ prefix, numberPadding, suffix, joiner, textSuffix });
 
 /** Sample deliveries and delivery notes: their mode and format live in the firm's miscellaneous settings. */
-function miscNumberingRequests(texts: EditorTexts, keys: { mode: string; format: string }, counterPath: string) {
+function miscNumberingRequests(
+  editorTexts: EditorTexts,
+  keys: { mode: "sampleNumberMode" | "challanNumberMode"; format: "sampleNumberFormat" | "challanNumberFormat" },
+  counterRequests: DeliveryCounterRequests,
+) {
   return {
     load: async (): Promise<LoadResult> => {
       const [settings, counter] = await Promise.all([
-        callNumberService<Record<string, unknown> | null>(apiClient.post("/api/v1/firms/misc-settings/get", {}), texts.loadFailed),
-        callNumberService<{ counter?: unknown } | null>(apiClient.post(`${counterPath}/counter`, {}), ""),
+        sendRequest(miscSettingsGetRequest, {}, texts(editorTexts.loadFailed)),
+        sendRequest(counterRequests.counter, {}, texts("")),
       ]);
       if (!settings.ok) return settings;
-      const stored = settings.data ?? {};
+      const stored = settings.data;
       const format = readNumberFormat(deliveryNumberFormatSchema, defaultDeliveryNumberFormat, stored[keys.format]);
       // A counter that cannot be read counts as 0.
-      const value = counter.ok ? counterOf(counter.data?.counter) : 0;
+      const value = counter.ok ? counterOf(counter.data.counter) : 0;
       return { ok: true, config: { ...stateOf(format, readNumberMode(stored[keys.mode])), counter: value } };
     },
     save: (state: EditorState) =>
-      callNumberService(
-        apiClient.post("/api/v1/firms/misc-settings/update", {
-          [keys.mode]: state.mode,
-          [keys.format]: { ...documentFormatOf(state.format), suffix: "none" },
-        }),
-        texts.saveFailed,
+      sendRequest(
+        miscSettingsUpdateRequest,
+        { [keys.mode]: state.mode, [keys.format]: { ...documentFormatOf(state.format), suffix: "none" } },
+        texts(editorTexts.saveFailed),
       ),
-    reset: (value: number) => callNumberService(apiClient.post(`${counterPath}/reset-counter`, { value }), "Reset failed"),
+    reset: (value: number) => sendRequest(counterRequests.resetCounter, { value }, texts("Reset failed")),
   };
 }
 
@@ -114,7 +132,7 @@ export const quotationNumberEditor: NumberEditorKind = {
   fields: { revision: "quotation" },
   defaults: stateOf(defaultDocumentNumberFormat),
   ...numberConfigRequests(
-    "/api/v1/records/quotation-number-config",
+    quotationNumberConfigRequests,
     quotationTexts,
     (stored) => readNumberFormat(documentNumberFormatSchema, defaultDocumentNumberFormat, stored),
     (state) => ({ format: documentFormatOf(state.format) }),
@@ -127,7 +145,7 @@ export const rfqNumberEditor: NumberEditorKind = {
   fields: {},
   defaults: stateOf(defaultRfqNumberFormat),
   ...numberConfigRequests(
-    "/api/v1/procurement/rfq-number-config",
+    defineNumberConfigRequests("/api/v1/procurement/rfq-number-config", rfqNumberFormatSchema),
     rfqTexts,
     (stored) => readNumberFormat(rfqNumberFormatSchema, defaultRfqNumberFormat, stored),
     ({ format: { prefix, numberPadding, joiner } }) => ({ format: { prefix, numberPadding, joiner } }),
@@ -140,7 +158,7 @@ export const poNumberEditor: NumberEditorKind = {
   fields: { revision: "po", poPrefix: true, mode: { kind: "po" } },
   defaults: stateOf(defaultPoNumberFormat),
   ...numberConfigRequests(
-    "/api/v1/records/po-number-config",
+    defineNumberConfigRequests("/api/v1/records/po-number-config", poNumberFormatSchema, numberingModeField),
     poTexts,
     (stored) => readNumberFormat(poNumberFormatSchema, defaultPoNumberFormat, stored),
     ({ format: { prefixMode, prefix, prefixText, numberPadding, suffix, joiner }, mode }) => ({
@@ -155,7 +173,7 @@ export const sampleDeliveryNumberEditor: NumberEditorKind = {
   texts: sampleDeliveryTexts,
   fields: { textSuffix: true, mode: { kind: "delivery", documentName: "sample delivery" } },
   defaults: stateOf(defaultDeliveryNumberFormat),
-  ...miscNumberingRequests(sampleDeliveryTexts, { mode: "sampleNumberMode", format: "sampleNumberFormat" }, "/api/v1/records/sample-delivery-number"),
+  ...miscNumberingRequests(sampleDeliveryTexts, { mode: "sampleNumberMode", format: "sampleNumberFormat" }, sampleDeliveryNumberRequests),
   nextNumber: nextDeliveryNumber,
 };
 
@@ -163,6 +181,6 @@ export const deliveryNoteNumberEditor: NumberEditorKind = {
   texts: deliveryNoteTexts,
   fields: { textSuffix: true, mode: { kind: "delivery", documentName: "delivery note" } },
   defaults: stateOf(defaultDeliveryNumberFormat),
-  ...miscNumberingRequests(deliveryNoteTexts, { mode: "challanNumberMode", format: "challanNumberFormat" }, "/api/v1/records/delivery-note-number"),
+  ...miscNumberingRequests(deliveryNoteTexts, { mode: "challanNumberMode", format: "challanNumberFormat" }, deliveryNoteNumberRequests),
   nextNumber: nextDeliveryNumber,
 };

@@ -1,15 +1,29 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
+import { miscSettingsGetRequest, miscSettingsUpdateRequest, quotationNumberConfigRequests, sampleDeliveryNumberRequests } from "@vornhal/model/requests";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { showToast } from "@/shared/kit";
 import { PoNumberEditor, QuotationNumberEditor, SampleDeliveryNumberEditor } from "./index";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
-const QUOTATION = "/api/v1/records/quotation-number-config";
+const QUOTATION = quotationNumberConfigRequests;
 const success = (data: unknown, message = "") => ({ status: 200, data: { success: true, message, data } });
 const refusal = (message?: string) => ({ status: 200, data: { success: false, message } });
 const storedFormat = { prefix: "YYYY", numberPadding: 5, suffix: "RXX", joiner: "-", textSuffix: "GST" };
+/** The firm's miscellaneous settings as the service sends them: every key, the numbering read leniently. */
+const miscSettings = {
+  purchasePriceMarkupPercent: 4,
+  deliveryReceiptAttachmentRequired: true,
+  stockArrivalAttachmentRequired: true,
+  autoSendOrderAcknowledgment: false,
+  autoSendDeliveryReceiptOnApproval: false,
+  autoSendArrivalReceiptOnApproval: false,
+  sampleNumberMode: "auto",
+  sampleNumberFormat: { ...storedFormat, suffix: "none" },
+  challanNumberMode: "auto",
+  challanNumberFormat: { ...storedFormat, suffix: "none", textSuffix: "" },
+};
 
 const preview = () => screen.getByTestId("number-preview").textContent;
 const choose = (label: string, value: string) => fireEvent.change(screen.getByLabelText(label), { target: { value } });
@@ -30,8 +44,8 @@ afterEach(() => vi.useRealTimers());
 describe("quotation number editor", () => {
   it("previews the next fresh send as the format changes and saves the whole format", async () => {
     const requests = serveByPath({
-      [`${QUOTATION}/get`]: success({ format: storedFormat, counter: 10233 }),
-      [`${QUOTATION}/update-format`]: success(null, "saved"),
+      [QUOTATION.get.path]: success({ format: storedFormat, counter: 10233 }),
+      [QUOTATION.updateFormat.path]: success({ format: storedFormat, autoMode: true }, "saved"),
     });
     const res = openEditor(QuotationNumberEditor);
     await screen.findByText("Preview (next fresh send)");
@@ -47,14 +61,14 @@ describe("quotation number editor", () => {
     fireEvent.click(screen.getByRole("button", { name: "Save format" }));
     await waitFor(() => expect(res).toHaveBeenCalled());
     expect(requests.at(-1)).toEqual({
-      url: `${QUOTATION}/update-format`,
+      url: QUOTATION.updateFormat.path,
       body: { format: { prefix: "FY-YY-YY", numberPadding: 1, suffix: "RA", joiner: "/", textSuffix: "GST" } },
     });
     expect(showToast).toHaveBeenCalledWith("Quotation number format saved", { variant: "success" });
   });
 
   it("keeps the defaults usable after a failed load, and stays open with the edits after a refused save", async () => {
-    serveByPath({ [`${QUOTATION}/get`]: refusal(), [`${QUOTATION}/update-format`]: refusal("Format locked") });
+    serveByPath({ [QUOTATION.get.path]: refusal(), [QUOTATION.updateFormat.path]: refusal("Format locked") });
     const res = openEditor(QuotationNumberEditor);
     expect(await screen.findByRole("alert")).toHaveTextContent("Failed to load quotation number config");
     expect(preview()).toBe("2026-00001-R01");
@@ -69,8 +83,8 @@ describe("quotation number editor", () => {
 
   it("resets the counter only after the confirmation, and shows the new value", async () => {
     const requests = serveByPath({
-      [`${QUOTATION}/get`]: success({ format: storedFormat, counter: 7 }),
-      [`${QUOTATION}/reset-counter`]: success({ counter: 41 }),
+      [QUOTATION.get.path]: success({ format: storedFormat, counter: 7 }),
+      [QUOTATION.resetCounter.path]: success({ counter: 41 }),
     });
     openEditor(QuotationNumberEditor);
     fireEvent.click(await screen.findByRole("tab", { name: "Reset Numbering" }));
@@ -82,13 +96,13 @@ describe("quotation number editor", () => {
     expect(screen.getByText(/Next fresh quotation will consume the base number 42\./)).toBeInTheDocument();
     fireEvent.click(within(await screen.findByRole("dialog")).getByRole("button", { name: "Cancel" }));
     await waitFor(() => expect(screen.queryByText("Reset quotation counter?")).not.toBeInTheDocument());
-    expect(requests.map((request) => request.url)).toEqual([`${QUOTATION}/get`]);
+    expect(requests.map((request) => request.url)).toEqual([QUOTATION.get.path]);
 
     fireEvent.click(screen.getByRole("button", { name: "Reset counter" }));
     const dialog = await screen.findByRole("dialog");
     fireEvent.click(within(dialog).getByRole("button", { name: "Reset counter" }));
     await waitFor(() => expect(screen.getByTestId("current-counter")).toHaveTextContent("41"));
-    expect(requests.at(-1)).toEqual({ url: `${QUOTATION}/reset-counter`, body: { value: 41 } });
+    expect(requests.at(-1)).toEqual({ url: QUOTATION.resetCounter.path, body: { value: 41 } });
     expect(showToast).toHaveBeenCalledWith("Counter set to 41", { variant: "success" });
   });
 });
@@ -96,9 +110,9 @@ describe("quotation number editor", () => {
 describe("sample delivery numbering editor", () => {
   it("counts an unreadable counter as 0, previews only in automatic mode and sends only its two keys", async () => {
     const requests = serveByPath({
-      "/api/v1/firms/misc-settings/get": success({ sampleNumberMode: "sometimes", sampleNumberFormat: { ...storedFormat, suffix: "RXX" }, purchasePriceMarkupPercent: 4 }),
-      "/api/v1/records/sample-delivery-number/counter": { status: 500, data: {} },
-      "/api/v1/firms/misc-settings/update": [refusal(), success(null)],
+      [miscSettingsGetRequest.path]: success(miscSettings),
+      [sampleDeliveryNumberRequests.counter.path]: { status: 500, data: {} },
+      [miscSettingsUpdateRequest.path]: [refusal(), success(miscSettings)],
     });
     const res = openEditor(SampleDeliveryNumberEditor);
     await screen.findByText("Preview (next sample delivery)");
@@ -123,10 +137,11 @@ describe("sample delivery numbering editor", () => {
 });
 
 describe("PO number editor", () => {
+  const poFormat = { prefixMode: "static", prefix: "YYYY", prefixText: "ACME", numberPadding: 4, suffix: "R0X", joiner: "/" };
   it("cuts a static prefix to 30 characters, previews only in Auto mode and sends the mode with the format", async () => {
     const requests = serveByPath({
-      "/api/v1/records/po-number-config/get": success({ format: { prefixMode: "static", prefixText: "ACME", numberPadding: 4, suffix: "R0X", joiner: "/" }, autoMode: true, counter: 9 }),
-      "/api/v1/records/po-number-config/update-format": success(null),
+      "/api/v1/records/po-number-config/get": success({ format: poFormat, autoMode: true, counter: 9 }),
+      "/api/v1/records/po-number-config/update-format": success({ format: poFormat, autoMode: false }),
     });
     const res = openEditor(PoNumberEditor);
     await screen.findByText("Preview (next PO)");

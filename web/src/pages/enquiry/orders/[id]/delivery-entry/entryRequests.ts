@@ -1,4 +1,5 @@
-import { apiClient, callService, sendServiceForm, type ServiceResult } from "@/core/service";
+import { attachmentRequirementsRequest } from "@vornhal/model/requests";
+import { apiClient, callService, sendRequest, sendServiceForm, type ServiceResult } from "@/core/service";
 import type { StockTree } from "@/shared/locations";
 import type { EntryLine, EntryMode, Named } from "./entryRules";
 
@@ -23,8 +24,8 @@ export const fetchProductDetails = (orderProductId: string) =>
 
 /** Whether the firm requires a file with each delivery receipt; a failure reads as not required. */
 export async function fetchAttachmentRequired(): Promise<boolean> {
-  const result = await callService<{ deliveryReceiptAttachmentRequired?: boolean }>(apiClient.post("/api/v1/firms/attachment-requirements", {}));
-  return result.ok && result.data?.deliveryReceiptAttachmentRequired === true;
+  const result = await sendRequest(attachmentRequirementsRequest, {});
+  return result.ok && result.data.deliveryReceiptAttachmentRequired;
 }
 
 export type EntrySubmission = {
