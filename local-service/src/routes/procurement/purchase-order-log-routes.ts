@@ -1,9 +1,10 @@
+import { purchaseOrderEditLogRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
-import { editLogEntry, logsRequest } from "../sales/enquiry-edit-log-routes.ts";
+import { editLogEntry } from "../sales/enquiry-edit-log-routes.ts";
 import { purchaseOrderEditLogKind } from "./purchase-order-edit-logs.ts";
 import { purchaseOrderReaders, requireLivePurchaseOrder } from "./purchase-order-view-routes.ts";
 
@@ -19,10 +20,10 @@ function snapshotOf(stored: unknown): unknown {
 export function purchaseOrderLogRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/procurement/purchase-order/get-logs",
+      request: purchaseOrderEditLogRequest,
       access: purchaseOrderReaders,
       handle: ({ body, session }) => {
-        const request = parseBody(logsRequest, body);
+        const request = parseBody(purchaseOrderEditLogRequest.body, body);
         if (request.type === "list") {
           const order = requireLivePurchaseOrder(ctx, session.firmId, request._id);
           const logs = ctx.store

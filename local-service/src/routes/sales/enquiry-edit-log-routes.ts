@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { enquiryEditLogRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -10,9 +10,6 @@ import { enquiryEditLogKind, enquiryKind, recordsOfEnquiry } from "./enquiry-sto
 import { partyCompanions, populatedLine } from "./enquiry-view-shape.ts";
 
 type Fields = Record<string, unknown>;
-
-/** A `get-logs` request: the list of a record's logs, or one log by its id. */
-export const logsRequest = z.object({ type: z.enum(["list", "id"], { error: "type must be list or id" }), _id: z.string({ error: "_id is required" }) });
 
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 const asFields = (value: unknown): Fields => (value !== null && typeof value === "object" && !Array.isArray(value) ? (value as Fields) : {});
@@ -58,10 +55,10 @@ export const editLogEntry = (store: RecordStore, log: StoredRecord) => ({ _id: l
 export function enquiryEditLogRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/enquiry/get-logs",
+      request: enquiryEditLogRequest,
       access: { kind: "session", permissions: ["enquiry.view"] },
       handle: ({ body, session }) => {
-        const request = parseBody(logsRequest, body);
+        const request = parseBody(enquiryEditLogRequest.body, body);
         if (request.type === "list") {
           const enquiry = requireOwnRecord(ctx, enquiryKind, session.firmId, request._id, "Enquiry");
           const logs = recordsOfEnquiry(ctx, enquiryEditLogKind, enquiry).sort((a, b) => Number(b.version) - Number(a.version) || Number(b.updatedAt) - Number(a.updatedAt));

@@ -3,7 +3,7 @@ import { contactPersonRead, customerRead, supplierContactPersonRead, supplierRea
 import { recordSearchQuery, recordViewQuery } from "../records/readRequest";
 import { isObjectIdString, INVALID_OBJECT_ID_MESSAGE } from "../objectId";
 import { memoised } from "./memoised";
-import { defineRequest } from "./serviceRequest";
+import { defineRequest, type RequestPath } from "./serviceRequest";
 
 /**
  * The record kinds read through `records/<kind>/view` and `records/<kind>/search`, by their
@@ -253,3 +253,31 @@ export const whereUsedDetailsRequest = defineRequest("/api/v1/common/where-used-
   }),
   reply: whereUsedDetailPage,
 });
+
+/** A `get-logs` request: the list of a record's edit logs, or one log by its id. */
+export const editLogQuery = z.object({ type: z.enum(["list", "id"], { error: "type must be list or id" }), _id: z.string({ error: "_id is required" }) });
+
+/** A log as the revision tabs list it: its version, time and the editor's name. */
+export const editLogListEntry = z.object({
+  _id: z.string(),
+  version: z.number(),
+  updatedAt: z.union([z.number(), z.string()]).optional(),
+  updatedBy: z.object({ name: z.string() }).nullable(),
+});
+export type EditLogListEntry = z.infer<typeof editLogListEntry>;
+
+/** The record as it stood before or after an edit; its fields are the kind's own, read by the kind's history. */
+const editLogSnapshot = z.looseObject({}).nullable();
+
+const editLogReply = z.union([
+  z.array(editLogListEntry),
+  editLogListEntry.extend({ oldSnapshot: editLogSnapshot, newSnapshot: editLogSnapshot }).loose(),
+]);
+
+const defineEditLogRequest = (path: RequestPath) => defineRequest(path, { body: editLogQuery, reply: editLogReply });
+export type EditLogRequest = ReturnType<typeof defineEditLogRequest>;
+
+/** An enquiry's edit logs, newest first, and one log with the enquiry before and after that edit. */
+export const enquiryEditLogRequest = defineEditLogRequest("/api/v1/records/enquiry/get-logs");
+/** A purchase order's edit logs, newest first, and one log with the order before and after that edit. */
+export const purchaseOrderEditLogRequest = defineEditLogRequest("/api/v1/procurement/purchase-order/get-logs");

@@ -1,3 +1,4 @@
+import { enquiryEditLogRequest } from "@vornhal/model/requests";
 import type { ModalResolve } from "@/core/modals";
 import { EditHistory, type EditHistoryKind } from "@/shared/editHistory/EditHistory";
 import { editLogRequests } from "@/shared/editHistory/editLogRequests";
@@ -6,7 +7,7 @@ import { diffEnquiryRevision, ENQUIRY_DATE_ROWS, type EnquirySnapshot } from "./
 export type EnquiryEditHistoryProps = { id: string; res: ModalResolve };
 
 const enquiryHistory: EditHistoryKind<EnquirySnapshot> = {
-  requests: editLogRequests<EnquirySnapshot>("/api/v1/records/enquiry/get-logs"),
+  requests: editLogRequests<EnquirySnapshot>(enquiryEditLogRequest),
   diffOf: diffEnquiryRevision,
   layout: { title: "Enquiry Details", dateRows: ENQUIRY_DATE_ROWS },
   emptyText: "No edit history for this enquiry.",

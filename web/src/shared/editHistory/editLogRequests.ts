@@ -1,6 +1,7 @@
-import { apiClient, callService } from "@/core/service";
+import { sendRequest } from "@/core/service";
+import type { EditLogListEntry, EditLogRequest } from "@vornhal/model/requests";
 
-export type EditLogEntry = { _id: string; version: number; updatedAt?: number | string; updatedBy?: { name?: string | null } | null };
+export type EditLogEntry = EditLogListEntry;
 export type EditLog<S> = EditLogEntry & { oldSnapshot?: S; newSnapshot?: S };
 
 /** Reading one kind of record's edit logs: the list of a record's logs, and one log with its snapshots. */
@@ -11,17 +12,18 @@ export type EditLogRequests<S> = {
   one: (logId: string) => Promise<EditLog<S> | null>;
 };
 
-/** The requests of a `get-logs` path ({type "list", _id: record} or {type "id", _id: log}). */
-export function editLogRequests<S>(path: string): EditLogRequests<S> {
+/** The requests of a `get-logs` declaration ({type "list", _id: record} or {type "id", _id: log}). */
+export function editLogRequests<S>(request: EditLogRequest): EditLogRequests<S> {
   return {
     async list(recordId) {
-      const result = await callService<unknown>(apiClient.post(path, { type: "list", _id: recordId }), "Error fetching edit history");
+      const result = await sendRequest(request, { type: "list", _id: recordId }, { fallback: "Error fetching edit history" });
       if (!result.ok) return null;
-      return Array.isArray(result.data) ? (result.data as EditLogEntry[]) : [];
+      return Array.isArray(result.data) ? result.data : [];
     },
     async one(logId) {
-      const result = await callService<EditLog<S>>(apiClient.post(path, { type: "id", _id: logId }), "Error fetching log detail");
-      return result.ok && result.data ? result.data : null;
+      const result = await sendRequest(request, { type: "id", _id: logId }, { fallback: "Error fetching log detail" });
+      // The snapshots are read with the kind's own snapshot type.
+      return result.ok && !Array.isArray(result.data) ? (result.data as EditLog<S>) : null;
     },
   };
 }

@@ -1,3 +1,4 @@
+import { automationFlagsRequest } from "@vornhal/model/requests";
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { Route, Routes } from "react-router-dom";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
@@ -10,7 +11,9 @@ import OrderAcknowledgmentPage from "./OrderAcknowledgmentPage";
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
 const LIST = "/api/v1/orders/acknowledgment/list";
-const FLAGS = "/api/v1/firms/automation-flags";
+const FLAGS = automationFlagsRequest.path;
+/** The firm's automation flags as the service sends them: all three. */
+const flags = (autoSendOrderAcknowledgment: boolean) => ({ autoSendOrderAcknowledgment, autoSendDeliveryReceiptOnApproval: false, autoSendArrivalReceiptOnApproval: false });
 const RESOLVE = "/api/v1/email/resolve";
 const ENQUEUE = "/api/v1/orders/acknowledgment/enqueue";
 const IGNORE = "/api/v1/orders/acknowledgment/ignore";
@@ -40,7 +43,7 @@ const account = { _id: "A-1", emailAddress: "quotes@firm.example", fromName: "Sa
 function openPage(replies: Record<string, PathReply> = {}, permissions: Record<string, unknown> = { admin: { isAdmin: true } }) {
   setCurrentUser({ _id: "u1", username: "user", firmId: "F-1", permissions });
   const requests = serveByPath({
-    [FLAGS]: ok({ autoSendOrderAcknowledgment: false }),
+    [FLAGS]: ok(flags(false)),
     [LIST]: ok({ docs: [row("O-1", "0931"), row("O-2", "0932")], pages: 1 }),
     "/api/v1/orders/view-one": ok(order),
     [RESOLVE]: ok([account]),
@@ -83,7 +86,7 @@ describe("order acknowledgment page", () => {
   });
 
   it("shows the automation notice in place of the list once the flag says so", async () => {
-    const requests = openPage({ [FLAGS]: ok({ autoSendOrderAcknowledgment: true }) });
+    const requests = openPage({ [FLAGS]: ok(flags(true)) });
     await screen.findByRole("heading", { name: "Order acknowledgments are automated" });
     expect(screen.getByText(/A firm owner enabled this under Settings → Firm Customisation/)).toBeInTheDocument();
     expect(screen.queryByText("0931")).not.toBeInTheDocument();

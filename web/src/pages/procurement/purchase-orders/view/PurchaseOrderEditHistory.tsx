@@ -1,3 +1,4 @@
+import { purchaseOrderEditLogRequest } from "@vornhal/model/requests";
 import { EditHistory, type EditHistoryKind } from "@/shared/editHistory/EditHistory";
 import { editLogRequests } from "@/shared/editHistory/editLogRequests";
 import { diffPurchaseOrderRevision, PURCHASE_ORDER_DATE_ROWS, type PurchaseOrderSnapshot } from "./purchaseOrderLogDiff";
@@ -5,7 +6,7 @@ import { diffPurchaseOrderRevision, PURCHASE_ORDER_DATE_ROWS, type PurchaseOrder
 export type PurchaseOrderEditHistoryProps = { purchaseOrderId: string; onClose: () => void };
 
 const purchaseOrderHistory: EditHistoryKind<PurchaseOrderSnapshot> = {
-  requests: editLogRequests<PurchaseOrderSnapshot>("/api/v1/procurement/purchase-order/get-logs"),
+  requests: editLogRequests<PurchaseOrderSnapshot>(purchaseOrderEditLogRequest),
   diffOf: diffPurchaseOrderRevision,
   layout: { title: "Purchase Order Details", dateRows: PURCHASE_ORDER_DATE_ROWS },
   emptyText: "No edit history for this purchase order.",
