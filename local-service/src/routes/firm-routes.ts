@@ -1,3 +1,4 @@
+import { firmLogoRequest } from "@vornhal/model/requests";
 import { notFound } from "../http/api-error.ts";
 import { blob } from "../http/reply.ts";
 import { signedInRoute, type Route } from "../http/router.ts";
@@ -8,7 +9,7 @@ import { fileKind, firmKind } from "../users/user-records.ts";
 export function firmRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/firms/logo-stream",
+      request: firmLogoRequest,
       access: { kind: "session" },
       handle: ({ session }) => {
         const firm = ctx.store.get(firmKind, session.firmId);

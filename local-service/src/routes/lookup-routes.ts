@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { recordSearchBySupplierRequest, recordViewBySupplierRequest, searchBySupplierBody, viewBySupplierBody } from "@vornhal/model/requests";
 import { ApiError } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
 import { signedInRoute, type Route } from "../http/router.ts";
@@ -13,21 +13,6 @@ import { maxQueryLength, maxSearchLimit, project, projection, requireObjectId } 
 
 const maxPage = 10_000;
 
-const byIndex = z.object({
-  type: z.literal("index"),
-  index: z.object({ start: z.number().int().min(0), end: z.number().int().min(0) }),
-  supplierId: z.string(),
-  productHead: z.string().optional(),
-  neededFields: z.string().optional(),
-});
-const bySearch = z.object({
-  query: z.string(),
-  supplierId: z.string(),
-  productHead: z.string().optional(),
-  neededFields: z.string().optional(),
-  limit: z.number().optional(),
-  start: z.number().optional(),
-});
 
 type SupplierScope = {
   kind: "product-head" | "make";
@@ -56,10 +41,10 @@ function supplierRoutes(ctx: ServiceContext, scope: SupplierScope): Route[] {
   const access = { kind: "session" as const, permissions: rules.readPermissions };
   return [
     signedInRoute({
-      path: `/api/v1/records/${scope.kind}/view-by-supplier`,
+      request: recordViewBySupplierRequest(scope.kind),
       access,
       handle: ({ body, session }) => {
-        const request = parseBody(byIndex, body);
+        const request = parseBody(viewBySupplierBody, body);
         const fields = projection(rules, request.neededFields);
         const { start } = request.index;
         const end = Math.min(Math.max(request.index.end, start), start + maxPage);
@@ -68,10 +53,10 @@ function supplierRoutes(ctx: ServiceContext, scope: SupplierScope): Route[] {
       },
     }),
     signedInRoute({
-      path: `/api/v1/records/${scope.kind}/search-by-supplier`,
+      request: recordSearchBySupplierRequest(scope.kind),
       access,
       handle: ({ body, session }) => {
-        const request = parseBody(bySearch, body);
+        const request = parseBody(searchBySupplierBody, body);
         const fields = projection(rules, request.neededFields);
         if (request.query.length > maxQueryLength) throw new ApiError(400, "INVALID_REQUEST", "The search text is too long.");
         const limit = Math.min(Math.max(Math.trunc(request.limit ?? 30), 1), maxSearchLimit);

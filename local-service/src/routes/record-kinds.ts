@@ -14,6 +14,7 @@ import { godownSchema, rackSchema, roomSchema } from "@vornhal/model/records/loc
 import { recordSortKeys, recordViewFilters, type RecordViewFilters } from "@vornhal/model/records/readRequest";
 import { additionalChargeSchema } from "@vornhal/model/records/lines";
 import { enquiryDraftSchema } from "@vornhal/model/records/enquiryRecords";
+import type { RecordKind } from "@vornhal/model/requests";
 import type { ServiceContext } from "../service-context.ts";
 import type { RecordStore, StoredRecord } from "../store/record-store.ts";
 import { makesOfHead } from "./makes-of-head.ts";
@@ -68,7 +69,7 @@ const fieldsOf = (schema: { shape: object }) => ["_id", ...Object.keys(schema.sh
 const masterListing = { sortFields: ["createdAt", "updatedAt"], filterFields: [] } as const;
 
 /** The kinds the stand-in reads so far, by their name in the path. */
-export const recordKinds: Readonly<Record<string, RecordKindRules>> = {
+export const recordKinds: Readonly<Record<RecordKind, RecordKindRules>> = {
   customer: {
     type: "Customer",
     ...masterListing,

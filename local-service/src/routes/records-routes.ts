@@ -1,4 +1,5 @@
-import { recordSearchRequest, recordViewRequest, type RecordViewFilters } from "@vornhal/model/records/readRequest";
+import { recordSearchQuery, recordViewQuery, type RecordViewFilters } from "@vornhal/model/records/readRequest";
+import { maxRecordQueryLength, recordKindNames, recordSearchRequest, recordViewRequest, type RecordKind } from "@vornhal/model/requests";
 import { ApiError, notFound } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
 import { signedInRoute, type Route } from "../http/router.ts";
@@ -13,7 +14,7 @@ import { recordKinds, type RecordKindRules } from "./record-kinds.ts";
 
 const maxPage = 10_000;
 export const maxSearchLimit = 500;
-export const maxQueryLength = 200;
+export const maxQueryLength = maxRecordQueryLength;
 type ScopeKeys = Partial<Record<"customerId" | "supplierId" | "headId" | "productHead", unknown>>;
 
 /**
@@ -168,12 +169,12 @@ function withIdReadCompanions(ctx: ServiceContext, rules: RecordKindRules, recor
 const indexFilterOf = (ctx: ServiceContext, rules: RecordKindRules, firmId: string, user: StoredRecord | undefined, filters: RecordViewFilters | undefined) =>
   rules.indexFilter ? rules.indexFilter(ctx.store, firmId, user, filters) : () => true;
 
-function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): Route {
+function viewRoute(ctx: ServiceContext, kind: RecordKind, rules: RecordKindRules): Route {
   return signedInRoute({
-    path: `/api/v1/records/${kind}/view`,
+    request: recordViewRequest(kind),
     access: { kind: "session", permissions: rules.readPermissions },
     handle: ({ body, session, user }) => {
-      const request = parseBody(recordViewRequest, body);
+      const request = parseBody(recordViewQuery, body);
       checkFilters(kind, rules, body);
       checkSortField(kind, rules, request.sortBy);
       const fields = projection(rules, request.neededFields);
@@ -212,12 +213,12 @@ function viewRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): R
   });
 }
 
-function searchRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules): Route {
+function searchRoute(ctx: ServiceContext, kind: RecordKind, rules: RecordKindRules): Route {
   return signedInRoute({
-    path: `/api/v1/records/${kind}/search`,
+    request: recordSearchRequest(kind),
     access: { kind: "session", permissions: rules.readPermissions },
     handle: ({ body, session }) => {
-      const request = parseBody(recordSearchRequest, body);
+      const request = parseBody(recordSearchQuery, body);
       const fields = projection(rules, request.neededFields);
       const matchesQuery = matcherOf(rules, request.query);
       const limit = Math.min(Math.max(Math.trunc(request.limit ?? 30), 1), maxSearchLimit);
@@ -232,5 +233,5 @@ function searchRoute(ctx: ServiceContext, kind: string, rules: RecordKindRules):
 
 /** The shared read contract over the in-memory store, one view and one search per kind. */
 export function recordsRoutes(ctx: ServiceContext): Route[] {
-  return Object.entries(recordKinds).flatMap(([kind, rules]) => [viewRoute(ctx, kind, rules), searchRoute(ctx, kind, rules)]);
+  return recordKindNames.flatMap((kind) => [viewRoute(ctx, kind, recordKinds[kind]), searchRoute(ctx, kind, recordKinds[kind])]);
 }

@@ -1,5 +1,6 @@
 import { z } from "zod";
 import { INVALID_OBJECT_ID_MESSAGE } from "@vornhal/model/objectId";
+import { recordDeleteIdKeys, recordDeleteRequest, whereUsedDetailsRequest, whereUsedRequest, type DeletableRecordKind } from "@vornhal/model/requests";
 import { grantsAny, type PermissionPath } from "../auth/permissions.ts";
 import { ApiError, notFound, notPermitted } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
@@ -38,19 +39,7 @@ const references: readonly Reference[] = [
   ...placeReferences(),
 ];
 
-const maxIds = 50;
-const maxDetailRows = 50;
-
 const objectId = z.string().refine(isObjectId, INVALID_OBJECT_ID_MESSAGE).transform((id) => id.toLowerCase());
-const summaryRequest = z.object({ target: z.string(), ids: z.array(objectId).min(1).max(maxIds), scopedTo: z.unknown().optional() });
-const detailRequest = z.object({
-  target: z.string(),
-  id: objectId,
-  sourceKey: z.string(),
-  limit: z.number().int().min(1).max(maxDetailRows).optional(),
-  offset: z.number().int().min(0).optional(),
-  scopedTo: z.unknown().optional(),
-});
 const cascadeFlag = z.object({ allowCascade: z.boolean().optional() }).passthrough();
 
 const refersTo = (record: StoredRecord, field: string, ids: ReadonlySet<string>) => {
@@ -109,10 +98,10 @@ function whereUsedRoutes(ctx: ServiceContext): Route[] {
   };
   return [
     signedInRoute({
-      path: "/api/v1/common/where-used",
+      request: whereUsedRequest,
       access: { kind: "session" },
       handle: ({ body, session, user }) => {
-        const request = parseBody(summaryRequest, body);
+        const request = parseBody(whereUsedRequest.body, body);
         guard(request);
         requireRead(request.target, user);
         const buckets = referencing(ctx, session.firmId, request.target, new Set(request.ids)).map(({ reference, records }) => ({
@@ -123,10 +112,10 @@ function whereUsedRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/common/where-used-details",
+      request: whereUsedDetailsRequest,
       access: { kind: "session" },
       handle: ({ body, session, user }) => {
-        const request = parseBody(detailRequest, body);
+        const request = parseBody(whereUsedDetailsRequest.body, body);
         guard(request);
         requireRead(request.target, user);
         const found = referencing(ctx, session.firmId, request.target, new Set([request.id])).find(
@@ -200,27 +189,27 @@ const refusals: Readonly<Record<string, RefusalRule>> = {
 
 interface DeletableKind {
   readonly type: string;
-  readonly idKey: string;
   readonly permissions: readonly PermissionPath[];
 }
 
-const deletableKinds: Readonly<Record<string, DeletableKind>> = {
-  customer: { type: "Customer", idKey: "customerId", permissions: ["database.deleteCustomer"] },
-  "contact-person": { type: "ContactPerson", idKey: "contactPersonId", permissions: ["database.deleteCP"] },
-  "supplier-contact-person": { type: "SupplierContactPerson", idKey: "contactPersonId", permissions: ["database.deleteCP"] },
-  "product-head": { type: "ProductHead", idKey: "headId", permissions: ["database.deleteProductHead"] },
-  "product-code": { type: "ProductCode", idKey: "codeId", permissions: ["database.deleteProductCode"] },
-  "product-unit": { type: "ProductUnit", idKey: "unitId", permissions: ["database.editProductHead"] },
-  make: { type: "Make", idKey: "makeId", permissions: ["database.editProductHead"] },
+const deletableKinds: Readonly<Record<DeletableRecordKind, DeletableKind>> = {
+  customer: { type: "Customer", permissions: ["database.deleteCustomer"] },
+  "contact-person": { type: "ContactPerson", permissions: ["database.deleteCP"] },
+  "supplier-contact-person": { type: "SupplierContactPerson", permissions: ["database.deleteCP"] },
+  "product-head": { type: "ProductHead", permissions: ["database.deleteProductHead"] },
+  "product-code": { type: "ProductCode", permissions: ["database.deleteProductCode"] },
+  "product-unit": { type: "ProductUnit", permissions: ["database.editProductHead"] },
+  make: { type: "Make", permissions: ["database.editProductHead"] },
 };
 
-function deleteRoute(ctx: ServiceContext, kind: string, rules: DeletableKind): Route {
-  const request = z.object({ [rules.idKey]: objectId }).passthrough();
+function deleteRoute(ctx: ServiceContext, kind: DeletableRecordKind, rules: DeletableKind): Route {
+  const idKey = recordDeleteIdKeys[kind];
+  const request = z.object({ [idKey]: objectId }).passthrough();
   return signedInRoute({
-    path: `/api/v1/records/${kind}/delete`,
+    request: recordDeleteRequest(kind),
     access: { kind: "session", permissions: rules.permissions },
     handle: ({ body, session }) => {
-      const id = (parseBody(request, body) as Record<string, string>)[rules.idKey]!;
+      const id = (parseBody(request, body) as Record<string, string>)[idKey]!;
       const { allowCascade } = parseBody(cascadeFlag, body);
       const firmId = session.firmId;
       const record = ctx.store.get(rules.type, id);
@@ -247,5 +236,5 @@ function deleteRoute(ctx: ServiceContext, kind: string, rules: DeletableKind): R
 
 /** Where-used summaries and details, and the deletes of master records that refuse while referenced. */
 export function whereUsedAndDeleteRoutes(ctx: ServiceContext): Route[] {
-  return [...whereUsedRoutes(ctx), ...Object.entries(deletableKinds).map(([kind, rules]) => deleteRoute(ctx, kind, rules))];
+  return [...whereUsedRoutes(ctx), ...(Object.keys(deletableKinds) as DeletableRecordKind[]).map((kind) => deleteRoute(ctx, kind, deletableKinds[kind]))];
 }

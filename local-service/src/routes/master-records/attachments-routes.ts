@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { attachmentRequests, type RecordKind } from "@vornhal/model/requests";
 import type { PermissionPath } from "../../auth/permissions.ts";
 import { ApiError, notFound } from "../../http/api-error.ts";
 import { blob, ok } from "../../http/reply.ts";
@@ -21,10 +21,8 @@ export const recordAttachmentLimitBytes = recordDocumentsLimitBytes;
 export const maxAttachmentsPerRecord = 100;
 
 interface AttachmentOwner {
-  /** Name in the path, as in `records/<kind>`. */
+  /** The kind whose attachment requests these are. */
   readonly kind: "product-code" | "product-head" | "make" | "sourcing-event" | "vendor-invitation" | "purchase-order";
-  /** Where its requests live, when not under `records/<kind>`. */
-  readonly base?: string;
   /** All documents of one record together, when less than the general limit. */
   readonly limitBytes?: number;
   readonly type: string;
@@ -50,6 +48,9 @@ const owners: readonly AttachmentOwner[] = [
   ...sourcingAttachmentOwners,
   purchaseOrderAttachmentOwner,
 ];
+
+/** Who may list and download an owner's documents: its own readers, else the readers of its record kind. */
+const readersOf = (owner: AttachmentOwner) => owner.readers ?? recordKinds[owner.kind as RecordKind].readPermissions;
 
 const ids = (value: unknown): string[] => (Array.isArray(value) ? value.map(String) : []);
 
@@ -84,13 +85,10 @@ export const totalSize = (files: ReadonlyArray<{ size?: unknown }>) => files.red
 /** The name shown beside an uploaded file. */
 export const uploaderName = (user: StoredRecord | undefined) => String(user?.name ?? user?.username ?? "");
 
-const infoRequest = z.object({ id: z.string() });
-const fileRequest = z.object({ id: z.string(), fileId: z.string(), download: z.boolean().optional() });
-
 function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
-  const base = `${owner.base ?? `/api/v1/records/${owner.kind}`}/attachments`;
+  const requests = attachmentRequests(owner.kind);
   const limitBytes = owner.limitBytes ?? recordAttachmentLimitBytes;
-  const readers = { kind: "session" as const, permissions: owner.readers ?? recordKinds[owner.kind]!.readPermissions };
+  const readers = { kind: "session" as const, permissions: readersOf(owner) };
   const writers = { kind: "session" as const, permissions: owner.writers };
   const field = owner.field ?? "attachments";
   const recordOf = (firmId: string, id: unknown) => requireOwnRecord(ctx, owner.type, firmId, id, owner.what);
@@ -107,26 +105,26 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
 
   return [
     signedInRoute({
-      path: `${base}/info`,
+      request: requests.info,
       access: readers,
       handle: ({ body, session }) => {
-        const record = recordOf(session.firmId, parseBody(infoRequest, body).id);
+        const record = recordOf(session.firmId, parseBody(requests.info.body, body).id);
         return ok({ attachments: listed(ctx, record, field) });
       },
     }),
     signedInRoute({
-      path: `${base}/download`,
+      request: requests.download,
       access: readers,
       handle: ({ body, session }) => {
-        const request = parseBody(fileRequest, body);
+        const request = parseBody(requests.download.body, body);
         return documentDownload(ctx, attachedFile(recordOf(session.firmId, request.id), request.fileId));
       },
     }),
     signedInRoute({
-      path: `${base}/remove`,
+      request: requests.remove,
       access: writers,
       handle: ({ body, session }) => {
-        const request = parseBody(fileRequest, body);
+        const request = parseBody(requests.remove.body, body);
         const record = writableRecordOf(session.firmId, request.id);
         const fileId = attachedFile(record, request.fileId);
         ctx.store.update(owner.type, record._id, { [field]: ids(record[field]).filter((id) => id !== fileId) });
@@ -135,7 +133,7 @@ function ownerRoutes(ctx: ServiceContext, owner: AttachmentOwner): Route[] {
       },
     }),
     signedInRoute({
-      path: `${base}/add`,
+      request: requests.add,
       access: writers,
       body: "multipart",
       // Several files may travel together, up to what one record may hold.
@@ -173,7 +171,7 @@ export interface FileShelf {
 export function documentShelves(): FileShelf[] {
   return owners.map((owner) => ({
     type: owner.type,
-    readers: owner.readers ?? recordKinds[owner.kind]!.readPermissions,
+    readers: readersOf(owner),
     fileIds: (record) => ids(record[owner.field ?? "attachments"]),
   }));
 }

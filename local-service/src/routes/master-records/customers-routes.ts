@@ -1,5 +1,12 @@
-import { requiredText } from "@vornhal/model/common";
-import { contactPersonSchema, customerSchema } from "@vornhal/model/records/masterRecords";
+import {
+  contactPersonAddRequest,
+  contactPersonChanges,
+  contactPersonUpdateRequest,
+  customerAddRequest,
+  customerBody,
+  customerUpdateRequest,
+  quotationDefaultTermsRequest,
+} from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -11,27 +18,21 @@ const customerKind = "Customer";
 const contactPersonKind = "ContactPerson";
 export const quotationPersonalisationKind = "QuotationPersonalisation";
 
-/** A customer as stored: the shared record with a name that is not blank. */
-const customerBody = customerSchema.extend({ customerName: requiredText("Customer name is required") });
-
-/** The contact person's editable fields; the customer it belongs to is fixed when it is added. */
-const contactPersonChanges = contactPersonSchema.omit({ company: true });
-
 /** Customer and customer contact-person writes, and the firm's default quotation terms. */
 export function customersRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/customer/add",
+      request: customerAddRequest,
       access: { kind: "session", permissions: ["database.addCustomer"] },
       handle: ({ body, session }) => {
-        const customer = parseBody(customerBody, body);
+        const customer = parseBody(customerAddRequest.body, body);
         requireUniqueName(ctx, nameRules.customer, session.firmId, customer.customerName);
         const stored = ctx.store.insert(customerKind, { ...customer, firmId: session.firmId });
         return ok({ _id: stored._id }, "Customer added successfully");
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/customer/update",
+      request: customerUpdateRequest,
       access: { kind: "session", permissions: ["database.editCustomer"] },
       handle: ({ body, session }) => {
         const { id, data } = updateTarget(body);
@@ -43,17 +44,17 @@ export function customersRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/contact-person/add",
+      request: contactPersonAddRequest,
       access: { kind: "session", permissions: ["database.addCP"] },
       handle: ({ body, session }) => {
-        const person = parseBody(contactPersonSchema, body);
+        const person = parseBody(contactPersonAddRequest.body, body);
         requireOwnRecord(ctx, customerKind, session.firmId, person.company, "Customer");
         const stored = ctx.store.insert(contactPersonKind, { ...person, company: person.company.toLowerCase(), firmId: session.firmId });
         return ok({ _id: stored._id }, "Contact person added successfully");
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/contact-person/update",
+      request: contactPersonUpdateRequest,
       access: { kind: "session", permissions: ["database.editCP"] },
       handle: ({ body, session }) => {
         const id = (body as { _id?: unknown } | null)?._id;
@@ -63,7 +64,7 @@ export function customersRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/quotation-personalisation/default-terms",
+      request: quotationDefaultTermsRequest,
       access: { kind: "session", permissions: ["database.addCustomer", "database.editCustomer"] },
       handle: ({ session }) => ok(firmDefaultTerms(ctx, quotationPersonalisationKind, session.firmId)),
     }),

@@ -1,22 +1,21 @@
-import { z } from "zod";
-import { INVALID_OBJECT_ID_MESSAGE } from "@vornhal/model/objectId";
+import type { z } from "zod";
 import { productCodeForm, productHeadForm, type ReparentChecks } from "@vornhal/model/records/productForms";
+import {
+  productCodeAddRequest,
+  productCodeTransferHeadRequest,
+  productCodeUpdateRequest,
+  productHeadAddRequest,
+  productHeadUpdateRequest,
+} from "@vornhal/model/requests";
 import { ApiError, notFound } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
-import { isObjectId } from "../../store/object-id.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { nameRules, requireUniqueName } from "./unique-names.ts";
 import { breakdownOf, referencing } from "../where-used-routes.ts";
-
-const objectId = z.string().refine(isObjectId, INVALID_OBJECT_ID_MESSAGE).transform((id) => id.toLowerCase());
-const withIdAndCascade = { _id: objectId, allowCascade: z.boolean().optional() };
-const headUpdate = productHeadForm.extend(withIdAndCascade);
-const codeUpdate = productCodeForm.extend(withIdAndCascade);
-const transferRequest = z.object({ codeId: objectId, fromHeadId: objectId, toHeadId: objectId });
 
 type HeadFields = z.output<typeof productHeadForm>;
 type CodeFields = z.output<typeof productCodeForm>;
@@ -158,22 +157,22 @@ function codeFieldsUnder(ctx: ServiceContext, fields: CodeFields, head: StoredRe
 export function productsRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/product-head/add",
+      request: productHeadAddRequest,
       access: { kind: "session", permissions: ["database.addProductHead"] },
       handle: ({ body, session }) => {
         const firmId = session.firmId;
-        const fields = headFieldsOf(ctx, parseBody(productHeadForm, body), firmId);
+        const fields = headFieldsOf(ctx, parseBody(productHeadAddRequest.body, body), firmId);
         requireUniqueName(ctx, nameRules.productHead, firmId, fields.name);
         const head = ctx.store.insert("ProductHead", { firmId, ...fields, attachments: [] });
         return ok(head, "Product head added");
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/product-head/update",
+      request: productHeadUpdateRequest,
       access: { kind: "session", permissions: ["database.editProductHead"] },
       handle: ({ body, session }) => {
         const firmId = session.firmId;
-        const request = parseBody(headUpdate, body);
+        const request = parseBody(productHeadUpdateRequest.body, body);
         const old = recordOfFirm(ctx, "ProductHead", request._id, firmId, "Product head");
         const next = headFieldsOf(ctx, request, firmId);
         const { codes, hsnDiffers, taxDiffers } = checkHeadUpdate(ctx, firmId, old, next, request.allowCascade === true);
@@ -188,11 +187,11 @@ export function productsRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/product-code/add",
+      request: productCodeAddRequest,
       access: { kind: "session", permissions: ["database.addProductCode"] },
       handle: ({ body, session }) => {
         const firmId = session.firmId;
-        const fields = parseBody(productCodeForm, body);
+        const fields = parseBody(productCodeAddRequest.body, body);
         const head = recordOfFirm(ctx, "ProductHead", fields.head.toLowerCase(), firmId, "Product head");
         const checked = codeFieldsUnder(ctx, fields, head, firmId);
         requireUniqueName(ctx, nameRules.productCode, firmId, fields.name, { sameValues: { head: head._id } });
@@ -201,11 +200,11 @@ export function productsRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/product-code/update",
+      request: productCodeUpdateRequest,
       access: { kind: "session", permissions: ["database.editProductCode"] },
       handle: ({ body, session }) => {
         const firmId = session.firmId;
-        const request = parseBody(codeUpdate, body);
+        const request = parseBody(productCodeUpdateRequest.body, body);
         const old = recordOfFirm(ctx, "ProductCode", request._id, firmId, "Product code");
         const head = recordOfFirm(ctx, "ProductHead", request.head.toLowerCase(), firmId, "Product head");
         if (head._id !== old.head) {
@@ -217,11 +216,11 @@ export function productsRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/product-code/transfer-head",
+      request: productCodeTransferHeadRequest,
       access: { kind: "session", permissions: ["database.editProductCode"] },
       handle: ({ body, session }) => {
         const firmId = session.firmId;
-        const { codeId, fromHeadId, toHeadId } = parseBody(transferRequest, body);
+        const { codeId, fromHeadId, toHeadId } = parseBody(productCodeTransferHeadRequest.body, body);
         if (fromHeadId === toHeadId) throw new ApiError(400, "SAME_HEAD", "Source and destination heads must be different.");
         const code = recordOfFirm(ctx, "ProductCode", codeId, firmId, "Product code");
         recordOfFirm(ctx, "ProductHead", fromHeadId, firmId, "Product head");

@@ -1,5 +1,13 @@
 import { z } from "zod";
-import { editedSupplierSchema, supplierContactPersonSchema, supplierSchema } from "@vornhal/model/records/masterRecords";
+import { editedSupplierSchema } from "@vornhal/model/records/masterRecords";
+import {
+  purchaseOrderDefaultTermsRequest,
+  supplierAddRequest,
+  supplierContactPersonAddRequest,
+  supplierContactPersonChanges as contactPersonChanges,
+  supplierContactPersonUpdateRequest,
+  supplierUpdateRequest,
+} from "@vornhal/model/requests";
 import { ApiError } from "../../http/api-error.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -14,7 +22,6 @@ const supplierKind = "Supplier";
 const supplierContactPersonKind = "SupplierContactPerson";
 export const purchaseOrderPersonalisationKind = "PurchaseOrderPersonalisation";
 
-const contactPersonChanges = supplierContactPersonSchema.omit({ supplier: true });
 const cascadeFlag = z.object({ allowCascade: z.boolean().optional() });
 
 type SupplierMembers = { makes: string[]; productCategory: string[] };
@@ -51,10 +58,10 @@ function removedInUse(ctx: ServiceContext, before: StoredRecord, after: Supplier
 export function suppliersRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/supplier/add",
+      request: supplierAddRequest,
       access: { kind: "session", permissions: ["database.addSupplier"] },
       handle: ({ body, session }) => {
-        const supplier = parseBody(supplierSchema, body);
+        const supplier = parseBody(supplierAddRequest.body, body);
         const firmId = session.firmId;
         requireUniqueName(ctx, nameRules.supplier, firmId, supplier.name);
         const stored = ctx.store.insert(supplierKind, { ...supplier, ...checkedMembers(ctx, firmId, supplier), firmId });
@@ -62,7 +69,7 @@ export function suppliersRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/supplier/update",
+      request: supplierUpdateRequest,
       access: { kind: "session", permissions: ["database.editSupplier"] },
       handle: ({ body, session }) => {
         const firmId = session.firmId;
@@ -86,10 +93,10 @@ export function suppliersRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/supplier-contact-person/add",
+      request: supplierContactPersonAddRequest,
       access: { kind: "session", permissions: ["database.addSupplier"] },
       handle: ({ body, session }) => {
-        const person = parseBody(supplierContactPersonSchema, body);
+        const person = parseBody(supplierContactPersonAddRequest.body, body);
         requireOwnRecord(ctx, supplierKind, session.firmId, person.supplier, "Supplier");
         const stored = ctx.store.insert(supplierContactPersonKind, {
           ...person,
@@ -100,7 +107,7 @@ export function suppliersRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/supplier-contact-person/update",
+      request: supplierContactPersonUpdateRequest,
       access: { kind: "session", permissions: ["database.editSupplier"] },
       handle: ({ body, session }) => {
         const id = (body as { _id?: unknown } | null)?._id;
@@ -110,7 +117,7 @@ export function suppliersRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/purchase-order-personalisation/default-terms",
+      request: purchaseOrderDefaultTermsRequest,
       access: { kind: "session", permissions: ["database.addSupplier", "database.editSupplier"] },
       handle: ({ session }) => ok(firmDefaultTerms(ctx, purchaseOrderPersonalisationKind, session.firmId)),
     }),

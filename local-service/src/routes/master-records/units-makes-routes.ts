@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { makeAddRequest, makeUpdateRequest, productUnitAddRequest, productUnitUpdateRequest } from "@vornhal/model/requests";
 import type { PermissionPath } from "../../auth/permissions.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -9,19 +9,6 @@ import { requireOwnRecord } from "./party-writes.ts";
 
 const unitKind = "ProductUnit";
 const makeKind = "Make";
-const maxNameLength = 100;
-const maxShortformLength = 20;
-
-const name = (what: string, max: number) =>
-  z
-    .string({ error: `${what} is required` })
-    .trim()
-    .min(1, { error: `${what} is required` })
-    .max(max, { error: `${what} can be at most ${max} characters` });
-
-const unitFields = z.object({ name: name("Display name", maxNameLength), shortform: name("Shortform", maxShortformLength) });
-const makeFields = z.object({ name: name("Manufacturer name", maxNameLength) });
-const withId = { _id: z.unknown() };
 
 /** Who builds products may keep their units; whoever keeps products or suppliers may keep makes. */
 const unitWriters: PermissionPath[] = ["database.addProductHead", "database.editProductHead"];
@@ -32,20 +19,20 @@ const makeWriters: PermissionPath[] = [...unitWriters, "database.addSupplier", "
 export function unitsMakesRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/records/product-unit/add",
+      request: productUnitAddRequest,
       access: { kind: "session", permissions: unitWriters },
       handle: ({ body, session }) => {
-        const unit = parseBody(unitFields, body);
+        const unit = parseBody(productUnitAddRequest.body, body);
         requireUniqueName(ctx, nameRules.unit, session.firmId, unit.name);
         const stored = ctx.store.insert(unitKind, { ...unit, firmId: session.firmId });
         return ok({ _id: stored._id }, "Unit added successfully");
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/product-unit/update",
+      request: productUnitUpdateRequest,
       access: { kind: "session", permissions: unitWriters },
       handle: ({ body, session }) => {
-        const request = parseBody(unitFields.extend(withId), body);
+        const request = parseBody(productUnitUpdateRequest.body, body);
         const existing = requireOwnRecord(ctx, unitKind, session.firmId, request._id, "Unit");
         requireUniqueName(ctx, nameRules.unit, session.firmId, request.name, { exceptId: existing._id });
         ctx.store.update(unitKind, existing._id, { name: request.name, shortform: request.shortform });
@@ -53,20 +40,20 @@ export function unitsMakesRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/make/add",
+      request: makeAddRequest,
       access: { kind: "session", permissions: makeWriters },
       handle: ({ body, session }) => {
-        const make = parseBody(makeFields, body);
+        const make = parseBody(makeAddRequest.body, body);
         requireUniqueName(ctx, nameRules.make, session.firmId, make.name);
         const stored = ctx.store.insert(makeKind, { name: make.name, productCodes: [], attachments: [], firmId: session.firmId });
         return ok({ _id: stored._id }, "Manufacturer added successfully");
       },
     }),
     signedInRoute({
-      path: "/api/v1/records/make/update",
+      request: makeUpdateRequest,
       access: { kind: "session", permissions: makeWriters },
       handle: ({ body, session }) => {
-        const request = parseBody(makeFields.extend(withId), body);
+        const request = parseBody(makeUpdateRequest.body, body);
         const existing = requireOwnRecord(ctx, makeKind, session.firmId, request._id, "Manufacturer");
         requireUniqueName(ctx, nameRules.make, session.firmId, request.name, { exceptId: existing._id });
         // Everything else refers to a make by its id, so the new name shows everywhere at once.

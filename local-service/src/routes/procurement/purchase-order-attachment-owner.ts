@@ -17,7 +17,6 @@ function requireEditable(_ctx: ServiceContext, order: StoredRecord): void {
 /** The documents of a purchase order, under `procurement/purchase-order/attachments/`. */
 export const purchaseOrderAttachmentOwner = {
   kind: "purchase-order",
-  base: "/api/v1/procurement/purchase-order",
   type: purchaseOrderKind,
   what: "Purchase order",
   readers: purchaseOrderReaders.permissions,

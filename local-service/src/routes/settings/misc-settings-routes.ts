@@ -1,4 +1,10 @@
-import { miscSettingsUpdateSchema } from "@vornhal/model/miscSettings";
+import {
+  deliveryNoteNumberRequests,
+  miscSettingsGetRequest,
+  miscSettingsUpdateRequest,
+  sampleDeliveryNumberRequests,
+  type DeliveryCounterRequests,
+} from "@vornhal/model/requests";
 import type { PermissionPath } from "../../auth/permissions.ts";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -6,7 +12,6 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { readCounter, setCounter, type DocumentCounterName } from "../../store/document-counters.ts";
 import { readMiscSettings, updateMiscSettings } from "./misc-settings.ts";
-import { resetCounterBody } from "./number-config-routes.ts";
 
 /**
  * The miscellaneous settings, the sample-delivery and delivery-note numbering among them, are
@@ -15,18 +20,18 @@ import { resetCounterBody } from "./number-config-routes.ts";
  */
 const ownerOnly: PermissionPath[] = ["admin.isAdmin"];
 
-function deliveryCounterRoutes(ctx: ServiceContext, basePath: string, counter: DocumentCounterName): Route[] {
+function deliveryCounterRoutes(ctx: ServiceContext, requests: DeliveryCounterRequests, counter: DocumentCounterName): Route[] {
   return [
     signedInRoute({
-      path: `${basePath}/counter`,
+      request: requests.counter,
       access: { kind: "session" },
       handle: ({ session }) => ok({ counter: readCounter(ctx.store, session.firmId, counter) }),
     }),
     signedInRoute({
-      path: `${basePath}/reset-counter`,
+      request: requests.resetCounter,
       access: { kind: "session", permissions: ownerOnly },
       handle: ({ body, session }) => {
-        const { value } = parseBody(resetCounterBody, body);
+        const { value } = parseBody(requests.resetCounter.body, body);
         setCounter(ctx.store, session.firmId, counter, value);
         return ok({ counter: value }, `Counter set to ${value}`);
       },
@@ -38,19 +43,19 @@ function deliveryCounterRoutes(ctx: ServiceContext, basePath: string, counter: D
 export function miscSettingsRoutes(ctx: ServiceContext): Route[] {
   return [
     signedInRoute({
-      path: "/api/v1/firms/misc-settings/get",
+      request: miscSettingsGetRequest,
       access: { kind: "session", permissions: ownerOnly },
       handle: ({ session }) => ok(readMiscSettings(ctx.store, session.firmId)),
     }),
     signedInRoute({
-      path: "/api/v1/firms/misc-settings/update",
+      request: miscSettingsUpdateRequest,
       access: { kind: "session", permissions: ownerOnly },
       handle: ({ body, session }) => {
-        updateMiscSettings(ctx.store, session.firmId, parseBody(miscSettingsUpdateSchema, body));
+        updateMiscSettings(ctx.store, session.firmId, parseBody(miscSettingsUpdateRequest.body, body));
         return ok(readMiscSettings(ctx.store, session.firmId), "Settings saved");
       },
     }),
-    ...deliveryCounterRoutes(ctx, "/api/v1/records/sample-delivery-number", "sampleDelivery"),
-    ...deliveryCounterRoutes(ctx, "/api/v1/records/delivery-note-number", "deliveryNote"),
+    ...deliveryCounterRoutes(ctx, sampleDeliveryNumberRequests, "sampleDelivery"),
+    ...deliveryCounterRoutes(ctx, deliveryNoteNumberRequests, "deliveryNote"),
   ];
 }

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { placeSearchBody, placeViewBody, type JsonRequest } from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -6,12 +6,12 @@ import type { ServiceContext } from "../../service-context.ts";
 import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { warehouseReaders, type PlaceKind } from "./location-kinds.ts";
-import { indexRange, matching, searchText, slice } from "./place-reads.ts";
+import { matching, slice } from "./place-reads.ts";
 import { requirePlace } from "./place-writes.ts";
 
 export interface ChildPlaces {
-  /** The requests' common path, without "/view" or "/search". */
-  readonly base: string;
+  readonly view: JsonRequest;
+  readonly search: JsonRequest;
   readonly kind: PlaceKind;
   readonly parentKind: PlaceKind;
   /** The body key naming the parent, which is also the stored field. */
@@ -21,11 +21,8 @@ export interface ChildPlaces {
 
 /** The view and search of the places inside one parent (rooms of a godown, racks of a room). */
 export function childPlaceReads(ctx: ServiceContext, places: ChildPlaces): Route[] {
-  const { base, kind, parentKind, parentKey, row } = places;
+  const { view, search, kind, parentKind, parentKey, row } = places;
   const parentOf = (body: unknown) => (body !== null && typeof body === "object" ? (body as Record<string, unknown>)[parentKey] : undefined);
-  // Without an index the view answers every place (the stock forms load whole lists).
-  const viewRequest = z.object({ index: indexRange.default({ start: 0, end: 10_000 }) });
-  const searchRequest = z.object({ query: searchText, index: indexRange.optional() });
   const within = (firmId: string, parentId: unknown, keep: (record: StoredRecord) => boolean = () => true) => {
     const parent = requirePlace(ctx, parentKind, firmId, parentId);
     return ctx.store.list(kind, firmId, (record) => isLive(record) && record[parentKey] === parent._id && keep(record)).map((record) => row(firmId, record));
@@ -33,18 +30,19 @@ export function childPlaceReads(ctx: ServiceContext, places: ChildPlaces): Route
   const access = { kind: "session", permissions: warehouseReaders } as const;
   return [
     signedInRoute({
-      path: `${base}/view`,
+      request: view,
       access,
       handle: ({ body, session }) => {
-        const request = parseBody(viewRequest, body);
+        // The parent is read from the body by itself: a missing or unknown one is refused as not found.
+        const request = parseBody(placeViewBody, body);
         return ok(slice(within(session.firmId, parentOf(body)), request.index));
       },
     }),
     signedInRoute({
-      path: `${base}/search`,
+      request: search,
       access,
       handle: ({ body, session }) => {
-        const request = parseBody(searchRequest, body);
+        const request = parseBody(placeSearchBody, body);
         return ok(slice(within(session.firmId, parentOf(body), matching(request.query)), request.index ?? { start: 0, end: 30 }));
       },
     }),

@@ -1,21 +1,7 @@
-import { z } from "zod";
 import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
 import { escapeRegex } from "../../util/escape-regex.ts";
 import { isLive } from "../deleted-records.ts";
-import { maxQueryLength } from "../records-routes.ts";
 import { rackKind, roomKind } from "./location-kinds.ts";
-
-const maxPage = 10_000;
-
-/** `index` {start, end}: positions `start` to `end` − 1, at most 10,000 at a time. */
-export const indexRange = z
-  .object({ start: z.number().int().min(0), end: z.number().int().min(0) })
-  .transform(({ start, end }) => ({ start, end: Math.min(Math.max(end, start), start + maxPage) }));
-
-export const searchText = z
-  .string()
-  .transform((text) => text.trim())
-  .refine((text) => text.length <= maxQueryLength, { error: "The search text is too long." });
 
 export const slice = <T>(rows: T[], range: { start: number; end: number }) => rows.slice(range.start, range.end);
 

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { placeDeleteBody } from "@vornhal/model/requests";
 import { applyAdminExpansion } from "@vornhal/model/permissions";
 import type { PermissionTreeInput } from "@vornhal/model/permissions/permissionTree";
 import { notPermitted } from "../../http/api-error.ts";
@@ -19,8 +19,6 @@ export function requireRight(allowed: boolean): void {
   if (!allowed) throw notPermitted();
 }
 
-export const placeId = z.object({ _id: z.unknown() }).passthrough();
-
 /** The firm's live place of `kind` with that id, or 404. */
 export const requirePlace = (ctx: ServiceContext, kind: PlaceKind, firmId: string, id: unknown) => requireOwnRecord(ctx, kind, firmId, id, kind);
 
@@ -32,7 +30,7 @@ export function deletePlace(
   body: unknown,
   mayDelete: (place: StoredRecord) => boolean,
 ): Reply {
-  const place = requirePlace(ctx, kind, firmId, parseBody(placeId, body)._id);
+  const place = requirePlace(ctx, kind, firmId, parseBody(placeDeleteBody, body)._id);
   requireRight(mayDelete(place));
   const refusal = placeDeleteRefusal(ctx.store, firmId, kind, place._id);
   if (refusal) throw refusal;

@@ -1,5 +1,4 @@
-import { z } from "zod";
-import { rackSchema } from "@vornhal/model/records/locations";
+import { rackAddRequest, rackDeleteRequest, rackSearchRequest, rackUpdateRequest, rackViewRequest } from "@vornhal/model/requests";
 import { mayWriteRacksIn } from "@vornhal/model/permissions/locationRights";
 import type { PermissionTreeInput } from "@vornhal/model/permissions/permissionTree";
 import { ok } from "../../http/reply.ts";
@@ -13,7 +12,6 @@ import { requireMayMove } from "./place-move-refusal.ts";
 import { rackRow } from "./place-reads.ts";
 import { deletePlace, requirePlace, requireRight, treeOf } from "./place-writes.ts";
 
-const BASE = "/api/v1/records/warehouse/rack";
 const access = { kind: "session", permissions: warehouseReaders } as const;
 
 /** Rack writes in a room: godown rights covering its godown, or room rights covering the room itself. */
@@ -22,12 +20,12 @@ const mayWriteIn = (tree: PermissionTreeInput, room: StoredRecord) => mayWriteRa
 /** The racks of a room. */
 export function rackRoutes(ctx: ServiceContext): Route[] {
   return [
-    ...childPlaceReads(ctx, { base: BASE, kind: rackKind, parentKind: roomKind, parentKey: "parentRoom", row: (_firmId, record) => rackRow(record) }),
+    ...childPlaceReads(ctx, { view: rackViewRequest, search: rackSearchRequest, kind: rackKind, parentKind: roomKind, parentKey: "parentRoom", row: (_firmId, record) => rackRow(record) }),
     signedInRoute({
-      path: `${BASE}/add`,
+      request: rackAddRequest,
       access,
       handle: ({ body, session, user }) => {
-        const fields = parseBody(rackSchema, body);
+        const fields = parseBody(rackAddRequest.body, body);
         const room = requirePlace(ctx, roomKind, session.firmId, fields.parentRoom);
         requireRight(mayWriteIn(treeOf(user), room));
         const stored = ctx.store.insert(rackKind, { name: fields.name, description: fields.description, parentRoom: room._id, firmId: session.firmId });
@@ -35,10 +33,10 @@ export function rackRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${BASE}/update`,
+      request: rackUpdateRequest,
       access,
       handle: ({ body, session, user }) => {
-        const request = parseBody(rackSchema.extend({ _id: z.unknown() }), body);
+        const request = parseBody(rackUpdateRequest.body, body);
         const rack = requirePlace(ctx, rackKind, session.firmId, request._id);
         const from = requirePlace(ctx, roomKind, session.firmId, rack.parentRoom);
         const to = requirePlace(ctx, roomKind, session.firmId, request.parentRoom);
@@ -50,7 +48,7 @@ export function rackRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${BASE}/delete`,
+      request: rackDeleteRequest,
       access,
       handle: ({ body, session, user }) =>
         deletePlace(ctx, rackKind, session.firmId, body, (rack) => mayWriteIn(treeOf(user), requirePlace(ctx, roomKind, session.firmId, rack.parentRoom))),

@@ -1,5 +1,4 @@
-import { z } from "zod";
-import { roomSchema } from "@vornhal/model/records/locations";
+import { roomAddRequest, roomDeleteRequest, roomSearchRequest, roomUpdateRequest, roomViewRequest } from "@vornhal/model/requests";
 import { mayWriteRoomsIn } from "@vornhal/model/permissions/locationRights";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
@@ -11,18 +10,17 @@ import { requireMayMove } from "./place-move-refusal.ts";
 import { roomRow } from "./place-reads.ts";
 import { deletePlace, requirePlace, requireRight, treeOf } from "./place-writes.ts";
 
-const BASE = "/api/v1/records/warehouse/room";
 const access = { kind: "session", permissions: warehouseReaders } as const;
 
 /** The rooms of a godown; writes need godown rights whose scope covers the godown (before and after a move). */
 export function roomRoutes(ctx: ServiceContext): Route[] {
   return [
-    ...childPlaceReads(ctx, { base: BASE, kind: roomKind, parentKind: godownKind, parentKey: "parentGodown", row: (firmId, record) => roomRow(ctx.store, firmId, record) }),
+    ...childPlaceReads(ctx, { view: roomViewRequest, search: roomSearchRequest, kind: roomKind, parentKind: godownKind, parentKey: "parentGodown", row: (firmId, record) => roomRow(ctx.store, firmId, record) }),
     signedInRoute({
-      path: `${BASE}/add`,
+      request: roomAddRequest,
       access,
       handle: ({ body, session, user }) => {
-        const fields = parseBody(roomSchema, body);
+        const fields = parseBody(roomAddRequest.body, body);
         const godown = requirePlace(ctx, godownKind, session.firmId, fields.parentGodown);
         requireRight(mayWriteRoomsIn(treeOf(user), godown._id));
         const stored = ctx.store.insert(roomKind, { name: fields.name, description: fields.description, parentGodown: godown._id, firmId: session.firmId });
@@ -30,10 +28,10 @@ export function roomRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${BASE}/update`,
+      request: roomUpdateRequest,
       access,
       handle: ({ body, session, user }) => {
-        const request = parseBody(roomSchema.extend({ _id: z.unknown() }), body);
+        const request = parseBody(roomUpdateRequest.body, body);
         const room = requirePlace(ctx, roomKind, session.firmId, request._id);
         const godown = requirePlace(ctx, godownKind, session.firmId, request.parentGodown);
         const tree = treeOf(user);
@@ -44,7 +42,7 @@ export function roomRoutes(ctx: ServiceContext): Route[] {
       },
     }),
     signedInRoute({
-      path: `${BASE}/delete`,
+      request: roomDeleteRequest,
       access,
       handle: ({ body, session, user }) =>
         deletePlace(ctx, roomKind, session.firmId, body, (room) => mayWriteRoomsIn(treeOf(user), String(room.parentGodown))),

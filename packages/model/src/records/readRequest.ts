@@ -60,7 +60,7 @@ export type RecordViewFilters = z.infer<typeof recordViewFilters>;
  * Body of `records/<kind>/view`. `index` selects positions `start` to `end` - 1; "name" pages
  * through the records whose name matches `value`, as "index" pages through all.
  */
-export const recordViewRequest = z.object({
+export const recordViewQuery = z.object({
   type: z.enum(["id", "index", "offerNo", "name"]),
   /** The id for "id", the offer number for "offerNo", the name text for "name". */
   value: z.union([z.string(), z.number()]).optional(),
@@ -73,13 +73,13 @@ export const recordViewRequest = z.object({
   sort: z.enum(["asc", "desc"]).optional(),
   sortBy: z.enum(recordSortKeys).optional(),
 });
-export type RecordViewRequest = z.input<typeof recordViewRequest>;
+export type RecordViewQuery = z.input<typeof recordViewQuery>;
 
 /** Body of `records/<kind>/search`. */
-export const recordSearchRequest = z.object({
+export const recordSearchQuery = z.object({
   query: z.string(),
   neededFields: z.string().optional(),
   limit: z.number().optional(),
   start: z.number().optional(),
 });
-export type RecordSearchRequest = z.input<typeof recordSearchRequest>;
+export type RecordSearchQuery = z.input<typeof recordSearchQuery>;

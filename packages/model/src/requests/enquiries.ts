@@ -9,7 +9,7 @@ import {
   enquiryRead,
 } from "../records/enquiryRecords";
 import { ratePredictionReply, ratePredictionRequest as ratePredictionBody } from "../records/ratePrediction";
-import { recordSearchRequest, recordViewFilters, recordViewRequest } from "../records/readRequest";
+import { recordSearchQuery, recordViewFilters, recordViewQuery } from "../records/readRequest";
 import { defineFileRequest, defineRequest } from "./serviceRequest";
 import { editLogsBody } from "./procurementShapes";
 
@@ -77,7 +77,7 @@ export type EnquiryListRow = z.infer<typeof enquiryListRow>;
 
 /** One enquiry read by id (the whole view shape), or a page of the bank with its total. */
 export const enquiryViewRequest = defineRequest(`${enquiryPath}/view`, {
-  body: recordViewRequest,
+  body: recordViewQuery,
   reply: z.union([enquiryRead, z.array(enquiryListRow)]),
   extras: z.object({ totalCount: z.number().optional() }),
 });
@@ -86,13 +86,13 @@ export const enquiryFolder = z.looseObject({ _id: z.string(), name: z.string(), 
 export type EnquiryFolderRecord = z.infer<typeof enquiryFolder>;
 
 export const enquiryFolderViewRequest = defineRequest(`${folderPath}/view`, {
-  body: recordViewRequest,
+  body: recordViewQuery,
   reply: z.array(enquiryFolder),
   extras: z.object({ totalCount: z.number().optional() }),
 });
 
 export const enquiryFolderSearchRequest = defineRequest(`${folderPath}/search`, {
-  body: recordSearchRequest,
+  body: recordSearchQuery,
   reply: z.array(enquiryFolder),
   extras: z.object({ totalCount: z.number() }),
 });
@@ -118,7 +118,7 @@ export const enquiryDraftRow = z.looseObject({
 export type EnquiryDraftRow = z.infer<typeof enquiryDraftRow>;
 
 export const enquiryDraftViewRequest = defineRequest(`${draftPath}/view`, {
-  body: recordViewRequest,
+  body: recordViewQuery,
   reply: z.union([enquiryDraftRow, z.array(enquiryDraftRow)]),
   extras: z.object({ totalCount: z.number().optional() }),
 });

@@ -13,3 +13,7 @@ export * from "./quotations";
 export * from "./followUp";
 export * from "./enquiries";
 export * from "./procurement";
+export * from "./records";
+export * from "./masterRecords";
+export * from "./places";
+export * from "./settings";

@@ -8,3 +8,4 @@ export {
   type RecordOpenerContext,
   type RecordRow,
 } from "./recordOpeners";
+export { viewRecordById, viewRecordList, searchRecordList } from "./recordReads";

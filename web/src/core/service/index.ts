@@ -33,6 +33,7 @@ export {
   sendRequestForm,
   type RequestOptions,
   type RequestResult,
+  type DataResult,
   type RequestSuccess,
   type FileResult,
   type FileRequestOptions,

@@ -33,6 +33,9 @@ export type RequestSuccess<R extends JsonRequest> = {
 
 export type RequestResult<R extends JsonRequest> = RequestSuccess<R> | ServiceFailure;
 
+/** A result whose success carries `data`, for code that takes the results of several requests. */
+export type DataResult<T> = { ok: true; data: T; message: string } | ServiceFailure;
+
 const clientFor = (request: ServiceRequest): AxiosInstance => (request.announcesVersion ? versionedApiClient : apiClient);
 
 const failure = (message: string, status?: number): ServiceFailure => ({ ok: false, message, code: undefined, status, data: undefined });
@@ -114,11 +117,12 @@ export type FileRequestOptions = RequestOptions & {
 /** Sends a declared file request and gives the file's bytes, or the refusal the service sent instead. */
 export async function fetchFile<R extends FileRequest>(request: R, body: RequestBody<R>, options: FileRequestOptions = {}): Promise<FileResult> {
   const fallback = options.fallback ?? NETWORK_ERROR_TEXT;
+  const { onPercent } = options;
   try {
     const response = await clientFor(request).post<Blob>(request.path, body, {
       responseType: "blob",
       signal: options.signal,
-      onDownloadProgress: options.onPercent ? (event) => options.onPercent?.(percentOf(event.loaded, event.total)) : undefined,
+      ...(onPercent ? { onDownloadProgress: (event: { loaded: number; total?: number }) => onPercent(percentOf(event.loaded, event.total)) } : {}),
     });
     const refusal = await refusalInBlob(response.data, fallback);
     if (refusal) return refusal;

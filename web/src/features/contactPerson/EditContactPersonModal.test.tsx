@@ -1,3 +1,4 @@
+import { contactPersonUpdateRequest } from "@vornhal/model/requests";
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { loaderStore } from "@/core/loader";
 import { apiClient } from "@/core/service";
@@ -20,7 +21,7 @@ const defaultData = {
   secondaryPhoneNumber: "",
 };
 
-function setup(reply: ScriptedReply = { status: 200, data: { success: true, data: {} } }) {
+function setup(reply: ScriptedReply = { status: 200, data: { success: true, data: { _id: ID } } }) {
   const scripted = scriptedAdapter(() => reply);
   apiClient.defaults.adapter = scripted.adapter;
   const res = vi.fn();
@@ -70,7 +71,7 @@ describe("EditContactPersonModal", () => {
     submit();
     await waitFor(() => expect(res).toHaveBeenCalledWith(true));
     expect(JSON.parse(String(requests[0]?.data))).toEqual({ ...defaultData, phoneNumber: "9876543210", post: "Head of Purchase", _id: ID });
-    expect(requests[0]?.url).toBe("/api/v1/records/contact-person/update");
+    expect(requests[0]?.url).toBe(contactPersonUpdateRequest.path);
     expect(showToast).toHaveBeenCalledWith("Contact person updated successfully!", { variant: "success" });
     await waitFor(() => expect(loaderStore.getState().isVisible).toBe(false));
   });

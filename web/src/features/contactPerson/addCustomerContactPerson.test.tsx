@@ -29,7 +29,7 @@ beforeEach(() => {
 
 describe("AddContactPersonModal", () => {
   it("keeps a phone typed as 98765 43210 as digits shown in groups of four; a missing post goes as a single space", async () => {
-    const { res, requests } = setup({ status: 200, data: { success: true } });
+    const { res, requests } = setup({ status: 200, data: { success: true, data: { _id: "65a1c0de00000000000000c1" } } });
     type("Phone Number", "98765 43210");
     expect(field("Phone Number").value).toBe("9876 5432 10");
     add();

@@ -1,11 +1,10 @@
-import { registerRecordOpener, notOpenable, type RecordRow } from "@/core/records";
-import { apiClient, callService } from "@/core/service";
+import { registerRecordOpener, notOpenable, viewRecordById, type RecordRow } from "@/core/records";
 
 const hasPersonFields = (row: RecordRow) => typeof row.firstName === "string";
 
 async function readPerson(id: string): Promise<RecordRow | undefined> {
-  const result = await callService<RecordRow>(apiClient.post("/api/v1/records/contact-person/view", { type: "id", value: id }));
-  return result.ok && result.data && typeof result.data === "object" ? result.data : undefined;
+  const result = await viewRecordById("contact-person", id);
+  return result.ok ? result.data : undefined;
 }
 
 /**

@@ -1,3 +1,4 @@
+import { supplierContactPersonAddRequest } from "@vornhal/model/requests";
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { apiClient } from "@/core/service";
 import { scriptedAdapter } from "@/core/service/testAdapter";
@@ -9,7 +10,7 @@ vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import(
 const SUPPLIER = "65a1c0de0000000000000011";
 const record = { _id: "65a1c0de0000000000000018", salutation: "Mr.", name: "Ravi Reddy", email: "ravi@deccan.example", phoneNumber: "9000033333", post: "Sales", secondaryEmail: "r2@deccan.example", secondaryPhoneNumber: "" };
 
-function serve(status = 200, data: unknown = { success: true, message: "ok" }) {
+function serve(status = 200, data: unknown = { success: true, message: "ok", data: { _id: record._id } }) {
   const scripted = scriptedAdapter(() => ({ status, data }));
   apiClient.defaults.adapter = scripted.adapter;
   return scripted.requests;
@@ -33,7 +34,7 @@ describe("adding a supplier contact person", () => {
     type("Email", "asha@firm.example");
     fireEvent.click(screen.getByRole("button", { name: "+ Add Contact Person" }));
     await waitFor(() => expect(requests).toHaveLength(1));
-    expect(requests[0]!.url).toBe("/api/v1/records/supplier-contact-person/add");
+    expect(requests[0]!.url).toBe(supplierContactPersonAddRequest.path);
     expect(bodyOf(requests[0]!)).toMatchObject({ name: "Asha Rao", phoneNumber: "9876543210", supplier: SUPPLIER });
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("Contact person added successfully!", { variant: "success" }));
   });

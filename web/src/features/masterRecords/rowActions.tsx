@@ -1,10 +1,8 @@
 import { Pencil, Trash2 } from "lucide-react";
 import { globalLoader } from "@/core/loader";
-import type { ModalStackApi } from "@/core/modals";
-import { readServiceError, type ServiceResult } from "@/core/service";
-import { Button, ConfirmDialog, showToast } from "@/shared/kit";
+import type { DataResult } from "@/core/service";
+import { Button, showToast } from "@/shared/kit";
 import type { ColumnDescriptor } from "@/shared/table";
-import { tryDeleteWithCheck } from "@/features/whereUsed";
 
 type Named = { _id: string; name: string };
 
@@ -36,49 +34,8 @@ export function deleteColumn<Row extends Named>(onDelete: (row: Row) => void): C
   };
 }
 
-export type ConfirmedDelete = {
-  showModal: ModalStackApi["showModal"];
-  title: string;
-  description: string;
-  loaderText: string;
-  /** The record type the where-used check speaks of. */
-  target: string;
-  row: Named;
-  callDelete: () => Promise<unknown>;
-  callDeleteWithCascade?: () => Promise<unknown>;
-  successText: string;
-  fallbackText: string;
-};
-
-/** Asks first, then deletes through the where-used protocol under the loader; true once deleted. */
-export async function confirmThenDelete(options: ConfirmedDelete): Promise<boolean> {
-  const { showModal, row } = options;
-  const confirmed = await showModal<boolean>(
-    (res) => <ConfirmDialog title={options.title} description={options.description} confirmLabel="Delete" danger res={res} />,
-    { size: "md" },
-  );
-  if (!confirmed) return false;
-  const token = globalLoader.show(options.loaderText);
-  try {
-    const { deleted } = await tryDeleteWithCheck({
-      target: options.target,
-      id: row._id,
-      name: row.name,
-      callDelete: options.callDelete,
-      callDeleteWithCascade: options.callDeleteWithCascade,
-    });
-    if (deleted) showToast(options.successText, { variant: "success" });
-    return deleted;
-  } catch (error) {
-    showToast(readServiceError(error, options.fallbackText).message, { variant: "danger" });
-    return false;
-  } finally {
-    globalLoader.hide(token);
-  }
-}
-
 /** Sends a write under the loader; a refusal or failure shows its message. True on success. */
-export async function saveUnderLoader(loaderText: string, successText: string, send: () => Promise<ServiceResult<unknown>>): Promise<boolean> {
+export async function saveUnderLoader(loaderText: string, successText: string, send: () => Promise<DataResult<unknown>>): Promise<boolean> {
   const token = globalLoader.show(loaderText);
   try {
     const result = await send();

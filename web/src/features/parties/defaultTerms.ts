@@ -1,7 +1,13 @@
 import { useEffect, useState } from "react";
-import { apiClient, callService } from "@/core/service";
+import { sendRequest } from "@/core/service";
+import { purchaseOrderDefaultTermsRequest, quotationDefaultTermsRequest } from "@vornhal/model/requests";
 
-export type DefaultTermsKind = "quotation-personalisation" | "purchase-order-personalisation";
+const defaultTermsRequests = {
+  "quotation-personalisation": quotationDefaultTermsRequest,
+  "purchase-order-personalisation": purchaseOrderDefaultTermsRequest,
+};
+
+export type DefaultTermsKind = keyof typeof defaultTermsRequests;
 
 /**
  * The firm's default terms for a new record, or null while they are asked for.
@@ -12,9 +18,9 @@ export function useFirmDefaultTerms(kind: DefaultTermsKind, wanted: boolean): st
   useEffect(() => {
     if (!wanted) return;
     let active = true;
-    void callService<{ defaultTerms?: unknown }>(apiClient.post(`/api/v1/records/${kind}/default-terms`, {})).then((result) => {
+    void sendRequest(defaultTermsRequests[kind], {}).then((result) => {
       if (!active) return;
-      const text = result.ok && typeof result.data?.defaultTerms === "string" ? result.data.defaultTerms : "";
+      const text = result.ok ? result.data.defaultTerms : "";
       if (!result.ok) console.error("[defaultTerms] Failed to load default terms:", result.message);
       setTerms(text.trim() ? text : "");
     });

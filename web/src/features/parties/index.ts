@@ -4,7 +4,6 @@ export { TermsEditor, type TermsEditorProps } from "./TermsEditor";
 export { termsAsHtml, termsFromHtml, BLANK_TERMS, UNCONVERTED_TERMS, termsConversionError } from "./termsText";
 export { useFirmDefaultTerms, type DefaultTermsKind } from "./defaultTerms";
 export { SearchBox } from "./SearchBox";
-export { confirmAndDelete, failureOfError, type ConfirmAndDeleteOptions } from "./confirmAndDelete";
 export { ContactsPageShell, joinedName, type ContactsPageShellProps } from "./ContactsPageShell";
 export { TabbedDialogForm, TabPanel, type TabbedDialogFormProps } from "./TabbedDialogForm";
 export { usePartyRecordForm, type PartyRecordFormOptions } from "./usePartyRecordForm";

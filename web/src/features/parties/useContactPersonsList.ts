@@ -1,10 +1,10 @@
 import { useCallback, useEffect, useState } from "react";
 import { useNavigate } from "react-router-dom";
 import { globalLoader } from "@/core/loader";
-import type { ServiceFailure, ServiceResult } from "@/core/service";
+import type { DataResult, ServiceFailure } from "@/core/service";
 import { showToast } from "@/shared/kit";
 import { usePagedRecords, useSmartBack, useUrlSyncedSearch } from "@/shared/pageUtils";
-import { confirmAndDelete } from "./confirmAndDelete";
+import { confirmAndDelete } from "@/features/whereUsed";
 
 export type ContactPersonRowBase = { _id: string };
 
@@ -15,12 +15,12 @@ export type ContactPersonsListOptions<Row extends ContactPersonRowBase> = {
   backPath: string;
   fetchOwnerName: (ownerId: string) => Promise<string | null>;
   pageSize: number;
-  loadPage: (ownerId: string, start: number, end: number) => Promise<ServiceResult<Row[]>>;
+  loadPage: (ownerId: string, start: number, end: number) => Promise<DataResult<Row[]>>;
   searchRecords: (ownerId: string, query: string) => Promise<Row[]>;
   /** A failed page load: the toast, and the page it returns to. */
   loadFailed: { text: string; returnTo: string };
   /** The whole record of one person, so an edit starts from every stored field. */
-  fetchPerson: (id: string) => Promise<ServiceResult<Record<string, unknown>>>;
+  fetchPerson: (id: string) => Promise<DataResult<Record<string, unknown>>>;
   openAdd: () => Promise<boolean | undefined>;
   openEdit: (row: Row, record: Record<string, unknown>) => Promise<boolean | undefined>;
   /** Where-used record type of a person, for the delete protocol. */
@@ -88,12 +88,14 @@ export function useContactPersonsList<Row extends ContactPersonRowBase>(options:
 
   const removePerson = useCallback(
     async (row: Row) => {
+      const name = nameOf(row) || "this contact person";
       const deleted = await confirmAndDelete({
         target: deleteTarget,
         id: row._id,
-        name: nameOf(row) || "this contact person",
+        name,
         title: "Delete Contact Person",
-        loaderTitle: "Deleting contact person...",
+        description: `Are you sure you want to delete ${name}? This action cannot be undone.`,
+        loaderText: "Deleting contact person...",
         successText: "Contact person deleted successfully.",
         fallbackText: "Failed to delete contact person.",
         callDelete: () => deletePerson(row._id),

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { globalLoader } from "@/core/loader";
 import type { ModalResolve } from "@/core/modals";
-import type { ServiceFailure, ServiceResult } from "@/core/service";
+import type { DataResult, ServiceFailure } from "@/core/service";
 import { showToast } from "@/shared/kit";
 
 export type PartyDialogSaveOptions<Errors extends object, Tab extends string> = {
@@ -12,7 +12,7 @@ export type PartyDialogSaveOptions<Errors extends object, Tab extends string> = 
   firstTab: Tab;
   /** Loader title while the record is sent, e.g. "Saving customer...". */
   savingTitle: string;
-  send: () => Promise<ServiceResult<unknown>>;
+  send: () => Promise<DataResult<unknown>>;
   /**
    * Takes over a refusal it knows, once the loader is gone: resolves with the message of
    * the save it then made, or null when nothing was saved. Undefined for any other refusal.

@@ -1,6 +1,6 @@
 import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { globalLoader } from "@/core/loader";
-import type { ServiceResult } from "@/core/service";
+import type { DataResult } from "@/core/service";
 import { showToast } from "@/shared/kit";
 import { useFirmDefaultTerms, type DefaultTermsKind } from "./defaultTerms";
 import { termsAsHtml } from "./termsText";
@@ -11,7 +11,7 @@ export type PartyRecordFormOptions<Form> = {
   emptyForm: () => Form;
   /** A stored record put into the form. */
   formFrom: (record: Record<string, unknown>) => Form;
-  fetchRecord: (id: string) => Promise<ServiceResult<Record<string, unknown>>>;
+  fetchRecord: (id: string) => Promise<DataResult<Record<string, unknown>>>;
   /** Loader title while the record is read, e.g. "Loading customer...". */
   loadingTitle: string;
   /** Toast when the record cannot be read; the dialog then closes through `onLoadFailed`. */

@@ -1,5 +1,6 @@
 import { enquiryDraftDeleteRequest, enquiryDraftViewRequest, enquiryLineProductRequest } from "@vornhal/model/requests";
 import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { recordViewRequest } from "@vornhal/model/requests";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type RequestBody } from "@/core/service/serveByPath.testing";
 import { AdditionalChargesViewTable, type ViewedCharge } from "./AdditionalChargesViewTable";
@@ -18,7 +19,7 @@ beforeEach(() => {
 
 describe("CustomerHoverCard", () => {
   it("cuts a 31-character name to its first 30 and an ellipsis, and shows the customer's GST number on hover", async () => {
-    const requests = serveByPath({ "/api/v1/records/customer/view": listed({ customerName: "Aarav", gstNumber: "27AABCA1234F1Z5" }) });
+    const requests = serveByPath({ [recordViewRequest("customer").path]: listed({ _id: "c1", customerName: "Aarav", gstNumber: "27AABCA1234F1Z5" }) });
     const name = "Aarav Engineering Works Pvt Ltd";
     expect(name).toHaveLength(31);
     render(<CustomerHoverCard id="c1" name={name} />);

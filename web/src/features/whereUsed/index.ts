@@ -1,4 +1,5 @@
-export { tryDeleteWithCheck, CHILD_RECORDS_FALLBACK, type TryDeleteOptions } from "./tryDeleteWithCheck";
+export { tryDeleteWithCheck, failureOfError, CHILD_RECORDS_FALLBACK, type TryDeleteOptions } from "./tryDeleteWithCheck";
+export { confirmAndDelete, type ConfirmAndDeleteOptions } from "./confirmAndDelete";
 export { openWhereUsedModal, type OpenWhereUsedOptions } from "./openWhereUsedModal";
 export { WhereUsedModal, type WhereUsedModalProps } from "./WhereUsedModal";
 export { openRecordByType } from "./openRecordByType";

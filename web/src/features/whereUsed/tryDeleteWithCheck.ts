@@ -24,7 +24,7 @@ export type TryDeleteOptions = {
 const includes = (codes: readonly string[], code: string) => codes.includes(code);
 
 /** Reads a thrown request error the shared way (a `ServiceError` already carries its failure). */
-function failureOf(error: unknown): ServiceFailure {
+export function failureOfError(error: unknown): ServiceFailure {
   return error instanceof ServiceError ? error.failure : readServiceError(error, "");
 }
 
@@ -52,7 +52,7 @@ export async function tryDeleteWithCheck(options: TryDeleteOptions): Promise<{ d
     await callDelete();
     return { deleted: true };
   } catch (error) {
-    const failure = failureOf(error);
+    const failure = failureOfError(error);
     const code = failure.code;
     if (failure.status !== 409 || !code) throw error;
 

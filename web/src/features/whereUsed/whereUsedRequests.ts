@@ -1,13 +1,11 @@
-import { apiClient, requireServiceData } from "@/core/service";
+import { requireRequest } from "@/core/service";
+import { whereUsedDetailsRequest, whereUsedRequest } from "@vornhal/model/requests";
 import type { WhereUsedBreakdown, WhereUsedDetailPage } from "./whereUsedTypes";
 
 export const DETAIL_PAGE_SIZE = 5;
 
 export function fetchWhereUsed(target: string, id: string, scopedTo?: unknown): Promise<WhereUsedBreakdown> {
-  return requireServiceData<WhereUsedBreakdown>(
-    apiClient.post("/api/v1/common/where-used", { target, ids: [id], scopedTo }),
-    "Failed to load reference summary.",
-  );
+  return requireRequest(whereUsedRequest, { target, ids: [id], scopedTo }, { fallback: "Failed to load reference summary." });
 }
 
 export function fetchWhereUsedDetails(
@@ -17,8 +15,9 @@ export function fetchWhereUsedDetails(
   offset: number,
   scopedTo?: unknown,
 ): Promise<WhereUsedDetailPage> {
-  return requireServiceData<WhereUsedDetailPage>(
-    apiClient.post("/api/v1/common/where-used-details", { target, id, sourceKey, limit: DETAIL_PAGE_SIZE, offset, scopedTo }),
-    "Failed to load reference details.",
+  return requireRequest(
+    whereUsedDetailsRequest,
+    { target, id, sourceKey, limit: DETAIL_PAGE_SIZE, offset, scopedTo },
+    { fallback: "Failed to load reference details." },
   );
 }

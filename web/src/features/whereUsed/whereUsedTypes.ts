@@ -1,13 +1,12 @@
 import type { ReactNode } from "react";
 import type { WhereUsedSourceName } from "@vornhal/model/records/recordTypes";
+import type { WhereUsedBreakdown, WhereUsedDetailPage, WhereUsedRow } from "@vornhal/model/requests";
+
+export type { WhereUsedBreakdown, WhereUsedDetailPage, WhereUsedRow };
 
 export type WhereUsedMode = "block" | "warn" | "informational";
 
-export type WhereUsedBucket = { sourceKey: string; total: number };
-export type WhereUsedBreakdown = { buckets: WhereUsedBucket[] };
-export type WhereUsedRow = { _id?: string; [field: string]: unknown };
-/** `restricted`: the reader may not read records of this kind, so they are counted but not listed. */
-export type WhereUsedDetailPage = { rows: WhereUsedRow[]; total: number; restricted?: boolean };
+export type WhereUsedBucket = WhereUsedBreakdown["buckets"][number];
 
 /** One column of a where-used detail table. */
 export type WhereUsedColumn = { key: string; label: string; render: (row: WhereUsedRow) => ReactNode };

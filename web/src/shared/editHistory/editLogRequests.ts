@@ -24,7 +24,7 @@ export function editLogRequests<S>(request: JsonRequest | string): EditLogReques
     async list(recordId) {
       const result = await postLogs(request, { type: "list", _id: recordId }, "Error fetching edit history");
       if (!result.ok) return null;
-      return Array.isArray(result.data) ? (result.data as EditLogEntry[]) : [];
+      return Array.isArray(result.data) ? result.data : [];
     },
     async one(logId) {
       const result = await postLogs(request, { type: "id", _id: logId }, "Error fetching log detail");

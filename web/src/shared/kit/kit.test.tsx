@@ -1,3 +1,4 @@
+import { recordTooltipRequest } from "@vornhal/model/requests";
 import { fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
@@ -51,6 +52,6 @@ describe("hover-card data", () => {
     expect(a).toEqual({ name: "Deccan", gstNumber: "36AAE" });
     expect(b).toBe(a);
     expect(requests).toHaveLength(2);
-    expect(requests[1]!.url).toBe("/api/v1/records/supplier/tooltip-by-id");
+    expect(requests[1]!.url).toBe(recordTooltipRequest("supplier").path);
   });
 });

@@ -1,14 +1,15 @@
-import { apiClient, requireServiceData } from "@/core/service";
+import { requireRequest } from "@/core/service";
+import { recordTooltipRequest, type TooltipRecordKind } from "@vornhal/model/requests";
 
 export type RecordTooltip = { name: string; gstNumber: string };
-export type TooltipKind = "supplier" | "customer";
+export type TooltipKind = TooltipRecordKind;
 
 const pending = new Map<string, Promise<RecordTooltip>>();
 
 async function load(kind: TooltipKind, id: string): Promise<RecordTooltip> {
-  const data = await requireServiceData<Record<string, unknown>>(apiClient.post(`/api/v1/records/${kind}/tooltip-by-id`, { id }));
-  const name = kind === "supplier" ? data?.name : data?.customerName;
-  return { name: typeof name === "string" ? name : "", gstNumber: typeof data?.gstNumber === "string" ? data.gstNumber : "" };
+  const data = await requireRequest(recordTooltipRequest(kind), { id });
+  const name = kind === "supplier" ? data.name : data.customerName;
+  return { name: name ?? "", gstNumber: data.gstNumber ?? "" };
 }
 
 /** One request per record for the life of the page, shared by every card; a failure is forgotten so the next hover retries. */

@@ -1,10 +1,10 @@
+import { rackViewRequest, roomViewRequest } from "@vornhal/model/requests";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { roomsOfGodown, stockedGodown } from "./locationCascade";
 import { scopedPlaces } from "./locationScopes";
 import type { StockTree } from "./stockTree";
 
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
-const W = "/api/v1/records/warehouse";
 const stock: StockTree = [
   {
     godownId: "g1",
@@ -17,10 +17,13 @@ const stock: StockTree = [
   { godownId: "g2", totalQty: -1, rooms: [] },
 ];
 const places = (...ids: string[]) => ids.map((id) => ({ _id: id, name: id.toUpperCase() }));
+/** Rooms and racks as the service lists them. */
+const rooms = (...ids: string[]) => places(...ids).map((room) => ({ ...room, description: "", parentGodown: "g1", rackCount: 0 }));
+const racks = (...ids: string[]) => places(...ids).map((rack) => ({ ...rack, description: "", parentRoom: "r1" }));
 
 describe("the location cascade", () => {
   beforeEach(() => {
-    serveByPath({ [`${W}/room/view`]: ok(places("r1", "r2")), [`${W}/rack/view`]: ok(places("k1", "k2", "k3")) });
+    serveByPath({ [roomViewRequest.path]: ok(rooms("r1", "r2")), [rackViewRequest.path]: ok(racks("k1", "k2", "k3")) });
   });
 
   it("chooses the godown, room and rack that alone hold stock", async () => {

@@ -1,8 +1,7 @@
+import type { PlaceStockTree as StockTree, StockGodown, StockRack, StockRoom } from "@vornhal/model/requests";
+
 /** A product's stock at each place it has been held, godown by godown (quantities may be negative). */
-export type StockRack = { rackId: string; rackName?: string; qty: number };
-export type StockRoom = { roomId: string; roomName?: string; totalQty: number; racks: StockRack[] };
-export type StockGodown = { godownId: string; godownName?: string; totalQty: number; rooms: StockRoom[] };
-export type StockTree = StockGodown[];
+export type { StockGodown, StockRack, StockRoom, StockTree };
 
 export const godownStock = (tree: StockTree, godownId: string) => tree.find((godown) => godown.godownId === godownId);
 export const roomStock = (tree: StockTree, godownId: string, roomId: string) => godownStock(tree, godownId)?.rooms.find((room) => room.roomId === roomId);

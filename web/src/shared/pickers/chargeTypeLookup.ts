@@ -1,4 +1,5 @@
-import { apiClient, readServiceBody } from "@/core/service";
+import { recordViewRequest, type RequestBody } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 import type { PickerOption } from "./pickerTypes";
 
 /** What a picked charge type carries into the document's charge line. */
@@ -6,7 +7,7 @@ export type ChargeTypeMeta = { title: string; taxRateInPercentage: number; allow
 
 export type ChargeTypeOption = PickerOption & { meta: ChargeTypeMeta };
 
-const VIEW_PATH = "/api/v1/records/additional-charge/view";
+const chargeTypeView = recordViewRequest("additional-charge");
 
 /** "Freight (18%)"; a charge type without tax is named by its title alone. */
 export function chargeTypeLabel({ title, taxRateInPercentage }: ChargeTypeMeta): string {
@@ -21,21 +22,17 @@ function chargeTypeOption(row: Record<string, unknown>): ChargeTypeOption {
 
 const isRow = (row: unknown): row is Record<string, unknown> => typeof row === "object" && row !== null;
 
-async function viewChargeTypes(body: Record<string, unknown>, failedPrefix: string): Promise<unknown> {
-  try {
-    const result = readServiceBody<unknown>((await apiClient.post(VIEW_PATH, body)).data);
-    if (result.ok) return result.data;
-    console.error(failedPrefix, result.message);
-  } catch (error) {
-    console.error(failedPrefix, error);
-  }
+async function viewChargeTypes(body: RequestBody<typeof chargeTypeView>, failedPrefix: string): Promise<unknown> {
+  const result = await sendRequest(chargeTypeView, body);
+  if (result.ok) return result.data;
+  console.error(failedPrefix, result.message);
   return undefined;
 }
 
 /** One page of charge types, the view filtering by the trimmed text; nothing on failure. */
 export async function searchChargeTypes(query: string, start: number, end: number): Promise<ChargeTypeOption[]> {
   const trimmed = query.trim();
-  const body = { type: "index", index: { start, end }, ...(trimmed ? { query: trimmed } : {}) };
+  const body = { type: "index" as const, index: { start, end }, ...(trimmed ? { query: trimmed } : {}) };
   const data = await viewChargeTypes(body, "[AdditionalCharge] search failed:");
   return Array.isArray(data) ? data.filter(isRow).map(chargeTypeOption) : [];
 }

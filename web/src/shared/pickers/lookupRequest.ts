@@ -1,4 +1,5 @@
-import { apiClient, readServiceBody, readServiceError } from "@/core/service";
+import type { JsonRequest } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 import type { PickerOption } from "./pickerTypes";
 
 type RecordRow = Record<string, unknown>;
@@ -7,10 +8,10 @@ type RecordRow = Record<string, unknown>;
 export type LookupFailureReport = { fallback: string; report: (message: string) => void };
 
 export type LookupSpec = {
-  /** View path under `/api/v1/records/` for a blank query. */
-  viewPath: string;
-  /** Search path under `/api/v1/records/` for any other query; without it the view is asked by `type` "name". */
-  searchPath?: string;
+  /** The view asked for a blank query. */
+  view: JsonRequest;
+  /** The search asked for any other query; without it the view is asked by `type` "name". */
+  search?: JsonRequest;
   extraKeys?: Record<string, unknown>;
   viewFields?: string;
   searchFields?: string;
@@ -28,31 +29,23 @@ const isBlank = (text: string | undefined | null) => !text || text.trim() === ""
 /** The text of a record field, or "" when it has none. */
 export const textOf = (row: RecordRow, key: string) => (typeof row[key] === "string" ? (row[key] as string) : "");
 
-function lookupRequest(spec: LookupSpec, query: string, start: number, end: number): { path: string; body: Record<string, unknown> } {
+function lookupRequest(spec: LookupSpec, query: string, start: number, end: number): { request: JsonRequest; body: Record<string, unknown> } {
   const viewFields = spec.viewFields ? { neededFields: spec.viewFields } : {};
-  if (isBlank(query)) return { path: spec.viewPath, body: { type: "index", index: { start, end }, ...spec.extraKeys, ...viewFields } };
-  if (!spec.searchPath) return { path: spec.viewPath, body: { type: "name", value: query, index: { start, end }, ...spec.extraKeys, ...viewFields } };
+  if (isBlank(query)) return { request: spec.view, body: { type: "index", index: { start, end }, ...spec.extraKeys, ...viewFields } };
+  if (!spec.search) return { request: spec.view, body: { type: "name", value: query, index: { start, end }, ...spec.extraKeys, ...viewFields } };
   return {
-    path: spec.searchPath,
+    request: spec.search,
     body: { query, ...spec.extraKeys, ...(spec.searchFields ? { neededFields: spec.searchFields } : {}), limit: end - start, start },
   };
 }
 
 /** One page of a lookup: the index view for a blank query, else the search (or the view by name). Never throws. */
 export async function lookupPage(spec: LookupSpec, query: string, start: number, end: number): Promise<PickerOption[]> {
-  const { path, body } = lookupRequest(spec, query, start, end);
-  let reply: unknown;
-  try {
-    const response = await apiClient.post(`/api/v1/records/${path}`, body);
-    reply = response.data;
-  } catch (error) {
-    console.error(spec.failedPrefix, error);
-    if (spec.failureReport) spec.failureReport.report(readServiceError(error, spec.failureReport.fallback).message);
-    return [];
-  }
-  const result = readServiceBody<unknown>(reply, spec.failureReport?.fallback);
+  const { request, body } = lookupRequest(spec, query, start, end);
+  const result = await sendRequest(request, body, { fallback: spec.failureReport?.fallback });
   if (!result.ok) {
-    console.error(spec.refusedPrefix, result.message);
+    // An error reply carries its status; a refusal in a success reply does not.
+    console.error(result.status === undefined ? spec.refusedPrefix : spec.failedPrefix, result.message);
     spec.failureReport?.report(result.message);
     return [];
   }

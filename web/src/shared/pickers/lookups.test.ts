@@ -1,3 +1,4 @@
+import { recordSearchBySupplierRequest, recordSearchRequest, recordViewBySupplierRequest, recordViewRequest } from "@vornhal/model/requests";
 import { apiClient } from "@/core/service";
 import { scriptedAdapter, type ScriptedReply } from "@/core/service/testAdapter";
 import {
@@ -37,58 +38,58 @@ describe("lookup requests", () => {
     [
       "customers, blank query → index view",
       () => searchCustomerOptions("  ", 0, 20),
-      { url: "/api/v1/records/customer/view", body: { type: "index", index: { start: 0, end: 20 }, neededFields: "customerName _id" } },
+      { url: recordViewRequest("customer").path, body: { type: "index", index: { start: 0, end: 20 }, neededFields: "customerName _id" } },
     ],
     [
       "customers, search window 20..40",
       () => searchCustomerOptions("acme", 20, 40),
-      { url: "/api/v1/records/customer/search", body: { query: "acme", neededFields: "customerName _id", limit: 20, start: 20 } },
+      { url: recordSearchRequest("customer").path, body: { query: "acme", neededFields: "customerName _id", limit: 20, start: 20 } },
     ],
     [
       "contact persons carry the customer and wider search fields",
       () => searchContactPersonOptions("ra", 0, 10, CUSTOMER),
       {
-        url: "/api/v1/records/contact-person/search",
+        url: recordSearchRequest("contact-person").path,
         body: { query: "ra", customerId: CUSTOMER, neededFields: "salutation firstName lastName _id phoneNumber email post", limit: 10, start: 0 },
       },
     ],
     [
       "the firm's contact persons, blank query → index view",
       () => searchFirmContactPersonOptions("", 0, 20),
-      { url: "/api/v1/records/contact-person/view", body: { type: "index", index: { start: 0, end: 20 }, neededFields: "salutation firstName lastName _id" } },
+      { url: recordViewRequest("contact-person").path, body: { type: "index", index: { start: 0, end: 20 }, neededFields: "salutation firstName lastName _id" } },
     ],
     [
       "the firm's contact persons by name, through the view",
       () => searchFirmContactPersonOptions("ra", 20, 40),
       {
-        url: "/api/v1/records/contact-person/view",
+        url: recordViewRequest("contact-person").path,
         body: { type: "name", value: "ra", index: { start: 20, end: 40 }, neededFields: "salutation firstName lastName _id" },
       },
     ],
     [
       "product heads of a supplier",
       () => ProductHeadSearchBySupplier("", 0, 20, "s1"),
-      { url: "/api/v1/records/product-head/view-by-supplier", body: { type: "index", index: { start: 0, end: 20 }, supplierId: "s1", neededFields: "name _id" } },
+      { url: recordViewBySupplierRequest("product-head").path, body: { type: "index", index: { start: 0, end: 20 }, supplierId: "s1", neededFields: "name _id" } },
     ],
     [
       "product codes of a head",
       () => searchProductCodeOptions("x", 0, 20, HEAD),
-      { url: "/api/v1/records/product-code/search", body: { query: "x", headId: HEAD, neededFields: "name _id", limit: 20, start: 0 } },
+      { url: recordSearchRequest("product-code").path, body: { query: "x", headId: HEAD, neededFields: "name _id", limit: 20, start: 0 } },
     ],
     [
       "makes leave out a blank product head",
       () => searchMakeOptions("", 0, 20, ""),
-      { url: "/api/v1/records/make/view", body: { type: "index", index: { start: 0, end: 20 }, neededFields: "name _id" } },
+      { url: recordViewRequest("make").path, body: { type: "index", index: { start: 0, end: 20 }, neededFields: "name _id" } },
     ],
     [
       "makes of a supplier and head",
       () => MakeSearchBySupplier("bo", 0, 20, "s1", HEAD),
-      { url: "/api/v1/records/make/search-by-supplier", body: { query: "bo", supplierId: "s1", productHead: HEAD, neededFields: "name _id", limit: 20, start: 0 } },
+      { url: recordSearchBySupplierRequest("make").path, body: { query: "bo", supplierId: "s1", productHead: HEAD, neededFields: "name _id", limit: 20, start: 0 } },
     ],
     [
       "folders ask for no fields",
       () => FolderSearch("q1", 0, 20),
-      { url: "/api/v1/records/enquiry-folder/search", body: { query: "q1", limit: 20, start: 0 } },
+      { url: recordSearchRequest("enquiry-folder").path, body: { query: "q1", limit: 20, start: 0 } },
     ],
   ])("%s", async (_name, call, expected) => {
     const requests = answer({ status: 200, data: { success: true, data: [] } });
@@ -148,8 +149,8 @@ describe("lookup answers", () => {
 
 describe("single-record reads", () => {
   it("reads a product code's details, or an empty object on failure", async () => {
-    const requests = answer({ status: 200, data: { success: true, data: { _id: HEAD, name: "PC-1", hsnCode: "8413" } } });
-    expect(await fetchProductCodeDetails(HEAD)).toEqual({ _id: HEAD, name: "PC-1", hsnCode: "8413" });
+    const requests = answer({ status: 200, data: { success: true, data: { _id: HEAD, name: "PC-1", hsnCode: 8413 } } });
+    expect(await fetchProductCodeDetails(HEAD)).toEqual({ _id: HEAD, name: "PC-1", hsnCode: 8413 });
     expect(sent(requests)[0]?.body).toMatchObject({ type: "id", value: HEAD, neededFields: expect.stringContaining("isHsnSameAlways") });
     answer({ status: 404, data: { message: "Not found" } });
     expect(await fetchProductCodeDetails(HEAD)).toEqual({});

@@ -1,4 +1,13 @@
-import { apiClient, callService, readServiceBody } from "@/core/service";
+import {
+  recordSearchBySupplierRequest,
+  recordSearchRequest,
+  recordViewBySupplierRequest,
+  recordViewRequest,
+  type JsonRequest,
+  type RecordKind,
+} from "@vornhal/model/requests";
+import { viewRecordById } from "@/core/records";
+import { sendRequest } from "@/core/service";
 import { isBlank, lookupPage, textOf, type LookupFailureReport, type LookupSpec } from "./lookupRequest";
 import type { PickerOption } from "./pickerTypes";
 
@@ -15,10 +24,10 @@ export function productUnitLabel(row: Record<string, unknown>): string {
 
 const unitOption = (row: Record<string, unknown>): PickerOption => ({ label: productUnitLabel(row), value: textOf(row, "_id") });
 
-function plain(kind: string, fields: string | undefined, toOption: LookupSpec["toOption"], prefixes: [string, string]): LookupSpec {
+function plain(kind: RecordKind, fields: string | undefined, toOption: LookupSpec["toOption"], prefixes: [string, string]): LookupSpec {
   return {
-    viewPath: `${kind}/view`,
-    searchPath: `${kind}/search`,
+    view: recordViewRequest(kind),
+    search: recordSearchRequest(kind),
     viewFields: fields,
     searchFields: fields,
     toOption,
@@ -48,7 +57,7 @@ export function contactPersonLabel(row: Record<string, unknown>): string {
 
 /** Contact persons as pickers list them, by salutation, first and last name. */
 const contactPersonViewSpec: LookupSpec = {
-  viewPath: "contact-person/view",
+  view: recordViewRequest("contact-person"),
   viewFields: "salutation firstName lastName _id",
   toOption: (row) => ({ label: contactPersonLabel(row), value: textOf(row, "_id") }),
   refusedPrefix: API_ERROR,
@@ -60,7 +69,7 @@ export function searchContactPersonOptions(query: string, start: number, end: nu
   return lookupPage(
     {
       ...contactPersonViewSpec,
-      searchPath: "contact-person/search",
+      search: recordSearchRequest("contact-person"),
       extraKeys: { customerId },
       searchFields: "salutation firstName lastName _id phoneNumber email post",
     },
@@ -79,8 +88,8 @@ export function ProductHeadSearchBySupplier(query: string, start: number, end: n
   const prefix = "ProductHeadSearchBySupplier Failed:";
   return lookupPage(
     {
-      viewPath: "product-head/view-by-supplier",
-      searchPath: "product-head/search-by-supplier",
+      view: recordViewBySupplierRequest("product-head"),
+      search: recordSearchBySupplierRequest("product-head"),
       extraKeys: { supplierId },
       viewFields: "name _id",
       searchFields: "name _id",
@@ -122,22 +131,22 @@ export function searchMakeOptions(
 const ALL_MAKES_END = 9999;
 
 /** Every make a view lists, or undefined when they cannot be read, so callers can tell "none" from "unknown". */
-async function loadAllMakes(viewPath: string, keys: Record<string, unknown>): Promise<PickerOption[] | undefined> {
+async function loadAllMakes(view: JsonRequest, keys: Record<string, unknown>): Promise<PickerOption[] | undefined> {
   const body = { type: "index", index: { start: 0, end: ALL_MAKES_END }, ...keys, neededFields: "name _id" };
-  const result = await callService<unknown>(apiClient.post(`/api/v1/records/${viewPath}`, body));
+  const result = await sendRequest(view, body);
   if (!result.ok || !Array.isArray(result.data)) {
     console.error(REQUEST_FAILED, result.message);
     return undefined;
   }
-  return result.data.filter((row): row is Record<string, unknown> => typeof row === "object" && row !== null).map(byName);
+  return (result.data as unknown[]).filter((row): row is Record<string, unknown> => typeof row === "object" && row !== null).map(byName);
 }
 
 /** Every make of a head (all makes without one), or undefined when they cannot be read. */
-export const loadMakesOfHead = (productHead: string | null | undefined) => loadAllMakes("make/view", productHeadKey(productHead));
+export const loadMakesOfHead = (productHead: string | null | undefined) => loadAllMakes(recordViewRequest("make"), productHeadKey(productHead));
 
 /** Every make a supplier carries (of one head when given), or undefined when they cannot be read. */
 export const loadMakesOfSupplier = (supplierId: string, productHead?: string | null) =>
-  loadAllMakes("make/view-by-supplier", { supplierId, ...productHeadKey(productHead) });
+  loadAllMakes(recordViewBySupplierRequest("make"), { supplierId, ...productHeadKey(productHead) });
 
 export function MakeSearchBySupplier(
   query: string,
@@ -150,8 +159,8 @@ export function MakeSearchBySupplier(
   const prefix = "MakeSearchBySupplier Failed:";
   return lookupPage(
     {
-      viewPath: "make/view-by-supplier",
-      searchPath: "make/search-by-supplier",
+      view: recordViewBySupplierRequest("make"),
+      search: recordSearchBySupplierRequest("make"),
       extraKeys: { supplierId, ...productHeadKey(productHead) },
       viewFields: "name _id",
       searchFields: "name _id",
@@ -199,15 +208,9 @@ export function searchSupplierContactPersonOptions(query: string, start: number,
 export const FolderSearch = (query: string, start: number, end: number) => lookupPage(folderSpec, query, start, end);
 
 /** Reads one record by id; `undefined` when the request fails or is refused. */
-async function viewById(kind: string, id: string, neededFields: string): Promise<Record<string, unknown> | undefined> {
-  try {
-    const response = await apiClient.post(`/api/v1/records/${kind}/view`, { type: "id", value: id, neededFields });
-    const result = readServiceBody<unknown>(response.data);
-    if (!result.ok) return undefined;
-    return typeof result.data === "object" && result.data !== null ? (result.data as Record<string, unknown>) : undefined;
-  } catch {
-    return undefined;
-  }
+async function viewById(kind: RecordKind, id: string, neededFields: string): Promise<Record<string, unknown> | undefined> {
+  const result = await viewRecordById(kind, id, neededFields);
+  return result.ok ? result.data : undefined;
 }
 
 export const PRODUCT_CODE_DETAIL_FIELDS =
@@ -227,7 +230,7 @@ export const DELETED_MARK = " (deleted)";
 
 /** One record as a picker option, or nothing (logged with `failedPrefix`) when it cannot be read. */
 async function optionById(
-  kind: string,
+  kind: RecordKind,
   id: string,
   neededFields: string,
   toOption: (row: Record<string, unknown>) => PickerOption,

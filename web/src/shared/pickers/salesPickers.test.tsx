@@ -1,3 +1,4 @@
+import { recordViewRequest } from "@vornhal/model/requests";
 import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { serveByPath, type RequestBody } from "@/core/service/serveByPath.testing";
 import type { ScriptedReply } from "@/core/service/testAdapter";
@@ -6,7 +7,7 @@ import { ContactPersonSearch } from "./ContactPersonSearch";
 import { MakeSelector } from "./MakeSelector";
 import { installIntersectionObserver, useControlledValue } from "./pickerTestHarness";
 
-const MAKE_VIEW = "/api/v1/records/make/view";
+const MAKE_VIEW = recordViewRequest("make").path;
 const A = { _id: "65a1c0de0000000000000007", name: "Tata Steel" };
 const B = { _id: "65a1c0de0000000000000008", name: "Jindal" };
 const HEAD_AB = "65a1c0de000000000000000b";
@@ -31,7 +32,7 @@ describe("ContactPersonSearch", () => {
 
   it("with a customer lists that customer's persons by salutation and name", async () => {
     const requests = serveByPath({
-      "/api/v1/records/contact-person/view": listed([{ _id: "p1", salutation: "Mr.", firstName: "Vikram", lastName: "" }]),
+      [recordViewRequest("contact-person").path]: listed([{ _id: "p1", salutation: "Mr.", firstName: "Vikram", lastName: "" }]),
     });
     render(<ContactPersonSearch customerId="c1" value="" onChange={() => {}} />);
     fireEvent.click(screen.getByRole("button", { name: "Contact Person" }));
@@ -96,7 +97,7 @@ describe("MakeSelector", () => {
 describe("AdditionalChargeAutocomplete", () => {
   it("labels a taxed charge type with its rate and an untaxed one by its title, and passes what it carries", async () => {
     const requests = serveByPath({
-      "/api/v1/records/additional-charge/view": listed([
+      [recordViewRequest("additional-charge").path]: listed([
         { _id: "f", title: "Freight", taxRateInPercentage: 18, allowNegative: false },
         { _id: "r", title: "Rebate", allowNegative: true },
       ]),

@@ -1,11 +1,21 @@
 import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { attachmentRequests } from "@vornhal/model/requests";
 import { apiClient } from "@/core/service";
 import { scriptedAdapter } from "@/core/service/testAdapter";
+import type { UploadOptions } from "@/core/service/uploadWithProgress";
 import { fileViewer } from "@/features/fileViewer";
 import { showToast } from "@/shared/kit";
 import { AttachmentsModal } from "./AttachmentsModal";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
+/** Uploads travel with progress, beside the JSON requests. */
+const uploads = vi.hoisted(() => [] as UploadOptions[]);
+vi.mock("@/core/service/uploadWithProgress", () => ({
+  uploadWithProgress: async (options: UploadOptions) => {
+    uploads.push(options);
+    return { status: 200, ok: true, bodyText: "", bodyJson: { success: true, message: "Files uploaded successfully", data: { attachments: [] } } };
+  },
+}));
 
 const MB = 1024 * 1024;
 const MAKE = "65a1c0de0000000000000007";
@@ -25,8 +35,11 @@ function service(attached = [OLD]) {
     return { status: 200, data: { success: true, message: "ok", data: null } };
   });
   apiClient.defaults.adapter = scripted.adapter;
-  const calls = (action: string) => scripted.requests.filter((config) => config.url === `/api/v1/records/make/attachments/${action}`);
-  return { calls };
+  const requests = attachmentRequests("make");
+  const calls = (action: "info" | "download" | "remove") => scripted.requests.filter((config) => config.url === requests[action].path);
+  const added = () => uploads.filter((upload) => upload.url === requests.add.path);
+  uploads.length = 0;
+  return { calls, added };
 }
 
 const choose = (...files: File[]) => fireEvent.change(screen.getByLabelText("Add Files"), { target: { files } });
@@ -48,20 +61,20 @@ describe("AttachmentsModal", () => {
   });
 
   it("skips a file over 50 MB by name and uploads the small one beside it", async () => {
-    const { calls } = service([]);
+    const { added } = service([]);
     render(<AttachmentsModal entityType="make" entityId={MAKE} onClose={() => {}} />);
     await screen.findByText("No documents attached. Click 'Add Files' to upload.");
     choose(fileOfSize("site-video.mp4", 60 * MB), fileOfSize("datasheet.pdf", 1 * MB));
     expect(showToast).toHaveBeenCalledWith("Max size per file is 50 MB. Skipped: site-video.mp4", { variant: "warning" });
-    await waitFor(() => expect(calls("add")).toHaveLength(1));
-    const form = calls("add")[0]!.data as FormData;
+    await waitFor(() => expect(added()).toHaveLength(1));
+    const form = added()[0]!.form!;
     expect(form.get("id")).toBe(MAKE);
     expect((form.getAll("files") as File[]).map((file) => file.name)).toEqual(["datasheet.pdf"]);
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("Files uploaded successfully", { variant: "success" }));
   });
 
   it("refuses files that would pass the overall limit and sends nothing", async () => {
-    const { calls } = service();
+    const { added } = service();
     render(<AttachmentsModal entityType="make" entityId={MAKE} onClose={() => {}} overallLimitMB={10} />);
     await screen.findByText("catalogue.pdf");
     choose(fileOfSize("extra.pdf", 1 * MB));
@@ -69,7 +82,7 @@ describe("AttachmentsModal", () => {
       "Cannot upload: 9.5 MB already attached, adding 1.0 MB would exceed the 10 MB limit.",
       { variant: "danger" },
     );
-    expect(calls("add")).toHaveLength(0);
+    expect(added()).toHaveLength(0);
   });
 
   it("views a file in the file viewer and removes one after its small confirmation", async () => {

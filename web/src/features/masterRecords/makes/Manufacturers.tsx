@@ -4,7 +4,8 @@ import { Button, ConfirmDialog } from "@/shared/kit";
 import { loadedCountLabel } from "@/shared/pageUtils";
 import { InfiniteLoader } from "@/shared/pickers";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
-import { confirmThenDelete, deleteColumn, editColumn, saveUnderLoader } from "../rowActions";
+import { confirmAndDelete } from "@/features/whereUsed";
+import { deleteColumn, editColumn, saveUnderLoader } from "../rowActions";
 import { openAttachmentsModal } from "../attachments/openAttachmentsModal";
 import { MakeNameDialog } from "./MakeNameDialog";
 import { addMake, deleteMake, updateMake, type MakeRow } from "./makeRequests";
@@ -77,13 +78,14 @@ export function Manufacturers({ onClose }: ManufacturersProps) {
     );
 
   const remove = async (make: MakeRow) => {
-    const deleted = await confirmThenDelete({
+    const deleted = await confirmAndDelete({
       showModal,
       title: "Delete Manufacturer",
       description: `Are you sure you want to delete ${make.name}? This action cannot be undone.`,
       loaderText: "Deleting manufacturer...",
       target: "Make",
-      row: make,
+      id: make._id,
+      name: make.name,
       callDelete: () => deleteMake(make._id),
       callDeleteWithCascade: () => deleteMake(make._id, true),
       successText: "Manufacturer deleted successfully.",

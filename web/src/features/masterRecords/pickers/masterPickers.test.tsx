@@ -1,3 +1,4 @@
+import { recordSearchRequest } from "@vornhal/model/requests";
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { apiClient } from "@/core/service";
 import { scriptedAdapter } from "@/core/service/testAdapter";
@@ -29,7 +30,7 @@ describe("supplier contact person options", () => {
     expect(await searchSupplierContactPersonOptions("", 0, 20, " ")).toEqual([]);
     expect(requests).toHaveLength(0);
     expect(await searchSupplierContactPersonOptions("ra", 0, 20, SUPPLIER)).toEqual([{ label: "Unnamed CP", value: "c1" }]);
-    expect(requests[0]?.url).toBe("/api/v1/records/supplier-contact-person/search");
+    expect(requests[0]?.url).toBe(recordSearchRequest("supplier-contact-person").path);
     expect(JSON.parse(String(requests[0]?.data))).toEqual({
       query: "ra",
       supplierId: SUPPLIER,

@@ -3,7 +3,8 @@ import { useCallback, useEffect, useState } from "react";
 import { useModal } from "@/core/modals";
 import { Button, showToast } from "@/shared/kit";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
-import { confirmThenDelete, deleteColumn, editColumn, saveUnderLoader } from "../rowActions";
+import { confirmAndDelete } from "@/features/whereUsed";
+import { deleteColumn, editColumn, saveUnderLoader } from "../rowActions";
 import { UnitFormDialog } from "./UnitFormDialog";
 import { addUnit, deleteUnit, loadAllUnits, updateUnit, type ProductUnitRow, type UnitFields } from "./unitRequests";
 
@@ -69,13 +70,14 @@ export function UnitManagementModal({ onClose }: UnitManagementModalProps) {
     );
 
   const remove = async (unit: ProductUnitRow) => {
-    const deleted = await confirmThenDelete({
+    const deleted = await confirmAndDelete({
       showModal,
       title: "Delete Unit",
       description: `Are you sure you want to delete ${unit.name}? This action cannot be undone. The unit must be removed from all product heads, product codes, and enquiries first.`,
       loaderText: "Deleting unit...",
       target: "ProductUnit",
-      row: unit,
+      id: unit._id,
+      name: unit.name,
       callDelete: () => deleteUnit(unit._id),
       successText: "Unit deleted successfully.",
       fallbackText: "Failed to delete unit.",

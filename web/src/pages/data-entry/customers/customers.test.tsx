@@ -1,4 +1,5 @@
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { customerAddRequest, quotationDefaultTermsRequest, recordDeleteRequest, recordViewRequest } from "@vornhal/model/requests";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { showModalImperative } from "@/core/modals";
 import { showToast } from "@/shared/kit";
@@ -36,8 +37,8 @@ beforeEach(() => {
 describe("customer dialog", () => {
   it("adds with the quotation terms left a single space when the firm has no default terms", async () => {
     const requests = serveByPath({
-      "/api/v1/records/quotation-personalisation/default-terms": { status: 200, data: { success: true, data: { defaultTerms: "  " } } },
-      "/api/v1/records/customer/add": { status: 200, data: { success: true, message: "Customer added successfully" } },
+      [quotationDefaultTermsRequest.path]: { status: 200, data: { success: true, data: { defaultTerms: "  " } } },
+      [customerAddRequest.path]: { status: 200, data: { success: true, message: "Customer added successfully", data: { _id: CUSTOMER_ID } } },
     });
     const res = vi.fn();
     render(<CustomerFormModal target={{ mode: "add" }} res={res} />);
@@ -52,19 +53,19 @@ describe("customer dialog", () => {
   });
 
   it("refuses an edit without a postal code, which an add does not require", async () => {
-    const requests = serveByPath({ "/api/v1/records/customer/view": { status: 200, data: { success: true, data: stored } } });
+    const requests = serveByPath({ [recordViewRequest("customer").path]: { status: 200, data: { success: true, data: stored } } });
     const res = vi.fn();
     render(<CustomerFormModal target={{ mode: "edit", id: CUSTOMER_ID }} res={res} />);
     await submit("Update Customer");
     expect(await screen.findByText("Postal code is required")).toBeInTheDocument();
-    expect(requests.map((request) => request.url)).toEqual(["/api/v1/records/customer/view"]);
+    expect(requests.map((request) => request.url)).toEqual([recordViewRequest("customer").path]);
     expect(res).not.toHaveBeenCalled();
   });
 
   it("keeps the dialog open with what was typed when the service refuses the add", async () => {
     serveByPath({
-      "/api/v1/records/quotation-personalisation/default-terms": { status: 500, data: {} },
-      "/api/v1/records/customer/add": { status: 400, data: { success: false, message: "GST number already used" } },
+      [quotationDefaultTermsRequest.path]: { status: 500, data: {} },
+      [customerAddRequest.path]: { status: 400, data: { success: false, message: "GST number already used" } },
     });
     const res = vi.fn();
     render(<CustomerFormModal target={{ mode: "add" }} res={res} />);
@@ -89,14 +90,14 @@ describe("deleting a customer", () => {
   ])("words the contact-person refusal from the count %j and keeps the customer", async (data, text) => {
     vi.mocked(showModalImperative).mockResolvedValue(true);
     serveByPath({
-      "/api/v1/records/customer/delete": { status: 409, data: { success: false, code: "CUSTOMER_HAS_CONTACT_PERSONS", message: "blocked", data } },
+      [recordDeleteRequest("customer").path]: { status: 409, data: { success: false, code: "CUSTOMER_HAS_CONTACT_PERSONS", message: "blocked", data } },
     });
     await expect(confirmAndDeleteCustomer({ _id: CUSTOMER_ID, customerName: "Aarav" })).resolves.toBe(false);
     expect(showToast).toHaveBeenCalledWith(text, { variant: "danger" });
   });
 
   it("deletes after confirmation, and sends nothing when the user cancels", async () => {
-    const requests = serveByPath({ "/api/v1/records/customer/delete": { status: 200, data: { success: true, message: "Deleted" } } });
+    const requests = serveByPath({ [recordDeleteRequest("customer").path]: { status: 200, data: { success: true, message: "Deleted", data: null } } });
     vi.mocked(showModalImperative).mockResolvedValueOnce(false);
     await expect(confirmAndDeleteCustomer({ _id: CUSTOMER_ID, customerName: "Aarav" })).resolves.toBe(false);
     expect(requests).toHaveLength(0);

@@ -1,5 +1,5 @@
 import { ServiceError } from "@/core/service";
-import { confirmAndDelete, failureOfError } from "@/features/parties";
+import { confirmAndDelete, failureOfError } from "@/features/whereUsed";
 import { deleteCustomer } from "./customerRequests";
 import type { CustomerRow } from "./customerRequests";
 
@@ -29,7 +29,8 @@ export const confirmAndDeleteCustomer = (customer: CustomerRow) =>
     id: customer._id,
     name: customer.customerName,
     title: "Delete Customer",
-    loaderTitle: "Deleting customer...",
+    description: `Are you sure you want to delete ${customer.customerName}? This action cannot be undone.`,
+    loaderText: "Deleting customer...",
     successText: "Customer deleted successfully.",
     fallbackText: "Unable to delete customer.",
     callDelete: () => deleteWithCountText(customer._id),

@@ -7,7 +7,8 @@ import { loadedCountLabel } from "@/shared/pageUtils";
 import { usePerm } from "@/shared/permissions";
 import { InfiniteLoader } from "@/shared/pickers";
 import { DataTable, TableUIDropdown, type ColumnDescriptor } from "@/shared/table";
-import { deleteProductRecord } from "../shared/products/deleteProductRecord";
+import { confirmAndDelete } from "@/features/whereUsed";
+import { productDeleteTexts } from "../shared/products/productDeleteTexts";
 import { productHeadRequests, type NamedRow } from "../shared/products/productRequests";
 import { RowButton } from "../shared/products/RowButton";
 import { ProductHeadForm } from "./ProductHeadForm";
@@ -40,14 +41,13 @@ export default function ProductHeadsPage() {
     if (moved) list.reload();
   };
   const remove = async (head: NamedRow) => {
-    const deleted = await deleteProductRecord({
-      kindTitle: "Product Head",
+    const name = head.name ?? "";
+    const deleted = await confirmAndDelete({
+      ...productDeleteTexts("Product Head", name),
       target: "ProductHead",
       id: head._id,
-      name: head.name ?? "",
+      name,
       callDelete: () => productHeadRequests.remove(head._id),
-      successText: "Product head deleted successfully.",
-      failureText: "Failed to delete product head.",
     });
     if (deleted) list.reload();
   };

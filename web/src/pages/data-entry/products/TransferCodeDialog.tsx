@@ -1,13 +1,13 @@
 import { useState } from "react";
 import { globalLoader } from "@/core/loader";
 import { useModal, type ModalResolve } from "@/core/modals";
-import type { ServiceResult } from "@/core/service";
+import type { DataResult } from "@/core/service";
 import { Button, ConfirmDialog, showToast } from "@/shared/kit";
 import { ProductCodeSearch, ProductHeadSearch } from "@/features/masterRecords";
 import { productCodeRequests, productHeadRequests } from "../shared/products/productRequests";
 import { transferRefusalMessages, type TransferRefusal } from "./transferRefusal";
 
-const nameOf = async (read: Promise<ServiceResult<{ name?: string }>>, fallback: string) => {
+const nameOf = async (read: Promise<DataResult<{ name?: string }>>, fallback: string) => {
   const reply = await read;
   return (reply.ok && reply.data?.name?.trim()) || fallback;
 };

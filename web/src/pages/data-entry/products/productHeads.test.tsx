@@ -1,3 +1,4 @@
+import { productHeadAddRequest, productHeadUpdateRequest, recordViewRequest } from "@vornhal/model/requests";
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import type { ServiceResult } from "@/core/service";
 import { showModalImperative } from "@/core/modals";
@@ -56,7 +57,8 @@ async function openForm(props: { _id?: string } = {}) {
   await screen.findByRole("tablist");
   return { closed };
 }
-const ok = { status: 200, data: { success: true, data: {} } };
+/** What an add or update of a head answers: the stored head. */
+const ok = { status: 200, data: { success: true, data: { _id: HEAD_ID, name: "MS Pipes" } } };
 const storedHead = (patch: object = {}) => ({
   status: 200,
   data: {
@@ -81,7 +83,7 @@ beforeEach(() => vi.mocked(showToast).mockClear());
 
 describe("head form", () => {
   it("copies the name into an untouched external name and sends the description as HTML", async () => {
-    const requests = serveByPath({ "/api/v1/records/product-head/add": ok });
+    const requests = serveByPath({ [productHeadAddRequest.path]: ok });
     const { closed } = await openForm();
     type("Product Head Name", "Valves");
     expect(input("External Display Name").value).toBe("Valves");
@@ -107,7 +109,7 @@ describe("head form", () => {
     type("Product Head Name", "Valves");
     expect(input("External Display Name").value).toBe("Own name");
 
-    serveByPath({ "/api/v1/records/product-head/view": storedHead({ externalDisplayHead: "Mild Steel Pipes" }) });
+    serveByPath({ [recordViewRequest("product-head").path]: storedHead({ externalDisplayHead: "Mild Steel Pipes" }) });
     void showModalImperative<boolean>((res) => <ProductHeadForm _id={HEAD_ID} res={res} />);
     await screen.findByDisplayValue("Mild Steel Pipes");
     const names = screen.getAllByLabelText("Product Head Name");
@@ -120,7 +122,7 @@ describe("head form", () => {
     ["a stored description that did not load", "<p>unconvertible</p>", undefined, "The stored description could not be loaded. Saving is blocked so that it is not overwritten."],
   ])("refuses to save %s, with a clear error, and sends nothing", async (_case, stored, typed, message) => {
     await openForm();
-    const requests = serveByPath({ "/api/v1/records/product-head/view": storedHead({ defaultDescription: stored }) });
+    const requests = serveByPath({ [recordViewRequest("product-head").path]: storedHead({ defaultDescription: stored }) });
     void showModalImperative<boolean>((res) => <ProductHeadForm _id={HEAD_ID} res={res} />);
     await screen.findByDisplayValue("MS Pipes");
     if (typed) fireEvent.change(screen.getAllByLabelText("Default Description").at(-1)!, { target: { value: typed } });
@@ -147,8 +149,8 @@ describe("head form", () => {
   it("asks 'I understand the risk' on CASCADE_REQUIRED and only then resends with allowCascade", async () => {
     let updates = 0;
     const requests = serveByPath({
-      "/api/v1/records/product-head/view": storedHead(),
-      "/api/v1/records/product-head/update": () =>
+      [recordViewRequest("product-head").path]: storedHead(),
+      [productHeadUpdateRequest.path]: () =>
         ++updates === 1 ? { status: 400, data: { success: false, code: "CASCADE_REQUIRED", message: "Codes differ" } } : ok,
     });
     const { closed } = await openForm({ _id: HEAD_ID });

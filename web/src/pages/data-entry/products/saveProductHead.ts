@@ -1,4 +1,4 @@
-import type { ServiceResult } from "@/core/service";
+import type { DataResult } from "@/core/service";
 import { showToast } from "@/shared/kit";
 import { openWhereUsedModal, type OpenWhereUsedOptions, type WhereUsedBreakdown } from "@/features/whereUsed";
 import { underLoader } from "@/core/loader";
@@ -8,7 +8,7 @@ export const UPDATE_AFTER_CONFIRMATION_FAILED = "Failed to update product head a
 
 export type HeadUpdateSteps = {
   /** Sends the update; `allowCascade` only on a confirmed retry. The fallback is the text for a reply without message. */
-  send: (allowCascade: boolean, fallback: string) => Promise<ServiceResult<unknown>>;
+  send: (allowCascade: boolean, fallback: string) => Promise<DataResult<unknown>>;
   /** Asks "I understand the risk"; true when confirmed. */
   confirmCascade: () => Promise<boolean>;
   openWhereUsed?: (options: OpenWhereUsedOptions) => Promise<void>;

@@ -1,3 +1,4 @@
+import { purchaseOrderDefaultTermsRequest, recordViewRequest, supplierUpdateRequest } from "@vornhal/model/requests";
 import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { showToast } from "@/shared/kit";
@@ -29,7 +30,7 @@ beforeEach(() => {
 
 describe("supplier dialog", () => {
   it("cannot add a supplier without a GST number, but saves an existing one without it", async () => {
-    const requests = serveByPath({ "/api/v1/records/purchase-order-personalisation/default-terms": [ok({ defaultTerms: "" })] });
+    const requests = serveByPath({ [purchaseOrderDefaultTermsRequest.path]: [ok({ defaultTerms: "" })] });
     const added = vi.fn();
     const { unmount } = render(<SupplierFormModal target={{ mode: "add" }} res={added} />);
     type("Supplier Name", "Konkan Pipes");
@@ -38,7 +39,7 @@ describe("supplier dialog", () => {
     expect(requests.some((request) => request.url.endsWith("/supplier/add"))).toBe(false);
     unmount();
 
-    serveByPath({ "/api/v1/records/supplier/view": [ok(stored)], "/api/v1/records/supplier/update": [ok(null, "Supplier updated successfully")] });
+    serveByPath({ [recordViewRequest("supplier").path]: [ok(stored)], [supplierUpdateRequest.path]: [ok({ _id: DECCAN }, "Supplier updated successfully")] });
     const edited = vi.fn();
     render(<SupplierFormModal target={{ mode: "edit", id: DECCAN }} res={edited} />);
     await submit("Update Supplier");
@@ -49,11 +50,11 @@ describe("supplier dialog", () => {
   it("warns on the removed make's own record type and resends with allowCascade when the user proceeds", async () => {
     const tata = { _id: TATA, name: "Tata Steel" };
     const requests = serveByPath({
-      "/api/v1/records/supplier/view": [ok(stored)],
-      "/api/v1/records/make/view": (body) => ok(body.type === "index" ? [tata] : tata),
-      "/api/v1/records/supplier/update": [
+      [recordViewRequest("supplier").path]: [ok(stored)],
+      [recordViewRequest("make").path]: (body) => ok(body.type === "index" ? [tata] : tata),
+      [supplierUpdateRequest.path]: [
         { status: 409, data: { success: false, code: "SUPPLIER_MEMBER_IN_USE", message: "In use", data: { removedSet: [TATA], breakdown } } },
-        ok(null, "Supplier updated successfully"),
+        ok({ _id: DECCAN }, "Supplier updated successfully"),
       ],
     });
     vi.mocked(openWhereUsedModal).mockImplementation(async (options) => {
@@ -78,8 +79,8 @@ describe("supplier dialog", () => {
 
   it("keeps the dialog open when the user leaves the warning without proceeding", async () => {
     serveByPath({
-      "/api/v1/records/supplier/view": [ok({ ...stored, makes: [] })],
-      "/api/v1/records/supplier/update": [{ status: 409, data: { success: false, code: "SUPPLIER_MEMBER_IN_USE", data: { removedSet: [MS_PIPES], breakdown } } }],
+      [recordViewRequest("supplier").path]: [ok({ ...stored, makes: [] })],
+      [supplierUpdateRequest.path]: [{ status: 409, data: { success: false, code: "SUPPLIER_MEMBER_IN_USE", data: { removedSet: [MS_PIPES], breakdown } } }],
     });
     vi.mocked(openWhereUsedModal).mockResolvedValue(undefined);
     const res = vi.fn();
@@ -91,7 +92,7 @@ describe("supplier dialog", () => {
   });
 
   it("closes with the load failure when the stored supplier does not fit its read schema", async () => {
-    const requests = serveByPath({ "/api/v1/records/supplier/view": [ok({ ...stored, makes: "TATA" })] });
+    const requests = serveByPath({ [recordViewRequest("supplier").path]: [ok({ ...stored, makes: "TATA" })] });
     const res = vi.fn();
     render(<SupplierFormModal target={{ mode: "edit", id: DECCAN }} res={res} />);
     await waitFor(() => expect(res).toHaveBeenCalledWith(false));

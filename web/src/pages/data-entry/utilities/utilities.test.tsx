@@ -1,3 +1,4 @@
+import { godownAddRequest, godownSearchRequest, godownUpdateRequest, godownViewRequest } from "@vornhal/model/requests";
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { currentUserStore } from "@/core/session";
@@ -22,8 +23,8 @@ const data = (rows: unknown) => ({ status: 200, data: { success: true, data: row
 function openAs(permissions: object, address = "/data-entry/utilities", replies: Record<string, PathReply> = {}) {
   currentUserStore.getState().setUser({ _id: "u", username: "user", permissions } as never);
   const requests = serveByPath({
-    "/api/v1/records/warehouse/godown/view": data(godowns),
-    "/api/v1/records/warehouse/godown/search": data(godowns.slice(0, 1)),
+    [godownViewRequest.path]: data(godowns),
+    [godownSearchRequest.path]: data(godowns.slice(0, 1)),
     ...replies,
   });
   renderWithModalStack(address, <UtilitiesPage />);
@@ -110,7 +111,7 @@ describe("the godown forms", () => {
 
   it("requires a name, sends the trimmed fields, shows the service's message and reloads", async () => {
     const requests = openAs({ admin: { isAdmin: true } }, "/data-entry/utilities?tab=warehouses", {
-      "/api/v1/records/warehouse/godown/add": { status: 200, data: { success: true, message: "Godown created successfully", data: { _id: "g3" } } },
+      [godownAddRequest.path]: { status: 200, data: { success: true, message: "Godown created successfully", data: { _id: "g3" } } },
     });
     await screen.findByRole("cell", { name: /Taloja Overflow Godown/ });
     fireEvent.click(screen.getByRole("button", { name: /Add Godown/ }));
@@ -131,7 +132,7 @@ describe("the godown forms", () => {
 
   it("keeps the edit form open on a failure, with the service's message or the fallback", async () => {
     openAs({ admin: { isAdmin: true } }, "/data-entry/utilities?tab=warehouses", {
-      "/api/v1/records/warehouse/godown/update": [{ status: 403, data: { success: false, message: "You do not have permission to do this." } }, { status: 500, data: {} }],
+      [godownUpdateRequest.path]: [{ status: 403, data: { success: false, message: "You do not have permission to do this." } }, { status: 500, data: {} }],
     });
     const row = (await screen.findByRole("cell", { name: /Bhiwandi Main Godown/ })).closest("tr")!;
     fireEvent.click(within(row).getByRole("button", { name: "Edit Bhiwandi Main Godown" }));

@@ -1,9 +1,7 @@
 import { useState } from "react";
-import { globalLoader } from "@/core/loader";
 import { showModalImperative } from "@/core/modals";
-import { readServiceError, ServiceError } from "@/core/service";
-import { tryDeleteWithCheck } from "@/features/whereUsed";
-import { Button, ConfirmDialog, showToast } from "@/shared/kit";
+import { confirmAndDelete } from "@/features/whereUsed";
+import { Button, showToast } from "@/shared/kit";
 import { loadedCountLabel, useDebouncedValue, usePagedRecords } from "@/shared/pageUtils";
 import { InfiniteLoader } from "@/shared/pickers";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
@@ -16,39 +14,19 @@ const onLoadFailed = (failure: { message: string }) => showToast(failure.message
 const shortDescription = (text: string | undefined) =>
   text?.trim() ? (text.length > 28 ? `${text.slice(0, 28)}...` : text) : <em className="text-muted">No description</em>;
 
-async function removeFolder(folder: FolderRecord): Promise<boolean> {
-  const confirmed = await showModalImperative<boolean>(
-    (res) => (
-      <ConfirmDialog
-        title="Delete Folder"
-        description={`Are you sure you want to delete “${folder.name}”? This action cannot be undone.`}
-        confirmLabel="Delete"
-        danger
-        res={res}
-      />
-    ),
-    { size: "md" },
-  );
-  if (!confirmed) return false;
-  const token = globalLoader.show("Deleting folder...");
-  try {
-    const { deleted } = await tryDeleteWithCheck({
-      target: "EnquiryFolder",
-      id: folder._id,
-      name: folder.name,
-      callDelete: () => deleteFolder(folder._id),
-      callDeleteWithCascade: () => deleteFolder(folder._id, true),
-    });
-    if (deleted) showToast("Folder deleted.", { variant: "success" });
-    return deleted;
-  } catch (error) {
-    const failure = error instanceof ServiceError ? error.failure : readServiceError(error, "Failed to delete folder.");
-    showToast(failure.message || "Failed to delete folder.", { variant: "danger" });
-    return false;
-  } finally {
-    globalLoader.hide(token);
-  }
-}
+const removeFolder = (folder: FolderRecord): Promise<boolean> =>
+  confirmAndDelete({
+    title: "Delete Folder",
+    description: `Are you sure you want to delete “${folder.name}”? This action cannot be undone.`,
+    loaderText: "Deleting folder...",
+    target: "EnquiryFolder",
+    id: folder._id,
+    name: folder.name,
+    callDelete: () => deleteFolder(folder._id),
+    callDeleteWithCascade: () => deleteFolder(folder._id, true),
+    successText: "Folder deleted.",
+    fallbackText: "Failed to delete folder.",
+  });
 
 const openFolderForm = (folder?: FolderRecord) =>
   showModalImperative<boolean>(

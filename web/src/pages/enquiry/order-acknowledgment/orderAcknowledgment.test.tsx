@@ -1,3 +1,4 @@
+import { automationFlagsRequest } from "@vornhal/model/requests";
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { Route, Routes } from "react-router-dom";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
@@ -11,11 +12,12 @@ import { salesOrderReply } from "@/features/sales/orderReplies.testing";
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
 const LIST = "/api/v1/orders/acknowledgment/list";
-const FLAGS = "/api/v1/firms/automation-flags";
+const FLAGS = automationFlagsRequest.path;
 const RESOLVE = "/api/v1/email/resolve";
 const ENQUEUE = "/api/v1/orders/acknowledgment/enqueue";
 const IGNORE = "/api/v1/orders/acknowledgment/ignore";
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
+/** The firm's automation flags as the service sends them: all three. */
 const flags = (autoSendOrderAcknowledgment: boolean) => ok({ autoSendOrderAcknowledgment, autoSendDeliveryReceiptOnApproval: false, autoSendArrivalReceiptOnApproval: false });
 
 const row = (id: string, enquiryNo: string) => ({

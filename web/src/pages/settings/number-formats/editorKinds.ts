@@ -19,10 +19,19 @@ import {
   type PoPrefixMode,
   type RevisionStyle,
 } from "@vornhal/model/numbering";
-import { numberConfigRequests, type NumberConfigKind, type NumberConfigRequests, type RequestBody } from "@vornhal/model/requests";
-import { apiClient, NETWORK_ERROR_TEXT, sendRequest, type ServiceFailure } from "@/core/service";
+import {
+  deliveryNoteNumberRequests,
+  miscSettingsGetRequest,
+  miscSettingsUpdateRequest,
+  numberConfigRequests,
+  sampleDeliveryNumberRequests,
+  type DeliveryCounterRequests,
+  type NumberConfigKind,
+  type NumberConfigRequests,
+  type RequestBody,
+} from "@vornhal/model/requests";
+import { NETWORK_ERROR_TEXT, sendRequest, type ServiceFailure } from "@/core/service";
 import { deliveryNoteTexts, poTexts, quotationTexts, rfqTexts, sampleDeliveryTexts, type EditorTexts } from "./editorTexts";
-import { callNumberService } from "./numberRequests";
 
 /** Every field any of the five formats has; each editor shows and sends its own. */
 export type EditorFormat = {
@@ -93,29 +102,31 @@ function numberConfigCalls<K extends NumberConfigKind>(
 const documentFormatOf = ({ prefix, numberPadding, suffix, joiner, textSuffix }: EditorFormat) => ({ prefix, numberPadding, suffix, joiner, textSuffix });
 
 /** Sample deliveries and delivery notes: their mode and format live in the firm's miscellaneous settings. */
-function miscNumberingRequests(texts: EditorTexts, keys: { mode: string; format: string }, counterPath: string) {
+function miscNumberingRequests(
+  editorTexts: EditorTexts,
+  keys: { mode: "sampleNumberMode" | "challanNumberMode"; format: "sampleNumberFormat" | "challanNumberFormat" },
+  counterRequests: DeliveryCounterRequests,
+) {
   return {
     load: async (): Promise<LoadResult> => {
       const [settings, counter] = await Promise.all([
-        callNumberService<Record<string, unknown> | null>(apiClient.post("/api/v1/firms/misc-settings/get", {}), texts.loadFailed),
-        callNumberService<{ counter?: unknown } | null>(apiClient.post(`${counterPath}/counter`, {}), ""),
+        sendRequest(miscSettingsGetRequest, {}, numberOptions(editorTexts.loadFailed)),
+        sendRequest(counterRequests.counter, {}, numberOptions("")),
       ]);
       if (!settings.ok) return settings;
-      const stored = settings.data ?? {};
+      const stored = settings.data;
       const format = readNumberFormat(deliveryNumberFormatSchema, defaultDeliveryNumberFormat, stored[keys.format]);
       // A counter that cannot be read counts as 0.
-      const value = counter.ok ? counterOf(counter.data?.counter) : 0;
+      const value = counter.ok ? counterOf(counter.data.counter) : 0;
       return { ok: true, config: { ...stateOf(format, readNumberMode(stored[keys.mode])), counter: value } };
     },
     save: (state: EditorState) =>
-      callNumberService(
-        apiClient.post("/api/v1/firms/misc-settings/update", {
-          [keys.mode]: state.mode,
-          [keys.format]: { ...documentFormatOf(state.format), suffix: "none" },
-        }),
-        texts.saveFailed,
+      sendRequest(
+        miscSettingsUpdateRequest,
+        { [keys.mode]: state.mode, [keys.format]: { ...documentFormatOf(state.format), suffix: "none" } },
+        numberOptions(editorTexts.saveFailed),
       ),
-    reset: (value: number) => callNumberService(apiClient.post(`${counterPath}/reset-counter`, { value }), "Reset failed"),
+    reset: (value: number) => sendRequest(counterRequests.resetCounter, { value }, numberOptions("Reset failed")),
   };
 }
 
@@ -167,7 +178,7 @@ export const sampleDeliveryNumberEditor: NumberEditorKind = {
   texts: sampleDeliveryTexts,
   fields: { textSuffix: true, mode: { kind: "delivery", documentName: "sample delivery" } },
   defaults: stateOf(defaultDeliveryNumberFormat),
-  ...miscNumberingRequests(sampleDeliveryTexts, { mode: "sampleNumberMode", format: "sampleNumberFormat" }, "/api/v1/records/sample-delivery-number"),
+  ...miscNumberingRequests(sampleDeliveryTexts, { mode: "sampleNumberMode", format: "sampleNumberFormat" }, sampleDeliveryNumberRequests),
   nextNumber: nextDeliveryNumber,
 };
 
@@ -175,6 +186,6 @@ export const deliveryNoteNumberEditor: NumberEditorKind = {
   texts: deliveryNoteTexts,
   fields: { textSuffix: true, mode: { kind: "delivery", documentName: "delivery note" } },
   defaults: stateOf(defaultDeliveryNumberFormat),
-  ...miscNumberingRequests(deliveryNoteTexts, { mode: "challanNumberMode", format: "challanNumberFormat" }, "/api/v1/records/delivery-note-number"),
+  ...miscNumberingRequests(deliveryNoteTexts, { mode: "challanNumberMode", format: "challanNumberFormat" }, deliveryNoteNumberRequests),
   nextNumber: nextDeliveryNumber,
 };

@@ -1,6 +1,7 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { numberConfigRequests } from "@vornhal/model/requests";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
+import { miscSettingsGetRequest, miscSettingsUpdateRequest, sampleDeliveryNumberRequests } from "@vornhal/model/requests";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { showToast } from "@/shared/kit";
 import { PoNumberEditor, QuotationNumberEditor, SampleDeliveryNumberEditor } from "./index";
@@ -13,6 +14,19 @@ const success = (data: unknown, message = "") => ({ status: 200, data: { success
 const refusal = (message?: string) => ({ status: 200, data: { success: false, message } });
 const storedFormat = { prefix: "YYYY", numberPadding: 5, suffix: "RXX", joiner: "-", textSuffix: "GST" };
 const poFormat = { prefixMode: "static", prefix: "YYYY", prefixText: "ACME", numberPadding: 4, suffix: "R0X", joiner: "/" };
+/** The firm's miscellaneous settings as the service sends them: every key, the numbering read leniently. */
+const miscSettings = {
+  purchasePriceMarkupPercent: 4,
+  deliveryReceiptAttachmentRequired: true,
+  stockArrivalAttachmentRequired: true,
+  autoSendOrderAcknowledgment: false,
+  autoSendDeliveryReceiptOnApproval: false,
+  autoSendArrivalReceiptOnApproval: false,
+  sampleNumberMode: "auto",
+  sampleNumberFormat: { ...storedFormat, suffix: "none" },
+  challanNumberMode: "auto",
+  challanNumberFormat: { ...storedFormat, suffix: "none", textSuffix: "" },
+};
 
 const preview = () => screen.getByTestId("number-preview").textContent;
 const choose = (label: string, value: string) => fireEvent.change(screen.getByLabelText(label), { target: { value } });
@@ -99,9 +113,9 @@ describe("quotation number editor", () => {
 describe("sample delivery numbering editor", () => {
   it("counts an unreadable counter as 0, previews only in automatic mode and sends only its two keys", async () => {
     const requests = serveByPath({
-      "/api/v1/firms/misc-settings/get": success({ sampleNumberMode: "sometimes", sampleNumberFormat: { ...storedFormat, suffix: "RXX" }, purchasePriceMarkupPercent: 4 }),
-      "/api/v1/records/sample-delivery-number/counter": { status: 500, data: {} },
-      "/api/v1/firms/misc-settings/update": [refusal(), success(null)],
+      [miscSettingsGetRequest.path]: success(miscSettings),
+      [sampleDeliveryNumberRequests.counter.path]: { status: 500, data: {} },
+      [miscSettingsUpdateRequest.path]: [refusal(), success(miscSettings)],
     });
     const res = openEditor(SampleDeliveryNumberEditor);
     await screen.findByText("Preview (next sample delivery)");

@@ -7,7 +7,8 @@ import { useSmartBack } from "@/shared/pageUtils";
 import { usePerm } from "@/shared/permissions";
 import { InfiniteLoader } from "@/shared/pickers";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
-import { deleteProductRecord } from "../../shared/products/deleteProductRecord";
+import { confirmAndDelete } from "@/features/whereUsed";
+import { productDeleteTexts } from "../../shared/products/productDeleteTexts";
 import { productCodeRequests, type NamedRow } from "../../shared/products/productRequests";
 import { RowButton } from "../../shared/products/RowButton";
 import { ProductCodeEditor } from "./ProductCodeEditor";
@@ -43,14 +44,13 @@ export default function ProductCodesPage() {
     if (saved) codes.reload();
   };
   const remove = async (code: NamedRow) => {
-    const deleted = await deleteProductRecord({
-      kindTitle: "Product Code",
+    const name = code.name ?? "";
+    const deleted = await confirmAndDelete({
+      ...productDeleteTexts("Product Code", name),
       target: "ProductCode",
       id: code._id,
-      name: code.name ?? "",
+      name,
       callDelete: () => productCodeRequests.remove(code._id),
-      successText: "Product code deleted successfully.",
-      failureText: "Failed to delete product code.",
     });
     if (deleted) codes.reload();
   };

@@ -1,3 +1,4 @@
+import { productCodeUpdateRequest, recordViewRequest } from "@vornhal/model/requests";
 import { fireEvent, screen, waitFor } from "@testing-library/react";
 import { Route, Routes } from "react-router-dom";
 import { showModalImperative } from "@/core/modals";
@@ -56,8 +57,8 @@ describe("product codes page", () => {
     const sentinel = installIntersectionObserver();
     const codes = Array.from({ length: 12 }, (_, i) => ({ _id: `c${i}`, name: `Code ${i + 1}` }));
     const requests = serveByPath({
-      "/api/v1/records/product-head/view": data({ _id: HEAD_ID, name: "MS Pipes", allowedUnit: [U1] }),
-      "/api/v1/records/product-code/view": (body) => data(codes.slice(body.index.start, body.index.end)),
+      [recordViewRequest("product-head").path]: data({ _id: HEAD_ID, name: "MS Pipes", allowedUnit: [U1] }),
+      [recordViewRequest("product-code").path]: (body) => data(codes.slice(body.index.start, body.index.end)),
     });
     renderWithModalStack(
       `/data-entry/products/product-code/${HEAD_ID}`,
@@ -72,7 +73,7 @@ describe("product codes page", () => {
     sentinel.setVisible(true);
     expect(await screen.findByText("Code 12")).toBeInTheDocument();
     await waitFor(() => expect(screen.queryByRole("status", { name: "Loading" })).not.toBeInTheDocument());
-    const pages = requests.filter((request) => request.url === "/api/v1/records/product-code/view").map((request) => request.body);
+    const pages = requests.filter((request) => request.url === recordViewRequest("product-code").path).map((request) => request.body);
     expect(pages.map((body) => [body.index.start, body.index.end, body.headId])).toEqual([
       [0, 10, HEAD_ID],
       [10, 20, HEAD_ID],
@@ -87,7 +88,7 @@ describe("code editor", () => {
   };
 
   it("starts a new code from the head: its units chosen, only its units offered, its rates", async () => {
-    serveByPath({ "/api/v1/records/product-unit/view": units });
+    serveByPath({ [recordViewRequest("product-unit").path]: units });
     open();
     await waitFor(() => expect(screen.getByLabelText("offered units")).toHaveTextContent(`${U1},${U2}`));
     expect(screen.getByLabelText("chosen units")).toHaveTextContent(`${U1},${U2}`);
@@ -96,8 +97,8 @@ describe("code editor", () => {
 
   it("shows the head's fixed tax rate, locked, whatever rate the code stored", async () => {
     serveByPath({
-      "/api/v1/records/product-unit/view": units,
-      "/api/v1/records/product-code/view": data({ _id: CODE_ID, name: "MSP-25", allowedUnit: [U1], hsnCode: 1234, defaultTaxRate: 5, isTaxRateSameAlways: false }),
+      [recordViewRequest("product-unit").path]: units,
+      [recordViewRequest("product-code").path]: data({ _id: CODE_ID, name: "MSP-25", allowedUnit: [U1], hsnCode: 1234, defaultTaxRate: 5, isTaxRateSameAlways: false }),
     });
     open({ codeId: CODE_ID });
     await screen.findByDisplayValue("MSP-25");
@@ -110,9 +111,9 @@ describe("code editor", () => {
 
   it("sends an update without allowCascade and tells a move the new head forbids", async () => {
     const requests = serveByPath({
-      "/api/v1/records/product-unit/view": units,
-      "/api/v1/records/product-code/view": data({ _id: CODE_ID, name: "MSP-25", allowedUnit: [U1], hsnCode: 7306, defaultTaxRate: 18 }),
-      "/api/v1/records/product-code/update": {
+      [recordViewRequest("product-unit").path]: units,
+      [recordViewRequest("product-code").path]: data({ _id: CODE_ID, name: "MSP-25", allowedUnit: [U1], hsnCode: 7306, defaultTaxRate: 18 }),
+      [productCodeUpdateRequest.path]: {
         status: 409,
         data: { success: false, code: "HEAD_REPARENT_BLOCKED", data: { failedChecks: { allowedUnit: true, hsn: true }, breakdown: { buckets: [] } } },
       },

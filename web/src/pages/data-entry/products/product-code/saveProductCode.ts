@@ -1,4 +1,4 @@
-import type { ServiceResult } from "@/core/service";
+import type { DataResult } from "@/core/service";
 import { showToast } from "@/shared/kit";
 import type { ReparentChecks } from "@vornhal/model/records/productForms";
 import { openWhereUsedModal, type OpenWhereUsedOptions, type WhereUsedBreakdown } from "@/features/whereUsed";
@@ -22,7 +22,7 @@ export function moveBlockedText(checks: ReparentChecks | undefined): string | nu
  * does not allow both open the where-used list (block); anything else is a toast.
  */
 export async function explainCodeRefusal(
-  reply: Extract<ServiceResult<unknown>, { ok: false }>,
+  reply: Extract<DataResult<unknown>, { ok: false }>,
   code: { id: string; name: string },
   openWhereUsed: (options: OpenWhereUsedOptions) => Promise<void> = openWhereUsedModal,
 ): Promise<void> {

@@ -1,3 +1,4 @@
+import { godownSearchRequest, roomDeleteRequest, roomViewRequest } from "@vornhal/model/requests";
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import type { AxiosAdapter } from "axios";
 import { Route, Routes } from "react-router-dom";
@@ -45,7 +46,7 @@ const roomsNamed = (count: number) =>
 function openRoutedPage(permissions: object, replies: Record<string, PathReply>) {
   currentUserStore.getState().setUser({ _id: "u", username: "user", permissions } as never);
   const requests = serveByPath({
-    "/api/v1/records/warehouse/godown/search": data([{ _id: GODOWN, name: "Bhiwandi Main Godown", description: "", roomCount: 0, rackCount: 0 }]),
+    [godownSearchRequest.path]: data([{ _id: GODOWN, name: "Bhiwandi Main Godown", description: "", roomCount: 0, rackCount: 0 }]),
     ...replies,
   });
   renderWithModalStack(
@@ -70,7 +71,7 @@ describe("the rooms of a godown", () => {
   it("loads 45 rooms as 20, 20 and 5 as the end of the list comes into view, the chip reading 20+, 40+ and 45", async () => {
     const sentinel = installIntersectionObserver();
     const rooms = roomsNamed(45);
-    const requests = openRoutedPage({ admin: { isAdmin: true } }, { "/api/v1/records/warehouse/room/view": (body) => data(rooms.slice(body.index.start, body.index.end)) });
+    const requests = openRoutedPage({ admin: { isAdmin: true } }, { [roomViewRequest.path]: (body) => data(rooms.slice(body.index.start, body.index.end)) });
     // The last page is held back until the chip of the middle one has been read.
     const served = apiClient.defaults.adapter as AxiosAdapter;
     let releaseLastPage!: () => void;
@@ -96,7 +97,7 @@ describe("the rooms of a godown", () => {
   }, 60_000); // three pages of rows: room to breathe on a busy machine
 
   it("names the godown only once the lookup has found it, and goes back to the Warehouses tab", async () => {
-    openRoutedPage({ admin: { isAdmin: true } }, { "/api/v1/records/warehouse/room/view": data([]) });
+    openRoutedPage({ admin: { isAdmin: true } }, { [roomViewRequest.path]: data([]) });
     expect(screen.getByRole("heading", { name: "Rooms" })).toBeInTheDocument();
     expect(await screen.findByRole("heading", { name: /^Rooms in Bhiwandi Main Godown/ })).toBeInTheDocument();
     expect(await screen.findByText("No rooms yet. Add one to get started.")).toBeInTheDocument();
@@ -110,7 +111,7 @@ describe("the rooms of a godown", () => {
     ["a godown scope naming another godown", { inventory: { crudGodown: true, crudGodownScope: [OTHER_GODOWN] } }, false],
     ["room rights alone", { inventory: { crudRoom: true, crudRoomScope: ["all"] } }, false],
   ])("offers room writes to %s: %s", async (_who, permissions, writes) => {
-    openRoutedPage(permissions, { "/api/v1/records/warehouse/room/view": data(roomsNamed(2)) });
+    openRoutedPage(permissions, { [roomViewRequest.path]: data(roomsNamed(2)) });
     const row = (await screen.findByRole("cell", { name: "Room 1" })).closest("tr")!;
     expect(screen.queryByRole("button", { name: /Add Room/ }) !== null).toBe(writes);
     expect(within(row).queryByRole("button", { name: "Edit Room 1" }) !== null).toBe(writes);
@@ -122,8 +123,8 @@ describe("the rooms of a godown", () => {
     const requests = openRoutedPage(
       { admin: { isAdmin: true } },
       {
-        "/api/v1/records/warehouse/room/view": data(roomsNamed(3)),
-        "/api/v1/records/warehouse/room/delete": { status: 409, data: { success: false, code: "ROOM_HAS_RACKS", message: refusal } },
+        [roomViewRequest.path]: data(roomsNamed(3)),
+        [roomDeleteRequest.path]: { status: 409, data: { success: false, code: "ROOM_HAS_RACKS", message: refusal } },
       },
     );
     const row = (await screen.findByRole("cell", { name: "Room 3" })).closest("tr")!;

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import type { ServiceResult } from "@/core/service";
+import type { DataResult } from "@/core/service";
 import { showToast } from "@/shared/kit";
 import { useDebouncedValue, usePagedRecords } from "@/shared/pageUtils";
 
@@ -7,7 +7,7 @@ export const PLACE_SEARCH_DELAY_MS = 350;
 
 export type PlaceListOptions<Row> = {
   pageSize: number;
-  loadPage: (start: number, end: number) => Promise<ServiceResult<Row[]>>;
+  loadPage: (start: number, end: number) => Promise<DataResult<Row[]>>;
   searchRecords: (query: string) => Promise<Row[]>;
   firstLoadTitle?: string;
   /** The danger toast of a failed load. */

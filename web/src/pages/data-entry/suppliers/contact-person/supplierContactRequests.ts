@@ -1,46 +1,33 @@
-import { z } from "zod";
-import { apiClient, callService, parseServiceData, requireServiceData } from "@/core/service";
-import { supplierContactPersonRead, supplierRead } from "@vornhal/model/records/masterRecords";
+import { searchRecordList, viewRecordById, viewRecordList } from "@/core/records";
+import { NETWORK_ERROR_TEXT, requireRequest } from "@/core/service";
+import { recordDeleteRequest, type RecordRowOf } from "@vornhal/model/requests";
 
 /** A listed contact person: the read form with its id. */
-const supplierContactRow = supplierContactPersonRead.extend({ _id: z.string() });
-export type SupplierContactRow = z.infer<typeof supplierContactRow>;
-const supplierContactRows = z.array(supplierContactRow);
+export type SupplierContactRow = RecordRowOf<"supplier-contact-person">;
 
-const records = "/api/v1/records";
 const listFields = "salutation name email phoneNumber post";
 
 export async function fetchSupplierName(supplierId: string): Promise<string | null> {
-  const reply = await callService<unknown>(apiClient.post(`${records}/supplier/view`, { type: "id", value: supplierId, neededFields: "name" }));
-  const result = parseServiceData(reply, supplierRead, "Malformed supplier record");
+  const result = await viewRecordById("supplier", supplierId, "name", { fallback: "Malformed supplier record" });
   return result.ok && typeof result.data.name === "string" ? result.data.name : null;
 }
 
-export const fetchSupplierContactPage = async (supplierId: string, start: number, end: number) =>
-  parseServiceData(
-    await callService<unknown>(
-      apiClient.post(`${records}/supplier-contact-person/view`, { type: "index", index: { start, end }, supplierId, neededFields: listFields }),
-    ),
-    supplierContactRows,
-    "Malformed contact person list",
+export const fetchSupplierContactPage = (supplierId: string, start: number, end: number) =>
+  viewRecordList(
+    "supplier-contact-person",
+    { type: "index", index: { start, end }, supplierId, neededFields: listFields },
+    { fallback: "Malformed contact person list", transportFallback: NETWORK_ERROR_TEXT },
   );
 
 /** Up to 30 matches; a failure answers none. */
 export async function searchSupplierContacts(supplierId: string, query: string): Promise<SupplierContactRow[]> {
-  const reply = await callService<unknown>(
-    apiClient.post(`${records}/supplier-contact-person/search`, { query, supplierId, neededFields: `${listFields} _id`, limit: 30 }),
-  );
-  const result = parseServiceData(reply, supplierContactRows, "Malformed contact person list");
+  const result = await searchRecordList("supplier-contact-person", { query, supplierId, neededFields: `${listFields} _id`, limit: 30 });
   return result.ok ? result.data : [];
 }
 
 /** The whole record, so an edit starts from every stored field. */
-export const fetchSupplierContact = async (id: string) =>
-  parseServiceData(
-    await callService<unknown>(apiClient.post(`${records}/supplier-contact-person/view`, { type: "id", value: id })),
-    supplierContactPersonRead,
-    "Failed to load contact person.",
-  );
+export const fetchSupplierContact = (id: string) =>
+  viewRecordById("supplier-contact-person", id, undefined, { fallback: "Failed to load contact person.", transportFallback: NETWORK_ERROR_TEXT });
 
 export const deleteSupplierContact = (contactPersonId: string) =>
-  requireServiceData(apiClient.post(`${records}/supplier-contact-person/delete`, { contactPersonId }));
+  requireRequest(recordDeleteRequest("supplier-contact-person"), { contactPersonId });

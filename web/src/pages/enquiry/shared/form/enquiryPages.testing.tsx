@@ -30,7 +30,7 @@ export const FIXED_TAX_CODE = "65a1c0de00000000000000b2";
 export const OPEN_CODE = "65a1c0de00000000000000b3";
 
 const codes: Record<string, object> = {
-  [ONE_UNIT_CODE]: { _id: ONE_UNIT_CODE, name: "Pipe 1", allowedUnit: [METRE], hsnCode: "7306", defaultTaxRate: 18 },
+  [ONE_UNIT_CODE]: { _id: ONE_UNIT_CODE, name: "Pipe 1", allowedUnit: [METRE], hsnCode: 7306, defaultTaxRate: 18 },
   [FIXED_TAX_CODE]: { _id: FIXED_TAX_CODE, name: "Pipe 2", allowedUnit: [METRE, "65a1c0de00000000000000d2"], defaultTaxRate: 12, isTaxRateSameAlways: true },
   [OPEN_CODE]: { _id: OPEN_CODE, name: "Pipe 3", allowedUnit: [METRE, "65a1c0de00000000000000d2"] },
 };

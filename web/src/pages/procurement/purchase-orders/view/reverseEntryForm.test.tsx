@@ -1,7 +1,7 @@
 import type { PurchaseOrderArrivalLines } from "@vornhal/model/records";
 import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { arrivalReturnRequest, stockByProductCodeRequest } from "@vornhal/model/requests";
+import { arrivalReturnRequest, attachmentRequirementsRequest, godownViewRequest, rackViewRequest, roomViewRequest, stockByProductCodeRequest } from "@vornhal/model/requests";
 import { sendRequestForm } from "@/core/service";
 import { currentUserStore } from "@/core/session";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
@@ -15,8 +15,11 @@ vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import(
 vi.mock("@/core/service", async (original) => ({ ...(await original<typeof import("@/core/service")>()), sendRequestForm: vi.fn() }));
 
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
-const W = "/api/v1/records/warehouse";
-const places = (...names: Array<[string, string]>) => names.map(([_id, name]) => ({ _id, name }));
+/** Places as the service lists them. */
+const places = (...names: Array<[string, string]>) => names.map(([_id, name]) => ({ _id, name, description: "" }));
+const godowns = (...names: Array<[string, string]>) => places(...names).map((godown) => ({ ...godown, roomCount: 1, rackCount: 1 }));
+const rooms = (...names: Array<[string, string]>) => places(...names).map((room) => ({ ...room, parentGodown: "g1", rackCount: 1 }));
+const racks = (...names: Array<[string, string]>) => places(...names).map((rack) => ({ ...rack, parentRoom: "r1" }));
 
 const po: PurchaseOrderArrivalLines = {
   _id: "po1",
@@ -31,10 +34,15 @@ const po: PurchaseOrderArrivalLines = {
 /** Two godowns, two rooms and two racks exist; `attachmentRequired` is the firm's rule. */
 const service = (attachmentRequired = false) =>
   serveByPath({
-    "/api/v1/firms/attachment-requirements": ok({ stockArrivalAttachmentRequired: attachmentRequired }),
-    [`${W}/godown/view`]: ok(places(["g1", "Main"], ["g2", "Overflow"])),
-    [`${W}/room/view`]: ok(places(["r1", "Room A"], ["r2", "Room B"])),
-    [`${W}/rack/view`]: ok(places(["k1", "A-1"], ["k2", "A-2"])),
+    [attachmentRequirementsRequest.path]: ok({
+      deliveryReceiptAttachmentRequired: true,
+      stockArrivalAttachmentRequired: attachmentRequired,
+      challanNumberMode: "auto",
+      sampleNumberMode: "auto",
+    }),
+    [godownViewRequest.path]: ok(godowns(["g1", "Main"], ["g2", "Overflow"])),
+    [roomViewRequest.path]: ok(rooms(["r1", "Room A"], ["r2", "Room B"])),
+    [rackViewRequest.path]: ok(racks(["k1", "A-1"], ["k2", "A-2"])),
     [stockByProductCodeRequest.path]: ok({ locations: [] }),
   });
 

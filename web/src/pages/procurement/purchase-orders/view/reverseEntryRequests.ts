@@ -1,12 +1,12 @@
-import { arrivalReturnRequest } from "@vornhal/model/requests";
-import { apiClient, callService, sendRequestForm } from "@/core/service";
+import { arrivalReturnRequest, attachmentRequirementsRequest } from "@vornhal/model/requests";
+import { sendRequest, sendRequestForm } from "@/core/service";
 import { midnightOf } from "@/shared/productLines";
 import type { returnedProducts } from "./reverseEntryRules";
 
 /** Whether the firm requires a file with each stock arrival; a failure reads as not required. */
 export async function fetchArrivalAttachmentRequired(): Promise<boolean> {
-  const result = await callService<{ stockArrivalAttachmentRequired?: boolean }>(apiClient.post("/api/v1/firms/attachment-requirements", {}));
-  return result.ok && result.data?.stockArrivalAttachmentRequired === true;
+  const result = await sendRequest(attachmentRequirementsRequest, {});
+  return result.ok && result.data.stockArrivalAttachmentRequired;
 }
 
 export type ReverseEntrySubmission = {

@@ -1,3 +1,4 @@
+import { attachmentRequirementsRequest, godownViewRequest, rackViewRequest, roomViewRequest } from "@vornhal/model/requests";
 import { cleanup, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { currentUserStore } from "@/core/session";
@@ -11,7 +12,13 @@ import { salesOrderReply } from "@/features/sales/orderReplies.testing";
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
-const W = "/api/v1/records/warehouse";
+/** The firm's upload rules as the service sends them. */
+const requirements = (deliveryReceiptAttachmentRequired: boolean) => ({
+  deliveryReceiptAttachmentRequired,
+  stockArrivalAttachmentRequired: false,
+  challanNumberMode: "auto",
+  sampleNumberMode: "auto",
+});
 const D = "/api/v1/inventory/delivery";
 
 const orderWith = (deliveredQty: number) =>
@@ -24,18 +31,18 @@ const orderWith = (deliveredQty: number) =>
 const service = (order: unknown, extra: Record<string, PathReply> = {}) =>
   serveByPath({
     "/api/v1/orders/view-one": ok(order),
-    "/api/v1/firms/attachment-requirements": ok({ deliveryReceiptAttachmentRequired: false, stockArrivalAttachmentRequired: false }),
-    [`${W}/godown/view`]: ok([
-      { _id: "g1", name: "Main" },
-      { _id: "g2", name: "Overflow" },
+    [attachmentRequirementsRequest.path]: ok(requirements(false)),
+    [godownViewRequest.path]: ok([
+      { _id: "g1", name: "Main", description: "", roomCount: 2, rackCount: 2 },
+      { _id: "g2", name: "Overflow", description: "", roomCount: 0, rackCount: 0 },
     ]),
-    [`${W}/room/view`]: ok([
-      { _id: "r1", name: "Room A" },
-      { _id: "r2", name: "Room B" },
+    [roomViewRequest.path]: ok([
+      { _id: "r1", name: "Room A", description: "", parentGodown: "g1", rackCount: 2 },
+      { _id: "r2", name: "Room B", description: "", parentGodown: "g1", rackCount: 0 },
     ]),
-    [`${W}/rack/view`]: ok([
-      { _id: "k1", name: "A-1" },
-      { _id: "k2", name: "A-2" },
+    [rackViewRequest.path]: ok([
+      { _id: "k1", name: "A-1", description: "", parentRoom: "r1" },
+      { _id: "k2", name: "A-2", description: "", parentRoom: "r1" },
     ]),
     [`${D}/stock-by-location`]: ok([{ godownId: "g1", godownName: "Main", totalQty: 7, rooms: [{ roomId: "r1", roomName: "Room A", totalQty: 7, racks: [{ rackId: "k1", rackName: "A-1", qty: 7 }] }] }]),
     [`${D}/make-options`]: ok({ orderMakes: [], headMakes: [] }),
@@ -95,7 +102,7 @@ describe("the delivery and return entry form", () => {
     [true, "(required — delivery note, proof)"],
     [false, "(optional — delivery note, proof)"],
   ])("labels the attachments by the firm's rule (attachment required: %s)", async (required, label) => {
-    service(orderWith(0), { "/api/v1/firms/attachment-requirements": ok({ deliveryReceiptAttachmentRequired: required, stockArrivalAttachmentRequired: false }) });
+    service(orderWith(0), { [attachmentRequirementsRequest.path]: ok(requirements(required)) });
     openForm("delivery");
     expect(await screen.findByText(label)).toBeInTheDocument();
   });
