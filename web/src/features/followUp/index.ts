@@ -13,7 +13,7 @@ export { queueFileSize, queueTime, queueUserName, plainFileName, queueStatusChip
 export type { QueueFile, QueueItem, QueueUser } from "./mailQueueTypes";
 export { useSendingAccounts, type AccountsState } from "./useSendingAccounts";
 export { FollowUpPageMenu } from "./FollowUpPageMenu";
-export { FollowUpSentNotice, type SentNoticeTexts } from "./FollowUpSentNotice";
+export type { SentNoticeTexts } from "./FollowUpSentNotice";
 export { FollowUpFilters, type FollowUpFilterFields, type FollowUpFilterValues } from "./FollowUpFilters";
 export { MailHistoryModal, type MailHistorySource } from "./MailHistoryModal";
 export { LatestMailModal, type LatestMailSource } from "./LatestMailModal";
