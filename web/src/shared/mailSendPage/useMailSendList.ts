@@ -1,6 +1,5 @@
-import { useCallback } from "react";
 import { apiClient, callService } from "@/core/service";
-import { useInfiniteList } from "@/shared/pageUtils/useInfiniteList";
+import { useInfiniteList, type ListPage } from "@/shared/pageUtils";
 import { showToast } from "@/shared/kit";
 
 export const SEND_LIST_PAGE_SIZE = 20;
@@ -19,22 +18,20 @@ type PageReply<Row> = { docs?: Row[]; pages?: number };
 
 const nonEmpty = (filters: MailSendFilterValues) => Object.fromEntries(Object.entries(filters).filter(([, value]) => typeof value === "string" && value.trim() !== ""));
 
+function readSendListPage<Row>(data: PageReply<Row> | null | undefined, _extras: unknown, page: number): ListPage<Row> {
+  const pages = typeof data?.pages === "number" ? data.pages : 0;
+  return { rows: Array.isArray(data?.docs) ? data.docs : [], next: page + 1, hasMore: page < pages };
+}
+
 /** A send list loaded 20 at a time by page number, the next page asked while the page is below `pages`. */
 export function useMailSendList<Row extends { _id: string }>(path: string, failureMessage: string, filters: MailSendFilterValues) {
   const filtersKey = JSON.stringify(nonEmpty(filters));
-  const fetchPage = useCallback(
-    async (page: number) => {
-      const body = { page, limit: SEND_LIST_PAGE_SIZE, ...(JSON.parse(filtersKey) as MailSendFilterValues) };
-      const result = await callService<PageReply<Row>>(apiClient.post(path, body), failureMessage);
-      if (!result.ok) {
-        showToast(failureMessage, { variant: "danger" });
-        return null;
-      }
-      const docs = Array.isArray(result.data?.docs) ? result.data.docs : [];
-      const pages = typeof result.data?.pages === "number" ? result.data.pages : 0;
-      return { rows: docs, next: page + 1, hasMore: page < pages };
-    },
-    [path, failureMessage, filtersKey],
-  );
-  return useInfiniteList<Row>(fetchPage, 1);
+  return useInfiniteList({
+    first: 1,
+    listKey: `${path} ${filtersKey}`,
+    fetchPage: (page: number) =>
+      callService<PageReply<Row>>(apiClient.post(path, { page, limit: SEND_LIST_PAGE_SIZE, ...(JSON.parse(filtersKey) as MailSendFilterValues) }), failureMessage),
+    readPage: readSendListPage<Row>,
+    onFailure: () => showToast(failureMessage, { variant: "danger" }),
+  });
 }

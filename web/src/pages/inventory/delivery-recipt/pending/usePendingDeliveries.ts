@@ -1,4 +1,4 @@
-import { useNumberedPages } from "@/shared/pageUtils";
+import { useNumberedPages, withBodyExtras } from "@/shared/pageUtils";
 import { DESK_PAGE_SIZE, fetchPendingDeliveries, type PendingFilterBody } from "../deliveryDeskRequests";
 
 type PendingReplyExtras = { total?: unknown; stockData?: unknown; pendingArrivalData?: unknown };
@@ -8,12 +8,14 @@ const numberMap = (value: unknown): Record<string, number> => {
   return Object.fromEntries(Object.entries(value).filter((entry): entry is [string, number] => typeof entry[1] === "number" && Number.isFinite(entry[1])));
 };
 
+const loadPending = async (filters: PendingFilterBody, page: number) => withBodyExtras(await fetchPendingDeliveries(filters, page));
+
 const listOptions = { loaderTitle: "Loading pending deliveries...", failureText: "Failed to load orders" };
 
 /** Orders still to deliver, 20 a page, with the stock and pending arrivals of their codes. */
 export function usePendingDeliveries(filters: PendingFilterBody) {
-  const list = useNumberedPages(filters, fetchPendingDeliveries, listOptions);
-  const extras = (list.body ?? {}) as PendingReplyExtras;
+  const list = useNumberedPages(filters, loadPending, listOptions);
+  const extras = (list.extras ?? {}) as PendingReplyExtras;
   const total = typeof extras.total === "number" && Number.isFinite(extras.total) ? extras.total : 0;
   return {
     rows: Array.isArray(list.data) ? list.data : [],
