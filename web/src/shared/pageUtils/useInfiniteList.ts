@@ -79,6 +79,7 @@ export function useInfiniteList<Row, Data, Extras = unknown>(options: InfiniteLi
   const [loadedOnce, setLoadedOnce] = useState(false);
   const [firstPages, setFirstPages] = useState(0);
   const [matches, setMatches] = useState<Row[] | null>(null);
+  const [lastReply, setLastReply] = useState<{ data: Data; extras: Extras | undefined } | undefined>(undefined);
   const [searching, setSearching] = useState(false);
   const state = useRef({ rows: [] as Row[], next: first, hasMore: false, busy: false, generation: 0, searchSeq: 0 });
   const latest = useRef(options);
@@ -110,6 +111,7 @@ export function useInfiniteList<Row, Data, Extras = unknown>(options: InfiniteLi
       current.hasMore = page.hasMore;
       setRows(current.rows);
       setHasMore(page.hasMore);
+      setLastReply({ data: result.data, extras: result.extras });
       if (fresh) setFirstPages((count) => count + 1);
     } finally {
       if (token) globalLoader.hide(token);
@@ -159,10 +161,10 @@ export function useInfiniteList<Row, Data, Extras = unknown>(options: InfiniteLi
       setSearching(false);
       return;
     }
-    setSearching(true);
     const ask = () => {
       const find = latest.current.search?.find;
       if (!find) return;
+      setSearching(true);
       void find(text).then((found) => {
         if (seq !== state.current.searchSeq) return;
         setSearching(false);
@@ -196,7 +198,7 @@ export function useInfiniteList<Row, Data, Extras = unknown>(options: InfiniteLi
     rows: matches ?? rows,
     /** The search's matches are shown (no further pages to load meanwhile). */
     isSearching: matches !== null,
-    /** A search is waiting for its delay or its reply. */
+    /** A search has been asked and its reply is awaited. */
     searching,
     /** The pages loaded so far, whatever the search shows. */
     loadedRows: rows,
@@ -204,6 +206,8 @@ export function useInfiniteList<Row, Data, Extras = unknown>(options: InfiniteLi
     hasMore,
     isFetching,
     loadedOnce,
+    /** The latest answered page's data and extras, for the counters a reply carries. */
+    lastReply,
     loadMore,
     reload,
     removeRow,

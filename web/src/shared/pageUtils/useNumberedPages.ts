@@ -32,12 +32,10 @@ export function useNumberedPages<Filters, Data, Extras = unknown>(
 ) {
   const { enabled = true, delayMs = 0 } = options;
   const [reply, setReply] = useState<Reply<Data, Extras> | undefined>(undefined);
-  const [page, setPage] = useState(1);
   const [asked, setAsked] = useState({ page: 1, reloads: 0 });
-  const [isLoading, setIsLoading] = useState(false);
+  const [isLoading, setIsLoading] = useState(enabled);
   const [failed, setFailed] = useState(false);
   const latest = useRef(0);
-  const shownPage = useRef(1);
   const current = useRef({ loadPage, options });
   useLayoutEffect(() => {
     current.current = { loadPage, options };
@@ -48,8 +46,6 @@ export function useNumberedPages<Filters, Data, Extras = unknown>(
     const ticket = ++latest.current;
     const { loadPage: fetchPage, options: settings } = current.current;
     setIsLoading(true);
-    shownPage.current = target;
-    setPage(target);
     const token = settings.loaderTitle ? globalLoader.show(settings.loaderTitle) : undefined;
     try {
       const result = await fetchPage(filter, target);
@@ -61,7 +57,7 @@ export function useNumberedPages<Filters, Data, Extras = unknown>(
         return;
       }
       const shown = settings.pageToShow?.(result.data, result.extras, target) ?? target;
-      if (shown !== target) return void load(filter, shown);
+      if (shown !== target) return setAsked((previous) => ({ page: shown, reloads: previous.reloads }));
       setFailed(false);
       setReply({ data: result.data, extras: result.extras });
     } finally {
@@ -94,8 +90,8 @@ export function useNumberedPages<Filters, Data, Extras = unknown>(
   );
 
   const changePage = useCallback((target: number) => setAsked((previous) => ({ page: target, reloads: previous.reloads })), []);
-  const reloadCurrent = useCallback(() => setAsked((previous) => ({ page: shownPage.current, reloads: previous.reloads + 1 })), []);
+  const reloadCurrent = useCallback(() => setAsked((previous) => ({ page: previous.page, reloads: previous.reloads + 1 })), []);
   const reloadFirst = useCallback(() => setAsked((previous) => ({ page: 1, reloads: previous.reloads + 1 })), []);
 
-  return { data: reply?.data, extras: reply?.extras, page, isLoading, failed, changePage, reloadCurrent, reloadFirst };
+  return { page: asked.page, data: reply?.data, extras: reply?.extras, isLoading, failed, changePage, reloadCurrent, reloadFirst };
 }
