@@ -91,4 +91,39 @@ describe("useInfiniteList", () => {
     await waitFor(() => expect(result.current.rows).toHaveLength(10));
     expect(loadPage).toHaveBeenLastCalledWith(0, 10);
   });
+
+  it("pages by number as the reader says, lists a row once, takes one out, and keeps the last reply's counters", async () => {
+    const pages: Record<number, Person[]> = { 1: [{ _id: "a" }, { _id: "b" }], 2: [{ _id: "b" }, { _id: "c" }] };
+    const fetchPage = vi.fn(async (page: number) => ({ ok: true as const, data: pages[page] ?? [], extras: { pages: 2 } }));
+    const { result } = renderHook(() =>
+      useInfiniteList({ first: 1, fetchPage, readPage: (rows: Person[], extras: { pages: number } | undefined, page: number) => ({ rows, next: page + 1, hasMore: page < (extras?.pages ?? 0) }) }),
+    );
+    await waitFor(() => expect(result.current.rows).toHaveLength(2));
+    act(() => result.current.loadMore());
+    await waitFor(() => expect(result.current.rows).toEqual([{ _id: "a" }, { _id: "b" }, { _id: "c" }]));
+    expect(fetchPage.mock.calls.map(([page]) => page)).toEqual([1, 2]);
+    expect(result.current.hasMore).toBe(false);
+    expect(result.current.lastReply?.extras).toEqual({ pages: 2 });
+    act(() => result.current.removeRow("b"));
+    expect(result.current.rows).toEqual([{ _id: "a" }, { _id: "c" }]);
+  });
+
+  it("asks a delayed search once, after the last change of its text", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    try {
+      const find = vi.fn(async (text: string) => [{ _id: text }]);
+      const { result, rerender } = renderHook((props: { query: string }) => useInfiniteList({ ...pagesByOffset(10, async () => ({ ok: true as const, data: [] as Person[] })), search: { query: props.query, find, delayMs: 350 } }), {
+        initialProps: { query: "" },
+      });
+      rerender({ query: "ta" });
+      rerender({ query: "tat" });
+      expect(result.current.searching).toBe(false);
+      await act(() => vi.advanceTimersByTimeAsync(350));
+      await waitFor(() => expect(result.current.rows).toEqual([{ _id: "tat" }]));
+      expect(find.mock.calls).toEqual([["tat"]]);
+      expect(result.current.isSearching).toBe(true);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
 });
