@@ -26,6 +26,7 @@ export function useFollowUpList<Row extends { _id: string }>(source: FollowUpLis
   return useInfiniteList({
     first: 0,
     listKey: `${path} ${filtersKey}`,
+    emptyOnReload: true,
     fetchPage: (skip: number) =>
       callService<ListReply<Row>>(apiClient.post(path, { filters: JSON.parse(filtersKey) as unknown, skip, limit: FOLLOW_UP_PAGE_SIZE }), failureMessage),
     readPage: readFollowUpPage<Row>,

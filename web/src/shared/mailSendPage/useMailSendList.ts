@@ -29,6 +29,7 @@ export function useMailSendList<Row extends { _id: string }>(path: string, failu
   return useInfiniteList({
     first: 1,
     listKey: `${path} ${filtersKey}`,
+    emptyOnReload: true,
     fetchPage: (page: number) =>
       callService<PageReply<Row>>(apiClient.post(path, { page, limit: SEND_LIST_PAGE_SIZE, ...(JSON.parse(filtersKey) as MailSendFilterValues) }), failureMessage),
     readPage: readSendListPage<Row>,

@@ -24,6 +24,8 @@ export type InfiniteListOptions<Row, Data, Extras> = {
   first: number;
   /** What is listed (the filters as JSON, an owner's id): a change empties the list and loads it from the first page. */
   listKey?: string;
+  /** `reload` empties the list at once rather than showing the old rows until the first page is back. */
+  emptyOnReload?: boolean;
   /** While false nothing loads and replies still on their way are dropped. */
   enabled?: boolean;
   /** Title of the global loader while a first page loads; no loader when omitted. */
@@ -68,8 +70,8 @@ export const pagesByOffset = <Row,>(pageSize: number, loadPage: (start: number, 
  * A list loaded page by page, "load more" appending the next page, with an optional search
  * whose matches replace the pages. One page request runs at a time, none after the end and
  * none after a failed load until `reload`, which starts again from the first page (the rows
- * shown meanwhile) and drops the replies of older loads. The first page loads on mount and
- * whenever `listKey` changes, the list emptied first.
+ * shown meanwhile unless `emptyOnReload`) and drops the replies of older loads. The first
+ * page loads on mount and whenever `listKey` changes, the list emptied first.
  */
 export function useInfiniteList<Row, Data, Extras = unknown>(options: InfiniteListOptions<Row, Data, Extras>) {
   const { first, listKey, enabled = true, search } = options;
@@ -123,7 +125,13 @@ export function useInfiniteList<Row, Data, Extras = unknown>(options: InfiniteLi
     }
   }, []);
 
-  const reload = useCallback(() => void load(true), [load]);
+  const reload = useCallback(() => {
+    if (latest.current.emptyOnReload) {
+      state.current.rows = [];
+      setRows([]);
+    }
+    void load(true);
+  }, [load]);
   const loadMore = useCallback(() => void load(false), [load]);
 
   // On mount, for another list and once enabled; the rows of the one before are not shown meanwhile.
