@@ -70,7 +70,7 @@ export function StackedModal({ entry, isTop, close, onEdited, openPageModal, low
         className={mergeClassNames(size === "full" && reserveTitleBarSpace && "mt-8")}
       >
         <Modal.Dialog
-          aria-label={options.isPageModal ? "Page" : "Dialog"}
+          aria-label={options.label ?? (options.isPageModal ? "Page" : "Dialog")}
           className={mergeClassNames(
             "modal-stack__dialog overflow-y-auto",
             options.autoScrollbar ? "modal-scrollbar" : "hidden-scrollbar",

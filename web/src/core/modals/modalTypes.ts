@@ -12,6 +12,8 @@ export type ModalOptions = {
   variant?: "blur" | "opaque" | "transparent";
   /** Show the body's scroll bar; by default it scrolls with a hidden one. */
   autoScrollbar?: boolean;
+  /** The dialog's accessible name; "Dialog" (or "Page") when omitted. */
+  label?: string;
   /** Set for routed pages opened as modals. */
   isPageModal?: boolean;
 };

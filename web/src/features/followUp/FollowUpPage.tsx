@@ -9,7 +9,7 @@ import type { ColumnDescriptor, TooltipKey } from "@/shared/table";
 import type { FollowUpSendTarget } from "./BulkFollowUpSendModal";
 import { FollowUpFilters, type FollowUpFilterFields, type FollowUpFilterValues } from "./FollowUpFilters";
 import { FollowUpPageMenu } from "./FollowUpPageMenu";
-import { FollowUpSentNotice, type SentNoticeTexts } from "./FollowUpSentNotice";
+import type { SentNoticeTexts } from "./FollowUpSentNotice";
 import { FollowUpTable } from "./FollowUpTable";
 import { useFollowUpList, type FollowUpListSource } from "./useFollowUpList";
 import { useFollowUpSelection } from "./useFollowUpSelection";
@@ -47,7 +47,6 @@ export function FollowUpPage<Row extends { _id: string }>({ setup }: { setup: Fo
   const list = useFollowUpList<Row>(setup.listSource, filters);
   const selection = useFollowUpSelection();
   const firmId = useCurrentUser()?.firmId;
-  const notice = useSentNotice(typeof firmId === "string" && firmId ? setup.sentEvent(firmId) : undefined);
 
   const changeFilters = (next: FollowUpFilterValues) => {
     selection.clear();
@@ -57,6 +56,7 @@ export function FollowUpPage<Row extends { _id: string }>({ setup }: { setup: Fo
     selection.clear();
     list.reload();
   };
+  useSentNotice(typeof firmId === "string" && firmId ? setup.sentEvent(firmId) : undefined, setup.sentNotice, refresh);
   const { columns: columnsOf } = setup;
   const columns = useMemo(() => columnsOf(list.reload), [columnsOf, list.reload]);
 
@@ -80,15 +80,6 @@ export function FollowUpPage<Row extends { _id: string }>({ setup }: { setup: Fo
           sendTarget={setup.maySend(perm) ? setup.sendTarget : undefined}
         />
       </div>
-      <FollowUpSentNotice
-        count={notice.count}
-        texts={setup.sentNotice}
-        onDismiss={notice.close}
-        onRefresh={() => {
-          notice.close();
-          refresh();
-        }}
-      />
     </PageShell>
   );
 }

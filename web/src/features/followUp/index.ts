@@ -2,7 +2,6 @@ export { FollowUpTable } from "./FollowUpTable";
 export { BulkFollowUpSendModal, type FollowUpSendTarget } from "./BulkFollowUpSendModal";
 export { FollowUpSelectionBar } from "./FollowUpSelectionBar";
 export { useFollowUpList, FOLLOW_UP_PAGE_SIZE, type FollowUpListSource } from "./useFollowUpList";
-export { useInfiniteList, type ListPage } from "@/shared/pageUtils/useInfiniteList";
 export { useFollowUpSelection, type FollowUpSelection } from "./useFollowUpSelection";
 export { followUpWord, queuedMessage, capitalFollowUps } from "./followUpTexts";
 export { fetchValidSendingAccounts, sendingAccountLabel } from "@/shared/mail/sendingAccounts";
@@ -13,7 +12,7 @@ export { queueFileSize, queueTime, queueUserName, plainFileName, queueStatusChip
 export type { QueueFile, QueueItem, QueueUser } from "./mailQueueTypes";
 export { useSendingAccounts, type AccountsState } from "./useSendingAccounts";
 export { FollowUpPageMenu } from "./FollowUpPageMenu";
-export { FollowUpSentNotice, type SentNoticeTexts } from "./FollowUpSentNotice";
+export type { SentNoticeTexts } from "./FollowUpSentNotice";
 export { FollowUpFilters, type FollowUpFilterFields, type FollowUpFilterValues } from "./FollowUpFilters";
 export { MailHistoryModal, type MailHistorySource } from "./MailHistoryModal";
 export { LatestMailModal, type LatestMailSource } from "./LatestMailModal";

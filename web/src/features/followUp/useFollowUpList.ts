@@ -1,7 +1,6 @@
-import { useCallback } from "react";
 import { apiClient, callService } from "@/core/service";
 import { showToast } from "@/shared/kit";
-import { useInfiniteList } from "@/shared/pageUtils/useInfiniteList";
+import { useInfiniteList, type ListPage } from "@/shared/pageUtils";
 
 export const FOLLOW_UP_PAGE_SIZE = 10;
 
@@ -14,26 +13,23 @@ export type FollowUpListSource = {
   failureMessage: string;
 };
 
+function readFollowUpPage<Row>(data: ListReply<Row> | null | undefined, _extras: unknown, skip: number): ListPage<Row> {
+  const items = Array.isArray(data?.items) ? data.items : [];
+  return { rows: items, next: typeof data?.nextSkip === "number" ? data.nextSkip : skip + items.length, hasMore: data?.hasMore === true };
+}
+
 /** A follow-up list loaded 10 at a time from `skip` 0, each change of the filters reloading it. */
 export function useFollowUpList<Row extends { _id: string }>(source: FollowUpListSource, filters: Record<string, unknown>) {
   const filtersKey = JSON.stringify(filters);
   const { path, failureMessage } = source;
 
-  const fetchPage = useCallback(
-    async (skip: number) => {
-      const result = await callService<ListReply<Row>>(
-        apiClient.post(path, { filters: JSON.parse(filtersKey) as unknown, skip, limit: FOLLOW_UP_PAGE_SIZE }),
-        failureMessage,
-      );
-      if (!result.ok) {
-        showToast(failureMessage, { variant: "danger" });
-        return null;
-      }
-      const items = Array.isArray(result.data?.items) ? result.data.items : [];
-      return { rows: items, next: typeof result.data?.nextSkip === "number" ? result.data.nextSkip : skip + items.length, hasMore: result.data?.hasMore === true };
-    },
-    [path, failureMessage, filtersKey],
-  );
-
-  return useInfiniteList<Row>(fetchPage, 0);
+  return useInfiniteList({
+    first: 0,
+    listKey: `${path} ${filtersKey}`,
+    emptyOnReload: true,
+    fetchPage: (skip: number) =>
+      callService<ListReply<Row>>(apiClient.post(path, { filters: JSON.parse(filtersKey) as unknown, skip, limit: FOLLOW_UP_PAGE_SIZE }), failureMessage),
+    readPage: readFollowUpPage<Row>,
+    onFailure: () => showToast(failureMessage, { variant: "danger" }),
+  });
 }

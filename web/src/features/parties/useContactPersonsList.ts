@@ -3,7 +3,7 @@ import { useNavigate } from "react-router-dom";
 import { globalLoader } from "@/core/loader";
 import type { DataResult, ServiceFailure } from "@/core/service";
 import { showToast } from "@/shared/kit";
-import { usePagedRecords, useSmartBack, useUrlSyncedSearch } from "@/shared/pageUtils";
+import { pagesByOffset, useInfiniteList, useSmartBack, useUrlSyncedSearch } from "@/shared/pageUtils";
 import { confirmAndDelete } from "@/features/whereUsed";
 
 export type ContactPersonRowBase = { _id: string };
@@ -52,13 +52,11 @@ export function useContactPersonsList<Row extends ContactPersonRowBase>(options:
     };
   }, [fetchOwnerName, ownerId]);
 
-  const list = usePagedRecords<Row>({
-    pageSize: options.pageSize,
-    loadPage: (start, end) => loadPage(ownerId, start, end),
-    searchRecords: (query) => searchRecords(ownerId, query),
-    query: search.debounced,
-    firstLoadTitle: "Loading data...",
-    onLoadFailed: (failure: ServiceFailure) => {
+  const list = useInfiniteList({
+    ...pagesByOffset(options.pageSize, (start, end) => loadPage(ownerId, start, end)),
+    search: { query: search.debounced, find: (query) => searchRecords(ownerId, query) },
+    loaderTitle: "Loading data...",
+    onFailure: (failure: ServiceFailure) => {
       console.error("Failed to load contact persons:", failure.message);
       showToast(loadFailed.text, { variant: "danger" });
       navigate(loadFailed.returnTo);

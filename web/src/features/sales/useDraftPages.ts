@@ -1,6 +1,5 @@
-import { useCallback, useEffect, useRef, useState } from "react";
-import { showToast } from "@/shared/kit/showToast";
-import { fetchDraftPage, type DraftRow } from "./draftRequests";
+import { useNumberedPages } from "@/shared/pageUtils";
+import { fetchDraftPage, type DraftPage, type DraftRow } from "./draftRequests";
 
 export const DRAFTS_PER_PAGE = 20;
 
@@ -16,38 +15,26 @@ export function pageToShow(page: number, rowCount: number, total: number): numbe
   return Math.min(page - 1, pageCount(total));
 }
 
-type DraftsState = { status: "loading" | "failed" | "loaded"; page: number; rows: DraftRow[]; total: number };
+const showLastPage = (data: DraftPage, _extras: unknown, page: number) => pageToShow(page, data.rows.length, data.totalCount);
+
+const listOptions = { failureText: "Error loading drafts", pageToShow: showLastPage };
+
+const loadDrafts = (_filters: null, page: number) => {
+  const start = (page - 1) * DRAFTS_PER_PAGE;
+  return fetchDraftPage(start, start + DRAFTS_PER_PAGE);
+};
 
 /** The drafts list, twenty to a page; `reload` asks the current page again (after a delete). */
 export function useDraftPages() {
-  const [state, setState] = useState<DraftsState>({ status: "loading", page: 1, rows: [], total: 0 });
-  const request = useRef(0);
-
-  const load = useCallback(async (page: number) => {
-    const sequence = ++request.current;
-    setState((previous) => ({ ...previous, status: "loading", page }));
-    const start = (page - 1) * DRAFTS_PER_PAGE;
-    const result = await fetchDraftPage(start, start + DRAFTS_PER_PAGE);
-    if (sequence !== request.current) return;
-    if (!result.ok) {
-      showToast("Error loading drafts", { variant: "danger" });
-      setState({ status: "failed", page, rows: [], total: 0 });
-      return;
-    }
-    const { rows, totalCount } = result.data;
-    const shown = pageToShow(page, rows.length, totalCount);
-    if (shown !== page) return void load(shown);
-    setState({ status: "loaded", page, rows, total: totalCount });
-  }, []);
-
-  useEffect(() => {
-    void load(1);
-  }, [load]);
-
+  const list = useNumberedPages(null, loadDrafts, listOptions);
+  const shown = list.failed ? undefined : list.data;
   return {
-    ...state,
-    pages: pageCount(state.total),
-    goTo: (page: number) => void load(page),
-    reload: () => void load(state.page),
+    status: list.isLoading ? ("loading" as const) : list.failed ? ("failed" as const) : ("loaded" as const),
+    page: list.page,
+    rows: shown?.rows ?? ([] as DraftRow[]),
+    total: shown?.totalCount ?? 0,
+    pages: pageCount(shown?.totalCount ?? 0),
+    goTo: list.changePage,
+    reload: list.reloadCurrent,
   };
 }

@@ -1,8 +1,7 @@
-import { useCallback } from "react";
 import type { JsonRequest, MailSendListBody } from "@vornhal/model/requests";
 import type { z } from "zod";
 import { sendRequest } from "@/core/service";
-import { useInfiniteList } from "@/shared/pageUtils/useInfiniteList";
+import { useInfiniteList, type ListPage } from "@/shared/pageUtils";
 import { showToast } from "@/shared/kit";
 
 export const SEND_LIST_PAGE_SIZE = 20;
@@ -22,20 +21,20 @@ export type MailSendListRequest<Row> = JsonRequest<z.ZodType<unknown, Partial<Ma
 
 const nonEmpty = (filters: MailSendFilterValues) => Object.fromEntries(Object.entries(filters).filter(([, value]) => typeof value === "string" && value.trim() !== ""));
 
+function readSendListPage<Row>(data: { docs: Row[]; pages: number }, _extras: unknown, page: number): ListPage<Row> {
+  return { rows: data.docs, next: page + 1, hasMore: page < data.pages };
+}
+
 /** A send list loaded 20 at a time by page number, the next page asked while the page is below `pages`. */
 export function useMailSendList<Row extends { _id: string }>(request: MailSendListRequest<Row>, failureMessage: string, filters: MailSendFilterValues) {
   const filtersKey = JSON.stringify(nonEmpty(filters));
-  const fetchPage = useCallback(
-    async (page: number) => {
-      const body = { page, limit: SEND_LIST_PAGE_SIZE, ...(JSON.parse(filtersKey) as MailSendFilterValues) };
-      const result = await sendRequest(request, body, { fallback: failureMessage });
-      if (!result.ok) {
-        showToast(failureMessage, { variant: "danger" });
-        return null;
-      }
-      return { rows: result.data.docs, next: page + 1, hasMore: page < result.data.pages };
-    },
-    [request, failureMessage, filtersKey],
-  );
-  return useInfiniteList<Row>(fetchPage, 1);
+  return useInfiniteList({
+    first: 1,
+    listKey: `${request.path} ${filtersKey}`,
+    emptyOnReload: true,
+    fetchPage: (page: number) =>
+      sendRequest(request, { page, limit: SEND_LIST_PAGE_SIZE, ...(JSON.parse(filtersKey) as MailSendFilterValues) }, { fallback: failureMessage }),
+    readPage: readSendListPage<Row>,
+    onFailure: () => showToast(failureMessage, { variant: "danger" }),
+  });
 }

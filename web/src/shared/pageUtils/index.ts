@@ -7,7 +7,16 @@ export {
   type DragDropZoneOptions,
 } from "./useDragDropZone";
 export { useSmartBack } from "./useSmartBack";
-export { usePagedRecords, loadedCountLabel, type PagedRecordsOptions } from "./usePagedRecords";
+export {
+  useInfiniteList,
+  offsetPages,
+  pagesByOffset,
+  loadedCountLabel,
+  type InfiniteListOptions,
+  type ListPage,
+  type ListSearch,
+} from "./useInfiniteList";
+export { type PageResult } from "./pageResult";
 export { useDebouncedValue } from "./useDebouncedValue";
 export { useNumberedPages, type NumberedPagesOptions } from "./useNumberedPages";
 export { useLatestCall } from "./useLatestCall";

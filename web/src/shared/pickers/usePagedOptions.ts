@@ -1,4 +1,6 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useState } from "react";
+import { NETWORK_ERROR_TEXT, type ServiceFailure } from "@/core/service";
+import { offsetPages, useDebouncedValue, useInfiniteList, type PageResult } from "@/shared/pageUtils";
 import type { OptionLookup, PickerOption } from "./pickerTypes";
 
 export type PagedOptionsSettings = {
@@ -14,93 +16,52 @@ export type PagedOptionsSettings = {
   loadMoreErrorText: string;
 };
 
-/** Appends `page` to `list`, skipping values already listed. */
-export function appendNew(list: PickerOption[], page: PickerOption[]): PickerOption[] {
-  const seen = new Set(list.map((option) => option.value));
-  const added = page.filter((option) => !seen.has(option.value) && seen.add(option.value));
-  return added.length === 0 ? list : [...list, ...added];
-}
+const lookupFailed: ServiceFailure = { ok: false, message: NETWORK_ERROR_TEXT, code: undefined, status: undefined, data: undefined };
+const optionValue = (option: PickerOption) => option.value;
 
 /**
- * Server paging for the pickers: a new text restarts from the first page after
- * the debounce, answers of outdated searches are dropped, and more is expected
- * while the last page came back full.
+ * Server paging for the pickers, on the shared infinite list: each opening, new text or new
+ * lookup restarts from the first page after the debounce, answers of outdated searches are
+ * dropped, and more is expected while the last page came back full.
  */
 export function usePagedOptions({ onSearch, active, query, pageSize, debounceMs, firstPageErrorText, loadMoreErrorText }: PagedOptionsSettings) {
-  const [options, setOptions] = useState<PickerOption[]>([]);
-  const [hasMore, setHasMore] = useState(false);
-  const [loadingFirst, setLoadingFirst] = useState(false);
-  const [fetchingMore, setFetchingMore] = useState(false);
+  // Counted while rendering, so the search settles on the new opening or lookup in the same render.
+  const [opening, setOpening] = useState({ active, onSearch, count: 0 });
+  if (opening.active !== active || opening.onSearch !== onSearch) {
+    setOpening({ active, onSearch, count: opening.count + (active || opening.onSearch !== onSearch ? 1 : 0) });
+  }
+  const searchKey = JSON.stringify([opening.count, query, pageSize]);
+  const settledKey = useDebouncedValue(searchKey, debounceMs);
+
+  const fetchPage = async (start: number): Promise<PageResult<PickerOption[]>> => {
+    if (!onSearch) return lookupFailed;
+    try {
+      return { ok: true, data: await onSearch(query, start, start + pageSize) };
+    } catch (error) {
+      console.error(start === 0 ? firstPageErrorText : loadMoreErrorText, error);
+      return lookupFailed;
+    }
+  };
+  const list = useInfiniteList({
+    first: 0,
+    fetchPage,
+    readPage: offsetPages(pageSize)<PickerOption>,
+    listKey: settledKey,
+    enabled: active && Boolean(onSearch) && settledKey === searchKey,
+    rowId: optionValue,
+  });
+
   /** True from the first answered page on (a failure counts as answered). */
   const [firstPageLoaded, setFirstPageLoaded] = useState(false);
-  const sequence = useRef(0);
-  const offset = useRef(0);
-  const busy = useRef(false);
-  const currentQuery = useRef(query);
+  if (list.loadedOnce && !firstPageLoaded) setFirstPageLoaded(true);
+  const loadingFirst = list.isFetching && !list.loadedOnce;
 
-  useEffect(() => {
-    if (!active || !onSearch) return;
-    const timer = setTimeout(async () => {
-      const mine = ++sequence.current;
-      currentQuery.current = query;
-      offset.current = 0;
-      busy.current = true;
-      setOptions([]);
-      setHasMore(true);
-      setLoadingFirst(true);
-      setFetchingMore(false);
-      try {
-        const page = await onSearch(query, 0, pageSize);
-        if (mine !== sequence.current) return;
-        setOptions(appendNew([], page));
-        setHasMore(page.length === pageSize);
-      } catch (error) {
-        if (mine !== sequence.current) return;
-        console.error(firstPageErrorText, error);
-        setOptions([]);
-        setHasMore(false);
-      } finally {
-        if (mine === sequence.current) {
-          busy.current = false;
-          setLoadingFirst(false);
-          setFirstPageLoaded(true);
-        }
-      }
-    }, debounceMs);
-    return () => clearTimeout(timer);
-  }, [active, onSearch, query, pageSize, debounceMs, firstPageErrorText]);
-
-  // A closed picker forgets its outstanding searches.
-  useEffect(() => {
-    if (active) return;
-    sequence.current += 1;
-    busy.current = false;
-  }, [active]);
-
-  const loadMore = useCallback(async () => {
-    if (!onSearch || busy.current || !hasMore) return;
-    const mine = sequence.current;
-    const start = offset.current + pageSize;
-    busy.current = true;
-    setFetchingMore(true);
-    try {
-      const page = await onSearch(currentQuery.current, start, start + pageSize);
-      if (mine !== sequence.current) return;
-      offset.current = start;
-      setOptions((list) => appendNew(list, page));
-      setHasMore(page.length === pageSize);
-    } catch (error) {
-      if (mine !== sequence.current) return;
-      console.error(loadMoreErrorText, error);
-      // Stop here: the sentinel would otherwise retry the failing page without end.
-      setHasMore(false);
-    } finally {
-      if (mine === sequence.current) {
-        busy.current = false;
-        setFetchingMore(false);
-      }
-    }
-  }, [onSearch, hasMore, pageSize, loadMoreErrorText]);
-
-  return { options, hasMore, loadingFirst, firstPageLoaded, isFetching: loadingFirst || fetchingMore, loadMore };
+  return {
+    options: list.rows,
+    hasMore: list.hasMore,
+    loadingFirst,
+    firstPageLoaded,
+    isFetching: list.isFetching,
+    loadMore: list.loadMore,
+  };
 }

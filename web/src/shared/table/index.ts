@@ -18,4 +18,4 @@ export { useTooltipStore, tooltipVisibilityLabels, tooltipKeys, type TooltipKey 
 export { iconForColumn, deliveryIconForColumn } from "./columnIcons";
 export { perLine } from "./perLine";
 export { PrevNextPager } from "./PrevNextPager";
-export { usePagedRows, type RowsPage } from "./usePagedRows";
+export { rowsPageOf, type RowsPage } from "./rowsPage";

@@ -1,7 +1,7 @@
 import { useCallback } from "react";
 import { useNavigate } from "react-router-dom";
 import { showToast } from "@/shared/kit";
-import { loadedCountLabel, usePagedRecords, useUrlSyncedSearch } from "@/shared/pageUtils";
+import { loadedCountLabel, pagesByOffset, useInfiniteList, useUrlSyncedSearch } from "@/shared/pageUtils";
 import { hasPermission, usePerm } from "@/shared/permissions";
 import { fetchCustomerPage, searchCustomers, type CustomerRow } from "./customerRequests";
 import { confirmAndDeleteCustomer } from "./deleteCustomerFlow";
@@ -17,13 +17,11 @@ export function useCustomersPage() {
   const navigate = useNavigate();
   const tree = usePerm();
   const search = useUrlSyncedSearch("search", 350);
-  const list = usePagedRecords<CustomerRow>({
-    pageSize: 20,
-    loadPage: fetchCustomerPage,
-    searchRecords: searchCustomers,
-    query: search.debounced,
-    firstLoadTitle: "Loading customers...",
-    onLoadFailed,
+  const list = useInfiniteList({
+    ...pagesByOffset<CustomerRow>(20, fetchCustomerPage),
+    search: { query: search.debounced, find: searchCustomers },
+    loaderTitle: "Loading customers...",
+    onFailure: onLoadFailed,
   });
   const { reload } = list;
 

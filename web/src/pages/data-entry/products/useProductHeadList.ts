@@ -1,5 +1,5 @@
 import { showToast } from "@/shared/kit";
-import { usePagedRecords, useUrlSyncedSearch } from "@/shared/pageUtils";
+import { pagesByOffset, useInfiniteList, useUrlSyncedSearch } from "@/shared/pageUtils";
 import { productHeadRequests, type NamedRow } from "../shared/products/productRequests";
 
 export const HEAD_PAGE_SIZE = 20;
@@ -19,13 +19,11 @@ const searchHeads = async (query: string) => {
 /** The heads list: pages of 20 while the search box is empty, else up to 30 matches. */
 export function useProductHeadList() {
   const search = useUrlSyncedSearch("search", 350);
-  const list = usePagedRecords<NamedRow>({
-    pageSize: HEAD_PAGE_SIZE,
-    loadPage: productHeadRequests.page,
-    searchRecords: searchHeads,
-    query: search.debounced,
-    firstLoadTitle: "Loading product heads...",
-    onLoadFailed,
+  const list = useInfiniteList({
+    ...pagesByOffset<NamedRow>(HEAD_PAGE_SIZE, productHeadRequests.page),
+    search: { query: search.debounced, find: searchHeads },
+    loaderTitle: "Loading product heads...",
+    onFailure: onLoadFailed,
   });
   return { search, list };
 }

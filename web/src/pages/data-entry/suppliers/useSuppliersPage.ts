@@ -1,7 +1,7 @@
 import { useCallback } from "react";
 import { useNavigate } from "react-router-dom";
 import { showToast } from "@/shared/kit";
-import { loadedCountLabel, usePagedRecords, useUrlSyncedSearch } from "@/shared/pageUtils";
+import { loadedCountLabel, pagesByOffset, useInfiniteList, useUrlSyncedSearch } from "@/shared/pageUtils";
 import { hasPermission, usePerm } from "@/shared/permissions";
 import { fetchSupplierPage, searchSuppliers, type SupplierRow } from "./supplierRequests";
 import { openSupplierEditor } from "./openSupplierEditor";
@@ -16,13 +16,11 @@ export function useSuppliersPage() {
   const navigate = useNavigate();
   const tree = usePerm();
   const search = useUrlSyncedSearch("search", 350);
-  const list = usePagedRecords<SupplierRow>({
-    pageSize: 20,
-    loadPage: fetchSupplierPage,
-    searchRecords: searchSuppliers,
-    query: search.debounced,
-    firstLoadTitle: "Loading suppliers...",
-    onLoadFailed,
+  const list = useInfiniteList({
+    ...pagesByOffset<SupplierRow>(20, fetchSupplierPage),
+    search: { query: search.debounced, find: searchSuppliers },
+    loaderTitle: "Loading suppliers...",
+    onFailure: onLoadFailed,
   });
   const { reload } = list;
   const can = {

@@ -2,7 +2,7 @@ import { useState } from "react";
 import { showModalImperative } from "@/core/modals";
 import { confirmAndDelete } from "@/features/whereUsed";
 import { Button, showToast } from "@/shared/kit";
-import { loadedCountLabel, useDebouncedValue, usePagedRecords } from "@/shared/pageUtils";
+import { loadedCountLabel, useDebouncedValue, pagesByOffset, useInfiniteList } from "@/shared/pageUtils";
 import { InfiniteLoader } from "@/shared/pickers";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
 import type { FolderRecord } from "./bankFilterLookups";
@@ -45,13 +45,11 @@ const openFolderForm = (folder?: FolderRecord) =>
 export function ManageFoldersModal() {
   const [search, setSearch] = useState("");
   const query = useDebouncedValue(search, 350);
-  const list = usePagedRecords<FolderRecord>({
-    pageSize: 20,
-    loadPage: fetchFolderPage,
-    searchRecords: searchFolders,
-    query,
-    firstLoadTitle: "Loading folders...",
-    onLoadFailed,
+  const list = useInfiniteList({
+    ...pagesByOffset<FolderRecord>(20, fetchFolderPage),
+    search: { query, find: searchFolders },
+    loaderTitle: "Loading folders...",
+    onFailure: onLoadFailed,
   });
   const afterChange = async (change: Promise<boolean | undefined>) => {
     if (await change) list.reload();

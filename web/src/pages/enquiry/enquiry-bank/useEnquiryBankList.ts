@@ -1,10 +1,12 @@
 import type { EnquiryQuery } from "@vornhal/model/records/enquiryQuery";
-import { useCallback, useEffect, useRef, useState } from "react";
-import { globalLoader } from "@/core/loader";
+import { useCallback, useEffect, useState } from "react";
 import { showToast } from "@/shared/kit";
-import { fetchEnquiryCount, fetchEnquiryPage, fetchQueuedCount, pageCountOf, type EnquiryRow } from "./enquiryBankRequests";
+import { useNumberedPages } from "@/shared/pageUtils";
+import { fetchEnquiryCount, fetchEnquiryPage, fetchQueuedCount, pageCountOf } from "./enquiryBankRequests";
 
 const FETCH_ERROR = "Error fetching data, please try again later";
+
+const listOptions = { loaderTitle: "Loading data...", failureText: FETCH_ERROR };
 
 /**
  * The bank's list under a filter: on every change of the filter (compared as JSON) back to
@@ -12,58 +14,37 @@ const FETCH_ERROR = "Error fetching data, please try again later";
  * Only the latest request's reply is used.
  */
 export function useEnquiryBankList(query: EnquiryQuery, ready: boolean) {
-  const [rows, setRows] = useState<EnquiryRow[]>([]);
-  const [page, setPage] = useState(1);
+  const list = useNumberedPages(query, fetchEnquiryPage, { ...listOptions, enabled: ready });
   const [totalPages, setTotalPages] = useState(1);
-  const [isLoading, setIsLoading] = useState(false);
   const [queuedCount, setQueuedCount] = useState(0);
-  const latest = useRef(0);
   const queryKey = JSON.stringify(query);
 
-  const loadPage = useCallback(async (filter: EnquiryQuery, target: number) => {
-    const ticket = ++latest.current;
-    setIsLoading(true);
-    const token = globalLoader.show("Loading data...");
-    try {
-      const result = await fetchEnquiryPage(filter, target);
-      if (ticket !== latest.current) return;
-      if (result.ok) setRows(Array.isArray(result.data) ? result.data : []);
+  const loadCounts = useCallback((filter: EnquiryQuery) => {
+    void fetchEnquiryCount(filter).then((total) => {
+      if (total !== undefined) setTotalPages(pageCountOf(total));
       else showToast(FETCH_ERROR, { variant: "danger" });
-    } finally {
-      globalLoader.hide(token);
-      if (ticket === latest.current) setIsLoading(false);
-    }
-  }, []);
-
-  const loadCount = useCallback(async (filter: EnquiryQuery) => {
-    const total = await fetchEnquiryCount(filter);
-    if (total !== undefined) setTotalPages(pageCountOf(total));
-    else showToast(FETCH_ERROR, { variant: "danger" });
+    });
+    void fetchQueuedCount().then(setQueuedCount);
   }, []);
 
   useEffect(() => {
-    if (!ready) return;
-    const filter = JSON.parse(queryKey) as EnquiryQuery;
-    setPage(1);
-    void loadCount(filter);
-    void loadPage(filter, 1);
-    void fetchQueuedCount().then(setQueuedCount);
-  }, [queryKey, ready, loadCount, loadPage]);
+    if (ready) loadCounts(JSON.parse(queryKey) as EnquiryQuery);
+  }, [queryKey, ready, loadCounts]);
 
-  const changePage = useCallback(
-    (target: number) => {
-      setPage(target);
-      void loadPage(query, target);
-    },
-    [loadPage, query],
-  );
-
+  const { reloadCurrent } = list;
   /** After a quotation was sent from the list: the count and the current page again. */
   const refresh = useCallback(() => {
-    void loadCount(query);
-    void loadPage(query, page);
-    void fetchQueuedCount().then(setQueuedCount);
-  }, [loadCount, loadPage, query, page]);
+    loadCounts(JSON.parse(queryKey) as EnquiryQuery);
+    reloadCurrent();
+  }, [loadCounts, queryKey, reloadCurrent]);
 
-  return { rows, page, totalPages, isLoading, queuedCount, changePage, refresh };
+  return {
+    rows: Array.isArray(list.data) ? list.data : [],
+    page: list.page,
+    totalPages,
+    isLoading: list.isLoading,
+    queuedCount,
+    changePage: list.changePage,
+    refresh,
+  };
 }

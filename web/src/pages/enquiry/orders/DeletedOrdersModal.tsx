@@ -1,40 +1,34 @@
 import { hasPermission } from "@vornhal/model/permissions";
-import { useCallback, useEffect, useState } from "react";
 import { showModalImperative, type ModalResolve } from "@/core/modals";
 import { formatDateLong } from "@/shared/format";
 import { Button, CloseFooter, showToast } from "@/shared/kit";
+import { useInfiniteList, type ListPage } from "@/shared/pageUtils";
 import { usePerm } from "@/shared/permissions";
 import { DataTable, type ColumnDescriptor } from "@/shared/table";
 import { DeletedOrderModal } from "./DeletedOrderModal";
 import { contactName, deletedByName, fetchDeletedOrders, type DeletedOrder } from "./deletedOrderRequests";
+
+type DeletedOrdersPage = { docs?: DeletedOrder[]; pages?: number } | null | undefined;
+
+const readDeletedOrdersPage = (data: DeletedOrdersPage, _extras: unknown, page: number): ListPage<DeletedOrder> => ({
+  rows: data?.docs ?? [],
+  next: page + 1,
+  hasMore: page < (data?.pages ?? 0),
+});
 
 type Props = { onChanged: () => void; res: ModalResolve };
 
 /** Deleted orders, 20 at a time with "Load More"; each opens to be inspected, restored or purged. */
 export function DeletedOrdersModal({ onChanged, res }: Props) {
   const permissions = usePerm();
-  const [orders, setOrders] = useState<DeletedOrder[] | undefined>(undefined);
-  const [total, setTotal] = useState(0);
-  const [page, setPage] = useState(0);
-  const [pages, setPages] = useState(0);
-  const [loading, setLoading] = useState(false);
-
-  const load = useCallback(async (target: number, keep: DeletedOrder[]) => {
-    setLoading(true);
-    const result = await fetchDeletedOrders(target);
-    setLoading(false);
-    if (!result.ok) {
-      showToast("Failed to load deleted orders", { variant: "danger" });
-      setOrders(keep);
-      return;
-    }
-    setOrders([...keep, ...(result.data?.docs ?? [])]);
-    setTotal(result.data?.total ?? 0);
-    setPages(result.data?.pages ?? 0);
-    setPage(target);
-  }, []);
-
-  useEffect(() => void load(1, []), [load]);
+  const list = useInfiniteList({
+    first: 1,
+    fetchPage: fetchDeletedOrders,
+    readPage: readDeletedOrdersPage,
+    onFailure: () => showToast("Failed to load deleted orders", { variant: "danger" }),
+  });
+  const orders = list.loadedOnce ? list.rows : undefined;
+  const total = list.lastReply?.data?.total ?? 0;
 
   const open = async (order: DeletedOrder) => {
     let changed = false;
@@ -52,7 +46,7 @@ export function DeletedOrdersModal({ onChanged, res }: Props) {
     );
     if (changed) {
       onChanged();
-      void load(1, []);
+      list.reload();
     }
   };
 
@@ -85,9 +79,9 @@ export function DeletedOrdersModal({ onChanged, res }: Props) {
       ) : (
         <DataTable id="deleted-orders-table" columns={columns} data={orders} keyExtractor={(order) => order._id} emptyMessage="No deleted orders" />
       )}
-      {page > 0 && page < pages ? (
-        <Button variant="secondary" isDisabled={loading} onPress={() => void load(page + 1, orders ?? [])}>
-          {loading ? "Loading…" : "Load More"}
+      {list.loadedOnce && list.hasMore ? (
+        <Button variant="secondary" isDisabled={list.isFetching} onPress={list.loadMore}>
+          {list.isFetching ? "Loading…" : "Load More"}
         </Button>
       ) : null}
       <CloseFooter onClose={() => res()} />

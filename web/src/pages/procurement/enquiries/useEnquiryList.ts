@@ -1,5 +1,6 @@
 import { ENQUIRY_LIST_PAGE_SIZE } from "@vornhal/model/records/sourcingEnquiryList";
-import { usePagedRows } from "@/shared/table";
+import { useNumberedPages } from "@/shared/pageUtils";
+import { rowsPageOf } from "@/shared/table";
 import { listRequestOf, type EnquiryFilters } from "./enquiryFilters";
 import { fetchEnquiryPage } from "./enquiryRequests";
 
@@ -8,6 +9,6 @@ export const pageCountOf = (total: number) => Math.max(1, Math.ceil(total / ENQU
 
 /** The list under the filters at the page; a reply to an outdated request is dropped. */
 export function useEnquiryList(filters: EnquiryFilters, page: number) {
-  const list = usePagedRows(listRequestOf(filters, page, ENQUIRY_LIST_PAGE_SIZE), fetchEnquiryPage, "Loading enquiries...");
+  const list = rowsPageOf(useNumberedPages(listRequestOf(filters, page, ENQUIRY_LIST_PAGE_SIZE), fetchEnquiryPage, { loaderTitle: "Loading enquiries...", failureText: (failure) => failure.message }));
   return { ...list, pageCount: pageCountOf(list.total) };
 }

@@ -3,7 +3,7 @@ import { useNavigate } from "react-router-dom";
 import { globalLoader } from "@/core/loader";
 import { htmlToLexicalState } from "@/features/editors";
 import { showToast } from "@/shared/kit";
-import { usePagedRecords, useUrlSyncedSearch } from "@/shared/pageUtils";
+import { pagesByOffset, useInfiniteList, useUrlSyncedSearch } from "@/shared/pageUtils";
 import { HEAD_RULE_FIELDS, productCodeRequests, productHeadRequests, type NamedRow, type ProductHeadRecord } from "../../shared/products/productRequests";
 import type { HeadRules } from "./codeForm";
 
@@ -51,12 +51,10 @@ export function useProductCodes(headId: string) {
     [headId],
   );
   const search = useUrlSyncedSearch("search", 350);
-  const list = usePagedRecords<NamedRow>({
-    pageSize: CODE_PAGE_SIZE,
-    loadPage,
-    searchRecords: searchCodes,
-    query: search.debounced,
-    onLoadFailed: onPageError,
+  const list = useInfiniteList({
+    ...pagesByOffset<NamedRow>(CODE_PAGE_SIZE, loadPage),
+    search: { query: search.debounced, find: searchCodes },
+    onFailure: onPageError,
     listKey: headId,
   });
 

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import type { DataResult } from "@/core/service";
 import { showToast } from "@/shared/kit";
-import { useDebouncedValue, usePagedRecords } from "@/shared/pageUtils";
+import { useDebouncedValue, pagesByOffset, useInfiniteList } from "@/shared/pageUtils";
 
 export const PLACE_SEARCH_DELAY_MS = 350;
 
@@ -20,13 +20,15 @@ export type PlaceListOptions<Row> = {
  * A list of godowns, rooms or racks with its search box: 350 ms after the last keystroke the
  * matches replace the list, and a cleared box shows the list again.
  */
-export function usePlaceList<Row>({ failedText, ...options }: PlaceListOptions<Row>) {
+export function usePlaceList<Row>({ failedText, pageSize, loadPage, searchRecords, firstLoadTitle, listKey }: PlaceListOptions<Row>) {
   const [query, setQuery] = useState("");
   const debounced = useDebouncedValue(query, PLACE_SEARCH_DELAY_MS);
-  const list = usePagedRecords<Row>({
-    ...options,
-    query: debounced,
-    onLoadFailed: () => showToast(failedText, { variant: "danger" }),
+  const list = useInfiniteList({
+    ...pagesByOffset(pageSize, loadPage),
+    search: { query: debounced, find: searchRecords },
+    loaderTitle: firstLoadTitle,
+    listKey,
+    onFailure: () => showToast(failedText, { variant: "danger" }),
   });
   return { ...list, query, setQuery, hasSearchText: query.trim() !== "" };
 }

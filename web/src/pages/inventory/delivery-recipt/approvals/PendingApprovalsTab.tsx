@@ -1,6 +1,6 @@
 import { useCallback } from "react";
 import { InfiniteLoader } from "@/shared/pickers";
-import { loadedCountLabel, usePagedRecords } from "@/shared/pageUtils";
+import { loadedCountLabel, pagesByOffset, useInfiniteList } from "@/shared/pageUtils";
 import { showToast } from "@/shared/kit";
 import { DataTable, useTooltipStore } from "@/shared/table";
 import { DESK_PAGE_SIZE, fetchDeliveryEntries } from "../deliveryDeskRequests";
@@ -9,7 +9,6 @@ import { DeliveryNotesSection } from "../notes/DeliveryNotesSection";
 import { openEntryView } from "../openEntryView";
 import { approvalColumns } from "./approvalColumns";
 
-const noSearch = async () => [] as DeliveryEntryRow[];
 const failed = () => showToast("Failed to load pending approvals", { variant: "danger" });
 
 /** Entries waiting for approval, appended 20 at a time, after the delivery notes awaiting the same. */
@@ -21,7 +20,7 @@ export function PendingApprovalsTab({ mayApprove, maySeeNotes }: { mayApprove: b
     const docs = result.data.docs;
     return { ok: true as const, data: docs, message: result.message, body: { ...result.extras, data: docs } };
   }, []);
-  const list = usePagedRecords<DeliveryEntryRow>({ pageSize: DESK_PAGE_SIZE, loadPage, searchRecords: noSearch, query: "", onLoadFailed: failed });
+  const list = useInfiniteList({ ...pagesByOffset<DeliveryEntryRow>(DESK_PAGE_SIZE, loadPage), onFailure: failed });
   const view = (entry: DeliveryEntryRow) => void openEntryView(entry, mayApprove, list.reload);
   return (
     <div className="flex flex-col gap-4">

@@ -1,11 +1,13 @@
 import { act, renderHook, waitFor } from "@testing-library/react";
 import type { ServiceResult } from "@/core/service";
-import { loadedCountLabel, usePagedRecords } from "./usePagedRecords";
+import { loadedCountLabel, pagesByOffset, useInfiniteList } from "./useInfiniteList";
 
 const people = Array.from({ length: 11 }, (_, i) => ({ _id: String(i) }));
 
-function setup(overrides: Partial<Parameters<typeof usePagedRecords<{ _id: string }>>[0]> = {}) {
-  const loadPage = vi.fn(async (start: number, end: number): Promise<ServiceResult<{ _id: string }[]>> => {
+type Person = { _id: string };
+
+function setup(overrides: { loadPage?: (start: number, end: number) => Promise<ServiceResult<Person[]>> } = {}) {
+  const loadPage = vi.fn(async (start: number, end: number): Promise<ServiceResult<Person[]>> => {
     const data = people.slice(start, end);
     return { ok: true, data, message: "", body: { data } };
   });
@@ -13,13 +15,19 @@ function setup(overrides: Partial<Parameters<typeof usePagedRecords<{ _id: strin
   const onLoadFailed = vi.fn();
   const hook = renderHook(
     (props: { query: string; listKey?: string }) =>
-      usePagedRecords({ pageSize: 10, loadPage, searchRecords, query: props.query, listKey: props.listKey, firstLoadTitle: "Loading data...", onLoadFailed, ...overrides }),
+      useInfiniteList({
+        ...pagesByOffset(10, overrides.loadPage ?? loadPage),
+        search: { query: props.query, find: searchRecords },
+        listKey: props.listKey,
+        loaderTitle: "Loading data...",
+        onFailure: onLoadFailed,
+      }),
     { initialProps: { query: "" } as { query: string; listKey?: string } },
   );
   return { ...hook, loadPage, searchRecords, onLoadFailed };
 }
 
-describe("usePagedRecords", () => {
+describe("useInfiniteList", () => {
   it("shows ten of eleven, then the eleventh, then asks no more", async () => {
     const { result, loadPage } = setup();
     await waitFor(() => expect(result.current.rows).toHaveLength(10));
@@ -46,7 +54,7 @@ describe("usePagedRecords", () => {
   });
 
   it("stops paging after a failed load and reports it once", async () => {
-    const loadPage = vi.fn(async (): Promise<ServiceResult<{ _id: string }[]>> => ({ ok: false, message: "down", code: undefined, status: 500, data: undefined }));
+    const loadPage = vi.fn(async (): Promise<ServiceResult<Person[]>> => ({ ok: false, message: "down", code: undefined, status: 500, data: undefined }));
     const { result, onLoadFailed } = setup({ loadPage });
     await waitFor(() => expect(onLoadFailed).toHaveBeenCalledTimes(1));
     expect(result.current.hasMore).toBe(false);
@@ -55,9 +63,9 @@ describe("usePagedRecords", () => {
   });
 
   it("asks for one page at a time, and a reload drops the answer of the load it replaced", async () => {
-    const answers: Array<(rows: { _id: string }[]) => void> = [];
+    const answers: Array<(rows: Person[]) => void> = [];
     const loadPage = vi.fn(
-      () => new Promise<ServiceResult<{ _id: string }[]>>((resolve) => answers.push((data) => resolve({ ok: true, data, message: "", body: { data } }))),
+      () => new Promise<ServiceResult<Person[]>>((resolve) => answers.push((data) => resolve({ ok: true, data, message: "", body: { data } }))),
     );
     const { result } = setup({ loadPage });
     await waitFor(() => expect(loadPage).toHaveBeenCalledTimes(1));
@@ -82,5 +90,40 @@ describe("usePagedRecords", () => {
     expect(result.current.loadedOnce).toBe(false);
     await waitFor(() => expect(result.current.rows).toHaveLength(10));
     expect(loadPage).toHaveBeenLastCalledWith(0, 10);
+  });
+
+  it("pages by number as the reader says, lists a row once, takes one out, and keeps the last reply's counters", async () => {
+    const pages: Record<number, Person[]> = { 1: [{ _id: "a" }, { _id: "b" }], 2: [{ _id: "b" }, { _id: "c" }] };
+    const fetchPage = vi.fn(async (page: number) => ({ ok: true as const, data: pages[page] ?? [], extras: { pages: 2 } }));
+    const { result } = renderHook(() =>
+      useInfiniteList({ first: 1, fetchPage, readPage: (rows: Person[], extras: { pages: number } | undefined, page: number) => ({ rows, next: page + 1, hasMore: page < (extras?.pages ?? 0) }) }),
+    );
+    await waitFor(() => expect(result.current.rows).toHaveLength(2));
+    act(() => result.current.loadMore());
+    await waitFor(() => expect(result.current.rows).toEqual([{ _id: "a" }, { _id: "b" }, { _id: "c" }]));
+    expect(fetchPage.mock.calls.map(([page]) => page)).toEqual([1, 2]);
+    expect(result.current.hasMore).toBe(false);
+    expect(result.current.lastReply?.extras).toEqual({ pages: 2 });
+    act(() => result.current.removeRow("b"));
+    expect(result.current.rows).toEqual([{ _id: "a" }, { _id: "c" }]);
+  });
+
+  it("asks a delayed search once, after the last change of its text", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    try {
+      const find = vi.fn(async (text: string) => [{ _id: text }]);
+      const { result, rerender } = renderHook((props: { query: string }) => useInfiniteList({ ...pagesByOffset(10, async () => ({ ok: true as const, data: [] as Person[] })), search: { query: props.query, find, delayMs: 350 } }), {
+        initialProps: { query: "" },
+      });
+      rerender({ query: "ta" });
+      rerender({ query: "tat" });
+      expect(result.current.searching).toBe(false);
+      await act(() => vi.advanceTimersByTimeAsync(350));
+      await waitFor(() => expect(result.current.rows).toEqual([{ _id: "tat" }]));
+      expect(find.mock.calls).toEqual([["tat"]]);
+      expect(result.current.isSearching).toBe(true);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });
