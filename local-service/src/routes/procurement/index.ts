@@ -21,7 +21,7 @@ import { purchaseOrderPersonalisationRoutes } from "./purchase-order-personalisa
 import { purchaseOrderSaveRoutes } from "./purchase-order-save-routes.ts";
 import { staffQuotationRoutes } from "./staff-quotation-routes.ts";
 
-/** The requests of the sourcing pages under `/api/v1/procurement/`, and the staff's quotations. */
+/** The requests of the sourcing and purchase-order pages, and the staff's quotations. */
 export function procurementRoutes(ctx: ServiceContext): Route[] {
   return [
     ...eventLifecycleRoutes(ctx),

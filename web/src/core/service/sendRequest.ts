@@ -126,6 +126,8 @@ export async function fetchFile<R extends FileRequest>(request: R, body: Request
     });
     const refusal = await refusalInBlob(response.data, fallback);
     if (refusal) return refusal;
+    // Bytes asked as a blob come as one; anything else is no file.
+    if (!(response.data instanceof Blob)) return failure(fallback);
     return { ok: true, file: response.data, filename: filenameOf(response), headers: textHeadersOf(response) };
   } catch (error) {
     const response = (error as { response?: AxiosResponse<unknown> }).response;

@@ -1,6 +1,7 @@
 import { cartSupplierSearchLimit, type CartSupplierMatch } from "@vornhal/model/records/sourcingCart";
 import { cartSupplierSearchRequest } from "@vornhal/model/requests";
-import { apiClient, callService, sendRequest, type ServiceResult } from "@/core/service";
+import { sendRequest, type DataResult } from "@/core/service";
+import { viewRecordList } from "@/core/records/recordReads";
 
 /** A supplier contact person as the cart's pickers show it. */
 export type SupplierContact = { _id: string; salutation?: string; name?: string; email?: string; phoneNumber?: string; post?: string };
@@ -24,16 +25,14 @@ export async function searchCartSuppliers(productHeadId: string, makes: readonly
 }
 
 /** The first `count` contact persons of a supplier (5 for a quick pick, 100 for the picker). */
-export async function fetchSupplierContacts(supplierId: string, count: number): Promise<ServiceResult<SupplierContact[]>> {
-  const result = await callService<unknown>(
-    apiClient.post("/api/v1/records/supplier-contact-person/view", {
-      type: "index",
-      supplierId,
-      index: { start: 0, end: count },
-      neededFields: "salutation name email phoneNumber post",
-    }),
-  );
+export async function fetchSupplierContacts(supplierId: string, count: number): Promise<DataResult<SupplierContact[]>> {
+  const result = await viewRecordList("supplier-contact-person", {
+    type: "index",
+    supplierId,
+    index: { start: 0, end: count },
+    neededFields: "salutation name email phoneNumber post",
+  });
   if (!result.ok) return result;
-  const contacts = (Array.isArray(result.data) ? result.data : []).map(contactOf).filter((contact): contact is SupplierContact => Boolean(contact));
-  return { ...result, data: contacts, body: { ...result.body, data: contacts } };
+  const contacts = result.data.map(contactOf).filter((contact): contact is SupplierContact => Boolean(contact));
+  return { ...result, data: contacts };
 }

@@ -1,5 +1,5 @@
 import type { CartSupplierMatch } from "@vornhal/model/records/sourcingCart";
-import type { ServiceResult } from "@/core/service";
+import type { DataResult } from "@/core/service";
 import { showToast } from "@/shared/kit/showToast";
 import { contactName, type SupplierContact } from "./cartRequests";
 import { tickedSuppliers, withoutSupplier, withRecipients, type CartRecipient, type RecipientMap } from "./cartRecipients";
@@ -10,7 +10,7 @@ export const QUICK_PICK_CONTACTS = 5;
 export type TickDependencies = {
   /** Opens the contact picker; resolves to the picked contacts (none when cancelled). */
   pickContacts: (supplier: CartSupplierMatch) => Promise<SupplierContact[]>;
-  readContacts: (supplierId: string, count: number) => Promise<ServiceResult<SupplierContact[]>>;
+  readContacts: (supplierId: string, count: number) => Promise<DataResult<SupplierContact[]>>;
 };
 
 const recipientsOf = (supplier: CartSupplierMatch, contacts: readonly SupplierContact[]): CartRecipient[] =>

@@ -2,7 +2,7 @@ import { isQuotationMailAddress } from "@vornhal/model/records";
 import { X } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import type { ModalResolve } from "@/core/modals";
-import type { ServiceResult } from "@/core/service";
+import type { DataResult } from "@/core/service";
 import { fieldBoxClass } from "@/shared/forms";
 import { Button } from "@/shared/kit";
 import { FIRM_DEFAULT_NOTICE, isInList, toggleRecipient, type PerSendRecipients, type RecipientEntry, type ToggleResult } from "./recipientLists";
@@ -16,7 +16,7 @@ const NOTICE_MS = 2500;
 export type ContactSource<Row extends ContactRow> = {
   partyId?: string;
   canSearch: boolean;
-  search: (partyId: string, query: string) => Promise<ServiceResult<Row[]>>;
+  search: (partyId: string, query: string) => Promise<DataResult<Row[]>>;
   nameOf: (row: Row) => string;
   texts: { searchPlaceholder: string; noMatches: string; noneYet: string; notLinked: string; noAccess: string; failed: string };
 };

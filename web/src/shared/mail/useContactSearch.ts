@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from "react";
-import type { ServiceResult } from "@/core/service";
+import type { DataResult } from "@/core/service";
 import { useDebouncedValue } from "@/shared/pageUtils";
 
 const SEARCH_DELAY_MS = 250;
@@ -15,7 +15,7 @@ export function useContactSearch<Row extends ContactRow>(
   partyId: string | undefined,
   query: string,
   enabled: boolean,
-  search: (partyId: string, query: string) => Promise<ServiceResult<Row[]>>,
+  search: (partyId: string, query: string) => Promise<DataResult<Row[]>>,
   failures: ContactSearchFailures,
 ): ContactSearch<Row> {
   const debounced = useDebouncedValue(query, SEARCH_DELAY_MS);

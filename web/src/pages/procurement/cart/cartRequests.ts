@@ -1,6 +1,6 @@
-import { cartViewRequest, eventReleaseRequest, eventUpdateRequest } from "@vornhal/model/requests";
+import { cartViewRequest, emailResolveRequest, eventReleaseRequest, eventUpdateRequest } from "@vornhal/model/requests";
 import type { SendingAccount } from "@vornhal/model/mail/mailPolicy";
-import { apiClient, callService, sendRequest } from "@/core/service";
+import { sendRequest } from "@/core/service";
 
 export type { ReleaseOutcome as ReleaseResult } from "@vornhal/model/requests";
 
@@ -8,8 +8,8 @@ export const fetchCart = () => sendRequest(cartViewRequest, {}, { fallback: "Fai
 
 /** The accounts this user may send RFQs from; a failure reads as none. */
 export async function fetchRfqSendingAccounts(): Promise<SendingAccount[]> {
-  const result = await callService<SendingAccount[]>(apiClient.post("/api/v1/email/resolve", { useCase: "quotationSend" }));
-  return result.ok && Array.isArray(result.data) ? result.data : [];
+  const result = await sendRequest(emailResolveRequest, { useCase: "quotationSend" });
+  return result.ok ? result.data : [];
 }
 
 export const saveClosingDate = (eventId: string, closingDate: number | null, fallback: string) =>

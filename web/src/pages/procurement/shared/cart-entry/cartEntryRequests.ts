@@ -1,21 +1,16 @@
-import { cartAddLineRequest } from "@vornhal/model/requests";
-import type { AxiosResponse } from "axios";
+import { cartAddLineRequest, orderViewOneRequest } from "@vornhal/model/requests";
 import type { CartAddLineRequest } from "@vornhal/model/records/sourcingCart";
-import { apiClient, callService, sendRequest, type ServiceResult } from "@/core/service";
+import { sendRequest, type DataResult } from "@/core/service";
+import { viewRecordById } from "@/core/records/recordReads";
 import { fetchProductCodeDetails } from "@/shared/pickers";
-import { firstRecord } from "./sourceDocument";
 
 type Fields = Record<string, unknown>;
 
-/** A record read, as its object (or the list's first element). */
-async function readOne(request: Promise<AxiosResponse<unknown>>, fallback: string): Promise<ServiceResult<Fields>> {
-  const result = await callService<unknown>(request, fallback);
-  if (!result.ok) return result;
-  const record = firstRecord(result.data);
-  return record ? { ...result, data: record, body: { ...result.body, data: record } } : { ok: false, message: fallback, code: undefined, status: undefined, data: undefined };
+/** The order, its fields read loosely as the source document reads them. */
+export async function readOrder(orderId: string): Promise<DataResult<Fields>> {
+  const result = await sendRequest(orderViewOneRequest, { orderId }, { fallback: "Failed to load order" });
+  return result.ok ? { ok: true, data: result.data, message: result.message } : result;
 }
-
-export const readOrder = (orderId: string) => readOne(apiClient.post("/api/v1/orders/view-one", { orderId }), "Failed to load order");
 
 /** What a picked code gives the line. */
 export type CodeDefaults = { hsnCode: number; defaultDescription: string };
@@ -36,10 +31,12 @@ export async function readCodeDefaults(codeId: string): Promise<CodeDefaults | u
 
 /** The head of a product code; "" when it cannot be read. */
 export async function readCodeHead(codeId: string): Promise<string> {
-  const result = await readOne(apiClient.post("/api/v1/records/product-code/view", { type: "id", value: codeId, neededFields: "head" }), "");
+  const result = await viewRecordById("product-code", codeId, "head", { fallback: "" });
   if (!result.ok) return "";
-  const head = result.data.head;
-  return typeof head === "string" ? head : typeof (head as Fields | null)?._id === "string" ? String((head as Fields)._id) : "";
+  const head: unknown = result.data.head;
+  if (typeof head === "string") return head;
+  const id = head !== null && typeof head === "object" ? (head as Fields)._id : undefined;
+  return typeof id === "string" ? id : "";
 }
 
 export const postCartLine = (body: CartAddLineRequest) => sendRequest(cartAddLineRequest, body, { fallback: "Failed to add" });

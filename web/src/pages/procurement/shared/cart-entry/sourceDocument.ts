@@ -30,11 +30,6 @@ const text = (value: unknown) => (typeof value === "string" ? value : "");
 const idOf = (value: unknown) => (typeof value === "string" ? value : text(fieldsOf(value)._id));
 const numberOrNull = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : null);
 
-/** A service read answers an object, or a list whose first element is the record. */
-export const firstRecord = (data: unknown): Fields | undefined => {
-  const record = Array.isArray(data) ? data[0] : data;
-  return record !== null && typeof record === "object" ? (record as Fields) : undefined;
-};
 
 export const productsOf = (record: Fields): unknown[] => (Array.isArray(record.products) ? record.products : []);
 
