@@ -2,8 +2,9 @@ import { z } from "zod";
 import { contactPersonRead, customerRead, supplierContactPersonRead, supplierRead } from "../records/masterRecords";
 import { recordSearchQuery, recordViewQuery } from "../records/readRequest";
 import { isObjectIdString, INVALID_OBJECT_ID_MESSAGE } from "../objectId";
+import { enquiryDraftViewRequest, enquiryFolderSearchRequest, enquiryFolderViewRequest, enquiryViewRequest } from "./enquiries";
 import { memoised } from "./memoised";
-import { defineRequest } from "./serviceRequest";
+import { defineRequest, type JsonRequest } from "./serviceRequest";
 
 /**
  * The record kinds read through `records/<kind>/view` and `records/<kind>/search`, by their
@@ -132,10 +133,23 @@ const searchDeclaration = <Kind extends RecordKind>(kind: Kind) => {
 export type RecordViewRequest<Kind extends RecordKind> = ReturnType<typeof viewDeclaration<Kind>>;
 export type RecordSearchRequest<Kind extends RecordKind> = ReturnType<typeof searchDeclaration<Kind>>;
 
+/**
+ * The kinds whose reads are declared with the rest of their requests, in their own shapes (an
+ * enquiry by id is its whole view; a page of the bank lists rows): the family gives those.
+ */
+const readsDeclaredElsewhere: { view: Partial<Record<RecordKind, JsonRequest>>; search: Partial<Record<RecordKind, JsonRequest>> } = {
+  view: { enquiry: enquiryViewRequest, "enquiry-folder": enquiryFolderViewRequest, "enquiry-draft": enquiryDraftViewRequest },
+  search: { "enquiry-folder": enquiryFolderSearchRequest },
+};
+
 /** `records/<kind>/view`: records by id, by ids, by position, or by position among those whose name matches. */
-export const recordViewRequest = memoised(viewDeclaration) as <Kind extends RecordKind>(kind: Kind) => RecordViewRequest<Kind>;
+export const recordViewRequest = memoised((kind: RecordKind) => readsDeclaredElsewhere.view[kind] ?? viewDeclaration(kind)) as <Kind extends RecordKind>(
+  kind: Kind,
+) => RecordViewRequest<Kind>;
 /** `records/<kind>/search`: a page of the records whose search fields contain the query. */
-export const recordSearchRequest = memoised(searchDeclaration) as <Kind extends RecordKind>(kind: Kind) => RecordSearchRequest<Kind>;
+export const recordSearchRequest = memoised((kind: RecordKind) => readsDeclaredElsewhere.search[kind] ?? searchDeclaration(kind)) as <Kind extends RecordKind>(
+  kind: Kind,
+) => RecordSearchRequest<Kind>;
 
 /** The master records deleted through the where-used check, with the body key naming the record. */
 export const recordDeleteIdKeys = {
