@@ -59,8 +59,14 @@ CPP_FORMAT_PATHS := 'src/*.cpp' 'src/*.cc' 'src/*.h' 'src/*.hpp' \
   'tests/*.cpp' 'tests/*.cc' 'tests/*.h' 'tests/*.hpp' \
   'tools/*.cpp' 'tools/*.cc' 'tools/*.h' 'tools/*.hpp'
 
-check-format: deb-deps
+# The TypeScript sources must match Prettier (.prettierrc.json): `npx prettier --write` with
+# the same paths mends them.
+TS_FORMAT_PATHS := 'web/src/**/*.{ts,tsx}' 'web/*.ts' 'local-service/src/**/*.ts' 'local-service/test/**/*.ts' \
+  'packages/model/src/**/*.ts'
+
+check-format: deb-deps npm-deps
 	git ls-files -z -- $(CPP_FORMAT_PATHS) | xargs -0 --no-run-if-empty clang-format --dry-run -Werror
+	npx prettier --check --log-level warn $(TS_FORMAT_PATHS)
 
 test-cpp:
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -10,9 +10,7 @@ const lines = [
   `Vornhal local service listening on ${service.url}`,
   `  web client: ${relative(config.distDir)}${config.testControls ? "   (test controls ON)" : ""}`,
   "  sign in with Company ID and username:",
-  ...service.seed.signInHints.map(
-    (hint) => `    ${hint.firmUsername} / ${hint.username}  (${hint.role}${hint.firstLogin ? ", first login" : ""})`,
-  ),
+  ...service.seed.signInHints.map((hint) => `    ${hint.firmUsername} / ${hint.username}  (${hint.role}${hint.firstLogin ? ", first login" : ""})`),
   `  passwords: the demo passwords in ${relative(config.seedFile)}`,
 ];
 console.log(lines.join("\n"));

@@ -1,6 +1,14 @@
 import assert from "node:assert/strict";
 import { describe, it, mock } from "node:test";
-import { customerPoFile, deliveredQuotation, deliveredQuotationPdf, firmMailAccount, poArrivedEnquiry, submittedEnquiry, filedEnquiry } from "./support/seed-ids.ts";
+import {
+  customerPoFile,
+  deliveredQuotation,
+  deliveredQuotationPdf,
+  firmMailAccount,
+  poArrivedEnquiry,
+  submittedEnquiry,
+  filedEnquiry,
+} from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -15,11 +23,16 @@ const FILE = "/api/v1/records/quotation-queue/download-file";
 
 /** A queue item's file as the client fetches it: status and the first bytes. */
 async function queueFile(body: Record<string, unknown>) {
-  const res = await fetch(`${standIn.fx.url}${FILE}`, { method: "POST", headers: { "content-type": "application/json", ...standIn.admin }, body: JSON.stringify(body) });
+  const res = await fetch(`${standIn.fx.url}${FILE}`, {
+    method: "POST",
+    headers: { "content-type": "application/json", ...standIn.admin },
+    body: JSON.stringify(body),
+  });
   return { status: res.status, text: Buffer.from(await res.arrayBuffer()).toString("latin1") };
 }
 
-const followUpsOf = (enquiryId: string) => store().findAll("QuotationQueue", (entry) => entry.enquiryId === enquiryId && entry.sendType === "followup");
+const followUpsOf = (enquiryId: string) =>
+  store().findAll("QuotationQueue", (entry) => entry.enquiryId === enquiryId && entry.sendType === "followup");
 
 describe("customer follow-up list", () => {
   it("lists submitted enquiries with a sent quotation and no PO, pages with nextSkip and hasMore", async () => {
@@ -38,7 +51,10 @@ describe("customer follow-up bulk send", () => {
     const reply = await asAdmin(BULK, { enquiryIds: [submittedEnquiry, filedEnquiry, poArrivedEnquiry], emailAccountId: firmMailAccount });
     assert.equal(reply.status, 200);
     assert.equal(reply.json.data.queued, 2);
-    assert.deepEqual(reply.json.data.skipped.map((entry: { enquiryId: string }) => entry.enquiryId), [poArrivedEnquiry]);
+    assert.deepEqual(
+      reply.json.data.skipped.map((entry: { enquiryId: string }) => entry.enquiryId),
+      [poArrivedEnquiry],
+    );
     const [followUp] = followUpsOf(submittedEnquiry);
     assert.equal(followUp?.status, "QUEUED");
     assert.equal(followUp?.parentQueueId, deliveredQuotation);
@@ -62,7 +78,10 @@ describe("follow-up history, latest quotation and its files", () => {
     const control = (body: Record<string, unknown>) => standIn.fx.post("/__test/quotation-queue-status", { queueId: followUp!._id, ...body });
     await control({ status: "FAILED", currentAttempt: 3, lastError: "SMTP timeout" });
     const [failed] = (await asAdmin(HISTORY, { enquiryId: submittedEnquiry })).json.data.items;
-    assert.deepEqual([failed.status, failed.currentAttempt, failed.lastError, failed.emailAccountId.emailAddress], ["FAILED", 3, "SMTP timeout", "quotes@demo-traders.example"]);
+    assert.deepEqual(
+      [failed.status, failed.currentAttempt, failed.lastError, failed.emailAccountId.emailAddress],
+      ["FAILED", 3, "SMTP timeout", "quotes@demo-traders.example"],
+    );
 
     const publish = mock.method(standIn.fx.service.context.sockets, "publishToFirm");
     await control({ status: "SUCCESS" });

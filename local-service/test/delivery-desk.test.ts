@@ -53,8 +53,16 @@ describe("delivery entries of the dispatch desk", () => {
       ["customer", { customerId: coastal }, (found) => found.length === 2],
       ["code", { productCodeId: pvcTee }, (found) => found.length === 1 && found[0] === coastalRejectedDelivery],
       ["head", { productHeadId: msPipes, customerId: coastal }, (found) => found.length === 1 && found[0] === coastalPendingDelivery],
-      ["upload day, to its last millisecond", { startDate: dayStart("2026-11-02"), endDate: dayEnd("2026-11-02") }, (found) => found.includes(coastalPendingDelivery)],
-      ["delivery day as text bounds", { startDeliveryDate: String(dayStart("2026-10-20")), endDeliveryDate: String(dayEnd("2026-10-20")) }, (found) => found.length === 1 && found[0] === coastalRejectedDelivery],
+      [
+        "upload day, to its last millisecond",
+        { startDate: dayStart("2026-11-02"), endDate: dayEnd("2026-11-02") },
+        (found) => found.includes(coastalPendingDelivery),
+      ],
+      [
+        "delivery day as text bounds",
+        { startDeliveryDate: String(dayStart("2026-10-20")), endDeliveryDate: String(dayEnd("2026-10-20")) },
+        (found) => found.length === 1 && found[0] === coastalRejectedDelivery,
+      ],
       ["a PO date range that misses", { customerId: coastal, endOrderDate: dayEnd("2020-01-01") }, (found) => found.length === 0],
     ];
     for (const [name, filter, holds] of cases) assert.ok(holds(ids((await approvals(filter)).docs)), name);
@@ -87,7 +95,11 @@ describe("delivery entries of the dispatch desk", () => {
       [{ status: "pending" }, 403],
     ];
     for (const [filter, status] of cases) {
-      assert.equal((await asDispatcher("/api/v1/inventory/delivery/view-approvals", { page: 1, limit: 20, ...filter })).status, status, JSON.stringify(filter));
+      assert.equal(
+        (await asDispatcher("/api/v1/inventory/delivery/view-approvals", { page: 1, limit: 20, ...filter })).status,
+        status,
+        JSON.stringify(filter),
+      );
     }
     assert.equal((await asDispatcher("/api/v1/inventory/delivery/deleted-logs", { page: 1, limit: 20 })).status, 403);
   });
@@ -133,7 +145,13 @@ describe("stock and pending arrivals beside the orders list", () => {
     const [seededMsp, seededTee] = [await stockOf(msp25), await stockOf(pvcTee)];
     const place = { godownId: mainGodown, roomId: roomA, rackId: rackA1, makeId: null, createdAt: new Date().toISOString() };
     for (const quantity of [10, -3]) {
-      standIn.fx.service.context.store.insert("StockMovement", { ...place, productCodeId: msp25, quantity, firmId: "65a1c0de0000000000000001", source: { kind: "test", id: "" } });
+      standIn.fx.service.context.store.insert("StockMovement", {
+        ...place,
+        productCodeId: msp25,
+        quantity,
+        firmId: "65a1c0de0000000000000001",
+        source: { kind: "test", id: "" },
+      });
     }
     const reply = await asAdmin("/api/v1/orders/view", { index: { start: 0, end: 20 }, filters: { customerId: coastal } });
     assert.equal(reply.status, 200);
@@ -153,7 +171,12 @@ describe("stock and pending arrivals beside the orders list", () => {
     assert.equal(fixtures.status, 200);
     const orders = fixtures.json.data as Record<string, string>;
     const pendingOf = async () =>
-      ((await asAdmin("/api/v1/orders/view", { index: { start: 0, end: 20 }, filters: { customerId: coastal } })).json.pendingArrivalData as Record<string, number>)[msp25]!;
+      (
+        (await asAdmin("/api/v1/orders/view", { index: { start: 0, end: 20 }, filters: { customerId: coastal } })).json.pendingArrivalData as Record<
+          string,
+          number
+        >
+      )[msp25]!;
     const before = await pendingOf();
     assert.ok(before >= 10, `the sent order's 10 are expected, got ${before}`);
     const arrival = (linkedPurchaseOrderId: string, extra: Record<string, unknown> = {}) =>

@@ -72,8 +72,28 @@ describe("entry form lookups", () => {
     const msp = await asAdmin(`${D}/stock-by-location`, { orderProductId: "65a1c0de0000000000006a11" });
     assert.equal(msp.status, 200);
     assert.deepEqual(
-      msp.json.data.map((g: any) => [g.godownId, g.totalQty, g.rooms.map((r: any) => [r.roomName, r.totalQty, r.racks.map((k: any) => [k.rackName, k.qty])])]),
-      [[mainGodown, 400, [["Room A", 380, [["A-1", 30], ["A-2", 350]]], ["Room B", 20, [["B-1", 20]]]]]],
+      msp.json.data.map((g: any) => [
+        g.godownId,
+        g.totalQty,
+        g.rooms.map((r: any) => [r.roomName, r.totalQty, r.racks.map((k: any) => [k.rackName, k.qty])]),
+      ]),
+      [
+        [
+          mainGodown,
+          400,
+          [
+            [
+              "Room A",
+              380,
+              [
+                ["A-1", 30],
+                ["A-2", 350],
+              ],
+            ],
+            ["Room B", 20, [["B-1", 20]]],
+          ],
+        ],
+      ],
     );
     assert.equal(await stockAt(twoMakeLine, rackA1, kirloskar), 6);
     assert.equal(await stockAt(twoMakeLine, rackA1, jindal), 0);
@@ -103,29 +123,57 @@ describe("raising delivery and return entries", () => {
   it("refuses what the form only hides", async () => {
     const storekeeper = await signedInAs("storekeeper");
     const asStorekeeper = (path: string, body: unknown) => standIn.fx.post(path, body, storekeeper);
-    const mspLine = (rackId: string, roomId: string): Line => ({ productId: "65a1c0de0000000000006a11", quantity: 1, ...at(rackId, roomId), makeId: tataSteel });
+    const mspLine = (rackId: string, roomId: string): Line => ({
+      productId: "65a1c0de0000000000006a11",
+      quantity: 1,
+      ...at(rackId, roomId),
+      makeId: tataSteel,
+    });
     const cases: Array<[string, () => ReturnType<typeof asAdmin>, number, RegExp]> = [
       ["no right to raise deliveries", () => asSales(`${D}/generate`, delivery(coastalOrder, [teeLine(1)])), 403, /permission/],
-      ["a rack outside the user's scope", () => asStorekeeper(`${D}/generate`, delivery(coastalOrder, [mspLine(rackB1, roomB)])), 403, /may not move stock/],
-      ["a rack of another room", () => asAdmin(`${D}/generate`, delivery(coastalOrder, [mspLine(rackB1, roomA)])), 400, /rack must be in the chosen room/],
+      [
+        "a rack outside the user's scope",
+        () => asStorekeeper(`${D}/generate`, delivery(coastalOrder, [mspLine(rackB1, roomB)])),
+        403,
+        /may not move stock/,
+      ],
+      [
+        "a rack of another room",
+        () => asAdmin(`${D}/generate`, delivery(coastalOrder, [mspLine(rackB1, roomA)])),
+        400,
+        /rack must be in the chosen room/,
+      ],
       [
         "a back-dated entry without the right",
         () => asStorekeeper(`${D}/generate`, delivery(coastalOrder, [mspLine(rackA1, roomA)], { deliveryDate: Date.now() - 2 * day })),
         403,
         /only record deliveries for today/,
       ],
-      ["a date after today", () => asAdmin(`${D}/generate`, delivery(coastalOrder, [teeLine(1)], { deliveryDate: Date.now() + 2 * day })), 400, /after today/],
+      [
+        "a date after today",
+        () => asAdmin(`${D}/generate`, delivery(coastalOrder, [teeLine(1)], { deliveryDate: Date.now() + 2 * day })),
+        400,
+        /after today/,
+      ],
       [
         "6 of 5 over two rows",
         () =>
           asAdmin(
             `${D}/generate`,
-            delivery(twoMakeOrder, [3, 3].map((quantity) => ({ productId: twoMakeLine, quantity, ...at(rackA1), makeId: kirloskar }))),
+            delivery(
+              twoMakeOrder,
+              [3, 3].map((quantity) => ({ productId: twoMakeLine, quantity, ...at(rackA1), makeId: kirloskar })),
+            ),
           ),
         400,
         /CP-1HP-MONO: total across rows is 6, but only 5 remaining\./,
       ],
-      ["a line with makes and none chosen", () => asAdmin(`${D}/generate`, delivery(twoMakeOrder, [{ productId: twoMakeLine, quantity: 1, ...at(rackA1) }])), 400, /select a make/],
+      [
+        "a line with makes and none chosen",
+        () => asAdmin(`${D}/generate`, delivery(twoMakeOrder, [{ productId: twoMakeLine, quantity: 1, ...at(rackA1) }])),
+        400,
+        /select a make/,
+      ],
       [
         "a make the line does not offer",
         () => asAdmin(`${D}/generate`, delivery(twoMakeOrder, [{ productId: twoMakeLine, quantity: 1, ...at(rackA1), makeId: supreme }])),
@@ -133,17 +181,35 @@ describe("raising delivery and return entries", () => {
         /select a make/,
       ],
       ["a line of another order", () => asAdmin(`${D}/generate`, delivery(twoMakeOrder, [teeLine(1)])), 400, /not a line of this order/],
-      ["a blank invoice number", () => asAdmin(`${D}/generate`, delivery(coastalOrder, [teeLine(1)], { invoiceNumber: "  " })), 400, /Transport name and invoice number/],
+      [
+        "a blank invoice number",
+        () => asAdmin(`${D}/generate`, delivery(coastalOrder, [teeLine(1)], { invoiceNumber: "  " })),
+        400,
+        /Transport name and invoice number/,
+      ],
       [
         "a return of more than was delivered",
-        () => asAdmin(`${D}/generate-return`, delivery(partlyDeliveredOrder, [{ productId: partlyDeliveredLine, quantity: 4, ...at(rackA3), makeId: supreme }])),
+        () =>
+          asAdmin(
+            `${D}/generate-return`,
+            delivery(partlyDeliveredOrder, [{ productId: partlyDeliveredLine, quantity: 4, ...at(rackA3), makeId: supreme }]),
+          ),
         400,
         /total across rows is 4, but only 3 can be returned\./,
       ],
-      ["the firm's attachment rule, for a delivery", () => asAdmin(`${D}/generate`, delivery(coastalOrder, [teeLine(1)])), 400, /requires an attachment for delivery receipts\.$/],
+      [
+        "the firm's attachment rule, for a delivery",
+        () => asAdmin(`${D}/generate`, delivery(coastalOrder, [teeLine(1)])),
+        400,
+        /requires an attachment for delivery receipts\.$/,
+      ],
       [
         "the firm's attachment rule, for a return",
-        () => asAdmin(`${D}/generate-return`, delivery(partlyDeliveredOrder, [{ productId: partlyDeliveredLine, quantity: 1, ...at(rackA3), makeId: supreme }])),
+        () =>
+          asAdmin(
+            `${D}/generate-return`,
+            delivery(partlyDeliveredOrder, [{ productId: partlyDeliveredLine, quantity: 1, ...at(rackA3), makeId: supreme }]),
+          ),
         400,
         /requires an attachment for returns\.$/,
       ],
@@ -188,7 +254,10 @@ describe("raising delivery and return entries", () => {
 
   it("refuses an approval taking more than the rack holds, and moves nothing", async () => {
     await withoutAttachmentRule();
-    const sent = await asAdmin(`${D}/generate`, delivery(partlyDeliveredOrder, [{ productId: partlyDeliveredSecondLine, quantity: 9, ...at(rackA3), makeId: supreme }]));
+    const sent = await asAdmin(
+      `${D}/generate`,
+      delivery(partlyDeliveredOrder, [{ productId: partlyDeliveredSecondLine, quantity: 9, ...at(rackA3), makeId: supreme }]),
+    );
     assert.equal(sent.status, 200, JSON.stringify(sent.json));
     const refused = await asAdmin(`${D}/approve`, { deliveryId: sent.json.data._id });
     assert.equal(refused.status, 409);
@@ -205,7 +274,9 @@ describe("raising delivery and return entries", () => {
     assert.equal((await asAdmin(`${D}/approve`, { deliveryId: first })).status, 200);
     const over = await asAdmin(`${D}/approve`, { deliveryId: second });
     assert.equal(over.status, 409);
-    assert.deepEqual(over.json.data.overages, [{ productId: partlyDeliveredLine, productName: "PVC-ELB-90-1IN", ordered: 5, alreadyDelivered: 5, thisDelivery: 2 }]);
+    assert.deepEqual(over.json.data.overages, [
+      { productId: partlyDeliveredLine, productName: "PVC-ELB-90-1IN", ordered: 5, alreadyDelivered: 5, thisDelivery: 2 },
+    ]);
 
     const returned = (await asAdmin(`${D}/generate-return`, delivery(partlyDeliveredOrder, line(1)))).json.data._id;
     assert.equal((await asAdmin(`${D}/approve`, { deliveryId: returned })).status, 400);
@@ -257,7 +328,10 @@ describe("one delivered figure for the pages, the gates and the checks", () => {
 
   it("lets an order go once every delivered unit came back, and keeps one whose stored units are still with the customer", async () => {
     await withoutAttachmentRule();
-    assert.equal((await approveReturn(partlyDeliveredOrder, [{ productId: partlyDeliveredLine, quantity: 3, ...at(rackA3), makeId: supreme }])).status, 200);
+    assert.equal(
+      (await approveReturn(partlyDeliveredOrder, [{ productId: partlyDeliveredLine, quantity: 3, ...at(rackA3), makeId: supreme }])).status,
+      200,
+    );
     assert.equal((await asAdmin("/api/v1/orders/soft-delete", { orderId: partlyDeliveredOrder })).status, 200);
     // An order deleted before its stored 80 came back is not purged.
     standIn.fx.service.context.store.update("Order", aaravLastOrder, { deleted: true, deletedAt: new Date().toISOString(), deletedBy: adminUser });
@@ -277,7 +351,10 @@ describe("one delivered figure for the pages, the gates and the checks", () => {
   it("keeps a rack that a pending return names, and refuses the approval once the rack has moved or gone by another path", async () => {
     await withoutAttachmentRule();
     const rackK = (await asAdmin(`${W}/rack/add`, { name: "K", parentRoom: roomA })).json.data._id;
-    const raised = await asAdmin(`${D}/generate-return`, delivery(partlyDeliveredOrder, [{ productId: partlyDeliveredLine, quantity: 1, ...at(rackK), makeId: supreme }]));
+    const raised = await asAdmin(
+      `${D}/generate-return`,
+      delivery(partlyDeliveredOrder, [{ productId: partlyDeliveredLine, quantity: 1, ...at(rackK), makeId: supreme }]),
+    );
     const deliveryId = raised.json.data._id;
     const refused = await asAdmin(`${W}/rack/delete`, { _id: rackK });
     assert.equal(refused.status, 409);

@@ -24,12 +24,22 @@ function largeDelivery(): Promise<number> {
   const boundary = "vornhal-test-boundary";
   const field = (name: string, value: string) => `--${boundary}\r\nContent-Disposition: form-data; name="${name}"\r\n\r\n${value}\r\n`;
   const products = [{ productId: coastalTeeLine, quantity: 1, fromGodownId: mainGodown, fromRoomId: roomA, fromRackId: rackA2, makeId: supreme }];
-  const head = field("orderId", coastalOrder) + field("deliveryDate", String(Date.now())) + field("products", JSON.stringify(products)) + field("transportName", "Blue Dart") + field("invoiceNumber", "INV-9");
+  const head =
+    field("orderId", coastalOrder) +
+    field("deliveryDate", String(Date.now())) +
+    field("products", JSON.stringify(products)) +
+    field("transportName", "Blue Dart") +
+    field("invoiceNumber", "INV-9");
   const headers = { "content-type": `multipart/form-data; boundary=${boundary}`, "transfer-encoding": "chunked", sessiontoken: token };
   return streamedPost(`${service.url}/api/v1/inventory/delivery/generate`, headers, async (write) => {
     if (!(await write(head))) return;
     for (let file = 0; file < 6; file++) {
-      if (!(await write(`--${boundary}\r\nContent-Disposition: form-data; name="files"; filename="scan-${file}.bin"\r\nContent-Type: application/octet-stream\r\n\r\n`))) return;
+      if (
+        !(await write(
+          `--${boundary}\r\nContent-Disposition: form-data; name="files"; filename="scan-${file}.bin"\r\nContent-Type: application/octet-stream\r\n\r\n`,
+        ))
+      )
+        return;
       for (let sent = 0; sent < 45 * MB; sent += chunk.length) if (!(await write(chunk))) return;
       if (!(await write("\r\n"))) return;
     }

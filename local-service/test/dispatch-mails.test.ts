@@ -145,7 +145,11 @@ describe("delivery receipts", () => {
       await standIn.reset();
       setReceiptRecipient(mode);
       assert.equal((await asAdmin(`${RECEIPT}/recipient-info`)).json.data.mode, mode);
-      const reply = await asAdmin(`${RECEIPT}/enqueue`, { deliveryId: partlyDeliveredEntry, emailAccountId: firmMailAccount, preferredRecipientType });
+      const reply = await asAdmin(`${RECEIPT}/enqueue`, {
+        deliveryId: partlyDeliveredEntry,
+        emailAccountId: firmMailAccount,
+        preferredRecipientType,
+      });
       assert.equal(reply.status, 200, JSON.stringify(reply.json));
       const [entry] = queued("DeliveryReceiptQueue", "deliveryId", partlyDeliveredEntry);
       assert.deepEqual(entry!.to, [to], `${mode}/${preferredRecipientType}`);

@@ -88,14 +88,23 @@ describe("document PDFs", () => {
   for (const [name, render] of documents) {
     it(`prints the rupee sign, Devanagari and a description longer than a page whole in a ${name}`, async () => {
       const text = await flatText(render());
-      for (const expected of ["₹1,18,000.00", "नमस्ते", "राम", "MSP-25NB-HEAVY"]) assert.ok(text.includes(expected), `${expected} in: ${text.slice(0, 400)}`);
+      for (const expected of ["₹1,18,000.00", "नमस्ते", "राम", "MSP-25NB-HEAVY"])
+        assert.ok(text.includes(expected), `${expected} in: ${text.slice(0, 400)}`);
       assert.deepEqual(sentencesNotInOrder(text), []);
     });
   }
 
   it("keeps the rest of a text after a character the font lacks", async () => {
     const text = await flatText(
-      renderRfqPdf({ ...letterhead, rfqNo: "R", date, closingDate: null, supplierName: "S", contactPersonName: "", lines: [{ product: "P", description: "12 m², ±0.5 mm, ½ in 👍 then the end", quantity: 1, unit: "m", makes: "" }] }),
+      renderRfqPdf({
+        ...letterhead,
+        rfqNo: "R",
+        date,
+        closingDate: null,
+        supplierName: "S",
+        contactPersonName: "",
+        lines: [{ product: "P", description: "12 m², ±0.5 mm, ½ in 👍 then the end", quantity: 1, unit: "m", makes: "" }],
+      }),
     );
     assert.match(text.replace(/ /g, ""), /12m²,±0\.5mm,½in\?thentheend/);
   });

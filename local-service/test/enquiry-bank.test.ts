@@ -77,7 +77,11 @@ describe("the enquiry bank's filter", () => {
       ["amount before discount and tax", { minAmount: 50000 }, ["lost", "pending"]],
       ["amount after discount", { minAmount: 50000, withDiscount: true }, ["pending"]],
       ["amount with tax, without discount", { maxAmount: 50000, withTax: true }, ["regret", "submitted", "pipes", "queued", "filed"]],
-      ["amount after discount with tax", { maxAmount: 50000, withDiscount: true, withTax: true }, ["regret", "submitted", "pipes", "poArrived", "queued", "filed"]],
+      [
+        "amount after discount with tax",
+        { maxAmount: 50000, withDiscount: true, withTax: true },
+        ["regret", "submitted", "pipes", "poArrived", "queued", "filed"],
+      ],
       ["queued only", { queued: true }, ["queued"]],
       ["enquiry number text", { enquiryNoRegex: "enq-2026" }, ["filed"]],
       ["offer dates", { startOfferDate: day(2026, 11, 1), endOfferDate: day(2026, 11, 21) }, ["submitted", "poArrived", "filed"]],
@@ -117,7 +121,13 @@ describe("the enquiry bank's filter", () => {
 
   it("sorts by the amount and the offer number, and pages the populated rows without what the bank leaves out", async () => {
     assert.deepEqual((await listed(undefined, asAdmin, { sortBy: "amount", sort: "desc" })).slice(0, 3), ["pending", "lost", "poArrived"]);
-    assert.deepEqual(await listed({ startOfferNo: 0 }, asAdmin, { sortBy: "offerNo", sort: "desc" }), ["filed", "poArrived", "queued", "lost", "submitted"]);
+    assert.deepEqual(await listed({ startOfferNo: 0 }, asAdmin, { sortBy: "offerNo", sort: "desc" }), [
+      "filed",
+      "poArrived",
+      "queued",
+      "lost",
+      "submitted",
+    ]);
     const page = await asAdmin(view, {
       type: "index",
       index: { start: 0, end: 20 },
@@ -142,7 +152,11 @@ describe("finding an enquiry by its quotation number", () => {
       const reply = await asAdmin(findByNumber, { rawInput });
       assert.equal(reply.status, 200, String(rawInput));
       assert.equal(reply.json.data.unambiguous, true);
-      assert.deepEqual(reply.json.data.candidates.map((c: { id: string; type: string }) => [c.type, c.id]), [["enquiry", filedEnquiry]], String(rawInput));
+      assert.deepEqual(
+        reply.json.data.candidates.map((c: { id: string; type: string }) => [c.type, c.id]),
+        [["enquiry", filedEnquiry]],
+        String(rawInput),
+      );
     }
     const padded = (await asAdmin(findByNumber, { rawInput: "00101" })).json.data.candidates[0];
     assert.equal(padded.id, submittedEnquiry);
@@ -164,7 +178,12 @@ describe("the bank's user list", () => {
   it("names the firm's users and tells nothing more of them", async () => {
     const { users } = (await asSales("/api/v1/users/list", { hrMode: false })).json.data;
     const admin = users.find((user: { _id: string }) => user._id === adminUser);
-    assert.deepEqual(Object.keys(admin).filter((key) => admin[key] !== undefined).sort(), ["_id", "firstName", "lastName", "name", "username"]);
+    assert.deepEqual(
+      Object.keys(admin)
+        .filter((key) => admin[key] !== undefined)
+        .sort(),
+      ["_id", "firstName", "lastName", "name", "username"],
+    );
   });
 });
 

@@ -1,6 +1,17 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { aaravContact, customerPoFile, jindal, msp25, msPipes, pendingEnquiry, poArrivedEnquiry, queuedEnquiry, submittedEnquiry, tataSteel } from "./support/seed-ids.ts";
+import {
+  aaravContact,
+  customerPoFile,
+  jindal,
+  msp25,
+  msPipes,
+  pendingEnquiry,
+  poArrivedEnquiry,
+  queuedEnquiry,
+  submittedEnquiry,
+  tataSteel,
+} from "./support/seed-ids.ts";
 import { fetchFile as fetchFileAt } from "./support/fetch-file.ts";
 import { signedInService, type SessionHeaders } from "./support/signed-in-service.ts";
 
@@ -48,7 +59,10 @@ describe("customer purchase order", () => {
   it("edits an arrived PO keeping only the chosen stored documents", async () => {
     const reply = await attachPo(poArrivedEnquiry, [customerPoFile], [["amendment.pdf", pdf()]]);
     assert.equal(reply.json.message, "PO updated successfully.");
-    assert.deepEqual((await poDocs(poArrivedEnquiry)).map((doc: { filename: string }) => doc.filename), ["AEW-PO-311.pdf", "amendment.pdf"]);
+    assert.deepEqual(
+      (await poDocs(poArrivedEnquiry)).map((doc: { filename: string }) => doc.filename),
+      ["AEW-PO-311.pdf", "amendment.pdf"],
+    );
     const seeded = await fetchFile("po-docs/stream", { enquiryId: poArrivedEnquiry, fileId: customerPoFile });
     assert.match(seeded.text, /^%PDF-/);
   });
@@ -208,7 +222,10 @@ describe("universal notes", () => {
     assert.equal((await noteOf(poArrivedEnquiry)).html, "<p>Deliver to site gate 2; call before unloading.</p>");
     assert.deepEqual(await noteOf(pendingEnquiry), { html: "", attachments: [] });
 
-    const saved = await sendForm("notes/save", { enquiryId: pendingEnquiry, html: "<p>Call Ravi</p>" }, [["site.pdf", pdf("site")], ["map.pdf", pdf()]]);
+    const saved = await sendForm("notes/save", { enquiryId: pendingEnquiry, html: "<p>Call Ravi</p>" }, [
+      ["site.pdf", pdf("site")],
+      ["map.pdf", pdf()],
+    ]);
     assert.equal(saved.json.message, "Note saved");
     const note = await noteOf(pendingEnquiry);
     assert.equal(note.html, "<p>Call Ravi</p>");
@@ -229,7 +246,9 @@ describe("universal notes", () => {
     assert.match(over.json.message, /limit is 50 MB/);
     assert.equal((await noteOf(pendingEnquiry)).html, "<p>x</p>");
     const scan = (await noteOf(pendingEnquiry)).attachments[0]._id;
-    const swapped = await sendForm("notes/save", { enquiryId: pendingEnquiry, html: "<p>y</p>", removeFileIds: JSON.stringify([scan]) }, [["more.bin", new Uint8Array(11 * MB)]]);
+    const swapped = await sendForm("notes/save", { enquiryId: pendingEnquiry, html: "<p>y</p>", removeFileIds: JSON.stringify([scan]) }, [
+      ["more.bin", new Uint8Array(11 * MB)],
+    ]);
     assert.equal(swapped.status, 200);
     assert.deepEqual(await noteFileNames(pendingEnquiry), ["more.bin"]);
 

@@ -91,7 +91,13 @@ describe("adding an enquiry", () => {
     assert.equal(view.cpDetails.post, "Purchase Manager");
     assert.equal(view.nameOfCreatedBy, "Sneha Kulkarni");
     assert.deepEqual(
-      view.products.map((read: Line) => [read.idOfProductHead, read.nameOfProductHead, read.nameOfProductCode, read.shortformOfUnit, (read.makeDetails as Line[]).map((make) => make.name)]),
+      view.products.map((read: Line) => [
+        read.idOfProductHead,
+        read.nameOfProductHead,
+        read.nameOfProductCode,
+        read.shortformOfUnit,
+        (read.makeDetails as Line[]).map((make) => make.name),
+      ]),
       [
         [msPipes, "MS Pipes", "MSP-25NB-HEAVY", "m", ["Tata Steel"]],
         [pvcFittings, "PVC Fittings", "PVC-ELB-90-1IN", "pc", ["Supreme"]],
@@ -117,11 +123,19 @@ describe("adding an enquiry", () => {
 
   it("refuses what the firm's records do not allow, naming the line, and stores nothing", async () => {
     const cases: Array<[string, Record<string, unknown>, RegExp]> = [
-      ["a unit the code does not allow", form({ products: [line(), line({ unit: kilogram })] }), /^Product 2: The unit is not allowed for product code MSP-25NB-HEAVY\.$/],
+      [
+        "a unit the code does not allow",
+        form({ products: [line(), line({ unit: kilogram })] }),
+        /^Product 2: The unit is not allowed for product code MSP-25NB-HEAVY\.$/,
+      ],
       ["quantity 0", form({ products: [line(), line({ quantity: 0 })] }), /^Product 2: Quantity must be > 0\.$/],
       ["a negative unit price", form({ products: [line({ pricePerUnit: -1 })] }), /^Product 1: Unit price cannot be negative\.$/],
       ["a code of another head", form({ products: [line({ productCategory: pvcFittings })] }), /^Product 1: The product code does not belong/],
-      ["a make the head does not allow", form({ products: [line({ make: [jindal, supreme] })] }), /^Product 1: Make Supreme is not allowed for MS Pipes\.$/],
+      [
+        "a make the head does not allow",
+        form({ products: [line({ make: [jindal, supreme] })] }),
+        /^Product 1: Make Supreme is not allowed for MS Pipes\.$/,
+      ],
       ["a contact person of another customer", form({ idOfContactPerson: bharatContact }), /contact person does not belong to this customer/],
       ["a malformed code", form({ products: [line(), line({ idOfProductCode: "nope" })] }), /^Product 2: idOfProductCode: Invalid ObjectId$/],
       ["no date", form({ dateOfEnquiry: undefined }), /^dateOfEnquiry: /],
@@ -143,7 +157,12 @@ describe("adding an enquiry", () => {
 
 describe("editing an enquiry", () => {
   it("takes the data as the whole new state: a new version, an edit-log entry, the lines in the sent order, the folder cleared", async () => {
-    const folder = store().insert("EnquiryFolder", { firmId: store().get("Enquiry", pendingEnquiry)!.firmId, name: "Tenders", description: "", color: "#aa3300" });
+    const folder = store().insert("EnquiryFolder", {
+      firmId: store().get("Enquiry", pendingEnquiry)!.firmId,
+      name: "Tenders",
+      description: "",
+      color: "#aa3300",
+    });
     store().update("Enquiry", pendingEnquiry, { idOfEnquiryFolder: folder._id });
     const withFolder = (await asSales("/api/v1/records/enquiry/view", { type: "id", value: pendingEnquiry })).json.data;
     assert.deepEqual([withFolder.nameOfEnquiryFolder, withFolder.colorOfEnquiryFolder], ["Tenders", "#aa3300"]);
@@ -157,7 +176,10 @@ describe("editing an enquiry", () => {
 
     const stored = store().get("Enquiry", pendingEnquiry)!;
     assert.equal(stored.idOfEnquiryFolder, undefined);
-    assert.deepEqual((stored.products as Line[]).map((saved) => saved.idOfProductCode), [pvcElbow, msp25]);
+    assert.deepEqual(
+      (stored.products as Line[]).map((saved) => saved.idOfProductCode),
+      [pvcElbow, msp25],
+    );
     // The line of a code the enquiry already had keeps its identifier, so what names it still finds it.
     const [elbowLine, pipeLine] = stored.products as Line[];
     assert.equal(pipeLine!._id, pipeLineId);
@@ -173,7 +195,8 @@ describe("editing an enquiry", () => {
   it("moves a revised submitted enquiry, or a poArrived one edited with the right, back to pending", async () => {
     for (const id of [submittedEnquiry, poArrivedEnquiry]) {
       const { idOfCustomer, idOfContactPerson } = store().get("Enquiry", id)!;
-      const products = id === submittedEnquiry ? [line({ productCategory: pvcFittings, idOfProductCode: pvcElbow, unit: piece, make: [supreme] })] : [line()];
+      const products =
+        id === submittedEnquiry ? [line({ productCategory: pvcFittings, idOfProductCode: pvcElbow, unit: piece, make: [supreme] })] : [line()];
       const reply = await asAdmin(edit, { _id: id, newEnquiryData: form({ idOfCustomer, idOfContactPerson, products: products.map(editLine) }) });
       assert.equal(reply.status, 200, id);
       assert.equal(store().get("Enquiry", id)!.currentStatus, "pending", id);
@@ -186,7 +209,14 @@ describe("editing an enquiry", () => {
     const cases: Array<[string, typeof asAdmin, string, Record<string, unknown>, number, RegExp]> = [
       ["poArrived as sales", asSales, poArrivedEnquiry, aaravForm, 403, /purchase order of this enquiry has arrived/],
       ["queued as the administrator", asAdmin, queuedEnquiry, bharatForm, 409, /Unqueue it first/],
-      ["a unit the code does not allow", asAdmin, pendingEnquiry, form({ products: [editLine(line({ unit: piece }))] }), 400, /^Product 1: The unit is not allowed/],
+      [
+        "a unit the code does not allow",
+        asAdmin,
+        pendingEnquiry,
+        form({ products: [editLine(line({ unit: piece }))] }),
+        400,
+        /^Product 1: The unit is not allowed/,
+      ],
     ];
     for (const [label, as, id, newEnquiryData, status, message] of cases) {
       const before = store().get("Enquiry", id)!;
@@ -249,7 +279,10 @@ describe("continuing a draft", () => {
 
   it("refuses a stored draft whose unit the code does not allow, and keeps the draft", async () => {
     const draft = store().get("EnquiryDraft", draftOfAarav)!;
-    store().update("EnquiryDraft", draftOfAarav, { dateOfEnquiry: 1_794_000_000_000, products: [{ ...(draft.products as Line[])[0], unit: kilogram }] });
+    store().update("EnquiryDraft", draftOfAarav, {
+      dateOfEnquiry: 1_794_000_000_000,
+      products: [{ ...(draft.products as Line[])[0], unit: kilogram }],
+    });
     const reply = await asSales(convertDraft, { _id: draftOfAarav });
     assert.equal(reply.status, 400);
     assert.match(reply.json.message, /^Product 1: The unit is not allowed/);

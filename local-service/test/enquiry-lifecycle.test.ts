@@ -3,15 +3,7 @@ import { describe, it } from "node:test";
 import { ApiError } from "../src/http/api-error.ts";
 import { requireEnquiryNotQueued } from "../src/sales/enquiry-queue-lock.ts";
 import { netUnitPrice, sumInclTax, sumNet } from "@vornhal/model/records/enquiryAmounts";
-import {
-  customerPoFile,
-  lostEnquiry,
-  pendingEnquiry,
-  poArrivedEnquiry,
-  queuedEnquiry,
-  regretEnquiry,
-  submittedEnquiry,
-} from "./support/seed-ids.ts";
+import { customerPoFile, lostEnquiry, pendingEnquiry, poArrivedEnquiry, queuedEnquiry, regretEnquiry, submittedEnquiry } from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -139,7 +131,9 @@ describe("convert to a sales order", () => {
   });
 
   it("creates one order carrying the lines, charges, documents and the universal note", async () => {
-    const charges = [{ charge: "65a1c0de0000000000000e31", title: "Freight", amount: 500, taxRateInPercentage: 18, allowNegative: false, remark: "" }];
+    const charges = [
+      { charge: "65a1c0de0000000000000e31", title: "Freight", amount: 500, taxRateInPercentage: 18, allowNegative: false, remark: "" },
+    ];
     store().update("Enquiry", poArrivedEnquiry, { additionalCharges: charges, attachments: [customerPoFile] });
     const reply = await asAdmin(convert, { enquiryId: poArrivedEnquiry });
     assert.equal(reply.status, 200);

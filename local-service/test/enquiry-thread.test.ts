@@ -1,6 +1,15 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { deccan, deccanInvitation, easternInvitation, msp25, pendingEnquiry, pendingEnquiryLine, salesUser, submittedEnquiry } from "./support/seed-ids.ts";
+import {
+  deccan,
+  deccanInvitation,
+  easternInvitation,
+  msp25,
+  pendingEnquiry,
+  pendingEnquiryLine,
+  salesUser,
+  submittedEnquiry,
+} from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -13,7 +22,11 @@ describe("supplier comparison across an enquiry", () => {
   it("gives every line sent for quotation with its line and code when no line is chosen", async () => {
     const reply = await asAdmin(comparison, { sourceEnquiryId: pendingEnquiry, sourceEnquiryProductOid: null });
     assert.equal(reply.status, 200, JSON.stringify(reply.json));
-    const products = reply.json.data.products as Array<{ sourceEnquiryProductOid: string; productCodeId: string; suppliers: Array<{ status: string }> }>;
+    const products = reply.json.data.products as Array<{
+      sourceEnquiryProductOid: string;
+      productCodeId: string;
+      suppliers: Array<{ status: string }>;
+    }>;
     assert.deepEqual(
       products.map((product) => [product.sourceEnquiryProductOid, product.productCodeId, product.suppliers.map((s) => s.status)]),
       [[pendingEnquiryLine, msp25, ["quoted", "no-bid"]]],
@@ -29,7 +42,15 @@ describe("supplier comparison across an enquiry", () => {
       store().insert("SourcingEvent", {
         firmId,
         currentStatus,
-        lineItems: [{ _id: `line-${currentStatus}`, sourceEnquiryId: pendingEnquiry, sourceEnquiryProductOid: pendingEnquiryLine, idOfProductCode: msp25, quantity: 120 }],
+        lineItems: [
+          {
+            _id: `line-${currentStatus}`,
+            sourceEnquiryId: pendingEnquiry,
+            sourceEnquiryProductOid: pendingEnquiryLine,
+            idOfProductCode: msp25,
+            quantity: 120,
+          },
+        ],
       });
     const invite = (event: { _id: string; lineItems?: unknown }, fields: Record<string, unknown>) =>
       store().insert("VendorInvitation", {
@@ -47,7 +68,10 @@ describe("supplier comparison across an enquiry", () => {
     invite(released, { status: "cancelled", dispatchQueueId: "queued-mail" });
     const closedAfterQuoting = invite(released, {
       status: "cancelled",
-      quotation: { ...(seeded.quotation as object), lines: [{ ...(seeded.quotation as { lines: object[] }).lines[0]!, lineItemId: "line-released" }] },
+      quotation: {
+        ...(seeded.quotation as object),
+        lines: [{ ...(seeded.quotation as { lines: object[] }).lines[0]!, lineItemId: "line-released" }],
+      },
     });
 
     const reply = await asAdmin(comparison, { sourceEnquiryId: pendingEnquiry, sourceEnquiryProductOid: null });
@@ -71,7 +95,11 @@ describe("supplier comparison across an enquiry", () => {
       store().update("User", salesUser, { permissions: { ...permissions, procurement } });
       assert.equal((await asSales(comparison, wholeEnquiry)).status, 200, JSON.stringify(procurement));
     }
-    const editPage = await asSales(comparison, { sourceEnquiryId: pendingEnquiry, sourceEnquiryProductOid: pendingEnquiryLine, idOfProductCode: msp25 });
+    const editPage = await asSales(comparison, {
+      sourceEnquiryId: pendingEnquiry,
+      sourceEnquiryProductOid: pendingEnquiryLine,
+      idOfProductCode: msp25,
+    });
     assert.equal(editPage.status, 200);
     const noLine = await asAdmin(comparison, { sourceEnquiryId: pendingEnquiry, idOfProductCode: msp25 });
     assert.equal(noLine.status, 400, "the edit page always names its line");
@@ -105,7 +133,11 @@ describe("purchase orders linked to an enquiry", () => {
     const fromOrder = order({ poNumber: "PO/0009", currentStatus: "arrived", products: [line(false, 3, 10, { sourceOrderId: "sales-order-1" })] });
 
     const all = (await asAdmin(linked, { sourceEnquiryId: pendingEnquiry })).json.data as Array<Record<string, unknown>>;
-    assert.deepEqual(all.map((row) => row._id), [draft, sent], "newest first; unrelated orders left out");
+    assert.deepEqual(
+      all.map((row) => row._id),
+      [draft, sent],
+      "newest first; unrelated orders left out",
+    );
     const placed = all.find((row) => row._id === sent)!;
     assert.deepEqual(
       [placed.poNumber, placed.supplierName, placed.productCount, placed.enquiryProductCount, placed.enquirySubtotal, placed.totalAmount],
@@ -117,9 +149,17 @@ describe("purchase orders linked to an enquiry", () => {
     ]);
 
     const drafts = (await asAdmin(linked, { sourceEnquiryId: pendingEnquiry, statuses: ["draft"] })).json.data as Array<{ _id: string }>;
-    assert.deepEqual(drafts.map((row) => row._id), [draft]);
-    const withOrder = (await asAdmin(linked, { sourceEnquiryId: pendingEnquiry, orderId: "sales-order-1", statuses: ["arrived"] })).json.data as Array<{ _id: string }>;
-    assert.deepEqual(withOrder.map((row) => row._id), [fromOrder], "lines sourced from the sales order count too");
+    assert.deepEqual(
+      drafts.map((row) => row._id),
+      [draft],
+    );
+    const withOrder = (await asAdmin(linked, { sourceEnquiryId: pendingEnquiry, orderId: "sales-order-1", statuses: ["arrived"] })).json
+      .data as Array<{ _id: string }>;
+    assert.deepEqual(
+      withOrder.map((row) => row._id),
+      [fromOrder],
+      "lines sourced from the sales order count too",
+    );
   });
 
   it("refuses unknown statuses, a missing enquiry and a user without the right to see placed orders", async () => {

@@ -2,7 +2,18 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { fetchFile } from "./support/fetch-file.ts";
 import { postForm } from "./support/post-form.ts";
-import { aarav, aaravContact, coastalPoFile, customerPoFile, draftOfAarav, metre, msp25, msPipes, pendingEnquiry, tataSteel } from "./support/seed-ids.ts";
+import {
+  aarav,
+  aaravContact,
+  coastalPoFile,
+  customerPoFile,
+  draftOfAarav,
+  metre,
+  msp25,
+  msPipes,
+  pendingEnquiry,
+  tataSteel,
+} from "./support/seed-ids.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
 const standIn = signedInService();
@@ -17,13 +28,33 @@ const form = (attachments: string[]) => ({
   enquiryNo: "ENQ-9",
   modeOfEnquiry: "Mail",
   attachments,
-  products: [{ productCategory: msPipes, idOfProductCode: msp25, unit: metre, quantity: 1, pricePerUnit: 1, hsnCode: 7306, discountInPercentage: 0, taxRateInPercentage: 18, description: "", make: [] }],
+  products: [
+    {
+      productCategory: msPipes,
+      idOfProductCode: msp25,
+      unit: metre,
+      quantity: 1,
+      pricePerUnit: 1,
+      hsnCode: 7306,
+      discountInPercentage: 0,
+      taxRateInPercentage: 18,
+      description: "",
+      make: [],
+    },
+  ],
 });
 
 /** A file the new hire uploaded as their identity card: kept on their user record alone. */
 function identityCard(): string {
   const newhire = store().find("User", (user) => user.username === "newhire")!;
-  const file = store().insert("FileUpload", { firmId: firmId(), filename: "aadhar.png", mimeType: "image/png", size: 3, bytes: new Uint8Array([1, 2, 3]), uploadedBy: newhire._id });
+  const file = store().insert("FileUpload", {
+    firmId: firmId(),
+    filename: "aadhar.png",
+    mimeType: "image/png",
+    size: 3,
+    bytes: new Uint8Array([1, 2, 3]),
+    uploadedBy: newhire._id,
+  });
   store().update("User", newhire._id, { aadharDocument: file._id });
   return file._id;
 }
@@ -32,13 +63,17 @@ function identityCard(): string {
 async function purchaseOrderFiles(): Promise<{ sentPdf: string; draftDocument: string }> {
   const orders = (await standIn.fx.post("/__test/purchase-order-fixtures", {})).json.data;
   const queued = store().list("PurchaseOrderQueue", firmId(), (entry) => entry.purchaseOrderId === orders.sent)[0];
-  const added = await postForm(`${standIn.fx.url}/api/v1/procurement/purchase-order/attachments/add`, standIn.admin, { id: orders.draft }, [["terms.pdf", "%PDF-1.4 terms"]]);
+  const added = await postForm(`${standIn.fx.url}/api/v1/procurement/purchase-order/attachments/add`, standIn.admin, { id: orders.draft }, [
+    ["terms.pdf", "%PDF-1.4 terms"],
+  ]);
   return { sentPdf: String(queued?.pdfFileId), draftDocument: added.json.data.attachments[0]._id };
 }
 
 /** A file the administrator uploaded for a quotation but has not listed anywhere yet. */
 async function adminsFreshUpload(): Promise<string> {
-  const reply = await postForm(`${standIn.fx.url}/api/v1/procurement/quotation/upload-attachment`, standIn.admin, {}, [["quote.pdf", "%PDF-1.4 quote"]]);
+  const reply = await postForm(`${standIn.fx.url}/api/v1/procurement/quotation/upload-attachment`, standIn.admin, {}, [
+    ["quote.pdf", "%PDF-1.4 quote"],
+  ]);
   return reply.json.files[0].id;
 }
 
@@ -84,8 +119,13 @@ describe("files a save may list", () => {
   });
 
   it("gives every file an id that says nothing of the ids next to it", async () => {
-    const uploaded = await postForm(`${standIn.fx.url}/api/v1/records/make/attachments/add`, standIn.admin, { id: tataSteel }, [["a.pdf", "a"], ["b.pdf", "b"]]);
-    const made = [0, 1].map(() => store().insert("FileUpload", { firmId: firmId(), filename: "quotation.pdf", mimeType: "application/pdf", size: 0 })._id);
+    const uploaded = await postForm(`${standIn.fx.url}/api/v1/records/make/attachments/add`, standIn.admin, { id: tataSteel }, [
+      ["a.pdf", "a"],
+      ["b.pdf", "b"],
+    ]);
+    const made = [0, 1].map(
+      () => store().insert("FileUpload", { firmId: firmId(), filename: "quotation.pdf", mimeType: "application/pdf", size: 0 })._id,
+    );
     for (const [first, second] of [uploaded.json.data.attachments.map((file: { _id: string }) => file._id), made]) {
       // Ids made from the time and a counter share their first eight digits within a second.
       assert.notEqual(first.slice(0, 8), second.slice(0, 8));

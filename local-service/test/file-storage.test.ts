@@ -13,7 +13,10 @@ const context = () => standIn.fx.service.context;
 const store = () => context().store;
 const firmId = () => String(store().get("Enquiry", pendingEnquiry)?.firmId);
 const usedBytes = () => storageState(context().config, store(), store().get("Firm", firmId())!).usedBytes;
-const storedIds = () => store().list("FileUpload", firmId()).map((file) => file._id);
+const storedIds = () =>
+  store()
+    .list("FileUpload", firmId())
+    .map((file) => file._id);
 
 const document: FormFile = ["datasheet.pdf", "%PDF-1.4 datasheet"];
 
@@ -25,8 +28,27 @@ async function upload(path: string, fields: Record<string, unknown>, files: Form
 }
 
 async function newEnquiry(): Promise<string> {
-  const line = { productCategory: msPipes, idOfProductCode: msp25, unit: metre, quantity: 1, pricePerUnit: 1, hsnCode: 0, discountInPercentage: 0, taxRateInPercentage: 18, description: "", make: [] };
-  const form = { idOfCustomer: aarav, idOfContactPerson: aaravContact, dateOfEnquiry: 1_794_000_000_000, enquiryNo: "", modeOfEnquiry: "Mail", attachments: [], products: [line] };
+  const line = {
+    productCategory: msPipes,
+    idOfProductCode: msp25,
+    unit: metre,
+    quantity: 1,
+    pricePerUnit: 1,
+    hsnCode: 0,
+    discountInPercentage: 0,
+    taxRateInPercentage: 18,
+    description: "",
+    make: [],
+  };
+  const form = {
+    idOfCustomer: aarav,
+    idOfContactPerson: aaravContact,
+    dateOfEnquiry: 1_794_000_000_000,
+    enquiryNo: "",
+    modeOfEnquiry: "Mail",
+    attachments: [],
+    products: [line],
+  };
   return (await asAdmin("/api/v1/records/enquiry/add", form)).json.data._id;
 }
 
@@ -67,10 +89,21 @@ describe("stored files", () => {
         "an enquiry attachment removed, and one dropped by an edit",
         seeded,
         async () => {
-          const [removed, dropped] = await upload("records/enquiry/attachments/add", { id: pendingEnquiry }, [document, ["drawing.pdf", "%PDF-1.4 drawing"]]);
+          const [removed, dropped] = await upload("records/enquiry/attachments/add", { id: pendingEnquiry }, [
+            document,
+            ["drawing.pdf", "%PDF-1.4 drawing"],
+          ]);
           assert.equal((await asAdmin("/api/v1/records/enquiry/attachments/remove", { id: pendingEnquiry, fileId: removed })).status, 200);
           const view = store().get("Enquiry", pendingEnquiry)!;
-          const form = { idOfCustomer: view.idOfCustomer, idOfContactPerson: view.idOfContactPerson, dateOfEnquiry: view.dateOfEnquiry, enquiryNo: "", modeOfEnquiry: view.modeOfEnquiry, attachments: [], products: pendingEnquiryLines() };
+          const form = {
+            idOfCustomer: view.idOfCustomer,
+            idOfContactPerson: view.idOfContactPerson,
+            dateOfEnquiry: view.dateOfEnquiry,
+            enquiryNo: "",
+            modeOfEnquiry: view.modeOfEnquiry,
+            attachments: [],
+            products: pendingEnquiryLines(),
+          };
           const edited = await asAdmin("/api/v1/records/enquiry/edit", { _id: pendingEnquiry, newEnquiryData: form });
           assert.equal(edited.status, 200, JSON.stringify(edited.json));
           assert.equal(store().get("FileUpload", dropped!), undefined);
@@ -96,7 +129,9 @@ describe("stored files", () => {
         "an upload refused by the enquiry's 20 MB",
         seeded,
         async () => {
-          const refused = await postForm(`${standIn.fx.url}/api/v1/records/enquiry/attachments/add`, standIn.admin, { id: pendingEnquiry }, [["big.bin", new Uint8Array(21 * MB)]]);
+          const refused = await postForm(`${standIn.fx.url}/api/v1/records/enquiry/attachments/add`, standIn.admin, { id: pendingEnquiry }, [
+            ["big.bin", new Uint8Array(21 * MB)],
+          ]);
           assert.equal(refused.status, 413);
         },
       ],

@@ -33,7 +33,8 @@ describe("the firm's day", () => {
   });
 
   it("reads a filter bound as the day it names, as its UTC midnight or its last UTC millisecond", () => {
-    for (const bound of ["2026-03-10T00:00:00.000Z", "2026-03-10T23:59:59.999Z"]) assert.deepEqual(dayNamedByBound(at(bound)), { year: 2026, month: 3, day: 10 });
+    for (const bound of ["2026-03-10T00:00:00.000Z", "2026-03-10T23:59:59.999Z"])
+      assert.deepEqual(dayNamedByBound(at(bound)), { year: 2026, month: 3, day: 10 });
     const tenth = at("2026-03-10T00:00:00.000Z");
     const cases: Array<[string, string, boolean]> = [
       ["the firm's midnight", "2026-03-09T18:30:00.000Z", true],
@@ -58,7 +59,9 @@ describe("the firm's day", () => {
 describe("numbers and dates issued just after the firm's midnight", () => {
   it("carry the firm's day and financial year, not the host's", async () => {
     const firmId = store().get("Enquiry", pendingEnquiry)!.firmId;
-    await asAdmin("/api/v1/records/quotation-number-config/update-format", { format: { prefix: "FY-YY-YY", numberPadding: 5, suffix: "RXX", joiner: "/", textSuffix: "" } });
+    await asAdmin("/api/v1/records/quotation-number-config/update-format", {
+      format: { prefix: "FY-YY-YY", numberPadding: 5, suffix: "RXX", joiner: "/", textSuffix: "" },
+    });
     await asAdmin("/api/v1/procurement/rfq-number-config/update-format", { format: { prefix: "DDMMYYYY", numberPadding: 3, joiner: "-" } });
     await asAdmin("/api/v1/records/po-number-config/update-format", {
       format: { prefixMode: "dynamic", prefix: "FY-YY-YY", prefixText: "", numberPadding: 4, suffix: "R0X", joiner: "-" },

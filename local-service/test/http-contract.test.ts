@@ -104,9 +104,24 @@ describe("bodies are checked with the shared schemas", () => {
     const auth = { sessiontoken: admin.token };
     const index = { start: 0, end: 5 };
     const refused: Array<[string, unknown, string, string]> = [
-      ["customer", { type: "index", index, sortBy: "amount" }, "UNKNOWN_SORT_FIELD", "Cannot sort customer records by amount (sortable: createdAt, updatedAt)"],
-      ["product-code", { type: "index", index, sort: "desc", sortBy: "offerNo" }, "UNKNOWN_SORT_FIELD", "Cannot sort product-code records by offerNo (sortable: createdAt, updatedAt)"],
-      ["customer", { type: "index", index, filters: { customerId: "65a1c0de0000000000000001" } }, "UNKNOWN_FILTER", "Unknown filter for customer records: customerId"],
+      [
+        "customer",
+        { type: "index", index, sortBy: "amount" },
+        "UNKNOWN_SORT_FIELD",
+        "Cannot sort customer records by amount (sortable: createdAt, updatedAt)",
+      ],
+      [
+        "product-code",
+        { type: "index", index, sort: "desc", sortBy: "offerNo" },
+        "UNKNOWN_SORT_FIELD",
+        "Cannot sort product-code records by offerNo (sortable: createdAt, updatedAt)",
+      ],
+      [
+        "customer",
+        { type: "index", index, filters: { customerId: "65a1c0de0000000000000001" } },
+        "UNKNOWN_FILTER",
+        "Unknown filter for customer records: customerId",
+      ],
       ["make", { type: "index", index, filters: { status: "open" } }, "UNKNOWN_FILTER", "Unknown filter for make records: status"],
     ];
     for (const [kind, body, code, message] of refused) {
@@ -144,9 +159,15 @@ describe("records view and search", () => {
   it("narrows by scope keys and searches case-insensitively", async () => {
     const auth = { sessiontoken: admin.token };
     const heads = await fx.post("/api/v1/records/product-head/search", { query: "pvc", neededFields: "name" }, auth);
-    assert.deepEqual(heads.json.data.map((head: any) => head.name), ["PVC Fittings"]);
+    assert.deepEqual(
+      heads.json.data.map((head: any) => head.name),
+      ["PVC Fittings"],
+    );
     const codes = await fx.post("/api/v1/records/product-code/search", { query: "", headId: heads.json.data[0]._id, limit: 30 }, auth);
-    assert.deepEqual(codes.json.data.map((code: any) => code.name), ["PVC-ELB-90-1IN", "PVC-TEE-2IN"]);
+    assert.deepEqual(
+      codes.json.data.map((code: any) => code.name),
+      ["PVC-ELB-90-1IN", "PVC-TEE-2IN"],
+    );
   });
 });
 

@@ -11,7 +11,16 @@ const long = (length: number) => "x".repeat(length);
 const customer = { customerName: "Bharat Valves", gstNumber: "24AAACB1234C1Z9", defaultQuotationTerms: "", defaultInvoiceTerms: "" };
 const supplier = { name: "Konkan Pipes", makes: [tataSteel], productCategory: [msPipes], gstNumber: "27AAACK1111K1Z1" };
 const head = newHeadForm;
-const code = { name: "MSP-80NB", head: msPipes, allowedUnit: [metre], defaultDescription: "", hsnCode: 7306, defaultTaxRate: 18, isHsnSameAlways: false, isTaxRateSameAlways: false };
+const code = {
+  name: "MSP-80NB",
+  head: msPipes,
+  allowedUnit: [metre],
+  defaultDescription: "",
+  hsnCode: 7306,
+  defaultTaxRate: 18,
+  isHsnSameAlways: false,
+  isTaxRateSameAlways: false,
+};
 
 describe("text lengths", () => {
   it("refuses text over its field's limit with the field's path, and stores nothing", async () => {
@@ -29,7 +38,11 @@ describe("text lengths", () => {
     for (const [path, body, field] of cases) {
       const reply = await asAdmin(path, body);
       assert.equal(reply.status, 400, `${path} ${field}`);
-      assert.deepEqual(reply.json.data.issues.map((issue: { path: string }) => issue.path), [field], path);
+      assert.deepEqual(
+        reply.json.data.issues.map((issue: { path: string }) => issue.path),
+        [field],
+        path,
+      );
       assert.match(reply.json.message, /^Must be at most \d+ characters$/);
     }
     const found = await asAdmin("/api/v1/records/customer/search", { query: "x".repeat(20), neededFields: "customerName", limit: 30 });
@@ -40,7 +53,11 @@ describe("text lengths", () => {
 describe("JSON bodies", () => {
   it("take UTF-8 only", async () => {
     const send = (contentType: string, body: Buffer | string) =>
-      fetch(`${standIn.fx.url}/api/v1/records/make/add`, { method: "POST", headers: { "content-type": contentType, ...standIn.admin }, body: typeof body === "string" ? body : new Blob([new Uint8Array(body)]) });
+      fetch(`${standIn.fx.url}/api/v1/records/make/add`, {
+        method: "POST",
+        headers: { "content-type": contentType, ...standIn.admin },
+        body: typeof body === "string" ? body : new Blob([new Uint8Array(body)]),
+      });
     const cases: Array<[contentType: string, body: Buffer | string, status: number, code?: string]> = [
       ["application/json; charset=utf-16", JSON.stringify({ name: "Havells" }), 415, "UNSUPPORTED_CHARSET"],
       ["application/json; charset=iso-8859-1", JSON.stringify({ name: "Havells" }), 415, "UNSUPPORTED_CHARSET"],
@@ -55,7 +72,10 @@ describe("JSON bodies", () => {
       if (code) assert.equal(reply.code, code, contentType);
     }
     const found = await asAdmin("/api/v1/records/make/search", { query: "bosch", neededFields: "name", limit: 30 });
-    assert.deepEqual(found.json.data.map((make: { name: string }) => make.name), ["Bosch ✓"]);
+    assert.deepEqual(
+      found.json.data.map((make: { name: string }) => make.name),
+      ["Bosch ✓"],
+    );
   });
 });
 
@@ -68,13 +88,29 @@ describe("duplicate names", () => {
       ["/api/v1/records/product-head/add", { ...head, name: " ms pipes" }, 'A product head named "ms pipes" already exists.'],
       ["/api/v1/records/product-head/update", { ...head, _id: headId, name: "MS PIPES" }, 'A product head named "MS PIPES" already exists.'],
       ["/api/v1/records/supplier/add", { ...supplier, name: "deccan steel traders " }, 'A supplier named "deccan steel traders" already exists.'],
-      ["/api/v1/records/customer/add", { ...customer, customerName: "AARAV ENGINEERING WORKS" }, 'A customer named "AARAV ENGINEERING WORKS" already exists.'],
+      [
+        "/api/v1/records/customer/add",
+        { ...customer, customerName: "AARAV ENGINEERING WORKS" },
+        'A customer named "AARAV ENGINEERING WORKS" already exists.',
+      ],
       ["/api/v1/records/make/add", { name: "Tata\u200b Steel" }, 'A manufacturer named "Tata\u200b Steel" already exists.'],
-      ["/api/v1/records/supplier/add", { ...supplier, name: "Deccan  Steel\u00a0Traders" }, 'A supplier named "Deccan  Steel\u00a0Traders" already exists.'],
-      ["/api/v1/records/customer/add", { ...customer, customerName: "Aarav Engi\u00adneering\u200c Works" }, 'A customer named "Aarav Engi\u00adneering\u200c Works" already exists.'],
+      [
+        "/api/v1/records/supplier/add",
+        { ...supplier, name: "Deccan  Steel\u00a0Traders" },
+        'A supplier named "Deccan  Steel\u00a0Traders" already exists.',
+      ],
+      [
+        "/api/v1/records/customer/add",
+        { ...customer, customerName: "Aarav Engi\u00adneering\u200c Works" },
+        'A customer named "Aarav Engi\u00adneering\u200c Works" already exists.',
+      ],
     ];
     assert.equal((await asAdmin("/api/v1/records/product-code/add", code)).status, 200);
-    cases.push(["/api/v1/records/product-code/add", { ...code, name: "msp-80nb" }, 'A product code named "msp-80nb" already exists under this product head.']);
+    cases.push([
+      "/api/v1/records/product-code/add",
+      { ...code, name: "msp-80nb" },
+      'A product code named "msp-80nb" already exists under this product head.',
+    ]);
     for (const [path, body, message] of cases) {
       const reply = await asAdmin(path, body);
       assert.equal(reply.status, 409, path);
@@ -89,7 +125,17 @@ describe("duplicate names", () => {
 
 describe("numbers and dates", () => {
   const day = Date.UTC(2026, 3, 1, 6, 30);
-  const line = { idOfProductCode: msp25, unit: metre, quantity: 10, pricePerUnit: 450, hsnCode: 7306, discountInPercentage: 0, taxRateInPercentage: 18, description: "", make: [tataSteel] };
+  const line = {
+    idOfProductCode: msp25,
+    unit: metre,
+    quantity: 10,
+    pricePerUnit: 450,
+    hsnCode: 7306,
+    discountInPercentage: 0,
+    taxRateInPercentage: 18,
+    description: "",
+    make: [tataSteel],
+  };
   const enquiry = (changes: object) => ({
     idOfCustomer: aarav,
     idOfContactPerson: aaravContact,
@@ -127,7 +173,9 @@ describe("numbers and dates", () => {
       attachments: [],
       quotationNo: "",
       dateOfOffer: null,
-      lines: [{ lineItemId: "65a1c0de0000000000006c11", rate, taxRatePercent: 18, discountPercent: 0, deliveryDays: null, remarks: "", isNoBid: false }],
+      lines: [
+        { lineItemId: "65a1c0de0000000000006c11", rate, taxRatePercent: 18, discountPercent: 0, deliveryDays: null, remarks: "", isNoBid: false },
+      ],
     },
   });
   const delivery = (deliveryDate: number) => ({
@@ -137,10 +185,16 @@ describe("numbers and dates", () => {
   });
 
   it("refuses figures outside the model's bounds with 400 naming the field, and stores nothing", async () => {
-    const counts = () => ["Enquiry", "PurchaseOrder", "SourcingEvent"].map((kind) => standIn.fx.service.context.store.findAll(kind, () => true).length);
+    const counts = () =>
+      ["Enquiry", "PurchaseOrder", "SourcingEvent"].map((kind) => standIn.fx.service.context.store.findAll(kind, () => true).length);
     const before = counts();
     const cases: Array<[path: string, body: object, field: string, message?: string]> = [
-      ["/api/v1/records/enquiry/add", enquiry({ taxRateInPercentage: -50 }), "products.0.taxRateInPercentage", "Product 1: taxRateInPercentage: Tax rate must be one of 0, 5, 12, 18 or 28"],
+      [
+        "/api/v1/records/enquiry/add",
+        enquiry({ taxRateInPercentage: -50 }),
+        "products.0.taxRateInPercentage",
+        "Product 1: taxRateInPercentage: Tax rate must be one of 0, 5, 12, 18 or 28",
+      ],
       ["/api/v1/records/enquiry/add", enquiry({ taxRateInPercentage: 1e308 }), "products.0.taxRateInPercentage"],
       ["/api/v1/records/enquiry/add", enquiry({ taxRateInPercentage: 7 }), "products.0.taxRateInPercentage"],
       ["/api/v1/records/enquiry/add", enquiry({ quantity: 1e308 }), "products.0.quantity", "Product 1: quantity: Must be at most 1000000000"],
@@ -157,7 +211,11 @@ describe("numbers and dates", () => {
     for (const [path, body, field, message] of cases) {
       const reply = await asAdmin(path, body);
       assert.equal(reply.status, 400, `${path} ${field}`);
-      assert.deepEqual(reply.json.data.issues.map((issue: { path: string }) => issue.path), [field], `${path} ${field}`);
+      assert.deepEqual(
+        reply.json.data.issues.map((issue: { path: string }) => issue.path),
+        [field],
+        `${path} ${field}`,
+      );
       if (message) assert.equal(reply.json.message, message);
     }
     assert.deepEqual(counts(), before);

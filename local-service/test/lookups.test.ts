@@ -27,7 +27,11 @@ describe("lookups of what a supplier deals in", () => {
     assert.equal(view.status, 200);
     assert.deepEqual(names(view), ["MS Pipes"]);
     assert.deepEqual(Object.keys(view.json.data[0]).sort(), ["_id", "name"]);
-    const search = await fx.post("/api/v1/records/product-head/search-by-supplier", { query: "pumps", supplierId: DECCAN, limit: 20, start: 0 }, auth);
+    const search = await fx.post(
+      "/api/v1/records/product-head/search-by-supplier",
+      { query: "pumps", supplierId: DECCAN, limit: 20, start: 0 },
+      auth,
+    );
     assert.deepEqual(search.json.data, []);
   });
 
@@ -36,7 +40,11 @@ describe("lookups of what a supplier deals in", () => {
     assert.deepEqual(names(all), ["Tata Steel", "Jindal"]);
     const ofPipes = await fx.post("/api/v1/records/make/search-by-supplier", { query: "tata", supplierId: DECCAN, productHead: MS_PIPES }, auth);
     assert.deepEqual(names(ofPipes), ["Tata Steel"]);
-    const ofPumps = await fx.post("/api/v1/records/make/view-by-supplier", { type: "index", index: { start: 0, end: 20 }, supplierId: DECCAN, productHead: PUMPS }, auth);
+    const ofPumps = await fx.post(
+      "/api/v1/records/make/view-by-supplier",
+      { type: "index", index: { start: 0, end: 20 }, supplierId: DECCAN, productHead: PUMPS },
+      auth,
+    );
     assert.deepEqual(names(ofPumps), []);
     const pattern = await fx.post("/api/v1/records/make/search-by-supplier", { query: ".*", supplierId: DECCAN }, auth);
     assert.deepEqual(pattern.json.data, []);
@@ -58,7 +66,11 @@ describe("lookups of what a supplier deals in", () => {
 
   it("pages through the firm's contact persons by name, whatever their customer", async () => {
     const byName = (value: unknown, end = 20) =>
-      fx.post("/api/v1/records/contact-person/view", { type: "name", value, index: { start: 0, end }, neededFields: "salutation firstName lastName _id" }, auth);
+      fx.post(
+        "/api/v1/records/contact-person/view",
+        { type: "name", value, index: { start: 0, end }, neededFields: "salutation firstName lastName _id" },
+        auth,
+      );
     const firstNames = (reply: { json: any }) => reply.json.data.map((person: { firstName: string }) => person.firstName);
     assert.deepEqual(firstNames(await byName("Nair")), ["Priya"]);
     assert.deepEqual(firstNames(await byName("bharatinfra")), ["Priya", "Rohan"]);

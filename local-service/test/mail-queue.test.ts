@@ -25,7 +25,12 @@ const contextWith = (store: RecordStore) => ({ store }) as unknown as ServiceCon
 describe("queueMail", () => {
   it("stores the mail as QUEUED in its queue, with the queue's own fields", () => {
     const store = new RecordStore(new Set());
-    const entry = queueMail(contextWith(store), "OrderAcknowledgmentQueue", mail, { orderId, poAttachments: [], sendPoCopy: false, sendType: "orderAcknowledgment" });
+    const entry = queueMail(contextWith(store), "OrderAcknowledgmentQueue", mail, {
+      orderId,
+      poAttachments: [],
+      sendPoCopy: false,
+      sendType: "orderAcknowledgment",
+    });
     assert.deepEqual(store.get("OrderAcknowledgmentQueue", entry._id), {
       ...mail,
       status: "QUEUED",

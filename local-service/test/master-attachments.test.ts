@@ -17,11 +17,16 @@ async function upload(kind: string, id: string, files: Array<[string, Uint8Array
   return { status: res.status, json: await res.json() };
 }
 
-const info = async (kind: string, id: string, headers = standIn.admin) => standIn.fx.post(`/api/v1/records/${kind}/attachments/info`, { id }, headers);
+const info = async (kind: string, id: string, headers = standIn.admin) =>
+  standIn.fx.post(`/api/v1/records/${kind}/attachments/info`, { id }, headers);
 
 describe("documents of products and makes", () => {
   it("uploads, lists, downloads and removes files of each kind it keeps", async () => {
-    for (const [kind, id] of [["make", tataSteel], ["product-head", msPipes], ["product-code", msp25]] as const) {
+    for (const [kind, id] of [
+      ["make", tataSteel],
+      ["product-head", msPipes],
+      ["product-code", msp25],
+    ] as const) {
       const added = await upload(kind, id, [
         ["datasheet.pdf", "%PDF-1.4 tiny", "application/pdf"],
         ["../../etc/notes.txt", "hello", "text/plain"],
@@ -29,7 +34,11 @@ describe("documents of products and makes", () => {
       assert.equal(added.status, 200, kind);
       assert.equal(added.json.message, "Files uploaded successfully");
       const listed = (await info(kind, id)).json.data.attachments;
-      assert.deepEqual(listed.map((file: { filename: string }) => file.filename), ["datasheet.pdf", "notes.txt"], kind);
+      assert.deepEqual(
+        listed.map((file: { filename: string }) => file.filename),
+        ["datasheet.pdf", "notes.txt"],
+        kind,
+      );
       assert.equal(listed[0].size, 13);
       assert.equal(listed[0].uploadedByName, "Firm Administrator");
 
@@ -43,7 +52,10 @@ describe("documents of products and makes", () => {
 
       const removed = await asAdmin(`/api/v1/records/${kind}/attachments/remove`, { id, fileId: listed[0]._id });
       assert.equal(removed.json.message, "Attachment removed");
-      assert.deepEqual((await info(kind, id)).json.data.attachments.map((file: { filename: string }) => file.filename), ["notes.txt"]);
+      assert.deepEqual(
+        (await info(kind, id)).json.data.attachments.map((file: { filename: string }) => file.filename),
+        ["notes.txt"],
+      );
     }
   });
 
@@ -57,7 +69,8 @@ describe("documents of products and makes", () => {
       ["scan", "%PDF-1.7 body", "text/xsl", "application/pdf"],
       ["sheet.xlsx", "PK\u0003\u0004....xl/workbook.xml", "application/pdf", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"],
     ];
-    for (const [name, content, declared] of cases) assert.equal((await upload("product-head", msPipes, [[name, content, declared]])).status, 200, name);
+    for (const [name, content, declared] of cases)
+      assert.equal((await upload("product-head", msPipes, [[name, content, declared]])).status, 200, name);
     const listed = (await info("product-head", msPipes)).json.data.attachments;
     assert.deepEqual(
       listed.map((file: { mimeType: string }) => file.mimeType),
@@ -73,7 +86,10 @@ describe("documents of products and makes", () => {
 
   it("refuses a file over 50 MB and keeps nothing of that upload", async () => {
     const big = new Uint8Array(50 * MB + 1);
-    const reply = await upload("make", tataSteel, [["small.txt", "x", "text/plain"], ["huge.bin", big, "application/octet-stream"]]);
+    const reply = await upload("make", tataSteel, [
+      ["small.txt", "x", "text/plain"],
+      ["huge.bin", big, "application/octet-stream"],
+    ]);
     assert.equal(reply.status, 413);
     assert.match(reply.json.message, /Max size per file is 50 MB\. Skipped: huge\.bin/);
     assert.deepEqual((await info("make", tataSteel)).json.data.attachments, []);
@@ -81,7 +97,10 @@ describe("documents of products and makes", () => {
 
   it("takes several files in one upload but not past the record's total", async () => {
     const thirty = new Uint8Array(30 * MB);
-    const two = await upload("make", tataSteel, [["a.bin", thirty, "application/octet-stream"], ["b.bin", thirty, "application/octet-stream"]]);
+    const two = await upload("make", tataSteel, [
+      ["a.bin", thirty, "application/octet-stream"],
+      ["b.bin", thirty, "application/octet-stream"],
+    ]);
     assert.equal(two.status, 200);
     for (const name of ["c.bin", "d.bin", "e.bin", "f.bin"]) assert.equal((await upload("make", tataSteel, [[name, thirty, "x/y"]])).status, 200);
     const over = await upload("make", tataSteel, [["g.bin", new Uint8Array(30 * MB), "x/y"]]);
@@ -123,4 +142,3 @@ describe("documents of products and makes", () => {
     assert.equal(standIn.fx.service.context.store.get("FileUpload", fileId), undefined);
   });
 });
-

@@ -33,7 +33,15 @@ describe("customers and their contact persons", () => {
     assert.equal(updated.json.success, true);
     assert.equal((await view("customer", id)).customerName, "Bharat Valves Ltd");
 
-    const person = { salutation: "Ms.", firstName: "Meera", lastName: "Shah", email: "meera@bharat.example", phoneNumber: "9876543210", post: " ", company: id };
+    const person = {
+      salutation: "Ms.",
+      firstName: "Meera",
+      lastName: "Shah",
+      email: "meera@bharat.example",
+      phoneNumber: "9876543210",
+      post: " ",
+      company: id,
+    };
     const personAdded = await asSales("/api/v1/records/contact-person/add", person);
     assert.equal(personAdded.status, 200);
     const personId = personAdded.json.data._id;
@@ -50,7 +58,12 @@ describe("customers and their contact persons", () => {
       ["/api/v1/records/customer/update", { _id: aarav }, 400, "data is required"],
       ["/api/v1/records/customer/update", { _id: stranger, data: customer }, 404],
       ["/api/v1/records/customer/update", { _id: "../x", data: customer }, 400],
-      ["/api/v1/records/contact-person/add", { firstName: "A", lastName: "B", email: "not-mail", post: " ", company: aarav }, 400, "Invalid email address"],
+      [
+        "/api/v1/records/contact-person/add",
+        { firstName: "A", lastName: "B", email: "not-mail", post: " ", company: aarav },
+        400,
+        "Invalid email address",
+      ],
       ["/api/v1/records/contact-person/add", { firstName: "A", lastName: "B", email: "a@b.in", post: " ", company: stranger }, 404],
       ["/api/v1/records/contact-person/update", { firstName: "A", lastName: "B", email: "a@b.in", post: " ", _id: stranger }, 404],
     ];
@@ -61,7 +74,10 @@ describe("customers and their contact persons", () => {
       if (message) assert.equal(reply.json.message, message);
     }
     assert.equal((await view("customer", aarav)).customerName, "Aarav Engineering Works");
-    assert.equal((await asAdmin("/api/v1/records/contact-person/view", { type: "index", index: { start: 0, end: 20 }, customerId: aarav })).json.data.length, 1);
+    assert.equal(
+      (await asAdmin("/api/v1/records/contact-person/view", { type: "index", index: { start: 0, end: 20 }, customerId: aarav })).json.data.length,
+      1,
+    );
   });
 
   it("refuses users without the right", async () => {
@@ -127,7 +143,10 @@ describe("suppliers and their contact persons", () => {
 
   it("lets members go that nothing still ties, and names a removed product head by its id", async () => {
     // Dropping the head and both of its makes together leaves nothing tied.
-    const free = await asAdmin("/api/v1/records/supplier/update", { _id: deccan, data: { ...supplier, makes: [supreme], productCategory: [pvcFittings] } });
+    const free = await asAdmin("/api/v1/records/supplier/update", {
+      _id: deccan,
+      data: { ...supplier, makes: [supreme], productCategory: [pvcFittings] },
+    });
     assert.equal(free.status, 200);
     // PVC Fittings allows Supreme, which the supplier keeps.
     const headTied = await asAdmin("/api/v1/records/supplier/update", { _id: deccan, data: { ...supplier, makes: [supreme], productCategory: [] } });
@@ -137,7 +156,12 @@ describe("suppliers and their contact persons", () => {
   });
 
   it("adds and updates a supplier contact person and refuses bad input", async () => {
-    const added = await asAdmin("/api/v1/records/supplier-contact-person/add", { salutation: "", name: "Sunil", email: "sunil@deccan.example", supplier: deccan });
+    const added = await asAdmin("/api/v1/records/supplier-contact-person/add", {
+      salutation: "",
+      name: "Sunil",
+      email: "sunil@deccan.example",
+      supplier: deccan,
+    });
     assert.equal(added.status, 200);
     const person = await view("supplier-contact-person", added.json.data._id);
     assert.equal(person.supplier, deccan);
@@ -148,7 +172,16 @@ describe("suppliers and their contact persons", () => {
     const otherFirm = await asAdmin("/api/v1/records/supplier-contact-person/add", { name: "X", email: "x@y.in", supplier: stranger });
     assert.equal(otherFirm.status, 404);
 
-    const update = { salutation: "Mr.", name: "Ravi Reddy", email: "ravi@deccansteel.example", phoneNumber: "9000033333", post: "Sales Head", secondaryEmail: "", secondaryPhoneNumber: "", _id: deccanContact };
+    const update = {
+      salutation: "Mr.",
+      name: "Ravi Reddy",
+      email: "ravi@deccansteel.example",
+      phoneNumber: "9000033333",
+      post: "Sales Head",
+      secondaryEmail: "",
+      secondaryPhoneNumber: "",
+      _id: deccanContact,
+    };
     assert.equal((await asAdmin("/api/v1/records/supplier-contact-person/update", update)).status, 200);
     assert.equal((await view("supplier-contact-person", deccanContact)).post, "Sales Head");
     const badMail = await asAdmin("/api/v1/records/supplier-contact-person/update", { ...update, email: "ravi" });

@@ -68,7 +68,9 @@ describe("product heads", () => {
     assert.equal(reply.status, 409);
     assert.equal(reply.json.code, "MEMBER_IN_USE");
     assert.deepEqual(reply.json.data.removedSet, [jindal]);
-    assert.ok(reply.json.data.breakdown.buckets.some((bucket: { sourceKey: string; total: number }) => bucket.sourceKey === "Supplier" && bucket.total === 1));
+    assert.ok(
+      reply.json.data.breakdown.buckets.some((bucket: { sourceKey: string; total: number }) => bucket.sourceKey === "Supplier" && bucket.total === 1),
+    );
     assert.deepEqual((await view("product-head", msPipes)).allowedMakes, [tataSteel, jindal]);
 
     const confirmed = await updateHead({ allowedMakes: [tataSteel], allowCascade: true });
@@ -82,7 +84,9 @@ describe("product heads", () => {
     assert.equal(reply.json.code, "CASCADE_REQUIRED");
     assert.equal(reply.json.data.hsn, true);
     assert.deepEqual(reply.json.data.removedSet, [jindal], "the make in use travels with the cascade question");
-    assert.ok(reply.json.data.breakdown.buckets.some((bucket: { sourceKey: string; total: number }) => bucket.sourceKey === "Supplier" && bucket.total === 1));
+    assert.ok(
+      reply.json.data.breakdown.buckets.some((bucket: { sourceKey: string; total: number }) => bucket.sourceKey === "Supplier" && bucket.total === 1),
+    );
     const head = await view("product-head", msPipes);
     assert.deepEqual([head.defaultHSNcode, head.allowedMakes], [7306, [tataSteel, jindal]]);
     assert.equal((await view("product-code", msp25)).hsnCode, 7306);
@@ -114,12 +118,24 @@ describe("product heads", () => {
     const turnOn = await asAdmin("/api/v1/records/product-head/update", { ...pvc, isHSNcodeSameForAllCodes: true });
     assert.equal(turnOn.json.code, "CASCADE_REQUIRED");
     const added = await asAdmin("/api/v1/records/product-head/add", { ...msPipesForm, _id: undefined, name: "Empty" });
-    assert.equal((await asAdmin("/api/v1/records/product-head/update", { ...msPipesForm, _id: added.json.data._id, name: "Empty", defaultHSNcode: 1 })).status, 200);
+    assert.equal(
+      (await asAdmin("/api/v1/records/product-head/update", { ...msPipesForm, _id: added.json.data._id, name: "Empty", defaultHSNcode: 1 })).status,
+      200,
+    );
   });
 });
 
 describe("product codes", () => {
-  const codeForm = { name: "MSP-80NB", head: msPipes, allowedUnit: [metre], defaultDescription: "", hsnCode: 1, defaultTaxRate: 5, isHsnSameAlways: false, isTaxRateSameAlways: false };
+  const codeForm = {
+    name: "MSP-80NB",
+    head: msPipes,
+    allowedUnit: [metre],
+    defaultDescription: "",
+    hsnCode: 1,
+    defaultTaxRate: 5,
+    isHsnSameAlways: false,
+    isTaxRateSameAlways: false,
+  };
 
   it("keeps a code within its head: only its units, and its fixed HSN and tax rate", async () => {
     const added = await asAdmin("/api/v1/records/product-code/add", codeForm);

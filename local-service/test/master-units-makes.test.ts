@@ -7,9 +7,9 @@ const standIn = signedInService();
 const { asAdmin, asSales } = standIn;
 
 const unitNames = async () =>
-  (await asAdmin("/api/v1/records/product-unit/view", { type: "index", index: { start: 0, end: 9999 }, neededFields: "name shortform _id" })).json.data.map(
-    (unit: { name: string; shortform: string }) => `${unit.name} (${unit.shortform})`,
-  );
+  (
+    await asAdmin("/api/v1/records/product-unit/view", { type: "index", index: { start: 0, end: 9999 }, neededFields: "name shortform _id" })
+  ).json.data.map((unit: { name: string; shortform: string }) => `${unit.name} (${unit.shortform})`);
 
 describe("product units", () => {
   it("adds and renames a unit with its texts trimmed", async () => {
@@ -54,7 +54,10 @@ describe("makes", () => {
     const renamed = await asAdmin("/api/v1/records/make/update", { _id: tataSteel, name: "Tata Steel Ltd" });
     assert.equal(renamed.json.message, "Manufacturer updated");
     const found = await asAdmin("/api/v1/records/make/search", { query: "havells", neededFields: "name", limit: 30 });
-    assert.deepEqual(found.json.data.map((make: { name: string }) => make.name), ["Havells"]);
+    assert.deepEqual(
+      found.json.data.map((make: { name: string }) => make.name),
+      ["Havells"],
+    );
     const byId = await asAdmin("/api/v1/records/make/view", { type: "id", value: tataSteel, neededFields: "name" });
     assert.equal(byId.json.data.name, "Tata Steel Ltd");
   });

@@ -30,7 +30,10 @@ describe("notifications", () => {
     const session = { sessiontoken: token };
     assert.equal((await fx.post("/api/v1/notifications/unread-count", {}, session)).json.data.count, 1);
     const list = await fx.post("/api/v1/notifications/list", { limit: 25 }, session);
-    assert.deepEqual(list.json.data.items.map((item: { _id: string }) => item._id), [frame.payload._id]);
+    assert.deepEqual(
+      list.json.data.items.map((item: { _id: string }) => item._id),
+      [frame.payload._id],
+    );
     const prefs = await fx.post("/api/v1/notifications/prefs/get", {}, session);
     assert.deepEqual(prefs.json.data.prefs, {});
     assert.ok(Array.isArray(prefs.json.data.catalogue));

@@ -99,7 +99,8 @@ describe("the seed's counters", () => {
       }
     }
     assert.ok(highest.has("quotation") && highest.has("rfq"), "the seed numbers quotations and RFQs");
-    for (const [counter, base] of highest) assert.ok(readCounter(store, demoFirmId(), counter) >= base, `${counter} counter below its seeded base ${base}`);
+    for (const [counter, base] of highest)
+      assert.ok(readCounter(store, demoFirmId(), counter) >= base, `${counter} counter below its seeded base ${base}`);
   });
 });
 

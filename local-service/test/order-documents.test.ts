@@ -35,14 +35,18 @@ async function convertedOrder(): Promise<string> {
 
 /** A second order of the same firm, with a file of its own. */
 function otherOrderWithFile(fileId: string): string {
-  return store().insert("Order", { firmId: firmId(), idOfCustomer: bharat, products: [], additionalAttachments: [fileId], attachments: [fileId] })._id;
+  return store().insert("Order", { firmId: firmId(), idOfCustomer: bharat, products: [], additionalAttachments: [fileId], attachments: [fileId] })
+    ._id;
 }
 
 describe("quotation and additional attachments of an order", () => {
   it("lists and streams the files the quotation carried, and no other file", async () => {
     const orderId = await convertedOrder();
     const info = await asAdmin("/api/v1/orders/attachments/info", { orderId });
-    assert.deepEqual(info.json.data.attachments.map((file: { _id: string }) => file._id), [customerPoFile]);
+    assert.deepEqual(
+      info.json.data.attachments.map((file: { _id: string }) => file._id),
+      [customerPoFile],
+    );
     const file = await stream("orders/attachments/stream", { orderId, fileId: customerPoFile, download: false });
     assert.equal(file.status, 200);
     assert.match(file.text, /^%PDF/);
@@ -134,13 +138,32 @@ describe("universal notes of an order", () => {
 
 describe("delivery notes of an order", () => {
   const note = (fields: Record<string, unknown>) =>
-    store().insert("DeliveryChallan", { firmId: firmId(), idOfCustomer: aarav, idOfContactPerson: aaravContact, challanDate: 1_790_000_000_000, ...fields })._id;
+    store().insert("DeliveryChallan", {
+      firmId: firmId(),
+      idOfCustomer: aarav,
+      idOfContactPerson: aaravContact,
+      challanDate: 1_790_000_000_000,
+      ...fields,
+    })._id;
 
   it("lists notes by linked order and status, with their product names and total quantity", async () => {
     const orderId = await convertedOrder();
-    const linked = note({ challanNumber: "DN-1", status: "linked", linkedOrderId: orderId, products: [{ productCodeId: msp50, quantity: 4 }, { productCodeId: msp25, quantity: 1 }] });
+    const linked = note({
+      challanNumber: "DN-1",
+      status: "linked",
+      linkedOrderId: orderId,
+      products: [
+        { productCodeId: msp50, quantity: 4 },
+        { productCodeId: msp25, quantity: 1 },
+      ],
+    });
     note({ challanNumber: "DN-2", status: "approved", products: [{ productCodeId: msp50, quantity: 2 }] });
-    const reply = await asAdmin("/api/v1/inventory/delivery-challan/list", { linkedOrderId: orderId, statuses: ["linkPending", "linked"], page: 1, limit: 50 });
+    const reply = await asAdmin("/api/v1/inventory/delivery-challan/list", {
+      linkedOrderId: orderId,
+      statuses: ["linkPending", "linked"],
+      page: 1,
+      limit: 50,
+    });
     assert.equal(reply.status, 200);
     assert.equal(reply.json.data.total, 1);
     const [row] = reply.json.data.docs;
@@ -158,7 +181,9 @@ describe("delivery notes of an order", () => {
     note({ status: "delivered", products: [{ productCodeId: msp50, quantity: 1 }] });
     note({ status: "approved", idOfCustomer: bharat, products: [{ productCodeId: msp50, quantity: 1 }] });
     const offered = async () =>
-      (await asAdmin("/api/v1/inventory/delivery-challan/list-attachable-for-order", { orderId })).json.data.docs.map((row: { _id: string }) => row._id);
+      (await asAdmin("/api/v1/inventory/delivery-challan/list-attachable-for-order", { orderId })).json.data.docs.map(
+        (row: { _id: string }) => row._id,
+      );
     assert.deepEqual(await offered(), [fits]);
     // Once 30 units are linked through another note, 40 no longer fit.
     note({ status: "linked", linkedOrderId: orderId, products: [{ productCodeId: msp50, quantity: 30 }] });

@@ -37,7 +37,8 @@ describe("parallel uploads to one record", () => {
     {
       record: "sales order",
       upload: ["orders/additional-attachments/add", { id: partlyDeliveredOrder }],
-      listed: async () => (await standIn.asAdmin("/api/v1/orders/additional-attachments/info", { orderId: partlyDeliveredOrder })).json.data.attachments,
+      listed: async () =>
+        (await standIn.asAdmin("/api/v1/orders/additional-attachments/info", { orderId: partlyDeliveredOrder })).json.data.attachments,
     },
     {
       record: "make",

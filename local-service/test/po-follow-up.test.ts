@@ -17,12 +17,14 @@ async function fixtures(body: Record<string, unknown> = {}): Promise<OrderIds> {
   return reply.json.data;
 }
 
-const list = async (filters: Record<string, unknown> = {}, skip = 0, limit = 10) => (await asAdmin(api("po-followup/list"), { filters, skip, limit })).json.data;
+const list = async (filters: Record<string, unknown> = {}, skip = 0, limit = 10) =>
+  (await asAdmin(api("po-followup/list"), { filters, skip, limit })).json.data;
 const listedIds = async (filters: Record<string, unknown> = {}) => (await list(filters)).items.map((item: { _id: string }) => item._id);
 const mailsOf = (purchaseOrderId: string) => store().findAll("PurchaseOrderQueue", (mail) => mail.purchaseOrderId === purchaseOrderId);
 const poMailOf = (purchaseOrderId: string) => mailsOf(purchaseOrderId).find((mail) => mail.sendType === "po")!;
 const followUpsOf = (purchaseOrderId: string) => mailsOf(purchaseOrderId).filter((mail) => mail.sendType === "poFollowup");
-const bulkSend = (purchaseOrderIds: string[], as = asAdmin, emailAccountId = firmMailAccount) => as(api("po-followup/bulk-send"), { purchaseOrderIds, emailAccountId });
+const bulkSend = (purchaseOrderIds: string[], as = asAdmin, emailAccountId = firmMailAccount) =>
+  as(api("po-followup/bulk-send"), { purchaseOrderIds, emailAccountId });
 const markMail = (queueId: string, status = "SUCCESS") => standIn.fx.post("/__test/quotation-queue-status", { queueId, status });
 const download = (path: string, body: unknown) => fetchFile(`${standIn.fx.url}${api(path)}`, standIn.admin, body);
 
@@ -30,13 +32,16 @@ describe("purchase-order fixtures", () => {
   it("load one numbered order per status, the sent ones with a delivered PO mail carrying a real PDF", async () => {
     const ids = await fixtures({ enquiryId: pendingEnquiry });
     const orders = Object.fromEntries(Object.entries(ids).map(([status, id]) => [status, store().get("PurchaseOrder", id)!]));
-    assert.deepEqual(Object.entries(orders).map(([status, order]) => [status, order.currentStatus, order.sentAt !== null, mailsOf(order._id).length]), [
-      ["draft", "draft", false, 0],
-      ["sent", "sent", true, 1],
-      ["partiallyArrived", "partiallyArrived", true, 1],
-      ["arrived", "arrived", true, 1],
-      ["cancelled", "cancelled", false, 0],
-    ]);
+    assert.deepEqual(
+      Object.entries(orders).map(([status, order]) => [status, order.currentStatus, order.sentAt !== null, mailsOf(order._id).length]),
+      [
+        ["draft", "draft", false, 0],
+        ["sent", "sent", true, 1],
+        ["partiallyArrived", "partiallyArrived", true, 1],
+        ["arrived", "arrived", true, 1],
+        ["cancelled", "cancelled", false, 0],
+      ],
+    );
     assert.equal(orders.draft!.poNumber, "");
     const numbers = [orders.sent, orders.partiallyArrived, orders.arrived, orders.cancelled].map((order) => order!.poNumber as string);
     assert.ok(numbers.every((number) => /^\d{4}-\d{4}$/.test(number)) && new Set(numbers).size === 4, numbers.join());
@@ -62,11 +67,27 @@ describe("PO follow-up list", () => {
   it("lists only sent and partially arrived orders, with the follow-up fields and nothing else", async () => {
     const ids = await fixtures();
     const listed = await listedIds();
-    for (const [status, listedExpected] of [["draft", false], ["sent", true], ["partiallyArrived", true], ["arrived", false], ["cancelled", false]] as const) {
+    for (const [status, listedExpected] of [
+      ["draft", false],
+      ["sent", true],
+      ["partiallyArrived", true],
+      ["arrived", false],
+      ["cancelled", false],
+    ] as const) {
       assert.equal(listed.includes(ids[status]), listedExpected, status);
     }
     const item = (await list()).items.find((entry: { _id: string }) => entry._id === ids.sent);
-    assert.deepEqual(Object.keys(item).sort(), ["_id", "currentStatus", "followupSendDates", "lastEmailSentAt", "nameOfContactPerson", "nameOfSupplier", "poNumber", "products", "sentAt"]);
+    assert.deepEqual(Object.keys(item).sort(), [
+      "_id",
+      "currentStatus",
+      "followupSendDates",
+      "lastEmailSentAt",
+      "nameOfContactPerson",
+      "nameOfSupplier",
+      "poNumber",
+      "products",
+      "sentAt",
+    ]);
     assert.deepEqual([item.nameOfSupplier, item.nameOfContactPerson, item.followupSendDates], ["Deccan Steel Traders", "Mr. Ravi Reddy", []]);
     assert.equal(item.lastEmailSentAt, poMailOf(ids.sent).sentAt, "a never chased order was last mailed when it was sent");
     assert.deepEqual(Object.keys(item.products[0]).sort(), ["_id", "nameOfProductCode", "quantity"]);
@@ -103,7 +124,10 @@ describe("PO follow-up send", () => {
   it("queues follow-ups for awaiting orders, skips the others, and re-attaches the first PO mail's files", async () => {
     const ids = await fixtures();
     const reply = await bulkSend([ids.sent, ids.partiallyArrived, ids.arrived, ids.draft]);
-    assert.deepEqual([reply.status, reply.json.queued, reply.json.skipped.map((entry: { purchaseOrderId: string }) => entry.purchaseOrderId)], [200, 2, [ids.arrived, ids.draft]]);
+    assert.deepEqual(
+      [reply.status, reply.json.queued, reply.json.skipped.map((entry: { purchaseOrderId: string }) => entry.purchaseOrderId)],
+      [200, 2, [ids.arrived, ids.draft]],
+    );
 
     const parent = poMailOf(ids.sent);
     const [followUp, ...more] = followUpsOf(ids.sent);
@@ -131,8 +155,16 @@ describe("PO follow-up send", () => {
     const ids = await fixtures();
     const newhire = { sessiontoken: (await standIn.fx.session("newhire")).token };
     assert.equal((await bulkSend([ids.sent], asSales)).status, 403);
-    assert.equal((await standIn.fx.post(api("po-followup/bulk-send"), { purchaseOrderIds: [ids.sent], emailAccountId: firmMailAccount }, newhire)).status, 403);
-    const personal = store().insert("EmailAccount", { firmId: store().get("PurchaseOrder", ids.sent)!.firmId, ownerType: "firm", emailAddress: "other@demo-traders.example", isValid: true })._id;
+    assert.equal(
+      (await standIn.fx.post(api("po-followup/bulk-send"), { purchaseOrderIds: [ids.sent], emailAccountId: firmMailAccount }, newhire)).status,
+      403,
+    );
+    const personal = store().insert("EmailAccount", {
+      firmId: store().get("PurchaseOrder", ids.sent)!.firmId,
+      ownerType: "firm",
+      emailAddress: "other@demo-traders.example",
+      isValid: true,
+    })._id;
     assert.equal((await bulkSend([ids.sent], asAdmin, personal)).status, 403);
     assert.equal(followUpsOf(ids.sent).length, 0);
   });
@@ -163,9 +195,15 @@ describe("PO follow-up history, latest PO and mail files", () => {
     const ids = await fixtures();
     await bulkSend([ids.sent]);
     const history = (await asAdmin(api("po-followup/history"), { purchaseOrderId: ids.sent })).json.data.items;
-    assert.deepEqual(history.map((mail: Record<string, unknown>) => [mail.sendType, mail.status, "body" in mail]), [["poFollowup", "QUEUED", false]]);
+    assert.deepEqual(
+      history.map((mail: Record<string, unknown>) => [mail.sendType, mail.status, "body" in mail]),
+      [["poFollowup", "QUEUED", false]],
+    );
     const latest = (await asAdmin(api("po-followup/latest-po"), { purchaseOrderId: ids.sent })).json.data.item;
-    assert.deepEqual([latest._id, latest.sendType, "body" in latest, latest.pdfFileId.mimeType], [poMailOf(ids.sent)._id, "po", false, "application/pdf"]);
+    assert.deepEqual(
+      [latest._id, latest.sendType, "body" in latest, latest.pdfFileId.mimeType],
+      [poMailOf(ids.sent)._id, "po", false, "application/pdf"],
+    );
     assert.equal((await asAdmin(api("po-followup/latest-po"), { purchaseOrderId: ids.draft })).json.data.item, null);
   });
 

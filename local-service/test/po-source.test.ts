@@ -32,13 +32,25 @@ describe("supplier match of a sales document", () => {
     const mine = reply.json.data.suppliers.find((entry: { supplierId: string }) => entry.supplierId === supplier);
     assert.equal(mine.contactPersonId, contact);
     assert.deepEqual(
-      mine.products.map((product: Record<string, unknown>) => [product.productCodeId, product.makeId, product.quantity, product.sourceEnquiryId, product.sourceEnquiryProductOid]),
+      mine.products.map((product: Record<string, unknown>) => [
+        product.productCodeId,
+        product.makeId,
+        product.quantity,
+        product.sourceEnquiryId,
+        product.sourceEnquiryProductOid,
+      ]),
       [[msp25, tataSteel, 4, enquiry, "line-1"]],
     );
-    assert.deepEqual(reply.json.data.unmatchedProducts.map((product: Record<string, unknown>) => [product.makeName, product.quantity]), [["Rare Make", 2]]);
+    assert.deepEqual(
+      reply.json.data.unmatchedProducts.map((product: Record<string, unknown>) => [product.makeName, product.quantity]),
+      [["Rare Make", 2]],
+    );
 
     const narrowed = await asAdmin(api("po-source/supplier-matches"), { sourceType: "enquiry", sourceId: enquiry, supplierId: supplier });
-    assert.deepEqual(narrowed.json.data.suppliers.map((entry: { supplierId: string }) => entry.supplierId), [supplier]);
+    assert.deepEqual(
+      narrowed.json.data.suppliers.map((entry: { supplierId: string }) => entry.supplierId),
+      [supplier],
+    );
   });
 
   it("refuses a user who may not create purchase orders, an unknown document and a wrong source type", async () => {
@@ -58,7 +70,10 @@ describe("a supplier's draft purchase orders", () => {
         idOfSupplier,
         currentStatus,
         idOfSupplierContactPerson: contact,
-        products: [{ idOfProductCode: msp25, quantity: 3 }, { idOfProductCode: pvcElbow, quantity: 2 }],
+        products: [
+          { idOfProductCode: msp25, quantity: 3 },
+          { idOfProductCode: pvcElbow, quantity: 2 },
+        ],
         productsSubtotal: 1500.5,
         totalAmount: 1770.59,
       })._id;
@@ -67,7 +82,10 @@ describe("a supplier's draft purchase orders", () => {
     order("draft", deccan);
     const reply = await asAdmin(api("purchase-order/list"), { supplierId: supplier, statuses: ["draft"], page: 0, limit: 5 });
     assert.equal(reply.status, 200);
-    assert.deepEqual(reply.json.data.rows.map((row: Record<string, unknown>) => [row._id, row.totalQuantity, row.totalAmount, row.supplierContactPersonName]), [[draft, 5, 1770.59, "Meera"]]);
+    assert.deepEqual(
+      reply.json.data.rows.map((row: Record<string, unknown>) => [row._id, row.totalQuantity, row.totalAmount, row.supplierContactPersonName]),
+      [[draft, 5, 1770.59, "Meera"]],
+    );
     assert.deepEqual([reply.json.data.rows[0].productCodeNames.length, reply.json.data.rows[0].currentStatus], [2, "draft"]);
     assert.equal((await asSales(api("purchase-order/list"), { supplierId: supplier, statuses: ["draft"] })).status, 403);
   });

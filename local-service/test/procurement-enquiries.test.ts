@@ -57,7 +57,8 @@ function storedEvent(status: string, code: string, supplierId: string, contactId
 /** A released elbow RFQ to Western Tube's sales desk, a later closed pipe RFQ to its purchase desk, and an open cart. */
 /** The seed's vendor follow-up RFQ, which no case of this list names, taken out of the store. */
 function withoutFollowUpSeed() {
-  for (const invitation of store().findAll("VendorInvitation", (row) => row.eventId === followUpEvent)) store().remove("VendorInvitation", invitation._id);
+  for (const invitation of store().findAll("VendorInvitation", (row) => row.eventId === followUpEvent))
+    store().remove("VendorInvitation", invitation._id);
   store().remove("SourcingEvent", followUpEvent);
 }
 

@@ -43,7 +43,14 @@ const line = (patch: Record<string, unknown> = {}) => ({
 });
 
 // The seed's own events (the quoted one read by the pricing analytics, the one awaiting follow-ups) are not part of any cart here.
-const seededSourcing = new Set([analyticsEvent, deccanInvitation, easternInvitation, followUpEvent, followUpKonkanInvitation, followUpMalwaInvitation]);
+const seededSourcing = new Set([
+  analyticsEvent,
+  deccanInvitation,
+  easternInvitation,
+  followUpEvent,
+  followUpKonkanInvitation,
+  followUpMalwaInvitation,
+]);
 const events = () => store().findAll("SourcingEvent", (event) => !seededSourcing.has(event._id));
 const invitations = () => store().findAll("VendorInvitation", (invitation) => !seededSourcing.has(invitation._id));
 
@@ -57,10 +64,17 @@ describe("add to cart", () => {
     for (const [makes, names] of cases) {
       const reply = await asAdmin(searchSuppliers, { productHeadId: msPipes, makes, limit: 200 });
       assert.equal(reply.status, 200);
-      assert.deepEqual(reply.json.data.map((supplier: { name: string }) => supplier.name), names, `makes ${makes.join(",")}`);
+      assert.deepEqual(
+        reply.json.data.map((supplier: { name: string }) => supplier.name),
+        names,
+        `makes ${makes.join(",")}`,
+      );
     }
     const all = (await asAdmin(searchSuppliers, { productHeadId: msPipes, makes: [] })).json.data;
-    assert.deepEqual(all.map((supplier: { contactPersonCount: number }) => supplier.contactPersonCount), [1, 2]);
+    assert.deepEqual(
+      all.map((supplier: { contactPersonCount: number }) => supplier.contactPersonCount),
+      [1, 2],
+    );
     assert.equal((await asAdmin(searchSuppliers, { productHeadId: msPipes, makes: [], limit: 201 })).status, 400);
   });
 
@@ -104,18 +118,32 @@ describe("add to cart", () => {
       ...line({ quantity: 7, sourceEnquiryId: pendingEnquiry, sourceProductIndex: 0, sourceEnquiryProductOid: pendingLine }),
     });
     const [after] = events();
-    assert.deepEqual((after!.lineItems as Array<{ quantity: number }>).map((item) => item.quantity), [7, 3]);
-    assert.deepEqual(invitations().find((invitation) => invitation.supplierContactPersonId === deccanContact)!.lineItemIds, [lines[1]!._id, lines[0]!._id]);
+    assert.deepEqual(
+      (after!.lineItems as Array<{ quantity: number }>).map((item) => item.quantity),
+      [7, 3],
+    );
+    assert.deepEqual(invitations().find((invitation) => invitation.supplierContactPersonId === deccanContact)!.lineItemIds, [
+      lines[1]!._id,
+      lines[0]!._id,
+    ]);
   });
 
   it("refuses a bad line with 400 and keeps the cart as it was", async () => {
     const cases: Array<[string, Record<string, unknown>, RegExp]> = [
-      ["a contact of another supplier", line({ suppliers: [{ supplierId: westernTube, supplierContactPersonId: deccanContact }] }), /does not belong to the supplier/],
+      [
+        "a contact of another supplier",
+        line({ suppliers: [{ supplierId: westernTube, supplierContactPersonId: deccanContact }] }),
+        /does not belong to the supplier/,
+      ],
       ["a code outside the head", line({ idOfProductCode: pvcElbow }), /does not belong to the chosen product head/],
       ["a quantity of 0", line({ quantity: 0 }), /Quantity must be > 0/],
       ["a negative quantity", line({ quantity: -2 }), /Quantity must be > 0/],
       ["no recipient", line({ suppliers: [] }), /Tick at least one supplier/],
-      ["a line of another enquiry", line({ sourceEnquiryId: pendingEnquiry, sourceEnquiryProductOid: "65a1c0de0000000000000e12" }), /no such product line/],
+      [
+        "a line of another enquiry",
+        line({ sourceEnquiryId: pendingEnquiry, sourceEnquiryProductOid: "65a1c0de0000000000000e12" }),
+        /no such product line/,
+      ],
     ];
     for (const [label, body, message] of cases) {
       const reply = await asAdmin(addLine, body);
@@ -232,7 +260,16 @@ describe("event and vendor lifecycle", () => {
     const admin = "Firm Administrator";
     assert.deepEqual(rows, [
       { action: "create", byName: admin, scope: "event", vendorLabel: null, fromStatus: null, toStatus: "draft", reason: null, closingDate: null },
-      { action: "matrix-change", byName: admin, scope: "event", vendorLabel: null, fromStatus: "draft", toStatus: "draft", reason: null, closingDate: null },
+      {
+        action: "matrix-change",
+        byName: admin,
+        scope: "event",
+        vendorLabel: null,
+        fromStatus: "draft",
+        toStatus: "draft",
+        reason: null,
+        closingDate: null,
+      },
       {
         action: "close",
         byName: admin,
@@ -243,14 +280,41 @@ describe("event and vendor lifecycle", () => {
         reason: null,
         closingDate: null,
       },
-      { action: "close", byName: admin, scope: "event", vendorLabel: null, fromStatus: "released", toStatus: "closed", reason: null, closingDate: null },
-      { action: "reopen", byName: admin, scope: "event", vendorLabel: null, fromStatus: "closed", toStatus: "released", reason: "Customer is back", closingDate },
+      {
+        action: "close",
+        byName: admin,
+        scope: "event",
+        vendorLabel: null,
+        fromStatus: "released",
+        toStatus: "closed",
+        reason: null,
+        closingDate: null,
+      },
+      {
+        action: "reopen",
+        byName: admin,
+        scope: "event",
+        vendorLabel: null,
+        fromStatus: "closed",
+        toStatus: "released",
+        reason: "Customer is back",
+        closingDate,
+      },
     ]);
 
     const ofSales = (await asAdmin("/api/v1/procurement/event/lifecycle", { eventId, vendorInvitationId: sales })).json.data.entries;
-    assert.deepEqual(ofSales.map((entry: { action: string; scope: string }) => [entry.action, entry.scope]), [["close", "event"], ["reopen", "event"]]);
+    assert.deepEqual(
+      ofSales.map((entry: { action: string; scope: string }) => [entry.action, entry.scope]),
+      [
+        ["close", "event"],
+        ["reopen", "event"],
+      ],
+    );
     const ofPurchase = (await asAdmin("/api/v1/procurement/event/lifecycle", { eventId, vendorInvitationId: purchase })).json.data.entries;
-    assert.deepEqual(ofPurchase.map((entry: { action: string; scope: string }) => [entry.action, entry.scope]), [["close", "invitation"]]);
+    assert.deepEqual(
+      ofPurchase.map((entry: { action: string; scope: string }) => [entry.action, entry.scope]),
+      [["close", "invitation"]],
+    );
     assert.equal((await asAdmin("/api/v1/procurement/event/lifecycle", { eventId, vendorInvitationId: deccanContact })).status, 404);
   });
 });

@@ -38,16 +38,27 @@ describe("pricing analytics over the seed", () => {
     // The seeded arrivals (350) with the opening stock (50), all in the ledger that the racks read.
     assert.equal(cost.currentStock, 400);
     assert.equal(cost.hasAssemblyCost, false);
-    assert.deepEqual(cost.latest.map((row: { pricePerUnit: number }) => row.pricePerUnit), [396, 382]);
-    assert.deepEqual(cost.topRates.map((row: { invoiceNo: string }) => row.invoiceNo), ["DST/INV/2391", "DST/INV/2207"]);
-    assert.deepEqual(cost.cheapestSupplier, [{ supplierId: cost.latest[0].supplierId, supplierName: "Deccan Steel Traders", minRate: 382, lastInvoiceDate: 1791000000000 }]);
+    assert.deepEqual(
+      cost.latest.map((row: { pricePerUnit: number }) => row.pricePerUnit),
+      [396, 382],
+    );
+    assert.deepEqual(
+      cost.topRates.map((row: { invoiceNo: string }) => row.invoiceNo),
+      ["DST/INV/2391", "DST/INV/2207"],
+    );
+    assert.deepEqual(cost.cheapestSupplier, [
+      { supplierId: cost.latest[0].supplierId, supplierName: "Deccan Steel Traders", minRate: 382, lastInvoiceDate: 1791000000000 },
+    ]);
     assert.equal((await analytics("cost", { ...context, customerId: aarav, productHeadId: pumps, productCodeId: pumpCode })).hasAssemblyCost, true);
   });
 
   it("shows every purchase rate raised by the firm's purchase-price markup", async () => {
     assert.equal((await asAdmin("/api/v1/firms/misc-settings/update", { purchasePriceMarkupPercent: 10 })).status, 200);
     const cost = await analytics("cost");
-    assert.deepEqual(cost.latest.map((row: { pricePerUnit: number }) => row.pricePerUnit), [435.6, 420.2]);
+    assert.deepEqual(
+      cost.latest.map((row: { pricePerUnit: number }) => row.pricePerUnit),
+      [435.6, 420.2],
+    );
     assert.equal(cost.cheapestSupplier[0].minRate, 420.2);
     const overview = await analytics("head-codes-purchase", { productHeadId: msPipes, productCodeIds: [] });
     assert.deepEqual(overview.latestByCode.map((row: { pricePerUnit: number }) => row.pricePerUnit).sort(), [435.6, 704]);
@@ -56,13 +67,19 @@ describe("pricing analytics over the seed", () => {
   it("splits the head's purchases per code in the overview and gives one code's details", async () => {
     const overview = await analytics("head-codes-purchase", { productHeadId: msPipes, productCodeIds: [] });
     assert.equal(overview.mode, "overview");
-    assert.deepEqual(overview.topByCode.map((row: { codeName: string; pricePerUnit: number }) => [row.codeName, row.pricePerUnit]), [
-      ["MSP-50NB-MEDIUM", 640],
-      ["MSP-25NB-HEAVY", 396],
-    ]);
+    assert.deepEqual(
+      overview.topByCode.map((row: { codeName: string; pricePerUnit: number }) => [row.codeName, row.pricePerUnit]),
+      [
+        ["MSP-50NB-MEDIUM", 640],
+        ["MSP-25NB-HEAVY", 396],
+      ],
+    );
     const details = await analytics("head-codes-purchase", { productHeadId: msPipes, productCodeIds: [msp50] });
     assert.equal(details.mode, "details");
-    assert.deepEqual(details.details.map((code: { codeId: string; latest: unknown[] }) => [code.codeId, code.latest.length]), [[msp50, 1]]);
+    assert.deepEqual(
+      details.details.map((code: { codeId: string; latest: unknown[] }) => [code.codeId, code.latest.length]),
+      [[msp50, 1]],
+    );
   });
 
   it("reads supplier quotes without the declining supplier, linked to their event and invitation", async () => {
@@ -78,12 +95,16 @@ describe("pricing analytics over the seed", () => {
 
   it("separates this customer's orders from the others', and drops the code when none is named", async () => {
     const won = await analytics("won-customer");
-    assert.deepEqual(won.ordersFromCustomer.map((row: { _id: string; poNumber: string }) => [row._id, row.poNumber]), [[aaravLastOrder, "AEW/PO/2026/118"]]);
+    assert.deepEqual(
+      won.ordersFromCustomer.map((row: { _id: string; poNumber: string }) => [row._id, row.poNumber]),
+      [[aaravLastOrder, "AEW/PO/2026/118"]],
+    );
     assert.ok(won.allQuotationsToCustomer.some((row: { source: string; _id: string }) => row.source === "enquiry" && row._id === pendingEnquiry));
     const others = await analytics("won-others");
-    assert.deepEqual(others.allOrders.map((row: { _id: string; customerName: string; poDocumentIds: string[] }) => [row._id, row.customerName, row.poDocumentIds]), [
-      [coastalOrder, "Coastal Agro Industries", [coastalPoFile, coastalPoAnnexure]],
-    ]);
+    assert.deepEqual(
+      others.allOrders.map((row: { _id: string; customerName: string; poDocumentIds: string[] }) => [row._id, row.customerName, row.poDocumentIds]),
+      [[coastalOrder, "Coastal Agro Industries", [coastalPoFile, coastalPoAnnexure]]],
+    );
     assert.deepEqual(others.stateAvg, [{ state: "Tamil Nadu", avgRate: 468.5, sampleCount: 1 }]);
     const { productCodeId: _dropped, ...wholeHead } = context;
     const headWide = await analytics("won-others", wholeHead);
@@ -92,10 +113,16 @@ describe("pricing analytics over the seed", () => {
 
   it("reads lost and regretted enquiries and the monthly trend", async () => {
     const lost = await analytics("lost-customer", { ...context, productHeadId: pumps, productCodeId: pumpCode });
-    assert.deepEqual(lost.lostToCustomer.map((row: { _id: string }) => row._id), [lostEnquiry]);
+    assert.deepEqual(
+      lost.lostToCustomer.map((row: { _id: string }) => row._id),
+      [lostEnquiry],
+    );
     const trends = await analytics("trends");
     assert.equal(trends.monthly.length, 12);
-    assert.deepEqual(trends.topCustomers.map((row: { customerName: string }) => row.customerName).sort(), ["Aarav Engineering Works", "Coastal Agro Industries"]);
+    assert.deepEqual(trends.topCustomers.map((row: { customerName: string }) => row.customerName).sort(), [
+      "Aarav Engineering Works",
+      "Coastal Agro Industries",
+    ]);
   });
 
   it("refuses a code of another head and users who do not price enquiries", async () => {
@@ -110,10 +137,16 @@ describe("assembly cost and supplier comparison", () => {
     const reply = await asAdmin("/api/v1/inventory/assembly-cost/compute-cost", { productCodeRef: pumpCode });
     assert.equal(reply.status, 200);
     const { tree, availableMakes } = reply.json.data;
-    assert.deepEqual(availableMakes.map((make: { name: string }) => make.name), ["Kirloskar"]);
+    assert.deepEqual(
+      availableMakes.map((make: { name: string }) => make.name),
+      ["Kirloskar"],
+    );
     const branch = tree.find((node: { productCodeRef: string }) => node.productCodeRef === msp50);
     assert.equal(branch.type, "branch");
-    assert.deepEqual(branch.children.map((node: { productCodeRef: string; isCycleLeaf: boolean }) => [node.productCodeRef, node.isCycleLeaf]), [[pumpCode, true]]);
+    assert.deepEqual(
+      branch.children.map((node: { productCodeRef: string; isCycleLeaf: boolean }) => [node.productCodeRef, node.isCycleLeaf]),
+      [[pumpCode, true]],
+    );
     assert.deepEqual(tree[0].directPrice, { highest: 382, latest: 382, lowest: 382 });
   });
 
@@ -125,10 +158,13 @@ describe("assembly cost and supplier comparison", () => {
     });
     const [product] = reply.json.data.products;
     assert.equal(product.productCodeName, "MSP-25NB-HEAVY");
-    assert.deepEqual(product.suppliers.map((s: { status: string; totalInclTax: number | null }) => [s.status, s.totalInclTax]), [
-      ["quoted", 56_201.04],
-      ["no-bid", null],
-    ]);
+    assert.deepEqual(
+      product.suppliers.map((s: { status: string; totalInclTax: number | null }) => [s.status, s.totalInclTax]),
+      [
+        ["quoted", 56_201.04],
+        ["no-bid", null],
+      ],
+    );
   });
 });
 
@@ -145,7 +181,10 @@ describe("order quick view", () => {
       [true, null, null, null, [], 0],
     );
     const docs = (await asAdmin("/api/v1/orders/po-docs/info", { orderId: coastalOrder })).json.data.docs;
-    assert.deepEqual(docs.map((doc: { filename: string }) => doc.filename), ["CAI-PO-0042.pdf", "CAI-PO-0042-annexure.pdf"]);
+    assert.deepEqual(
+      docs.map((doc: { filename: string }) => doc.filename),
+      ["CAI-PO-0042.pdf", "CAI-PO-0042-annexure.pdf"],
+    );
     const stream = (body: unknown) => fetchFile(`${standIn.fx.url}/api/v1/orders/po-docs/stream`, standIn.admin, body);
     const own = await stream({ orderId: coastalOrder, fileId: coastalPoFile });
     assert.equal(own.type, "application/pdf");

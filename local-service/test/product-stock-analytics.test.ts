@@ -37,7 +37,13 @@ function loadFixture(now: number) {
     taxRateInPercentage: 18,
     ...extra,
   });
-  const arrivalLine = (quantity: number, pricePerUnit: number, discountInPercentage = 0) => ({ productCodeRef: ids.valve, quantity, pricePerUnit, discountInPercentage, taxRateInPercentage: 18 });
+  const arrivalLine = (quantity: number, pricePerUnit: number, discountInPercentage = 0) => ({
+    productCodeRef: ids.valve,
+    quantity,
+    pricePerUnit,
+    discountInPercentage,
+    taxRateInPercentage: 18,
+  });
   const movement = (quantity: number, source: string, createdAt: number, sourceId = "1") => ({
     productCodeId: ids.valve,
     makeId: null,
@@ -70,7 +76,14 @@ function loadFixture(now: number) {
   insert("StockMovement", movement(5, "StockTransfer", thisMonth));
 
   const po = (_id: string | undefined, currentStatus: string, dateOfPo: number, products: unknown[]) =>
-    insert("PurchaseOrder", { ...(_id ? { _id } : {}), idOfSupplier: deccan, nameOfSupplier: "Deccan Steel Traders", currentStatus, dateOfPo, products });
+    insert("PurchaseOrder", {
+      ...(_id ? { _id } : {}),
+      idOfSupplier: deccan,
+      nameOfSupplier: "Deccan Steel Traders",
+      currentStatus,
+      dateOfPo,
+      products,
+    });
   po(ids.partlyArrivedPo, "partiallyArrived", old, [line(100, 150)]);
   po(ids.sentPo, "sent", thisMonth, [line(20, 210, { description: "<p>Brass <b>body</b></p>", hsnCode: 8481, make: [tataSteel] })]);
   po(undefined, "draft", thisMonth, [line(999, 999)]);
@@ -79,7 +92,13 @@ function loadFixture(now: number) {
 
   const arrivedPo = (poDate: number) => ({ hasPoArrived: true, poNumber: "CUST/1", poDate });
   insert("Enquiry", { _id: ids.convertedEnquiry, currentStatus: "poArrived", idOfCustomer: aarav, po: arrivedPo(old), products: [line(5, 500)] });
-  insert("Enquiry", { _id: ids.openEnquiry, currentStatus: "poArrived", idOfCustomer: coastal, po: arrivedPo(thisMonth + 1), products: [line(8, 320)] });
+  insert("Enquiry", {
+    _id: ids.openEnquiry,
+    currentStatus: "poArrived",
+    idOfCustomer: coastal,
+    po: arrivedPo(thisMonth + 1),
+    products: [line(8, 320)],
+  });
   insert("Enquiry", { currentStatus: "submitted", idOfCustomer: coastal, products: [line(1000, 1)] });
   insert("Order", {
     _id: ids.oldOrder,
@@ -88,7 +107,12 @@ function loadFixture(now: number) {
     po: arrivedPo(old),
     products: [line(5, 500, { openingDeliveredQty: 5 })],
   });
-  insert("Order", { _id: ids.currentOrder, idOfCustomer: aarav, po: arrivedPo(thisMonth), products: [line(40, 300, { discountInPercentage: 10, openingDeliveredQty: 15 })] });
+  insert("Order", {
+    _id: ids.currentOrder,
+    idOfCustomer: aarav,
+    po: arrivedPo(thisMonth),
+    products: [line(40, 300, { discountInPercentage: 10, openingDeliveredQty: 15 })],
+  });
 }
 
 const tab = async (name: string, productCodeId = ids.valve) => {
@@ -105,7 +129,15 @@ describe("product stock analytics", () => {
   it("gives the code's stock (the ledger's sum), value and pipeline beside every code of its head, zeros where there is nothing", async () => {
     const stock = await tab("stock");
     assert.equal(stock.headName, "Valves");
-    const valve = { codeId: ids.valve, codeName: "GV-1", currentStock: 28, valueExcl: 4480, valueIncl: 5286.4, pendingArrival: 80, pendingDispatch: 25 };
+    const valve = {
+      codeId: ids.valve,
+      codeName: "GV-1",
+      currentStock: 28,
+      valueExcl: 4480,
+      valueIncl: 5286.4,
+      pendingArrival: 80,
+      pendingDispatch: 25,
+    };
     assert.deepEqual(stock.focusedCode, valve);
     assert.deepEqual(stock.siblingCodes, [
       valve,
@@ -118,8 +150,14 @@ describe("product stock analytics", () => {
     assert.equal(sales.trend.length, 12);
     assert.deepEqual(sales.trend.at(-1), { label: sales.trend.at(-1).label, qty: 48, value: 13360 });
     assert.equal(sum(sales.trend, "qty"), 48);
-    assert.deepEqual(sales.highestAmount.map((row: { totalAmount: number }) => row.totalAmount), [10800, 2560, 2500]);
-    assert.deepEqual(sales.highestPrice.map((row: { pricePerUnit: number }) => row.pricePerUnit), [500, 320, 300]);
+    assert.deepEqual(
+      sales.highestAmount.map((row: { totalAmount: number }) => row.totalAmount),
+      [10800, 2560, 2500],
+    );
+    assert.deepEqual(
+      sales.highestPrice.map((row: { pricePerUnit: number }) => row.pricePerUnit),
+      [500, 320, 300],
+    );
     assert.deepEqual(
       sales.recent.map((row: { _source: string; _sourceId: string; customerName: string }) => [row._source, row._sourceId, row.customerName]),
       [
@@ -134,12 +172,25 @@ describe("product stock analytics", () => {
     const purchase = await tab("purchase");
     assert.deepEqual(purchase.trend.at(-1), { label: purchase.trend.at(-1).label, qty: 20, value: 4200 });
     assert.equal(sum(purchase.trend, "qty"), 20);
-    assert.deepEqual(purchase.highestPrice.map((row: { pricePerUnit: number }) => row.pricePerUnit), [210, 150]);
+    assert.deepEqual(
+      purchase.highestPrice.map((row: { pricePerUnit: number }) => row.pricePerUnit),
+      [210, 150],
+    );
     const [latest] = purchase.recent;
     assert.equal(purchase.recent.length, 2);
     assert.deepEqual(
       { ...latest, poDate: undefined },
-      { _sourceId: ids.sentPo, supplierName: "Deccan Steel Traders", qty: 20, pricePerUnit: 210, totalAmount: 4200, poDate: undefined, description: "<p>Brass <b>body</b></p>", hsnCode: 8481, makeNames: ["Tata Steel"] },
+      {
+        _sourceId: ids.sentPo,
+        supplierName: "Deccan Steel Traders",
+        qty: 20,
+        pricePerUnit: 210,
+        totalAmount: 4200,
+        poDate: undefined,
+        description: "<p>Brass <b>body</b></p>",
+        hsnCode: 8481,
+        makeNames: ["Tata Steel"],
+      },
     );
   });
 
@@ -149,7 +200,13 @@ describe("product stock analytics", () => {
     assert.equal(movement.initialStockValue, 1920);
     assert.equal(movement.trend.length, 12);
     assert.deepEqual(
-      movement.trend.slice(0, -1).map((month: { monthEndStock: number; arrivedQty: number; dispatchedQty: number }) => [month.monthEndStock, month.arrivedQty, month.dispatchedQty]),
+      movement.trend
+        .slice(0, -1)
+        .map((month: { monthEndStock: number; arrivedQty: number; dispatchedQty: number }) => [
+          month.monthEndStock,
+          month.arrivedQty,
+          month.dispatchedQty,
+        ]),
       Array.from({ length: 11 }, () => [12, 0, 0]),
     );
     assert.deepEqual(movement.trend.at(-1), {

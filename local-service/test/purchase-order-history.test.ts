@@ -17,7 +17,8 @@ async function fixtures(): Promise<OrderIds> {
   return reply.json.data;
 }
 
-const poMailOf = (purchaseOrderId: string) => store().findAll("PurchaseOrderQueue", (mail) => mail.purchaseOrderId === purchaseOrderId && mail.sendType === "po")[0]!;
+const poMailOf = (purchaseOrderId: string) =>
+  store().findAll("PurchaseOrderQueue", (mail) => mail.purchaseOrderId === purchaseOrderId && mail.sendType === "po")[0]!;
 const failMail = (queueId: string, lastError = "SMTP 550 mailbox unavailable") =>
   standIn.fx.post("/__test/quotation-queue-status", { queueId, status: "FAILED", currentAttempt: 3, lastError });
 const listOf = async (purchaseOrderId: string) => {
@@ -37,7 +38,10 @@ describe("purchase-order send history", () => {
     assert.equal(item!.body, undefined);
     assert.ok(!JSON.stringify(item).includes("Secret terms"));
     assert.deepEqual([item!.status, item!.poNoString, item!.bcc], ["SUCCESS", mail.poNoString, ["audit@example.com"]]);
-    assert.deepEqual(Object.keys(item!.approvedBy ?? {}).filter((key) => key === "firstName" || key === "lastName"), ["firstName", "lastName"]);
+    assert.deepEqual(
+      Object.keys(item!.approvedBy ?? {}).filter((key) => key === "firstName" || key === "lastName"),
+      ["firstName", "lastName"],
+    );
     assert.deepEqual(Object.keys(item!.pdfFileId).sort().slice(0, 3), ["_id", "filename", "mimeType"]);
     assert.equal(item!.pdfFileId._id, mail.pdfFileId);
     assert.deepEqual(
@@ -78,7 +82,8 @@ describe("purchase-order send history", () => {
     const ids = await fixtures();
     const mine = poMailOf(ids.sent);
     const other = poMailOf(ids.arrived);
-    const download = (queueId: string, fileId: unknown) => fetchFile(`${standIn.fx.url}${api("purchase-order-queue/download-file")}`, standIn.admin, { queueId, fileId, download: false });
+    const download = (queueId: string, fileId: unknown) =>
+      fetchFile(`${standIn.fx.url}${api("purchase-order-queue/download-file")}`, standIn.admin, { queueId, fileId, download: false });
     const own = await download(mine._id, mine.pdfFileId);
     assert.deepEqual([own.status, own.text.startsWith("%PDF-")], [200, true]);
     assert.equal((await download(mine._id, other.pdfFileId)).status, 404);

@@ -57,7 +57,10 @@ describe("purchase-order list filters", () => {
     const lines = draft.products as Array<{ quantity: number; pricePerUnit: number; taxRateInPercentage: number }>;
     const net = lines.reduce((sum, one) => sum + one.quantity * one.pricePerUnit, 0);
     assert.equal(row.productsSubtotal, net);
-    assert.equal(row.totalAmount, lines.reduce((sum, one) => sum + one.quantity * one.pricePerUnit * (1 + one.taxRateInPercentage / 100), 0));
+    assert.equal(
+      row.totalAmount,
+      lines.reduce((sum, one) => sum + one.quantity * one.pricePerUnit * (1 + one.taxRateInPercentage / 100), 0),
+    );
   });
 
   it("refuses users without any purchase-order right", async () => {
@@ -73,7 +76,12 @@ describe("purchase-order delete", () => {
     const partial = await asAdmin(api("purchase-order/delete"), { _id: ids.partiallyArrived });
     assert.equal(partial.status, 409);
     // A sent order with an arrival still waiting for approval is held as well.
-    store().insert("StockArrival", { firmId: store().get("PurchaseOrder", ids.sent!)!.firmId, status: "pending", linkedPurchaseOrderId: ids.sent, products: [] });
+    store().insert("StockArrival", {
+      firmId: store().get("PurchaseOrder", ids.sent!)!.firmId,
+      status: "pending",
+      linkedPurchaseOrderId: ids.sent,
+      products: [],
+    });
     assert.equal((await asAdmin(api("purchase-order/delete"), { _id: ids.sent })).status, 409);
 
     const deleted = await asAdmin(api("purchase-order/delete"), { _id: ids.draft });
@@ -102,7 +110,10 @@ describe("purchase-order attachments", () => {
     assert.equal((await upload(ids.draft!, [["c.txt", 10]], standIn.sales)).status, 403);
     assert.equal((await upload(ids.arrived!, [["c.txt", 10]])).status, 409);
     const info = await asAdmin(api("purchase-order/attachments/info"), { id: ids.draft });
-    assert.deepEqual(info.json.data.attachments.map((file: { filename: string }) => file.filename), ["a.txt"]);
+    assert.deepEqual(
+      info.json.data.attachments.map((file: { filename: string }) => file.filename),
+      ["a.txt"],
+    );
   });
 });
 
@@ -119,12 +130,33 @@ describe("arrivable and reversible lines", () => {
     // The fixture orders hold 10 and 20; the partial arrival brought 4 of the first line.
     const cases: Array<[string, "arrivable" | "reversible", number[][]]> = [
       ["draft", "arrivable", []],
-      ["sent", "arrivable", [[10, 0, 10], [20, 0, 20]]],
+      [
+        "sent",
+        "arrivable",
+        [
+          [10, 0, 10],
+          [20, 0, 20],
+        ],
+      ],
       ["sent", "reversible", []],
-      ["partiallyArrived", "arrivable", [[10, 4, 6], [20, 0, 20]]],
+      [
+        "partiallyArrived",
+        "arrivable",
+        [
+          [10, 4, 6],
+          [20, 0, 20],
+        ],
+      ],
       ["partiallyArrived", "reversible", [[10, 4, 4]]],
       ["arrived", "arrivable", []],
-      ["arrived", "reversible", [[10, 10, 10], [20, 20, 20]]],
+      [
+        "arrived",
+        "reversible",
+        [
+          [10, 10, 10],
+          [20, 20, 20],
+        ],
+      ],
     ];
     for (const [status, which, expected] of cases) assert.deepEqual(await lines(which, ids[status]!), expected, `${status} ${which}`);
   });

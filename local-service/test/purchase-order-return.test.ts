@@ -21,13 +21,25 @@ async function orderWithArrival(received = 5): Promise<OrderIds> {
   const reply = await standIn.fx.post("/__test/purchase-order-fixtures", {});
   assert.equal(reply.status, 200, JSON.stringify(reply.json));
   const ids: OrderIds = reply.json.data;
-  for (const arrival of store().findAll("StockArrival", (record) => record.linkedPurchaseOrderId === ids.partiallyArrived)) store().remove("StockArrival", arrival._id);
+  for (const arrival of store().findAll("StockArrival", (record) => record.linkedPurchaseOrderId === ids.partiallyArrived))
+    store().remove("StockArrival", arrival._id);
   store().insert("StockArrival", {
     firmId,
     linkedPurchaseOrderId: ids.partiallyArrived,
     status: "approved",
     isReverseEntry: false,
-    products: [{ productCodeRef: msp25, quantity: received, unit: null, pricePerUnit: 100, taxRateInPercentage: 18, intoGodownId: mainGodown, intoRoomId: roomA, intoRackId: rackA1 }],
+    products: [
+      {
+        productCodeRef: msp25,
+        quantity: received,
+        unit: null,
+        pricePerUnit: 100,
+        taxRateInPercentage: 18,
+        intoGodownId: mainGodown,
+        intoRoomId: roomA,
+        intoRackId: rackA1,
+      },
+    ],
   });
   return ids;
 }
@@ -82,17 +94,32 @@ async function mainGodownKeeper(): Promise<SessionHeaders> {
 describe("returning goods of a purchase order to the supplier", () => {
   it("keeps a pending reverse arrival on the day picked in the firm's calendar, with its line, place and files", async () => {
     const ids = await orderWithArrival();
-    const reply = await sendReturn(returnOf(ids.partiallyArrived, [line(2, { remarks: "  dented  " })], { invoiceNo: " DN-7 ", notes: " " }), ["dn.txt"]);
+    const reply = await sendReturn(returnOf(ids.partiallyArrived, [line(2, { remarks: "  dented  " })], { invoiceNo: " DN-7 ", notes: " " }), [
+      "dn.txt",
+    ]);
     assert.equal(reply.status, 200, JSON.stringify(reply.json));
     const kept = store().get("StockArrival", reply.json.data._id)!;
     const order = store().get("PurchaseOrder", ids.partiallyArrived)!;
-    const orderLine = (order.products as Array<{ _id: string; idOfProductCode: string; unit: string }>).find((entry) => entry.idOfProductCode === msp25)!;
+    const orderLine = (order.products as Array<{ _id: string; idOfProductCode: string; unit: string }>).find(
+      (entry) => entry.idOfProductCode === msp25,
+    )!;
     assert.deepEqual(
       [kept.isReverseEntry, kept.status, kept.linkedPurchaseOrderId, kept.invoiceDay, kept.invoiceDate, kept.invoiceNo, "notes" in kept],
       [true, "pending", ids.partiallyArrived, "2025-12-05", Date.parse(fifthOfDecember), "DN-7", false],
     );
     assert.deepEqual(kept.products, [
-      { productCodeRef: msp25, poLineId: orderLine._id, quantity: 2, unit: orderLine.unit, pricePerUnit: 100, taxRateInPercentage: 18, intoGodownId: mainGodown, intoRoomId: roomA, intoRackId: rackA1, remarks: "dented" },
+      {
+        productCodeRef: msp25,
+        poLineId: orderLine._id,
+        quantity: 2,
+        unit: orderLine.unit,
+        pricePerUnit: 100,
+        taxRateInPercentage: 18,
+        intoGodownId: mainGodown,
+        intoRoomId: roomA,
+        intoRackId: rackA1,
+        remarks: "dented",
+      },
     ]);
     const [fileId] = kept.attachments as string[];
     assert.equal(store().get("FileUpload", fileId!)?.firmId, firmId);
@@ -131,14 +158,14 @@ describe("returning goods of a purchase order to the supplier", () => {
     const ids = await orderWithArrival(10);
     const filesBefore = store().list("FileUpload", firmId).length;
     const replies = await atOnce(20, (index) => sendReturn(returnOf(ids.partiallyArrived, [line(10)]), [`dn-${index}.txt`]));
-    assert.deepEqual(
-      replies.map((reply) => reply.status).sort(),
-      [200, ...Array.from({ length: 19 }, () => 400)],
-    );
+    assert.deepEqual(replies.map((reply) => reply.status).sort(), [200, ...Array.from({ length: 19 }, () => 400)]);
     const returns = store().findAll("StockArrival", (record) => record.isReverseEntry === true);
     assert.equal(returns.length, 1);
     assert.deepEqual(
-      store().list("FileUpload", firmId).slice(filesBefore).map((file) => file._id),
+      store()
+        .list("FileUpload", firmId)
+        .slice(filesBefore)
+        .map((file) => file._id),
       returns[0]!.attachments,
     );
   });
@@ -147,7 +174,10 @@ describe("returning goods of a purchase order to the supplier", () => {
     const ids = await orderWithArrival();
     await requireAttachment(true);
     const bare = await sendReturn(returnOf(ids.partiallyArrived, [line(1)]));
-    assert.deepEqual([bare.status, bare.json.message], [400, "Please attach a file before submitting — your firm requires an attachment for stock arrivals."]);
+    assert.deepEqual(
+      [bare.status, bare.json.message],
+      [400, "Please attach a file before submitting — your firm requires an attachment for stock arrivals."],
+    );
     assert.equal((await sendReturn(returnOf(ids.partiallyArrived, [line(1)]), ["proof.txt"])).status, 200);
   });
 });
@@ -157,7 +187,10 @@ describe("stock of a product code by place", () => {
     const held = (await standIn.asAdmin("/api/v1/inventory/view/stock-by-product-code", { productCodeId: msp25 })).json.data.locations;
     assert.ok(held.length > 0);
     const [godown] = held;
-    assert.equal(godown.totalQty, godown.rooms.reduce((sum: number, room: { totalQty: number }) => sum + room.totalQty, 0));
+    assert.equal(
+      godown.totalQty,
+      godown.rooms.reduce((sum: number, room: { totalQty: number }) => sum + room.totalQty, 0),
+    );
     assert.ok(typeof godown.godownName === "string" && godown.godownName !== "");
     const none = await standIn.asAdmin("/api/v1/inventory/view/stock-by-product-code", { productCodeId: "65a1c0de000000000000ffff" });
     assert.deepEqual(none.json.data, { locations: [] });

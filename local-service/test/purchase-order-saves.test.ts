@@ -96,7 +96,9 @@ function westernQuotesAnotherLine() {
 
 function deccanBidsNothing() {
   const quotation = store().get("VendorInvitation", deccanInvitation)!.quotation as Body;
-  store().update("VendorInvitation", deccanInvitation, { quotation: { ...quotation, lines: quotation.lines.map((line: Body) => ({ ...line, isNoBid: true })) } });
+  store().update("VendorInvitation", deccanInvitation, {
+    quotation: { ...quotation, lines: quotation.lines.map((line: Body) => ({ ...line, isNoBid: true })) },
+  });
 }
 
 describe("purchase-order/add", () => {
@@ -136,14 +138,22 @@ describe("purchase-order/add", () => {
 
     // The vendor page finds the supplier's drafts through the list.
     const drafts = await asAdmin(api("list"), { supplierId: deccan, statuses: ["draft"], page: 0, limit: 5 });
-    assert.deepEqual(drafts.json.data.rows.map((row: Body) => row._id), [order._id]);
+    assert.deepEqual(
+      drafts.json.data.rows.map((row: Body) => row._id),
+      [order._id],
+    );
   });
 
   it("refuses what the firm or the quotation does not hold", async () => {
     const westernLine = westernQuotesAnotherLine();
     const cases: Array<[string, () => Body, number, RegExp]> = [
       ["a contact of another supplier", () => generateBody({ idOfSupplierContactPerson: westernTubeSales }), 400, /does not belong to this supplier/],
-      ["a unit the code does not allow", () => generateBody({ products: [{ ...quotedLine(), unit: "65a1c0de0000000000000003" }] }), 400, /Product 1: The unit/],
+      [
+        "a unit the code does not allow",
+        () => generateBody({ products: [{ ...quotedLine(), unit: "65a1c0de0000000000000003" }] }),
+        400,
+        /Product 1: The unit/,
+      ],
       [
         "a line another vendor quoted",
         () => generateBody({ products: [quotedLine(), { ...quotedLine(), sourceEnquiryProductOid: westernLine.sourceEnquiryProductOid }] }),
@@ -152,8 +162,18 @@ describe("purchase-order/add", () => {
       ],
       ["another supplier's quotation", () => generateBody({ vendorInvitationId: westernInvitation }), 400, /not from the chosen supplier/],
       ["a vendor named without its RFQ", () => generateBody({ sourcingEventId: null }), 400, /both its RFQ and its vendor/],
-      ["a vendor that sent no quotation", () => generateBody({ vendorInvitationId: "65a1c0de0000000000006c22" }), 409, /^Vendor has no quotable lines/],
-      ["a quotation of no-bids only", () => (deccanBidsNothing(), generateBody()), 409, /^Vendor has no quotable lines — every line is no-bid or unquoted\.$/],
+      [
+        "a vendor that sent no quotation",
+        () => generateBody({ vendorInvitationId: "65a1c0de0000000000006c22" }),
+        409,
+        /^Vendor has no quotable lines/,
+      ],
+      [
+        "a quotation of no-bids only",
+        () => (deccanBidsNothing(), generateBody()),
+        409,
+        /^Vendor has no quotable lines — every line is no-bid or unquoted\.$/,
+      ],
     ];
     for (const [name, body, status, message] of cases) {
       const reply = await asAdmin(api("add"), body());
@@ -163,7 +183,6 @@ describe("purchase-order/add", () => {
     assert.equal(store().findAll("PurchaseOrder", () => true).length, 0);
     assert.ok(!auditOf().some((entry) => entry.action === "po-generated"));
   });
-
 });
 
 describe("purchase-order/update", () => {
@@ -185,7 +204,10 @@ describe("purchase-order/update", () => {
       [revised.currentStatus, revised.poNumber, revised.poNumberData, revised.currentVersion],
       ["draft", before.poNumber, { ...(before.poNumberData as Body), revision: 2 }, 2],
     );
-    assert.deepEqual((revised.products as Body[]).map((line) => line._id), (before.products as Body[]).map((line) => line._id));
+    assert.deepEqual(
+      (revised.products as Body[]).map((line) => line._id),
+      (before.products as Body[]).map((line) => line._id),
+    );
 
     const [log, ...more] = logsOf(sent!);
     assert.equal(more.length, 0);
@@ -193,7 +215,10 @@ describe("purchase-order/update", () => {
     const [oldState, newState] = [log!.oldSnapshot as Body, log!.newSnapshot as Body];
     assert.deepEqual([oldState.currentStatus, newState.currentStatus], ["sent", "draft"]);
     assert.deepEqual([oldState.products[0].quantity, newState.products[0].quantity], [10, 77]);
-    assert.ok(newState.nameOfSupplier && newState.products[0].nameOfProductCode && newState.products[0].shortformOfUnit, JSON.stringify(newState.products[0]));
+    assert.ok(
+      newState.nameOfSupplier && newState.products[0].nameOfProductCode && newState.products[0].shortformOfUnit,
+      JSON.stringify(newState.products[0]),
+    );
   });
 
   it("edits drafts and sent orders only", async () => {
@@ -219,7 +244,12 @@ describe("purchase-order/append-from-rfq", () => {
     const fromSource = { sourcingEventId: null, vendorInvitationId: null };
     const cases: Array<[string, Body, number, string]> = [
       [western.draft!, {}, 409, "This draft belongs to a different supplier than the RFQ — cannot append."],
-      [western.draft!, { ...fromSource, idOfSupplier: deccan, idOfSupplierContactPerson: deccanContact }, 409, "That draft belongs to a different supplier."],
+      [
+        western.draft!,
+        { ...fromSource, idOfSupplier: deccan, idOfSupplierContactPerson: deccanContact },
+        409,
+        "That draft belongs to a different supplier.",
+      ],
       [deccanOrders.sent!, {}, 409, "This purchase order is no longer a draft — cannot append."],
     ];
     for (const [id, extra, status, message] of cases) {

@@ -27,12 +27,17 @@ async function fixtures(): Promise<OrderIds> {
 }
 
 async function preview(body: Record<string, unknown>, headers: SessionHeaders = standIn.admin) {
-  const res = await fetch(`${standIn.fx.url}${PREVIEW}`, { method: "POST", headers: { "content-type": "application/json", ...headers }, body: JSON.stringify(body) });
+  const res = await fetch(`${standIn.fx.url}${PREVIEW}`, {
+    method: "POST",
+    headers: { "content-type": "application/json", ...headers },
+    body: JSON.stringify(body),
+  });
   const bytes = new Uint8Array(await res.arrayBuffer());
   return { status: res.status, type: res.headers.get("content-type"), bytes };
 }
 
-const send = (purchaseOrderId: string, extra: Record<string, unknown> = {}) => asAdmin(SEND, { purchaseOrderId, emailAccountId: firmMailAccount, ...extra });
+const send = (purchaseOrderId: string, extra: Record<string, unknown> = {}) =>
+  asAdmin(SEND, { purchaseOrderId, emailAccountId: firmMailAccount, ...extra });
 const order = (id: string) => store().get("PurchaseOrder", id)!;
 const poMails = (id: string) => store().findAll("PurchaseOrderQueue", (mail) => mail.purchaseOrderId === id && mail.sendType === "po");
 const personalise = (changes: Record<string, unknown>) => store().update("PurchaseOrderPersonalisation", PERSONALISATION_ID, changes);
@@ -42,7 +47,10 @@ describe("purchase-order send options", () => {
     const { draft } = await fixtures();
     personalise({ ccList: ["audit@firm.example"], defaultColumnConfig: { srNo: false } });
     const first = (await asAdmin(RECIPIENT_INFO, { purchaseOrderId: draft })).json.data;
-    assert.deepEqual([first.mode, first.ccList, first.bccList, first.columnConfig, first.firmDefaultColumnConfig, first.hasAnyDiscount], ["supplierCp", ["audit@firm.example"], [], null, { srNo: false }, false]);
+    assert.deepEqual(
+      [first.mode, first.ccList, first.bccList, first.columnConfig, first.firmDefaultColumnConfig, first.hasAnyDiscount],
+      ["supplierCp", ["audit@firm.example"], [], null, { srNo: false }, false],
+    );
     assert.match(first.defaultTerms, /Delivery within 10 days/);
     assert.match(first.defaultSubject, /^Purchase Order No\. \d{4}-\d{4} Dated \d{2}\/\d{2}\/\d{4}$/);
 
@@ -56,7 +64,8 @@ describe("purchase-order send options", () => {
     const { draft, sent } = await fixtures();
     assert.equal((await asAdmin(SAVE_DRAFT, { purchaseOrderId: sent, subject: "x" })).status, 409);
     assert.equal((await asAdmin(RECIPIENT_INFO, { purchaseOrderId: sent })).status, 409);
-    for (const path of [SAVE_DRAFT, RECIPIENT_INFO, SEND]) assert.equal((await asSales(path, { purchaseOrderId: draft, emailAccountId: firmMailAccount })).status, 403, path);
+    for (const path of [SAVE_DRAFT, RECIPIENT_INFO, SEND])
+      assert.equal((await asSales(path, { purchaseOrderId: draft, emailAccountId: firmMailAccount })).status, 403, path);
     assert.equal((await preview({ purchaseOrderId: draft }, standIn.sales)).status, 403);
   });
 });
@@ -64,14 +73,30 @@ describe("purchase-order send options", () => {
 describe("purchase-order preview", () => {
   it("renders a real PDF with the number the send would take and only the chosen columns", async () => {
     const { draft } = await fixtures();
-    const reply = await preview({ purchaseOrderId: draft, subject: " Pipes ", terms: "<p>Pay in 30 days &amp; more</p>", columnConfig: { srNo: false, unitPrice: true, rate: false, amount: false, tax: true, total: true, showGrandTotal: true } });
+    const reply = await preview({
+      purchaseOrderId: draft,
+      subject: " Pipes ",
+      terms: "<p>Pay in 30 days &amp; more</p>",
+      columnConfig: { srNo: false, unitPrice: true, rate: false, amount: false, tax: true, total: true, showGrandTotal: true },
+    });
     assert.deepEqual([reply.status, reply.type], [200, "application/pdf"]);
     assert.equal(Buffer.from(reply.bytes.subarray(0, 5)).toString(), "%PDF-");
     const content = await pdfText(reply.bytes);
     const { previewed } = (await asAdmin("/api/v1/records/po-number-config/peek-next", {})).json.data;
     assert.match(previewed, /^\d{4}-\d{4}$/);
     assert.ok(content.includes(`PO #${previewed}`), content);
-    for (const caption of ["Product", "Qty", "Unit Price", "Tax %", "Total", "Grand Total", "Subject: Pipes", "Pay in 30 days & more", "MSP-25NB-HEAVY", "Deccan Steel Traders"]) {
+    for (const caption of [
+      "Product",
+      "Qty",
+      "Unit Price",
+      "Tax %",
+      "Total",
+      "Grand Total",
+      "Subject: Pipes",
+      "Pay in 30 days & more",
+      "MSP-25NB-HEAVY",
+      "Deccan Steel Traders",
+    ]) {
       assert.ok(content.includes(caption), `${caption} in: ${content}`);
     }
     for (const caption of ["Sr ", "Disc. Price", "Amount", "Disc %"]) assert.ok(!content.includes(caption), `no ${caption} in: ${content}`);
@@ -102,7 +127,10 @@ describe("sending a purchase order", () => {
     const mails = poMails(draft);
     assert.equal(mails.length, 1);
     const mail = purchaseOrderQueueSchema.parse(mails[0]);
-    assert.deepEqual([mail.status, mail.poNoString, mail.emailAccountId, mail.attachments], ["QUEUED", sentOrder.poNumber, firmMailAccount, ["65a1c0de00000000000f0001"]]);
+    assert.deepEqual(
+      [mail.status, mail.poNoString, mail.emailAccountId, mail.attachments],
+      ["QUEUED", sentOrder.poNumber, firmMailAccount, ["65a1c0de00000000000f0001"]],
+    );
     const contactAddress = (sentOrder.supplierCpDetails as { email: string }).email;
     assert.deepEqual([mails[0]!.to, mails[0]!.cc, mails[0]!.bcc], [[contactAddress], ["buyer@firm.example"], ["books@firm.example"]]);
     const content = await pdfText(storedFileBytes(standIn.fx.service.context, String(mail.pdfFileId))!);
@@ -122,14 +150,21 @@ describe("sending a purchase order", () => {
     assert.match(issued, /^\d{4}-0001-R01$/);
 
     const view = (await asAdmin(api("purchase-order/view-one"), { _id: sent })).json.data;
-    const revise = await asAdmin(api("purchase-order/update"), { ...view, supplierQuotationNo: view.supplierQuotationNo ?? "", offerDate: view.offerDate ?? null });
+    const revise = await asAdmin(api("purchase-order/update"), {
+      ...view,
+      supplierQuotationNo: view.supplierQuotationNo ?? "",
+      offerDate: view.offerDate ?? null,
+    });
     assert.equal(revise.status, 200, JSON.stringify(revise.json));
     const revisedNumber = issued.replace(/R01$/, "R02");
     assert.deepEqual([order(sent).poNumber, (order(sent).poNumberData as { revision: number }).revision], [revisedNumber, 2]);
 
     await asAdmin("/api/v1/records/po-number-config/update-format", { format: { ...format, prefix: "FY-YY-YY", joiner: "/", suffix: "R0X" } });
     assert.equal((await send(sent)).status, 200);
-    assert.deepEqual(poMails(sent).map((mail) => mail.poNoString), [issued, revisedNumber]);
+    assert.deepEqual(
+      poMails(sent).map((mail) => mail.poNoString),
+      [issued, revisedNumber],
+    );
     assert.equal(order(sent).poNumber, revisedNumber);
   });
 

@@ -24,10 +24,13 @@ const yearOf = (time: unknown) => firmCalendarDayOf(Number(time)).year;
 describe("purchase-order numbers", () => {
   it("peeks at the default <year>-0001 as often as asked without consuming the counter", async () => {
     const year = yearOf(Date.now());
-    assert.deepEqual([await peek(), await peek()], [
-      { autoMode: true, previewed: `${year}-0001` },
-      { autoMode: true, previewed: `${year}-0001` },
-    ]);
+    assert.deepEqual(
+      [await peek(), await peek()],
+      [
+        { autoMode: true, previewed: `${year}-0001` },
+        { autoMode: true, previewed: `${year}-0001` },
+      ],
+    );
     assert.equal(readCounter(store(), firmId(), "purchaseOrder"), 0);
   });
 
@@ -70,7 +73,10 @@ describe("stored purchase orders", () => {
   });
 
   it("refuses an order that does not fit, and fixtures naming both an enquiry and a sales order", async () => {
-    assert.throws(() => insertPurchaseOrder(standIn.fx.service.context, { firmId: firmId(), idOfSupplier: "x", currentStatus: "shipped" }), /read shape/);
+    assert.throws(
+      () => insertPurchaseOrder(standIn.fx.service.context, { firmId: firmId(), idOfSupplier: "x", currentStatus: "shipped" }),
+      /read shape/,
+    );
     assert.equal(store().findAll("PurchaseOrder", () => true).length, 0);
     const both = await standIn.fx.post("/__test/purchase-order-fixtures", { enquiryId: pendingEnquiry, orderId: aaravLastOrder });
     assert.equal(both.status, 400);

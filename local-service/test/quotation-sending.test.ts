@@ -17,7 +17,8 @@ const QUEUE = "/api/v1/records/enquiry/queue";
 const SEND = "/api/v1/records/quotation-queue/approve-and-send";
 
 /** The default quotation format on the firm's day: year, five-digit base, "R" and a two-digit revision. */
-const quotationNumber = (base: number, revision: number) => formatDocumentNumber(defaultDocumentNumberFormat, base, revision, firmCalendarDayOf(Date.now()));
+const quotationNumber = (base: number, revision: number) =>
+  formatDocumentNumber(defaultDocumentNumberFormat, base, revision, firmCalendarDayOf(Date.now()));
 /** The base of the first fresh send: the seed's counter stands at its last numbered quotation, 10234. */
 const fresh = 10235;
 const send = (enquiryId: string, extra: Record<string, unknown> = {}) => asAdmin(SEND, { enquiryId, emailAccountId: firmMailAccount, ...extra });
@@ -32,12 +33,21 @@ async function preview(body: Record<string, unknown>, headers: SessionHeaders = 
   const bytes = new Uint8Array(await res.arrayBuffer());
   const isPdf = Buffer.from(bytes.subarray(0, 5)).toString() === "%PDF-";
   // The text as a PDF reader extracts it: the document font stores glyph numbers, not letters.
-  return { status: res.status, type: res.headers.get("content-type"), subject: res.headers.get("x-email-subject"), isPdf, text: isPdf ? await pdfText(bytes) : "" };
+  return {
+    status: res.status,
+    type: res.headers.get("content-type"),
+    subject: res.headers.get("x-email-subject"),
+    isPdf,
+    text: isPdf ? await pdfText(bytes) : "",
+  };
 }
 
 describe("quotation preview", () => {
   it("renders a real PDF holding the subject and the number the next send would take", async () => {
-    const reply = await preview({ _id: pendingEnquiry, subject: "  Offer for pipes  ", terms: "<p>Validity &amp; 15 days</p>", columnConfig: { showGrandTotal: true } }, standIn.sales);
+    const reply = await preview(
+      { _id: pendingEnquiry, subject: "  Offer for pipes  ", terms: "<p>Validity &amp; 15 days</p>", columnConfig: { showGrandTotal: true } },
+      standIn.sales,
+    );
     assert.equal(reply.status, 200);
     assert.equal(reply.type, "application/pdf");
     assert.ok(reply.isPdf);
@@ -77,7 +87,12 @@ describe("quotation preview", () => {
 
 describe("quotation draft and queue", () => {
   it("saves the draft's subject, terms and columns, and refuses while the enquiry is queued", async () => {
-    const saved = await asSales(SAVE_DRAFT, { _id: pendingEnquiry, subject: " Pipes offer ", terms: "<p>Net 30</p>", columnConfig: { tax: true, showGrandTotal: true } });
+    const saved = await asSales(SAVE_DRAFT, {
+      _id: pendingEnquiry,
+      subject: " Pipes offer ",
+      terms: "<p>Net 30</p>",
+      columnConfig: { tax: true, showGrandTotal: true },
+    });
     assert.equal(saved.json.message, "Quotation draft saved.");
     const view = await standIn.view("enquiry", pendingEnquiry);
     assert.deepEqual(view.quotationDraft, { subject: "Pipes offer", terms: "<p>Net 30</p>", columnConfig: { tax: true, showGrandTotal: true } });
@@ -149,7 +164,9 @@ describe("approve and send", () => {
   it("keeps a sent quotation's number as issued: shown and found by it after the firm's format changes", async () => {
     assert.equal((await send(pendingEnquiry)).status, 200);
     const issued = quotationNumber(fresh, 1);
-    await asAdmin("/api/v1/records/quotation-number-config/update-format", { format: { prefix: "FY-YY-YY", numberPadding: 5, suffix: "RXX", joiner: "/", textSuffix: "" } });
+    await asAdmin("/api/v1/records/quotation-number-config/update-format", {
+      format: { prefix: "FY-YY-YY", numberPadding: 5, suffix: "RXX", joiner: "/", textSuffix: "" },
+    });
     assert.equal((await standIn.view("enquiry", pendingEnquiry)).quotationNoShort, issued);
     const found = await asAdmin("/api/v1/records/enquiry/find-by-quotation-number", { rawInput: issued });
     assert.equal(found.status, 200, JSON.stringify(found.json));
@@ -185,12 +202,20 @@ describe("what a quotation mail carries", () => {
     assert.deepEqual(quotation!.attachments, [datasheet]);
 
     await standIn.fx.post("/__test/quotation-queue-status", { queueId: quotation!._id, status: "SUCCESS" });
-    assert.equal((await asAdmin("/api/v1/records/followup/bulk-send", { enquiryIds: [pendingEnquiry], emailAccountId: firmMailAccount })).json.data.queued, 1);
+    assert.equal(
+      (await asAdmin("/api/v1/records/followup/bulk-send", { enquiryIds: [pendingEnquiry], emailAccountId: firmMailAccount })).json.data.queued,
+      1,
+    );
     const followUp = store().findAll("QuotationQueue", (entry) => entry.enquiryId === pendingEnquiry && entry.sendType === "followup")[0]!;
     assert.deepEqual(followUp.attachments, [datasheet]);
 
     // Files attached before the budget was checked, 21 MB together.
-    const big = store().insert("FileUpload", { firmId: store().get("Enquiry", regretEnquiry)!.firmId, filename: "drawings.zip", size: 21 * 1024 * 1024, bytes: new Uint8Array(1) });
+    const big = store().insert("FileUpload", {
+      firmId: store().get("Enquiry", regretEnquiry)!.firmId,
+      filename: "drawings.zip",
+      size: 21 * 1024 * 1024,
+      bytes: new Uint8Array(1),
+    });
     store().update("Enquiry", regretEnquiry, { attachments: [big._id] });
     const over = await send(regretEnquiry);
     assert.deepEqual([over.status, over.json.code], [413, "ENQUIRY_ATTACHMENT_LIMIT"]);
@@ -242,12 +267,12 @@ describe("quotation states", () => {
 
   it("queues one mail for twenty approvals of one queued quotation sent at once", async () => {
     const replies = await Promise.all(Array.from({ length: 20 }, () => send(queuedEnquiry, { approveQueued: true })));
-    assert.deepEqual(
-      replies.map((reply) => reply.status).sort(),
-      [200, ...Array.from({ length: 19 }, () => 409)],
-    );
+    assert.deepEqual(replies.map((reply) => reply.status).sort(), [200, ...Array.from({ length: 19 }, () => 409)]);
     assert.equal(replies.find((reply) => reply.status === 409)!.json.code, "ENQUIRY_NOT_QUEUED");
-    assert.deepEqual(queueEntries(queuedEnquiry).map((entry) => entry.quotationNoString), [quotationNumber(103, 2)]);
+    assert.deepEqual(
+      queueEntries(queuedEnquiry).map((entry) => entry.quotationNoString),
+      [quotationNumber(103, 2)],
+    );
     assert.deepEqual((await standIn.view("enquiry", queuedEnquiry)).quotationNo, { base: 103, revision: 2, text: quotationNumber(103, 2) });
   });
 });
@@ -255,7 +280,10 @@ describe("quotation states", () => {
 describe("sending settings", () => {
   it("offers the firm account the policy allows, and the firm's recipient settings", async () => {
     const accounts = (await asAdmin("/api/v1/email/resolve", { useCase: "quotationSend" })).json.data;
-    assert.deepEqual(accounts.map((account: { _id: string; ownerType: string; isValid: boolean }) => [account._id, account.ownerType, account.isValid]), [[firmMailAccount, "firm", true]]);
+    assert.deepEqual(
+      accounts.map((account: { _id: string; ownerType: string; isValid: boolean }) => [account._id, account.ownerType, account.isValid]),
+      [[firmMailAccount, "firm", true]],
+    );
     assert.equal((await asAdmin("/api/v1/email/resolve", { useCase: "fax" })).status, 400);
     const info = (await asSales("/api/v1/records/quotation-personalisation/recipient-info")).json.data;
     assert.deepEqual(info, { mode: "customer", fixedEmail: "", ccList: [], bccList: [], emailSubjectFixedText: "Quotation for {products}" });

@@ -39,7 +39,12 @@ describe("password recovery", () => {
     assert.equal((await signInWith(demoPassword("sales"))).json.success, false);
     assert.equal((await signInWith("N3w-Secret!")).json.success, true);
 
-    const reused = await fx.post("/api/auth/forgot-password/reset", { otp: code, newpassword: "Another-1", companyusername: "demo", username: "sales" });
+    const reused = await fx.post("/api/auth/forgot-password/reset", {
+      otp: code,
+      newpassword: "Another-1",
+      companyusername: "demo",
+      username: "sales",
+    });
     assert.equal(reused.json.code, "OTP_EXPIRED", "a used code is gone");
   });
 
@@ -75,7 +80,13 @@ describe("first-login onboarding", () => {
       json: await res.json(),
     }));
   };
-  const profile = { email: "rohan@demo-traders.example", address: ["  ", "7 Lake View", "Pune"], aadharNumber: 234567890123, panNumber: "abcde1234f", username: "Rohan.M" };
+  const profile = {
+    email: "rohan@demo-traders.example",
+    address: ["  ", "7 Lake View", "Pune"],
+    aadharNumber: 234567890123,
+    panNumber: "abcde1234f",
+    username: "Rohan.M",
+  };
 
   it("takes the documents, the profile and the new password, then opens the service", async () => {
     const { token } = await fx.session("newhire");
@@ -112,7 +123,11 @@ describe("first-login onboarding", () => {
   });
 
   it("lets only the administrator set up the firm", async () => {
-    const body = { name: "Demo Traders", email: "office@demo.example", address: { house: "1", street: "MG Road", city: "Pune", state: "Maharashtra", pincode: "411001" } };
+    const body = {
+      name: "Demo Traders",
+      email: "office@demo.example",
+      address: { house: "1", street: "MG Road", city: "Pune", state: "Maharashtra", pincode: "411001" },
+    };
     const sales = await fx.session("sales");
     assert.equal((await fx.post("/api/v1/firms/setup", body, { sessiontoken: sales.token })).status, 403);
     const admin = await fx.session("admin");

@@ -11,8 +11,7 @@ const partyRequest = defineRequest("/api/v1/test/party", {
   body: z.object({}),
   reply: z.object({ _id: z.string(), name: z.string() }),
 });
-const routeReplying = (reply: ReturnType<typeof ok>) =>
-  signedInRoute({ request: partyRequest, access: { kind: "session" }, handle: () => reply });
+const routeReplying = (reply: ReturnType<typeof ok>) => signedInRoute({ request: partyRequest, access: { kind: "session" }, handle: () => reply });
 
 describe("replies held to their declaration", () => {
   it("sends a reply that meets it as it is", () => {
@@ -25,7 +24,10 @@ describe("replies held to their declaration", () => {
     assert.throws(
       () => keptToContract(routeReplying(reply), reply),
       (error: unknown) =>
-        error instanceof ApiError && error.status === 500 && error.code === "REPLY_BROKE_CONTRACT" && JSON.stringify(error.data) === '{"fields":["data.name"]}',
+        error instanceof ApiError &&
+        error.status === 500 &&
+        error.code === "REPLY_BROKE_CONTRACT" &&
+        JSON.stringify(error.data) === '{"fields":["data.name"]}',
     );
   });
 

@@ -15,7 +15,9 @@ const chunk = Buffer.alloc(1024 * 1024, 0x61);
 /** Posts a 50 MB multipart archive with a wrong token, written in 1 MB pieces; stops writing once answered. */
 function wrongTokenUpload(): Promise<number> {
   const boundary = "vornhal-test-boundary";
-  const head = Buffer.from(`--${boundary}\r\nContent-Disposition: form-data; name="archive"; filename="firm.tar.gz"\r\nContent-Type: application/gzip\r\n\r\n`);
+  const head = Buffer.from(
+    `--${boundary}\r\nContent-Disposition: form-data; name="archive"; filename="firm.tar.gz"\r\nContent-Type: application/gzip\r\n\r\n`,
+  );
   const tail = Buffer.from(`\r\n--${boundary}--\r\n`);
   const headers = { "content-type": `multipart/form-data; boundary=${boundary}`, "content-length": head.length + uploadBytes + tail.length };
   return streamedPost(`${service.url}/api/firm-backup/restore?token=wrong`, headers, async (write) => {

@@ -1,6 +1,18 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { analyticsEvent, deccan, deccanContact, firmMailAccount, msp25, msPipes, salesUser, tataSteel, westernTube, westernTubePurchase, westernTubeSales } from "./support/seed-ids.ts";
+import {
+  analyticsEvent,
+  deccan,
+  deccanContact,
+  firmMailAccount,
+  msp25,
+  msPipes,
+  salesUser,
+  tataSteel,
+  westernTube,
+  westernTubePurchase,
+  westernTubeSales,
+} from "./support/seed-ids.ts";
 import type { StoredRecord } from "../src/store/record-store.ts";
 import { firmCalendarDayOf } from "../src/util/firm-day.ts";
 import { signedInService } from "./support/signed-in-service.ts";
@@ -27,8 +39,17 @@ const invitationsOf = (eventId: string) => store().findAll("VendorInvitation", (
 
 /** A cart of two lines for three contacts, in this order: Western Tube sales, Western Tube purchase, Deccan. */
 async function threeVendorCart(): Promise<string> {
-  await addLine([[westernTube, westernTubeSales], [westernTube, westernTubePurchase]]);
-  await addLine([[deccan, deccanContact], [westernTube, westernTubeSales]], 9);
+  await addLine([
+    [westernTube, westernTubeSales],
+    [westernTube, westernTubePurchase],
+  ]);
+  await addLine(
+    [
+      [deccan, deccanContact],
+      [westernTube, westernTubeSales],
+    ],
+    9,
+  );
   return (await cartView()).eventId;
 }
 
@@ -71,11 +92,15 @@ describe("RFQ cart", () => {
   it("drops a vendor with its last line, and a line once no vendor asks for it", async () => {
     const eventId = await threeVendorCart();
     const [sales, purchase, deccanRow] = (await cartView()).suppliers;
-    const remove = (invitationId: string, lineItemId: string) => asAdmin(cartApi("cart/remove-line-for-supplier"), { eventId, invitationId, lineItemId });
+    const remove = (invitationId: string, lineItemId: string) =>
+      asAdmin(cartApi("cart/remove-line-for-supplier"), { eventId, invitationId, lineItemId });
     assert.equal((await remove(purchase.invitationId, purchase.lines[0].lineItemId)).status, 200);
     assert.equal((await remove(deccanRow.invitationId, deccanRow.lines[0].lineItemId)).status, 200);
     const after = await cartView();
-    assert.deepEqual(after.suppliers.map((row: { invitationId: string }) => row.invitationId), [sales.invitationId]);
+    assert.deepEqual(
+      after.suppliers.map((row: { invitationId: string }) => row.invitationId),
+      [sales.invitationId],
+    );
     assert.equal(after.lineItemCount, 2, "Western Tube sales still asks for both lines");
     assert.equal((await remove(sales.invitationId, deccanRow.lines[0].lineItemId)).status, 200);
     assert.equal((await cartView()).lineItemCount, 1);
@@ -85,12 +110,17 @@ describe("RFQ cart", () => {
   it("stores each vendor's extra addresses checked, once each without case, and answers them at the top level", async () => {
     const eventId = await threeVendorCart();
     const { invitationId } = (await cartView()).suppliers[0];
-    const save = (overrideCc: string[], overrideBcc: string[] = []) => asAdmin(cartApi("cart/save-supplier-recipients"), { eventId, invitationId, overrideCc, overrideBcc });
+    const save = (overrideCc: string[], overrideBcc: string[] = []) =>
+      asAdmin(cartApi("cart/save-supplier-recipients"), { eventId, invitationId, overrideCc, overrideBcc });
     const saved = await save([" A@X.COM ", "a@x.com", "b@y.in"], ["c@z.org"]);
     assert.equal(saved.json.success, true);
     assert.deepEqual([saved.json.overrideCc, saved.json.overrideBcc], [["A@X.COM", "b@y.in"], ["c@z.org"]]);
     const tooMany = Array.from({ length: 51 }, (_, index) => `p${index}@x.com`);
-    for (const [label, reply] of [["invalid", await save(["a@b"])], ["51 addresses", await save(tooMany)]] as const) assert.equal(reply.status, 400, label);
+    for (const [label, reply] of [
+      ["invalid", await save(["a@b"])],
+      ["51 addresses", await save(tooMany)],
+    ] as const)
+      assert.equal(reply.status, 400, label);
     const info = (await asAdmin(cartApi("personalisation/recipient-info"), { eventId, invitationId })).json.data;
     assert.deepEqual([info.invitationCc, info.invitationBcc, info.ccList, info.bccList], [["A@X.COM", "b@y.in"], ["c@z.org"], [], []]);
   });
@@ -98,7 +128,12 @@ describe("RFQ cart", () => {
   it("releases with one RFQ number lettered in cart order, a PDF and a hashed link per vendor", async () => {
     const eventId = await threeVendorCart();
     const [firstRow] = (await cartView()).suppliers;
-    await asAdmin(cartApi("cart/save-supplier-recipients"), { eventId, invitationId: firstRow.invitationId, overrideCc: ["extra@partner.in"], overrideBcc: [] });
+    await asAdmin(cartApi("cart/save-supplier-recipients"), {
+      eventId,
+      invitationId: firstRow.invitationId,
+      overrideCc: ["extra@partner.in"],
+      overrideBcc: [],
+    });
     const reply = await release(eventId);
     assert.equal(reply.status, 200);
     assert.deepEqual([reply.json.data.queued.length, reply.json.data.skipped.length], [3, 0]);
@@ -106,7 +141,10 @@ describe("RFQ cart", () => {
     // The seed's RFQs are numbered up to 00008: the first release takes the next number, and the event keeps it as its own.
     const year = firmCalendarDayOf(Date.now()).year;
     const invitations = invitationsOf(eventId).sort((a, b) => Number(a.letterIndex) - Number(b.letterIndex));
-    assert.deepEqual(invitations.map((invitation) => invitation.rfqNoString), ["A", "B", "C"].map((letter) => `${year}-00009-${letter}`));
+    assert.deepEqual(
+      invitations.map((invitation) => invitation.rfqNoString),
+      ["A", "B", "C"].map((letter) => `${year}-00009-${letter}`),
+    );
     assert.equal(store().get("SourcingEvent", eventId)!.eventNo, `${year}-00009`);
     const queue = queueOf(eventId);
     assert.equal(queue.length, 3);
@@ -118,7 +156,12 @@ describe("RFQ cart", () => {
       assert.ok(!JSON.stringify(invitation).includes(token), "the token itself is not stored on the invitation");
       assert.ok(!JSON.stringify(reply.json).includes(token), "no reply carries the token");
       const pdf = store().get("FileUpload", String(entry.pdfFileId))!;
-      assert.equal(Buffer.from(pdf.bytes as Uint8Array).subarray(0, 5).toString(), "%PDF-");
+      assert.equal(
+        Buffer.from(pdf.bytes as Uint8Array)
+          .subarray(0, 5)
+          .toString(),
+        "%PDF-",
+      );
     }
     assert.deepEqual(queue.find((entry) => entry.vendorInvitationId === firstRow.invitationId)!.cc, ["extra@partner.in"]);
     assert.equal(store().get("SourcingEvent", eventId)!.currentStatus, "released");
@@ -140,7 +183,10 @@ describe("RFQ cart", () => {
     assert.equal((await asAdmin(cartApi("event/release"), { eventId, emailAccountId: "65a1c0de00000000000fffff" })).status, 403);
     assert.equal(queueOf(eventId).length, 0, "a refused release queues nothing");
     const reply = await release(eventId);
-    assert.deepEqual(reply.json.data.skipped.map((vendor: { supplierName: string }) => vendor.supplierName), ["Deccan Steel Traders"]);
+    assert.deepEqual(
+      reply.json.data.skipped.map((vendor: { supplierName: string }) => vendor.supplierName),
+      ["Deccan Steel Traders"],
+    );
     assert.equal(queueOf(eventId).length, 2);
   });
 
@@ -189,7 +235,10 @@ describe("RFQ cart", () => {
     const invitationOf = (entry: StoredRecord) => store().get("VendorInvitation", String(entry.vendorInvitationId))!;
 
     assert.equal((await control(first._id, { status: "PROCESSING" })).status, 200);
-    assert.deepEqual([store().get("VendorDispatchQueue", first._id)!.status, store().get("VendorDispatchQueue", first._id)!.currentAttempt], ["PROCESSING", 1]);
+    assert.deepEqual(
+      [store().get("VendorDispatchQueue", first._id)!.status, store().get("VendorDispatchQueue", first._id)!.currentAttempt],
+      ["PROCESSING", 1],
+    );
     assert.equal(invitationOf(first).status, "invited", "a mail in flight is not sent yet");
 
     await control(second._id, { status: "FAILED", currentAttempt: 3, lastError: "Mailbox full" });
@@ -214,7 +263,11 @@ describe("RFQ cart", () => {
     assert.equal((await asSales(cartApi("event/update"), { eventId, patch: { closingDate } })).status, 200);
     assert.equal((await cartView()).closingDate, closingDate);
     const [row] = (await cartView()).suppliers;
-    const remove = await asSales(cartApi("cart/remove-line-for-supplier"), { eventId, invitationId: row.invitationId, lineItemId: row.lines[0].lineItemId });
+    const remove = await asSales(cartApi("cart/remove-line-for-supplier"), {
+      eventId,
+      invitationId: row.invitationId,
+      lineItemId: row.lines[0].lineItemId,
+    });
     assert.equal(remove.status, 403);
   });
 

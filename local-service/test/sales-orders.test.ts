@@ -65,7 +65,11 @@ describe("sales orders list", () => {
     store.update("Order", partlyDeliveredOrder, { po: { ...po, poDate: Date.parse("2026-03-09T18:30:00.000Z") } });
     const cases: Array<[string, Record<string, unknown>, boolean]> = [
       ["the list's range of 10 March", { startPoDate: utcMidnight("2026-03-10"), endPoDate: utcMidnight("2026-03-10") }, true],
-      ["the desk's range of 10 March", { isDelivered: false, startPoDate: utcMidnight("2026-03-10"), endPoDate: String(Date.parse("2026-03-10T23:59:59.999Z")) }, true],
+      [
+        "the desk's range of 10 March",
+        { isDelivered: false, startPoDate: utcMidnight("2026-03-10"), endPoDate: String(Date.parse("2026-03-10T23:59:59.999Z")) },
+        true,
+      ],
       ["a range of 9 March", { startPoDate: utcMidnight("2026-03-09"), endPoDate: utcMidnight("2026-03-09") }, false],
     ];
     for (const [what, filters, listedThere] of cases) assert.equal((await listed(filters)).ids.includes(partlyDeliveredOrder), listedThere, what);
@@ -88,7 +92,10 @@ describe("deleting, restoring and purging orders", () => {
     assert.ok(!(await listed()).ids.includes(chargedOrder));
     const deleted = await asAdmin("/api/v1/orders/view-deleted", { page: 1, limit: 20 });
     assert.equal(deleted.json.data.total, 2);
-    assert.deepEqual(deleted.json.data.docs.map((doc: { _id: string }) => doc._id), [chargedOrder, softDeletedOrder]);
+    assert.deepEqual(
+      deleted.json.data.docs.map((doc: { _id: string }) => doc._id),
+      [chargedOrder, softDeletedOrder],
+    );
     const one = (await asAdmin("/api/v1/orders/view-deleted-one", { orderId: chargedOrder })).json.data;
     assert.equal(one.idOfCustomer.customerName, "Bharat Infra Projects");
     assert.deepEqual(one.deletedBy, { firstName: "Firm", lastName: "Administrator", username: "admin" });
@@ -112,7 +119,13 @@ describe("deleting, restoring and purging orders", () => {
     // A file uploaded to the order alone goes with it.
     const store = standIn.fx.service.context.store;
     const charged = store.get("Order", chargedOrder)!;
-    const file = store.insert("FileUpload", { firmId: charged.firmId, filename: "drawing.pdf", mimeType: "application/pdf", bytes: new Uint8Array([37]), size: 1 });
+    const file = store.insert("FileUpload", {
+      firmId: charged.firmId,
+      filename: "drawing.pdf",
+      mimeType: "application/pdf",
+      bytes: new Uint8Array([37]),
+      size: 1,
+    });
     store.update("Order", chargedOrder, { additionalAttachments: [file._id] });
     assert.equal((await asAdmin("/api/v1/orders/permanent-delete", { orderId: chargedOrder })).status, 200);
     assert.equal((await asAdmin("/api/v1/orders/view-deleted-one", { orderId: chargedOrder })).status, 404);
@@ -151,11 +164,15 @@ describe("deleting, restoring and purging orders", () => {
 
 describe("delivery entries of an order", () => {
   it("lists approved deliveries apart from returns, and filters by status", async () => {
-    const deliveries = (await asAdmin("/api/v1/inventory/delivery/view-approvals", { orderId: softDeletedOrder, isReturn: false, page: 1, limit: 100 })).json.data;
+    const deliveries = (
+      await asAdmin("/api/v1/inventory/delivery/view-approvals", { orderId: softDeletedOrder, isReturn: false, page: 1, limit: 100 })
+    ).json.data;
     assert.equal(deliveries.total, 1);
     assert.equal(deliveries.docs[0].status, "approved");
     assert.equal(deliveries.docs[0].deliveredBy.name, "Firm Administrator");
-    const pending = (await asAdmin("/api/v1/inventory/delivery/view-approvals", { orderId: partlyDeliveredOrder, status: "pending", page: 1, limit: 1 })).json.data;
+    const pending = (
+      await asAdmin("/api/v1/inventory/delivery/view-approvals", { orderId: partlyDeliveredOrder, status: "pending", page: 1, limit: 1 })
+    ).json.data;
     assert.equal(pending.total, 0);
   });
 });

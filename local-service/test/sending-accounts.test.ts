@@ -9,7 +9,8 @@ const USER = "65a1c0de0000000000000013";
 /** A firm with two firm accounts (one invalid), the user's own account and another user's. */
 function firmWithAccounts(rule?: Record<string, unknown>) {
   const store = new RecordStore();
-  const account = (_id: string, fields: Record<string, unknown>) => store.insert(emailAccountKind, { _id, firmId: FIRM, emailAddress: `${_id}@x.example`, isValid: true, ...fields });
+  const account = (_id: string, fields: Record<string, unknown>) =>
+    store.insert(emailAccountKind, { _id, firmId: FIRM, emailAddress: `${_id}@x.example`, isValid: true, ...fields });
   account("firmA", { ownerType: "firm" });
   account("firmB", { ownerType: "firm", isValid: false });
   account("mine", { ownerType: "user", ownerUserId: USER });

@@ -24,7 +24,10 @@ describe("failed sign-ins", () => {
     try {
       const login = (firmUsername: string, username: string, password: string) =>
         fx.post("/api/auth/login", { firmUsername, username, password, deviceClass: "pc" });
-      for (const [firm, user] of [["demo", "admin"], ["nowhere", "nobody"]] as const) {
+      for (const [firm, user] of [
+        ["demo", "admin"],
+        ["nowhere", "nobody"],
+      ] as const) {
         for (let i = 0; i < 5; i++) {
           clock.advance(10); // past the short growing delay
           assert.equal((await login(firm, user, "wrong")).json.code, "INVALID_CREDENTIALS", `${firm}/${user} try ${i + 1}`);
@@ -92,7 +95,8 @@ describe("parallel sign-ins", () => {
       signInClock: clock.now,
     });
     try {
-      const login = (username: string, password: string) => fx.post("/api/auth/login", { firmUsername: "demo", username, password, deviceClass: "pc" });
+      const login = (username: string, password: string) =>
+        fx.post("/api/auth/login", { firmUsername: "demo", username, password, deviceClass: "pc" });
       for (const guess of ["guess0", "guess1"]) {
         clock.advance(10); // past the short growing delay
         assert.equal((await login(guess, "x")).json.code, "INVALID_CREDENTIALS");
@@ -120,12 +124,16 @@ describe("a sign-in flood", () => {
     const postFrom = (localAddress: string, path: string, body: unknown) =>
       new Promise<{ status: number; json: any }>((resolve, reject) => {
         const text = JSON.stringify(body);
-        const request = http.request(service.url + path, { method: "POST", localAddress, headers: { "content-type": "application/json", "content-length": Buffer.byteLength(text) } }, (res) => {
-          let reply = "";
-          res.setEncoding("utf8");
-          res.on("data", (chunk: string) => (reply += chunk));
-          res.on("end", () => resolve({ status: res.statusCode ?? 0, json: JSON.parse(reply) }));
-        });
+        const request = http.request(
+          service.url + path,
+          { method: "POST", localAddress, headers: { "content-type": "application/json", "content-length": Buffer.byteLength(text) } },
+          (res) => {
+            let reply = "";
+            res.setEncoding("utf8");
+            res.on("data", (chunk: string) => (reply += chunk));
+            res.on("end", () => resolve({ status: res.statusCode ?? 0, json: JSON.parse(reply) }));
+          },
+        );
         request.on("error", reject);
         request.end(text);
       });
@@ -136,7 +144,12 @@ describe("a sign-in flood", () => {
       let markQueueFull!: () => void;
       const queueFull = new Promise<void>((resolve) => (markQueueFull = resolve));
       const flood = Array.from({ length: 200 }, (_, i) =>
-        postFrom(`127.0.0.${2 + (i % 40)}`, "/api/auth/login", { firmUsername: "no-such-firm", username: `user${i}`, password: "wrong", deviceClass: "pc" }).then((reply) => {
+        postFrom(`127.0.0.${2 + (i % 40)}`, "/api/auth/login", {
+          firmUsername: "no-such-firm",
+          username: `user${i}`,
+          password: "wrong",
+          deviceClass: "pc",
+        }).then((reply) => {
           settled += 1;
           if (reply.json.code === "BUSY") markQueueFull();
           return reply;

@@ -37,7 +37,7 @@ describe("the session socket", () => {
     }
   });
 
-  it("replaces the first socket of a user with 1000 \"Replaced by new connection\"", async () => {
+  it('replaces the first socket of a user with 1000 "Replaced by new connection"', async () => {
     const { cookie, socket: first } = await fx.session("admin");
     const second = fx.openSocket({ cookie });
     assert.equal((await second.nextFrame()).type, "initMessage");

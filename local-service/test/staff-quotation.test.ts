@@ -55,7 +55,10 @@ describe("staff quotation files", () => {
     assert.equal(reply.json.message, "2 files uploaded");
     assert.deepEqual(
       reply.json.files.map((file: { filename: string; size: number }) => [file.filename, file.size]),
-      [["offer.pdf", pdfBytes.length], ["photo.png", 4]],
+      [
+        ["offer.pdf", pdfBytes.length],
+        ["photo.png", 4],
+      ],
     );
     const types = reply.json.files.map((file: { id: string }) => store().get("FileUpload", file.id)!.mimeType);
     assert.deepEqual(types, ["application/pdf", "application/octet-stream"]);
@@ -82,14 +85,20 @@ describe("submitting a quotation on the supplier's behalf", () => {
     assert.equal(current.submittedBy, adminUser);
     assert.deepEqual(current.attachments, [file]);
     assert.equal(current.lines[0].rate, 398.5);
-    assert.deepEqual((after.quotationHistory as Array<{ quotationNo: string }>).map((old) => old.quotationNo), [before.quotationNo]);
+    assert.deepEqual(
+      (after.quotationHistory as Array<{ quotationNo: string }>).map((old) => old.quotationNo),
+      [before.quotationNo],
+    );
 
     const audit = (store().get("SourcingEvent", analyticsEvent)!.auditLog as Array<{ action: string; meta: Record<string, string> }>).at(-1)!;
     assert.equal(audit.action, "quotation-submit");
     assert.equal(audit.meta.vendorInvitationId, deccanInvitation);
 
     await asAdmin(submit, { vendorInvitationId: deccanInvitation, quotation: quotation({ quotationNo: "DST/Q/140" }) });
-    assert.deepEqual((invitation().quotationHistory as Array<{ quotationNo: string }>).map((old) => old.quotationNo), [before.quotationNo, "DST/Q/131"]);
+    assert.deepEqual(
+      (invitation().quotationHistory as Array<{ quotationNo: string }>).map((old) => old.quotationNo),
+      [before.quotationNo, "DST/Q/131"],
+    );
   });
 
   it("turns an emailed vendor quoted and a released event quoted", async () => {
@@ -110,7 +119,12 @@ describe("submitting a quotation on the supplier's behalf", () => {
     assert.equal((invitation().quotation as { submittedVia: string }).submittedVia, "token");
 
     store().update("VendorInvitation", deccanInvitation, { quotation: null });
-    store().insert("SupplierQuotationDraft", { firmId: invitation().firmId, vendorInvitationId: deccanInvitation, eventId: analyticsEvent, draftData: {} });
+    store().insert("SupplierQuotationDraft", {
+      firmId: invitation().firmId,
+      vendorInvitationId: deccanInvitation,
+      eventId: analyticsEvent,
+      draftData: {},
+    });
     const besideDraft = await asAdmin(submit, { vendorInvitationId: deccanInvitation, quotation: quotation() });
     assert.equal(besideDraft.status, 409);
     assert.match(besideDraft.json.message, /draft/);
@@ -125,7 +139,14 @@ describe("submitting a quotation on the supplier's behalf", () => {
     const identityCardFile = "65a1c0de00000000000ff001";
     const identityCard = () => {
       const newhire = store().find("User", (user) => user.username === "newhire")!;
-      store().insert("FileUpload", { _id: identityCardFile, firmId: newhire.firmId, filename: "aadhar.png", mimeType: "image/png", size: 3, uploadedBy: newhire._id });
+      store().insert("FileUpload", {
+        _id: identityCardFile,
+        firmId: newhire.firmId,
+        filename: "aadhar.png",
+        mimeType: "image/png",
+        size: 3,
+        uploadedBy: newhire._id,
+      });
       store().update("User", newhire._id, { aadharDocument: identityCardFile });
     };
     const cases: Array<[string, () => void, Record<string, unknown>, number, string?]> = [

@@ -10,9 +10,15 @@ const standIn = signedInService();
 describe("upload limits", () => {
   it("takes a drop of two 30 MB files on an order's additional attachments, and refuses a 51 MB file by name", async () => {
     const url = `${standIn.fx.url}/api/v1/orders/additional-attachments/add`;
-    const drop = await postForm(url, standIn.admin, { id: partlyDeliveredOrder }, [["scan-1.pdf", new Uint8Array(30 * MB)], ["scan-2.pdf", new Uint8Array(30 * MB)]]);
+    const drop = await postForm(url, standIn.admin, { id: partlyDeliveredOrder }, [
+      ["scan-1.pdf", new Uint8Array(30 * MB)],
+      ["scan-2.pdf", new Uint8Array(30 * MB)],
+    ]);
     assert.equal(drop.status, 200, JSON.stringify(drop.json));
-    assert.deepEqual(drop.json.data.attachments.map((file: { size: number }) => file.size), [30 * MB, 30 * MB]);
+    assert.deepEqual(
+      drop.json.data.attachments.map((file: { size: number }) => file.size),
+      [30 * MB, 30 * MB],
+    );
 
     const big = await postForm(url, standIn.admin, { id: partlyDeliveredOrder }, [["huge.pdf", new Uint8Array(51 * MB)]]);
     assert.deepEqual([big.status, big.json.message], [413, "Max size per file is 50 MB. Skipped: huge.pdf"]);

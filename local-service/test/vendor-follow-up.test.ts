@@ -30,7 +30,8 @@ const list = async (body: Record<string, unknown> = {}) => {
   return reply.json.data as { items: Array<Record<string, any>>; nextSkip: number; hasMore: boolean };
 };
 const listedIds = async (filters: unknown) => (await list({ filters })).items.map((item) => item._id);
-const bulkSend = (vendorInvitationIds: string[], emailAccountId = firmMailAccount) => asAdmin(api("bulk-send"), { vendorInvitationIds, emailAccountId });
+const bulkSend = (vendorInvitationIds: string[], emailAccountId = firmMailAccount) =>
+  asAdmin(api("bulk-send"), { vendorInvitationIds, emailAccountId });
 const markSent = (queueId: string) => standIn.fx.post("/__test/quotation-queue-status", { queueId, status: "SUCCESS" });
 const followUpsOf = (invitationId: string) =>
   store().findAll("VendorDispatchQueue", (entry) => entry.vendorInvitationId === invitationId && entry.sendType === "followup");
@@ -45,16 +46,31 @@ describe("vendor follow-up list", () => {
     );
     const malwa = items[1]!;
     assert.deepEqual(Object.keys(malwa).sort(), [
-      "_id", "eventId", "eventNo", "followupSendDates", "lastEmailSentAt", "nameOfContactPerson", "nameOfSupplier", "products", "releasedAt", "rfqNoFormatted",
+      "_id",
+      "eventId",
+      "eventNo",
+      "followupSendDates",
+      "lastEmailSentAt",
+      "nameOfContactPerson",
+      "nameOfSupplier",
+      "products",
+      "releasedAt",
+      "rfqNoFormatted",
     ]);
     assert.equal(malwa.nameOfSupplier, "Malwa Tube Mills");
     assert.equal(malwa.nameOfContactPerson, "Pooja Jain");
-    assert.deepEqual(malwa.products.map((line: { nameOfProductCode: string; quantity: number }) => [line.nameOfProductCode, line.quantity]), [
-      ["MSP-50NB-MEDIUM", 60],
-      ["MSP-25NB-HEAVY", 40],
-    ]);
+    assert.deepEqual(
+      malwa.products.map((line: { nameOfProductCode: string; quantity: number }) => [line.nameOfProductCode, line.quantity]),
+      [
+        ["MSP-50NB-MEDIUM", 60],
+        ["MSP-25NB-HEAVY", 40],
+      ],
+    );
     assert.equal(malwa.rfqNoFormatted, "2026-00008-B");
-    assert.equal(malwa.lastEmailSentAt, store().get("VendorDispatchQueue", store().get("VendorInvitation", followUpMalwaInvitation)!.dispatchQueueId as string)!.sentAt);
+    assert.equal(
+      malwa.lastEmailSentAt,
+      store().get("VendorDispatchQueue", store().get("VendorInvitation", followUpMalwaInvitation)!.dispatchQueueId as string)!.sentAt,
+    );
     assert.deepEqual(malwa.followupSendDates, []);
 
     store().update("VendorInvitation", followUpKonkanInvitation, { status: "quoted" });
@@ -112,7 +128,10 @@ describe("vendor follow-up history and first RFQ mail", () => {
     const reply = await asAdmin(api("history"), { vendorInvitationId: followUpKonkanInvitation });
     assert.equal(reply.status, 200);
     const { items } = reply.json.data;
-    assert.deepEqual(items.map((entry: { _id: string }) => entry._id), [newer!._id, older!._id]);
+    assert.deepEqual(
+      items.map((entry: { _id: string }) => entry._id),
+      [newer!._id, older!._id],
+    );
     for (const entry of items) {
       assert.equal("body" in entry, false);
       assert.equal(entry.sendType, "followup");

@@ -1,6 +1,17 @@
 import assert from "node:assert/strict";
 import { describe, it, mock } from "node:test";
-import { analyticsEvent, deccan, deccanContact, deccanInvitation, firmMailAccount, msp25, msPipes, tataSteel, westernTube, westernTubeSales } from "./support/seed-ids.ts";
+import {
+  analyticsEvent,
+  deccan,
+  deccanContact,
+  deccanInvitation,
+  firmMailAccount,
+  msp25,
+  msPipes,
+  tataSteel,
+  westernTube,
+  westernTubeSales,
+} from "./support/seed-ids.ts";
 import { fetchFile } from "./support/fetch-file.ts";
 import { signedInService } from "./support/signed-in-service.ts";
 
@@ -25,7 +36,8 @@ async function releasedRfq() {
   });
   const eventId = (await asAdmin(api("cart/view"), {})).json.data.eventId as string;
   assert.equal((await asAdmin(api("event/release"), { eventId, emailAccountId: firmMailAccount })).status, 200);
-  const invitationOf = (supplierId: string) => store().find("VendorInvitation", (row) => row.eventId === eventId && row.supplierId === supplierId)!._id;
+  const invitationOf = (supplierId: string) =>
+    store().find("VendorInvitation", (row) => row.eventId === eventId && row.supplierId === supplierId)!._id;
   return { eventId, deccanId: invitationOf(deccan), westernId: invitationOf(westernTube) };
 }
 
@@ -40,11 +52,15 @@ function storedFile(bytes: Uint8Array, mimeType: string, filename: string) {
 
 describe("vendor detail", () => {
   it("gives the vendor's lines with its quoted rates and tells whether a portal draft is open", async () => {
-    const detail = async () => (await asAdmin(api("event/vendor-detail"), { eventId: analyticsEvent, vendorInvitationId: deccanInvitation })).json.data;
+    const detail = async () =>
+      (await asAdmin(api("event/vendor-detail"), { eventId: analyticsEvent, vendorInvitationId: deccanInvitation })).json.data;
     const before = await detail();
     assert.equal(before.supplier.name, "Deccan Steel Traders");
     assert.equal(before.contactPerson.displayName, "Mr. Ravi Reddy");
-    assert.deepEqual(before.lineItems.map((line: { quoted: { rate: number } | null; unitName: string }) => [line.quoted?.rate, Boolean(line.unitName)]), [[405, true]]);
+    assert.deepEqual(
+      before.lineItems.map((line: { quoted: { rate: number } | null; unitName: string }) => [line.quoted?.rate, Boolean(line.unitName)]),
+      [[405, true]],
+    );
     assert.equal(before.invitation.quotation.submittedByName.length > 0, true);
     assert.equal(before.hasDraft, false);
 
@@ -62,7 +78,8 @@ describe("vendor detail", () => {
 describe("vendor mail history and files", () => {
   it("lists the vendor's mails by send type without their bodies", async () => {
     const { eventId, deccanId } = await releasedRfq();
-    const list = async (sendType: string) => (await asAdmin(api("vendor-dispatch-queue/list"), { eventId, vendorInvitationId: deccanId, sendType, limit: 100 })).json.data.items;
+    const list = async (sendType: string) =>
+      (await asAdmin(api("vendor-dispatch-queue/list"), { eventId, vendorInvitationId: deccanId, sendType, limit: 100 })).json.data.items;
     const [mail, ...others] = await list("all");
     assert.equal(others.length, 0);
     assert.equal(mail.body, undefined);
@@ -100,7 +117,8 @@ describe("vendor mail history and files", () => {
 });
 
 describe("a single vendor follow-up", () => {
-  const send = (vendorInvitationId: string, as = asAdmin) => as(api("vendor-followup/bulk-send"), { vendorInvitationIds: [vendorInvitationId], emailAccountId: firmMailAccount });
+  const send = (vendorInvitationId: string, as = asAdmin) =>
+    as(api("vendor-followup/bulk-send"), { vendorInvitationIds: [vendorInvitationId], emailAccountId: firmMailAccount });
 
   it("queues a follow-up threaded on the RFQ mail, counts it, and announces it once sent", async () => {
     const { deccanId } = await releasedRfq();

@@ -42,7 +42,8 @@ describe("warehouse reads", () => {
       ["room/search", { query: "(a+)", parentGodown: emptyGodown, index: { start: 0, end: 30 } }, ["Cold (A+)"]],
       ["rack/search", { query: "ground", parentRoom: roomA, index: { start: 0, end: 30 } }, ["A-1"]],
     ];
-    for (const [path, body, expected] of cases) assert.deepEqual(names(await asAdmin(`${W}/${path}`, body)), expected, `${path} ${JSON.stringify(body)}`);
+    for (const [path, body, expected] of cases)
+      assert.deepEqual(names(await asAdmin(`${W}/${path}`, body)), expected, `${path} ${JSON.stringify(body)}`);
   });
 
   it("refuses users without warehouse rights, and parents of another firm or none", async () => {
@@ -63,7 +64,13 @@ describe("warehouse writes", () => {
     await asAdmin(`${W}/room/update`, { _id: room.json.data._id, parentGodown: godownId, name: "Bay One", description: "Dry" });
     const [listed] = (await asAdmin(`${W}/godown/search`, { query: "pune", index: { start: 0, end: 30 } })).json.data;
     assert.deepEqual(listed, { _id: godownId, name: "Pune Depot", description: "near ring road", roomCount: 1, rackCount: 1 });
-    assert.deepEqual((await asAdmin(`${W}/room/view`, { parentGodown: godownId, index: all })).json.data.map((row: { name: string; description: string }) => [row.name, row.description]), [["Bay One", "Dry"]]);
+    assert.deepEqual(
+      (await asAdmin(`${W}/room/view`, { parentGodown: godownId, index: all })).json.data.map((row: { name: string; description: string }) => [
+        row.name,
+        row.description,
+      ]),
+      [["Bay One", "Dry"]],
+    );
 
     assert.equal((await asAdmin(`${W}/rack/delete`, { _id: rack.json.data._id })).status, 200);
     assert.equal((await asAdmin(`${W}/room/delete`, { _id: room.json.data._id })).status, 200);
@@ -126,7 +133,10 @@ describe("moving a place", () => {
       assert.match(reply.json.message, message, path);
     }
     const stockOfTee = await asAdmin("/api/v1/inventory/view/stock-by-product-code", { productCodeId: "65a1c0de000000000000001c" });
-    assert.deepEqual(stockOfTee.json.data.locations.map((godown: { godownId: string; totalQty: number }) => [godown.godownId, godown.totalQty]), [[mainGodown, 540]]);
+    assert.deepEqual(
+      stockOfTee.json.data.locations.map((godown: { godownId: string; totalQty: number }) => [godown.godownId, godown.totalQty]),
+      [[mainGodown, 540]],
+    );
     // Renaming in place, and moving an empty rack, are free.
     assert.equal((await asAdmin(`${W}/rack/update`, { _id: rackA2, name: "A-2 (tees)", parentRoom: roomA })).status, 200);
     const empty = (await asAdmin(`${W}/rack/add`, { name: "A-9", parentRoom: roomA })).json.data._id;

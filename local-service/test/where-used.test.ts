@@ -68,7 +68,10 @@ describe("deletes of referenced master records", () => {
       assert.equal(reply.json.code, code, path);
       if (mode) {
         assert.equal(reply.json.data.mode, mode, path);
-        assert.ok(reply.json.data.breakdown.buckets.some((bucket: { total: number }) => bucket.total > 0), path);
+        assert.ok(
+          reply.json.data.breakdown.buckets.some((bucket: { total: number }) => bucket.total > 0),
+          path,
+        );
       }
     }
     const customer = await asAdmin("/api/v1/common/where-used", { target: "Customer", ids: [aarav] });

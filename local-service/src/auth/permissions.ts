@@ -1,9 +1,4 @@
-import {
-  applyAdminExpansion,
-  hasPermission,
-  type PartialPermissionTree,
-  type PermissionPath,
-} from "@vornhal/model/permissions";
+import { applyAdminExpansion, hasPermission, type PartialPermissionTree, type PermissionPath } from "@vornhal/model/permissions";
 
 export type { PermissionPath };
 

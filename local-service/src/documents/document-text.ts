@@ -5,4 +5,5 @@ export const money = (value: number) => value.toLocaleString("en-IN", { minimumF
 /** A quantity as documents print it: Indian grouping, up to three decimals. */
 export const quantityText = (value: number) => value.toLocaleString("en-IN", { maximumFractionDigits: 3 });
 /** "dd/mm/yyyy" of the firm's day of a time. */
-export const dateText = (date: Date) => date.toLocaleDateString("en-GB", { day: "2-digit", month: "2-digit", year: "numeric", timeZone: firmTimeZone });
+export const dateText = (date: Date) =>
+  date.toLocaleDateString("en-GB", { day: "2-digit", month: "2-digit", year: "numeric", timeZone: firmTimeZone });

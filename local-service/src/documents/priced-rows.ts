@@ -19,7 +19,12 @@ export interface QuotationRow {
 }
 
 /** One priced line: its figures after the discount and, where the tax columns show, the tax. */
-export function pricedRow(line: Record<string, unknown>, index: number, columns: QuotationColumns, names: { product: string; unit: string }): QuotationRow {
+export function pricedRow(
+  line: Record<string, unknown>,
+  index: number,
+  columns: QuotationColumns,
+  names: { product: string; unit: string },
+): QuotationRow {
   const quantity = amountOf(line.quantity);
   const unitPrice = amountOf(line.pricePerUnit);
   const discount = amountOf(line.discountInPercentage);

@@ -47,7 +47,12 @@ export function productTable(writer: PdfWriter, document: PricedTable): void {
   const columns = tableColumns(document);
   const wrap = (content: string, column: Column) => writer.wrap(content, column.width - 6);
   writer.font(false, 8.5);
-  tableRow(writer, columns, columns.map((column) => wrap(column.header, column)), true);
+  tableRow(
+    writer,
+    columns,
+    columns.map((column) => wrap(column.header, column)),
+    true,
+  );
   for (const row of document.rows) {
     const cells = columns.map((column) => {
       if (column.header !== "Product") return wrap(column.value(row), column);

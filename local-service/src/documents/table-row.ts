@@ -44,7 +44,11 @@ export function tableRow(writer: PdfWriter, columns: readonly TableColumn[], cel
       return;
     }
     if (room > 0) {
-      drawRowPart(writer, columns, rest.map((lines) => lines.slice(0, room)));
+      drawRowPart(
+        writer,
+        columns,
+        rest.map((lines) => lines.slice(0, room)),
+      );
       rest = rest.map((lines) => lines.slice(room));
     }
     writer.newPage();

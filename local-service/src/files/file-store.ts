@@ -39,8 +39,12 @@ function moveFile(from: string, to: string): void {
 
 /** A file name as the client may show it: no folders, no control characters, at most 200 characters. */
 export function cleanFilename(raw: string): string {
-  // eslint-disable-next-line no-control-regex
-  const base = raw.split(/[\\/]/).pop()!.replace(/[\u0000-\u001f\u007f]/g, "").trim();
+  const base = raw
+    .split(/[\\/]/)
+    .pop()!
+    // eslint-disable-next-line no-control-regex
+    .replace(/[\u0000-\u001f\u007f]/g, "")
+    .trim();
   return (base || "file").slice(0, 200);
 }
 

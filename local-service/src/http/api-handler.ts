@@ -34,7 +34,10 @@ export function sendReply(reply: FastifyReply, result: Reply): FastifyReply {
     ...result.headers,
   };
   if (result.filename) headers["Content-Disposition"] = `attachment; filename="${result.filename.replace(/[^\w.-]/g, "_")}"`;
-  return reply.code(200).headers(headers).send(Buffer.from(result.bytes.buffer, result.bytes.byteOffset, result.bytes.byteLength));
+  return reply
+    .code(200)
+    .headers(headers)
+    .send(Buffer.from(result.bytes.buffer, result.bytes.byteOffset, result.bytes.byteLength));
 }
 
 export function sendError(reply: FastifyReply, error: ApiError): FastifyReply {

@@ -13,7 +13,13 @@ import { checkReturn } from "./arrival-return-checks.ts";
  * arrival, pending approval. What may still be returned is checked in the same synchronous step
  * as the entry is written.
  */
-export function insertReturnArrival(ctx: ServiceContext, firmId: string, user: StoredRecord, request: ReturnRequest, files: readonly UploadedFile[]): StoredRecord {
+export function insertReturnArrival(
+  ctx: ServiceContext,
+  firmId: string,
+  user: StoredRecord,
+  request: ReturnRequest,
+  files: readonly UploadedFile[],
+): StoredRecord {
   const { order, invoiceDate, lines } = checkReturn(ctx, firmId, user, request, { fileCount: files.length });
   const attachments = files.length > 0 ? keepUploads(ctx, uploaderOf(firmId, user), files) : [];
   const invoiceNo = request.invoiceNo?.trim();

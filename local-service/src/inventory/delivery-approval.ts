@@ -20,7 +20,11 @@ const linesOf = (entry: StoredRecord) => listOf(entry.products) as unknown as St
 export function requirePendingEntry(ctx: ServiceContext, firmId: string, body: unknown, isReturn: boolean | undefined): StoredRecord {
   const entry = requireOwnRecord(ctx, deliveryEntryKind, firmId, parseBody(deliveryApproveRequest.body, body).deliveryId, "Delivery entry");
   if (isReturn !== undefined && (entry.isReturn === true) !== isReturn) {
-    throw new ApiError(400, "WRONG_ENTRY_KIND", isReturn ? "This entry is a delivery, not a return." : "This entry is a return; approve it as a return.");
+    throw new ApiError(
+      400,
+      "WRONG_ENTRY_KIND",
+      isReturn ? "This entry is a delivery, not a return." : "This entry is a return; approve it as a return.",
+    );
   }
   if (entry.status !== "pending") throw new ApiError(409, "NOT_PENDING", `This entry is already ${textOf(entry.status) || "decided"}.`);
   return entry;
@@ -39,7 +43,11 @@ const sumBy = <T>(items: readonly T[], keyOf: (item: T) => string, amountOf: (it
 function checkOrderTotals(ctx: ServiceContext, firmId: string, order: StoredRecord, entry: StoredRecord): void {
   const delivered = deliveredOfLines(ctx, firmId, order);
   const orderLines = new Map(listOf(order.products).map((line) => [textOf(line._id), line]));
-  const overages = sumBy(linesOf(entry), (line) => line.productId, (line) => line.quantity).flatMap(({ item, total }) => {
+  const overages = sumBy(
+    linesOf(entry),
+    (line) => line.productId,
+    (line) => line.quantity,
+  ).flatMap(({ item, total }) => {
     const orderLine = orderLines.get(item.productId);
     const ordered = numberOr(orderLine?.quantity);
     const alreadyDelivered = delivered.get(item.productId) ?? 0;
@@ -55,7 +63,11 @@ function checkOrderTotals(ctx: ServiceContext, firmId: string, order: StoredReco
 
 /** Refuses a delivery that takes more of a code and make from a rack than the rack holds. */
 function checkRackStock(ctx: ServiceContext, firmId: string, entry: StoredRecord): void {
-  const takes = sumBy(linesOf(entry), (line) => `${line.fromRackId}/${line.idOfProductCode}/${line.makeId ?? ""}`, (line) => line.quantity);
+  const takes = sumBy(
+    linesOf(entry),
+    (line) => `${line.fromRackId}/${line.idOfProductCode}/${line.makeId ?? ""}`,
+    (line) => line.quantity,
+  );
   for (const { item, total } of takes) {
     const held = stockAtRack(ctx, firmId, { productCodeId: item.idOfProductCode, makeId: item.makeId }, item.fromRackId);
     if (total > held) {
@@ -71,7 +83,11 @@ function checkPlacesStand(ctx: ServiceContext, firmId: string, entry: StoredReco
   for (const line of linesOf(entry)) {
     if (!placeNests(ctx, firmId, { godownId: line.fromGodownId, roomId: line.fromRoomId, rackId: line.fromRackId })) {
       const product = textOf(ctx.store.get("ProductCode", line.idOfProductCode)?.name) || "A product";
-      throw new ApiError(409, "LOCATION_GONE", `${product}: its godown, room or rack no longer exists or has moved. Reject this entry and raise it again.`);
+      throw new ApiError(
+        409,
+        "LOCATION_GONE",
+        `${product}: its godown, room or rack no longer exists or has moved. Reject this entry and raise it again.`,
+      );
     }
   }
 }

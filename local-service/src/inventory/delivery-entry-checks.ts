@@ -21,7 +21,6 @@ const refuse = (message: string, code = "INVALID_DELIVERY"): never => {
   throw new ApiError(400, code, message);
 };
 
-
 /** An entry's line as it is stored. */
 export type StoredEntryLine = {
   productId: string;
@@ -67,7 +66,8 @@ export function checkEntry(
     const product = codeName(orderLine.idOfProductCode);
     checkStockPlace(ctx, firmId, { godownId: line.fromGodownId, roomId: line.fromRoomId, rackId: line.fromRackId }, tree, product);
     const makes = offeredMakeIds(ctx, firmId, orderLine);
-    if (makes.length > 0 && (line.makeId === undefined || !makes.includes(line.makeId))) refuse(`${product}: select a make offered for this product.`);
+    if (makes.length > 0 && (line.makeId === undefined || !makes.includes(line.makeId)))
+      refuse(`${product}: select a make offered for this product.`);
     if (makes.length === 0 && line.makeId !== undefined) refuse(`${product}: no make is offered for this product.`);
     const note = line.note?.trim();
     return {
@@ -89,11 +89,17 @@ export function checkEntry(
     const done = delivered.get(lineId) ?? 0;
     const limit = options.isReturn ? done : numberOr(orderLine.quantity) - done;
     if (total > limit) {
-      refuse(`${codeName(orderLine.idOfProductCode)}: total across rows is ${total}, but only ${Math.max(limit, 0)} ${options.isReturn ? "can be returned" : "remaining"}.`, "QUANTITY_EXCEEDED");
+      refuse(
+        `${codeName(orderLine.idOfProductCode)}: total across rows is ${total}, but only ${Math.max(limit, 0)} ${options.isReturn ? "can be returned" : "remaining"}.`,
+        "QUANTITY_EXCEEDED",
+      );
     }
   }
   if (options.fileCount === 0 && readMiscSettings(ctx.store, firmId).deliveryReceiptAttachmentRequired === true) {
-    refuse(`Please attach a file before submitting — your firm requires an attachment for ${options.isReturn ? "returns" : "delivery receipts"}.`, "ATTACHMENT_REQUIRED");
+    refuse(
+      `Please attach a file before submitting — your firm requires an attachment for ${options.isReturn ? "returns" : "delivery receipts"}.`,
+      "ATTACHMENT_REQUIRED",
+    );
   }
   return { order, lines };
 }

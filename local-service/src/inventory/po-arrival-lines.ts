@@ -61,7 +61,8 @@ export function purchaseOrderArrivalLines(ctx: ServiceContext, order: StoredReco
   const view = purchaseOrderView(ctx, order);
   const lines = listOf(view.products);
   const arrivals = ctx.store.list(stockArrivalKind, order.firmId, (arrival) => isLive(arrival) && idOf(arrival.linkedPurchaseOrderId) === order._id);
-  const of = (status: string, reverse: boolean) => arrivals.filter((arrival) => arrival.status === status && (arrival.isReverseEntry === true) === reverse);
+  const of = (status: string, reverse: boolean) =>
+    arrivals.filter((arrival) => arrival.status === status && (arrival.isReverseEntry === true) === reverse);
   const received = quantitiesByLine(lines, of("approved", false));
   const returned = quantitiesByLine(lines, of("approved", true));
   const returning = quantitiesByLine(lines, of("pending", true));

@@ -27,7 +27,8 @@ export const pendingStockEntryKinds: readonly StockMovementKind[] = [
   { source: "StockArrival", placeFields: ["intoGodownId", "intoRoomId", "intoRackId"] },
 ];
 
-const names = (value: unknown, placeId: string) => (Array.isArray(value) ? value.some((item) => String(item) === placeId) : String(value) === placeId);
+const names = (value: unknown, placeId: string) =>
+  Array.isArray(value) ? value.some((item) => String(item) === placeId) : String(value) === placeId;
 
 /** For each movement kind, the firm's records that name the place (in any of their place fields). */
 export function stockMovementsAt(
@@ -58,7 +59,10 @@ export function pendingEntriesAt(store: RecordStore, firmId: string, placeId: st
     records: store.list(
       kind.source,
       firmId,
-      (record) => isLive(record) && record.status === "pending" && linesOf(record).some((line) => kind.placeFields.some((field) => names(line[field], placeId))),
+      (record) =>
+        isLive(record) &&
+        record.status === "pending" &&
+        linesOf(record).some((line) => kind.placeFields.some((field) => names(line[field], placeId))),
     ),
   }));
 }

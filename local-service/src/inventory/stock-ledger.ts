@@ -65,7 +65,12 @@ export function stockTreeOf(ctx: ServiceContext, firmId: string, filter: StockFi
       const rackRows = [...racks].map(([rackId, qty]) => ({ rackId, rackName: nameOf(ctx, rackKind, rackId), qty }));
       return { roomId, roomName: nameOf(ctx, roomKind, roomId), totalQty: rackRows.reduce((sum, rack) => sum + rack.qty, 0), racks: rackRows };
     });
-    return { godownId, godownName: nameOf(ctx, godownKind, godownId), totalQty: roomRows.reduce((sum, room) => sum + room.totalQty, 0), rooms: roomRows };
+    return {
+      godownId,
+      godownName: nameOf(ctx, godownKind, godownId),
+      totalQty: roomRows.reduce((sum, room) => sum + room.totalQty, 0),
+      rooms: roomRows,
+    };
   });
 }
 

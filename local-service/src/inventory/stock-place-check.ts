@@ -29,7 +29,13 @@ export function placeNests(ctx: ServiceContext, firmId: string, ids: StockPlaceI
  * The place must exist in the firm, each level inside the one above it (400), and inside the
  * user's godown, room and rack scopes (403). `product` names the line in the messages.
  */
-export function checkStockPlace(ctx: ServiceContext, firmId: string, ids: StockPlaceIds, tree: PartialPermissionTree | undefined, product: string): void {
+export function checkStockPlace(
+  ctx: ServiceContext,
+  firmId: string,
+  ids: StockPlaceIds,
+  tree: PartialPermissionTree | undefined,
+  product: string,
+): void {
   if (!placeNests(ctx, firmId, ids)) {
     throw new ApiError(400, "INVALID_LOCATION", `${product}: the rack must be in the chosen room, and the room in the chosen godown.`);
   }

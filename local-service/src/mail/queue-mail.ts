@@ -25,7 +25,17 @@ export interface MailToQueue {
  * the caller, not of the request, and throws naming the fields.
  */
 export function queueMail(ctx: ServiceContext, queue: MailQueueName, mail: MailToQueue, fields: Readonly<Record<string, unknown>>): StoredRecord {
-  const record = { ...mail, to: [...mail.to], cc: [...mail.cc], bcc: [...mail.bcc], status: "QUEUED", currentAttempt: 0, lastError: null, sentAt: null, ...fields };
+  const record = {
+    ...mail,
+    to: [...mail.to],
+    cc: [...mail.cc],
+    bcc: [...mail.bcc],
+    status: "QUEUED",
+    currentAttempt: 0,
+    lastError: null,
+    sentAt: null,
+    ...fields,
+  };
   const checked = mailQueueSchemas[queue].safeParse(record);
   if (!checked.success) {
     const names = [...new Set(checked.error.issues.map((issue) => issue.path.join(".") || "(record)"))];

@@ -40,13 +40,27 @@ const offered = (account: StoredRecord): SendingAccount => ({
 export function resolveSendingAccounts(store: RecordStore, firmId: string, userId: string, useCase: MailUseCase): SendingAccount[] {
   const rule = sendingRuleOf(store, firmId, useCase);
   const firmIds =
-    rule.mode === "fixed" ? (rule.fixedAccountId ? [rule.fixedAccountId] : []) : rule.mode === "firm-any" || rule.mode === "hybrid" ? rule.allowedFirmAccountIds : [];
+    rule.mode === "fixed"
+      ? rule.fixedAccountId
+        ? [rule.fixedAccountId]
+        : []
+      : rule.mode === "firm-any" || rule.mode === "hybrid"
+        ? rule.allowedFirmAccountIds
+        : [];
   const firmAccounts = store.list(emailAccountKind, firmId, (account) => account.ownerType === "firm" && firmIds.includes(account._id));
-  const ownAccounts = rule.allowPersonal ? store.list(emailAccountKind, firmId, (account) => account.ownerType === "user" && account.ownerUserId === userId) : [];
+  const ownAccounts = rule.allowPersonal
+    ? store.list(emailAccountKind, firmId, (account) => account.ownerType === "user" && account.ownerUserId === userId)
+    : [];
   return [...firmAccounts, ...ownAccounts].map(offered);
 }
 
 /** The account, when the policy lets this user send from it for the use case and it is valid. */
-export function allowedSendingAccount(store: RecordStore, firmId: string, userId: string, useCase: MailUseCase, accountId: string): SendingAccount | undefined {
+export function allowedSendingAccount(
+  store: RecordStore,
+  firmId: string,
+  userId: string,
+  useCase: MailUseCase,
+  accountId: string,
+): SendingAccount | undefined {
   return resolveSendingAccounts(store, firmId, userId, useCase).find((account) => account._id === accountId && account.isValid);
 }

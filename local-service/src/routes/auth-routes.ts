@@ -15,8 +15,7 @@ interface Credentials {
 }
 
 /** The throttle's name for an account: what was typed, so unknown accounts count the same way. */
-const accountKey = (credentials: Credentials) =>
-  `${credentials.firmUsername.trim().toLowerCase()}/${credentials.username.trim().toLowerCase()}`;
+const accountKey = (credentials: Credentials) => `${credentials.firmUsername.trim().toLowerCase()}/${credentials.username.trim().toLowerCase()}`;
 
 /**
  * Signing in ends the user's other sessions; their windows learn they signed in elsewhere (4001).
@@ -67,8 +66,7 @@ export function authRoutes(ctx: ServiceContext): Route[] {
       handle: ({ req }) => {
         const token = req.headers.sessiontoken;
         const session =
-          (typeof token === "string" ? ctx.sessions.byHeaderToken(token) : undefined) ??
-          ctx.sessions.byCookie(readCookie(req, sessionCookieName));
+          (typeof token === "string" ? ctx.sessions.byHeaderToken(token) : undefined) ?? ctx.sessions.byCookie(readCookie(req, sessionCookieName));
         if (session) {
           ctx.sessions.end(session);
           ctx.sockets.closeSession(session, socketCloseCodes.signedOut, "Signed out");

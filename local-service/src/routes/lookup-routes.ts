@@ -13,7 +13,6 @@ import { maxQueryLength, maxSearchLimit, project, projection, requireObjectId } 
 
 const maxPage = 10_000;
 
-
 type SupplierScope = {
   kind: "product-head" | "make";
   /** The ids of the supplier's records of this kind. */
@@ -49,7 +48,11 @@ function supplierRoutes(ctx: ServiceContext, scope: SupplierScope): Route[] {
         const { start } = request.index;
         const end = Math.min(Math.max(request.index.end, start), start + maxPage);
         const all = recordsOfSupplier(ctx, scope, rules, session.firmId, request);
-        return ok(all.slice(start, end).map((record) => project(record, fields)), "", { totalCount: all.length });
+        return ok(
+          all.slice(start, end).map((record) => project(record, fields)),
+          "",
+          { totalCount: all.length },
+        );
       },
     }),
     signedInRoute({
@@ -66,7 +69,11 @@ function supplierRoutes(ctx: ServiceContext, scope: SupplierScope): Route[] {
         const matches = recordsOfSupplier(ctx, scope, rules, session.firmId, request).filter((record) =>
           rules.searchFields.some((field) => pattern.test(String(record[field] ?? ""))),
         );
-        return ok(matches.slice(start, start + limit).map((record) => project(record, fields)), "", { totalCount: matches.length });
+        return ok(
+          matches.slice(start, start + limit).map((record) => project(record, fields)),
+          "",
+          { totalCount: matches.length },
+        );
       },
     }),
   ];

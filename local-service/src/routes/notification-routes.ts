@@ -65,7 +65,6 @@ export function deliverNotification(ctx: ServiceContext, userId: string, input: 
   return item;
 }
 
-
 /**
  * The signed-in user's own notifications. Changes made here
  * are pushed to the user's socket as state messages, as a change on another device would be.

@@ -57,7 +57,12 @@ export interface RecordKindRules {
   /** Display fields an index read adds when it asks to `populate` (plain otherwise). */
   readonly populateCompanions?: Companions;
   /** How the index view applies `filters`, for kinds that take them. */
-  readonly indexFilter?: (store: RecordStore, firmId: string, user: StoredRecord | undefined, filters: RecordViewFilters | undefined) => (record: StoredRecord) => boolean;
+  readonly indexFilter?: (
+    store: RecordStore,
+    firmId: string,
+    user: StoredRecord | undefined,
+    filters: RecordViewFilters | undefined,
+  ) => (record: StoredRecord) => boolean;
   /** The value a record is sorted by, where a sort key is not a stored field as it stands. */
   readonly sortValue?: (record: StoredRecord, sortBy: string) => unknown;
 }
@@ -90,21 +95,14 @@ export const recordKinds: Readonly<Record<RecordKind, RecordKindRules>> = {
     ...masterListing,
     fields: fieldsOf(supplierSchema),
     searchFields: ["name", "gstNumber"],
-    readPermissions: [
-      "database.viewSupplierList",
-      "inventory.viewInventory",
-      "procurement.addToCart",
-    ],
+    readPermissions: ["database.viewSupplierList", "inventory.viewInventory", "procurement.addToCart"],
   },
   "supplier-contact-person": {
     type: "SupplierContactPerson",
     ...masterListing,
     fields: fieldsOf(supplierContactPersonSchema),
     searchFields: ["name", "email"],
-    readPermissions: [
-      "database.viewSupplierList",
-      "procurement.addToCart",
-    ],
+    readPermissions: ["database.viewSupplierList", "procurement.addToCart"],
     scope: { key: "supplierId", field: "supplier" },
   },
   "product-head": {
@@ -112,24 +110,14 @@ export const recordKinds: Readonly<Record<RecordKind, RecordKindRules>> = {
     ...masterListing,
     fields: fieldsOf(productHeadSchema),
     searchFields: ["name", "externalDisplayHead"],
-    readPermissions: [
-      "database.viewProductHeadList",
-      "enquiry.view",
-      "inventory.viewInventory",
-      "procurement.addToCart",
-    ],
+    readPermissions: ["database.viewProductHeadList", "enquiry.view", "inventory.viewInventory", "procurement.addToCart"],
   },
   "product-code": {
     type: "ProductCode",
     ...masterListing,
     fields: fieldsOf(productCodeSchema),
     searchFields: ["name"],
-    readPermissions: [
-      "database.viewProductCodeList",
-      "enquiry.view",
-      "inventory.viewInventory",
-      "procurement.addToCart",
-    ],
+    readPermissions: ["database.viewProductCodeList", "enquiry.view", "inventory.viewInventory", "procurement.addToCart"],
     scope: { key: "headId", field: "head" },
   },
   "product-unit": {

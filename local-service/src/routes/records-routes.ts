@@ -166,8 +166,13 @@ function withIdReadCompanions(ctx: ServiceContext, rules: RecordKindRules, recor
 }
 
 /** The kind's own test of the index view's `filters`; every record passes for a kind without one. */
-const indexFilterOf = (ctx: ServiceContext, rules: RecordKindRules, firmId: string, user: StoredRecord | undefined, filters: RecordViewFilters | undefined) =>
-  rules.indexFilter ? rules.indexFilter(ctx.store, firmId, user, filters) : () => true;
+const indexFilterOf = (
+  ctx: ServiceContext,
+  rules: RecordKindRules,
+  firmId: string,
+  user: StoredRecord | undefined,
+  filters: RecordViewFilters | undefined,
+) => (rules.indexFilter ? rules.indexFilter(ctx.store, firmId, user, filters) : () => true);
 
 function viewRoute(ctx: ServiceContext, kind: RecordKind, rules: RecordKindRules): Route {
   return signedInRoute({
@@ -196,7 +201,9 @@ function viewRoute(ctx: ServiceContext, kind: RecordKind, rules: RecordKindRules
         const scope = inScope(ctx, session.firmId, rules, scopeKeysOf(body));
         const matches = request.type === "name" ? nameMatcher(rules, request.value) : viewQueryMatcher(rules, body);
         const all = sorted(
-          ctx.store.list(rules.type, firmId, (record) => isLive(record) && scope(record) && matches(record)).filter(indexFilterOf(ctx, rules, firmId, user, request.filters)),
+          ctx.store
+            .list(rules.type, firmId, (record) => isLive(record) && scope(record) && matches(record))
+            .filter(indexFilterOf(ctx, rules, firmId, user, request.filters)),
           request.sort,
           request.sortBy,
           rules,
@@ -226,7 +233,11 @@ function searchRoute(ctx: ServiceContext, kind: RecordKind, rules: RecordKindRul
       const scope = inScope(ctx, session.firmId, rules, scopeKeysOf(body));
       const matches = ctx.store.list(rules.type, session.firmId, (record) => isLive(record) && scope(record) && matchesQuery(record));
       const page = matches.slice(start, start + limit);
-      return ok(page.map((record) => withCompanions(ctx, rules, record, project(record, fields))), "", { totalCount: matches.length });
+      return ok(
+        page.map((record) => withCompanions(ctx, rules, record, project(record, fields))),
+        "",
+        { totalCount: matches.length },
+      );
     },
   });
 }

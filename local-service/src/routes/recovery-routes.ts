@@ -95,11 +95,16 @@ export function recoveryRoutes(ctx: ServiceContext): Route[] {
         const matches = ctx.store.findAll(userKind, (user) => String(user.email ?? "").toLowerCase() === wanted);
         for (const user of matches) {
           const firmUsername = String(ctx.store.get(firmKind, user.firmId)?.username ?? "");
-          ctx.outbox.send({ kind: "username-recovery", to: email, subject: "Your Vornhal sign-in details", firmUsername, username: String(user.username) });
+          ctx.outbox.send({
+            kind: "username-recovery",
+            to: email,
+            subject: "Your Vornhal sign-in details",
+            firmUsername,
+            username: String(user.username),
+          });
         }
         return ok(null, "If an account is associated with this address, its details have been emailed.");
       },
     }),
   ];
 }
-

@@ -1,6 +1,12 @@
 import { z } from "zod";
 import { INVALID_OBJECT_ID_MESSAGE } from "@vornhal/model/objectId";
-import { recordDeleteIdKeys, recordDeleteRequest, whereUsedDetailsRequest, whereUsedRequest, type DeletableRecordKind } from "@vornhal/model/requests";
+import {
+  recordDeleteIdKeys,
+  recordDeleteRequest,
+  whereUsedDetailsRequest,
+  whereUsedRequest,
+  type DeletableRecordKind,
+} from "@vornhal/model/requests";
 import { grantsAny, type PermissionPath } from "../auth/permissions.ts";
 import { ApiError, notFound, notPermitted } from "../http/api-error.ts";
 import { ok } from "../http/reply.ts";
@@ -39,7 +45,10 @@ const references: readonly Reference[] = [
   ...placeReferences(),
 ];
 
-const objectId = z.string().refine(isObjectId, INVALID_OBJECT_ID_MESSAGE).transform((id) => id.toLowerCase());
+const objectId = z
+  .string()
+  .refine(isObjectId, INVALID_OBJECT_ID_MESSAGE)
+  .transform((id) => id.toLowerCase());
 const cascadeFlag = z.object({ allowCascade: z.boolean().optional() }).passthrough();
 
 const refersTo = (record: StoredRecord, field: string, ids: ReadonlySet<string>) => {
@@ -51,7 +60,10 @@ const refersTo = (record: StoredRecord, field: string, ids: ReadonlySet<string>)
 export function referencing(ctx: ServiceContext, firmId: string, target: string, ids: ReadonlySet<string>) {
   return references
     .filter((reference) => reference.target === target)
-    .map((reference) => ({ reference, records: ctx.store.list(reference.source, firmId, (record) => isLive(record) && refersTo(record, reference.field, ids)) }));
+    .map((reference) => ({
+      reference,
+      records: ctx.store.list(reference.source, firmId, (record) => isLive(record) && refersTo(record, reference.field, ids)),
+    }));
 }
 
 /** The fields the client's where-used columns read for each source. */
@@ -161,16 +173,26 @@ const refusals: Readonly<Record<string, RefusalRule>> = {
   Customer: (refs) => {
     const n = countOf(refs, "ContactPerson");
     if (n === 0) return null;
-    return new ApiError(409, "CUSTOMER_HAS_CONTACT_PERSONS", `Please remove ${plural(n, "linked contact person", "linked contact persons")} before deleting this customer.`, {
-      contactPersonCount: n,
-    });
+    return new ApiError(
+      409,
+      "CUSTOMER_HAS_CONTACT_PERSONS",
+      `Please remove ${plural(n, "linked contact person", "linked contact persons")} before deleting this customer.`,
+      {
+        contactPersonCount: n,
+      },
+    );
   },
   ProductHead: (refs) => {
     const codes = countOf(refs, "ProductCode");
     if (codes > 0) {
-      return new ApiError(409, "HAS_CHILD_CODES", `This product head still has ${plural(codes, "product code", "product codes")}. Delete or move them first.`, {
-        breakdown: breakdownOf(refs),
-      });
+      return new ApiError(
+        409,
+        "HAS_CHILD_CODES",
+        `This product head still has ${plural(codes, "product code", "product codes")}. Delete or move them first.`,
+        {
+          breakdown: breakdownOf(refs),
+        },
+      );
     }
     return anyReference(refs)
       ? new ApiError(409, "HAS_REFERENCES", "This product head is still referenced.", { breakdown: breakdownOf(refs), mode: "block" })
@@ -181,9 +203,7 @@ const refusals: Readonly<Record<string, RefusalRule>> = {
       ? new ApiError(409, "HAS_REFERENCES", "This product code is still referenced.", { breakdown: breakdownOf(refs), mode: "block" })
       : null,
   ProductUnit: (refs) =>
-    anyReference(refs)
-      ? new ApiError(409, "HAS_REFERENCES", "This unit is still used.", { breakdown: breakdownOf(refs), mode: "block" })
-      : null,
+    anyReference(refs) ? new ApiError(409, "HAS_REFERENCES", "This unit is still used.", { breakdown: breakdownOf(refs), mode: "block" }) : null,
   Make: (refs) => (anyReference(refs) ? "cascade-allowed" : null),
 };
 
@@ -236,5 +256,8 @@ function deleteRoute(ctx: ServiceContext, kind: DeletableRecordKind, rules: Dele
 
 /** Where-used summaries and details, and the deletes of master records that refuse while referenced. */
 export function whereUsedAndDeleteRoutes(ctx: ServiceContext): Route[] {
-  return [...whereUsedRoutes(ctx), ...(Object.keys(deletableKinds) as DeletableRecordKind[]).map((kind) => deleteRoute(ctx, kind, deletableKinds[kind]))];
+  return [
+    ...whereUsedRoutes(ctx),
+    ...(Object.keys(deletableKinds) as DeletableRecordKind[]).map((kind) => deleteRoute(ctx, kind, deletableKinds[kind])),
+  ];
 }

@@ -102,7 +102,10 @@ export function updateDraft(ctx: ServiceContext, draft: StoredRecord, update: Dr
     products: values.products.map((line) => ({ _id: newObjectId(), ...line })),
     updatedBy: user._id,
   })!;
-  releaseFiles(ctx, idList(draft.attachments).filter((id) => !idList(values.attachments).includes(id)));
+  releaseFiles(
+    ctx,
+    idList(draft.attachments).filter((id) => !idList(values.attachments).includes(id)),
+  );
   return saved;
 }
 

@@ -15,7 +15,10 @@ const refuse = (message: string): never => {
 function placeOf(path: readonly PropertyKey[]): string {
   const lines = path.indexOf("products");
   if (lines >= 0 && typeof path[lines + 1] === "number") {
-    const field = path.slice(lines + 2).map(String).join(".");
+    const field = path
+      .slice(lines + 2)
+      .map(String)
+      .join(".");
     return `Product ${(path[lines + 1] as number) + 1}${field ? `: ${field}` : ""}`;
   }
   return path.map(String).join(".");
@@ -25,7 +28,10 @@ function placeOf(path: readonly PropertyKey[]): string {
 export function parseEnquiryBody<Schema extends z.ZodType>(schema: Schema, body: unknown): z.output<Schema> {
   const result = schema.safeParse(body);
   if (result.success) return result.data;
-  const issues = result.error.issues.map((issue) => ({ path: issue.path.map(String).join("."), message: `${placeOf(issue.path)}: ${issue.message}` }));
+  const issues = result.error.issues.map((issue) => ({
+    path: issue.path.map(String).join("."),
+    message: `${placeOf(issue.path)}: ${issue.message}`,
+  }));
   throw new ApiError(400, "INVALID_REQUEST", issues[0]?.message ?? "Invalid request", { issues });
 }
 
@@ -43,7 +49,10 @@ export function headAllowsMake(ctx: ServiceContext, head: StoredRecord, make: St
 }
 
 /** The parts of a product line that are checked; purchase-order lines carry no `productCategory`. */
-export type CheckedProductLine = Pick<EnquiryForm["products"][number], "quantity" | "pricePerUnit" | "discountInPercentage" | "idOfProductCode" | "unit" | "make"> & {
+export type CheckedProductLine = Pick<
+  EnquiryForm["products"][number],
+  "quantity" | "pricePerUnit" | "discountInPercentage" | "idOfProductCode" | "unit" | "make"
+> & {
   productCategory?: string;
 };
 

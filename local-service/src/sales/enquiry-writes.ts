@@ -27,7 +27,13 @@ function storedFormFields({ idOfEnquiryFolder, products, ...header }: EnquiryFor
  * A new pending enquiry of the firm, created by `user`, from a checked form; its files are those
  * `listedBefore` (a draft's) or ones the user may open where they are kept.
  */
-export function insertEnquiry(ctx: ServiceContext, firmId: string, form: EnquiryForm, user: StoredRecord, listedBefore: readonly string[] = []): StoredRecord {
+export function insertEnquiry(
+  ctx: ServiceContext,
+  firmId: string,
+  form: EnquiryForm,
+  user: StoredRecord,
+  listedBefore: readonly string[] = [],
+): StoredRecord {
   checkEnquiryReferences(ctx, firmId, form);
   requireListableFiles(ctx, user, form.attachments, listedBefore);
   const userId = user._id;
@@ -70,6 +76,9 @@ export function editEnquiry(ctx: ServiceContext, enquiry: StoredRecord, form: En
   const change = { ...fields, products: withKeptLineIds(enquiry.products, fields.products), currentStatus: statusAfterEdit(enquiry.currentStatus) };
   const revised = reviseEnquiry(ctx, enquiry, change, user._id);
   // Files the edit dropped go, unless a product or another record still names them.
-  releaseFiles(ctx, idList(enquiry.attachments).filter((id) => !idList(form.attachments).includes(id)));
+  releaseFiles(
+    ctx,
+    idList(enquiry.attachments).filter((id) => !idList(form.attachments).includes(id)),
+  );
   return revised;
 }

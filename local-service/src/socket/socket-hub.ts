@@ -1,14 +1,7 @@
 import type { IncomingMessage } from "node:http";
 import type { Duplex } from "node:stream";
 import { WebSocketServer, WebSocket } from "ws";
-import {
-  clientFrameSchema,
-  readFrame,
-  replacedCloseReason,
-  socketCloseCodes,
-  socketPath,
-  subscribeEvent,
-} from "@vornhal/model/socket";
+import { clientFrameSchema, readFrame, replacedCloseReason, socketCloseCodes, socketPath, subscribeEvent } from "@vornhal/model/socket";
 import { readCookie, sessionCookieName } from "../http/cookies.ts";
 import type { ServiceContext } from "../service-context.ts";
 import type { Session } from "../auth/session-registry.ts";
@@ -24,8 +17,7 @@ interface InitPatch {
   remaining?: number;
 }
 
-const isPlainObject = (value: unknown): value is Record<string, unknown> =>
-  value !== null && typeof value === "object" && !Array.isArray(value);
+const isPlainObject = (value: unknown): value is Record<string, unknown> => value !== null && typeof value === "object" && !Array.isArray(value);
 
 /** Top-level keys of the patch replace the payload's, except that two objects are merged one level down. */
 function patchedPayload(payload: Record<string, unknown>, patch: Record<string, unknown>): Record<string, unknown> {
@@ -157,9 +149,7 @@ export class SocketHub {
     if (frame.type === "req-res") {
       const { uuid, route, payload } = frame;
       // The reply goes out on its own frame when ready; failures come back as envelopes, not rejections.
-      void answerSocketRequest(this.ctx, live, route, payload).then((reply) =>
-        send(connection.ws, { type: "req-res", uuid, payload: reply }),
-      );
+      void answerSocketRequest(this.ctx, live, route, payload).then((reply) => send(connection.ws, { type: "req-res", uuid, payload: reply }));
       return;
     }
     const event = frame.payload.event;

@@ -8,7 +8,9 @@ const processPart = randomBytes(5).toString("hex");
 /** A new 24-hex-digit identifier: seconds, a per-process part and a counter, like the service's. */
 export function newObjectId(): string {
   counter = (counter + 1) % 0xffffff;
-  const seconds = Math.floor(Date.now() / 1000).toString(16).padStart(8, "0");
+  const seconds = Math.floor(Date.now() / 1000)
+    .toString(16)
+    .padStart(8, "0");
   return `${seconds}${processPart}${counter.toString(16).padStart(6, "0")}`;
 }
 

@@ -10,9 +10,7 @@ const isRecordBlockName = (name: string) => name === "records" || name.startsWit
 
 const seedSchema = z.looseObject({
   firms: z.array(z.looseObject({ _id: z.string(), username: z.string().min(1) })).min(1),
-  files: z
-    .array(z.object({ _id: z.string(), firm: z.string(), filename: z.string(), mimeType: z.string(), base64: z.string() }))
-    .default([]),
+  files: z.array(z.object({ _id: z.string(), firm: z.string(), filename: z.string(), mimeType: z.string(), base64: z.string() })).default([]),
   users: z.array(
     z.looseObject({
       _id: z.string(),

@@ -5,7 +5,15 @@ import { stockArrivalKind } from "../routes/sales/analytics-sources.ts";
 /** Bhiwandi Main Godown, its Room A and rack A-1, of the demo seed. */
 const seededPlace = { intoGodownId: "65a1c0de00000000000000d1", intoRoomId: "65a1c0de00000000000000d3", intoRackId: "65a1c0de00000000000000d5" };
 
-type OrderLine = { _id: string; idOfProductCode: string; unit: string | null; quantity: number; pricePerUnit: number; taxRateInPercentage: number; make: string[] };
+type OrderLine = {
+  _id: string;
+  idOfProductCode: string;
+  unit: string | null;
+  quantity: number;
+  pricePerUnit: number;
+  taxRateInPercentage: number;
+  make: string[];
+};
 
 /**
  * An approved arrival against the order into the seeded rack: every line whole for an arrived
@@ -13,7 +21,9 @@ type OrderLine = { _id: string; idOfProductCode: string; unit: string | null; qu
  */
 export function insertFixtureArrival(ctx: ServiceContext, order: StoredRecord, lines: readonly OrderLine[], approvedBy: string | null, at: number) {
   const partial = order.currentStatus === "partiallyArrived";
-  const received = partial ? lines.slice(0, 1).map((line) => ({ line, quantity: Math.max(1, Math.floor((line.quantity * 2) / 5)) })) : lines.map((line) => ({ line, quantity: line.quantity }));
+  const received = partial
+    ? lines.slice(0, 1).map((line) => ({ line, quantity: Math.max(1, Math.floor((line.quantity * 2) / 5)) }))
+    : lines.map((line) => ({ line, quantity: line.quantity }));
   return ctx.store.insert(stockArrivalKind, {
     firmId: order.firmId,
     status: "approved",

@@ -10,7 +10,12 @@ import { isLive } from "../routes/deleted-records.ts";
 import { requireOwnRecord } from "../routes/master-records/party-writes.ts";
 import { renderPurchaseOrderPdf } from "../documents/purchase-order-pdf.ts";
 import { issuePoNumber } from "../routes/procurement/po-numbers.ts";
-import { insertPurchaseOrder, purchaseOrderQueueKind, purchaseOrderStatuses, type PurchaseOrderStatus } from "../routes/procurement/purchase-order-store.ts";
+import {
+  insertPurchaseOrder,
+  purchaseOrderQueueKind,
+  purchaseOrderStatuses,
+  type PurchaseOrderStatus,
+} from "../routes/procurement/purchase-order-store.ts";
 import { enquiryKind, orderKind } from "../sales/enquiry-store.ts";
 import { firmLetterhead } from "../routes/sales/quotation-document.ts";
 import { insertFixtureArrival } from "./purchase-order-arrivals.ts";
@@ -57,7 +62,13 @@ function lineSeedsOf(ctx: ServiceContext, firmId: string, request: z.output<type
     : request.enquiryId
       ? requireOwnRecord(ctx, enquiryKind, firmId, request.enquiryId, "Enquiry")
       : undefined;
-  if (!source) return defaultProductCodeIds.map((productCodeId, index) => ({ productCodeId, quantity: 10 * (index + 1), pricePerUnit: 100 * (index + 1), make: [] }));
+  if (!source)
+    return defaultProductCodeIds.map((productCodeId, index) => ({
+      productCodeId,
+      quantity: 10 * (index + 1),
+      pricePerUnit: 100 * (index + 1),
+      make: [],
+    }));
   const lines = linesOf(source);
   if (lines.length === 0) throw new ApiError(400, "VALIDATION_ERROR", `The ${request.orderId ? "sales order" : "enquiry"} has no product lines.`);
   if (!request.orderId) return lines.map((line) => sourcedSeed(line, { sourceEnquiryId: source._id, sourceEnquiryProductOid: textOrNull(line._id) }));
@@ -120,7 +131,8 @@ export function loadPurchaseOrderFixtures(ctx: ServiceContext, firmId: string, b
     const sentAt = wasSent(status) ? Date.now() - (index + 1) * dayMs : null;
     const dateOfPo = sentAt ?? Date.now();
     // A draft has never been sent, so it holds no number yet; the others were numbered on their first send.
-    const { poNumber, poNumberData } = status === "draft" ? { poNumber: "", poNumberData: { revision: 0 } } : issuePoNumber(ctx.store, firmId, new Date(dateOfPo));
+    const { poNumber, poNumberData } =
+      status === "draft" ? { poNumber: "", poNumberData: { revision: 0 } } : issuePoNumber(ctx.store, firmId, new Date(dateOfPo));
     const products = seeds.map((seed) => orderLine(ctx, seed));
     const order = insertPurchaseOrder(ctx, {
       firmId,
@@ -158,7 +170,14 @@ export function loadPurchaseOrderFixtures(ctx: ServiceContext, firmId: string, b
     });
     const uploader = admin?._id ?? null;
     const pdfFileId = storedFile(ctx, firmId, `PO ${poNumber}.pdf`.replace(/[\\/]/g, "-"), "application/pdf", pdf, uploader);
-    const terms = storedFile(ctx, firmId, "Delivery-Terms.txt", "text/plain", new TextEncoder().encode("Delivery within 10 days of this order.\n"), uploader);
+    const terms = storedFile(
+      ctx,
+      firmId,
+      "Delivery-Terms.txt",
+      "text/plain",
+      new TextEncoder().encode("Delivery within 10 days of this order.\n"),
+      uploader,
+    );
     ctx.store.insert(purchaseOrderQueueKind, {
       firmId,
       purchaseOrderId: order._id,

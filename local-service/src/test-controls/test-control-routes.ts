@@ -22,9 +22,12 @@ const userRef = { firmUsername: z.string().default("demo"), username: z.string()
 const schemas = {
   closeSocket: z.object({
     ...userRef,
-    code: z.number().int().refine((code) => code === 1000 || (code >= 3000 && code <= 4999), {
-      error: "code must be 1000 or 3000–4999",
-    }),
+    code: z
+      .number()
+      .int()
+      .refine((code) => code === 1000 || (code >= 3000 && code <= 4999), {
+        error: "code must be 1000 or 3000–4999",
+      }),
     reason: z.string().max(120).default(""),
   }),
   user: z.object(userRef),
@@ -114,10 +117,12 @@ const controls: Record<string, (ctx: ServiceContext, body: unknown) => Promise<R
   "rfq-queue-pdfs": (ctx, body) => {
     const firm = firmNamedIn(ctx, body);
     return ok(
-      ctx.store.list(vendorDispatchQueueKind, firm._id, (entry) => entry.status !== "SUCCESS").map((entry) => {
-        const file = ctx.store.get(fileKind, String(entry.pdfFileId));
-        return { queueId: entry._id, to: entry.to, pdf: file ? Buffer.from(file.bytes as Uint8Array).toString("base64") : null };
-      }),
+      ctx.store
+        .list(vendorDispatchQueueKind, firm._id, (entry) => entry.status !== "SUCCESS")
+        .map((entry) => {
+          const file = ctx.store.get(fileKind, String(entry.pdfFileId));
+          return { queueId: entry._id, to: entry.to, pdf: file ? Buffer.from(file.bytes as Uint8Array).toString("base64") : null };
+        }),
     );
   },
   /** Back to the seed: records, sessions, sockets, faults and mails. */

@@ -29,7 +29,10 @@ const isWithinTime = (ms: number) => ms >= figureBounds.earliestTime && ms <= fi
 
 /** A number held to `limit` either way. */
 const boundedNumber = (limit: number) =>
-  z.number().min(-limit, { error: `Must be at least ${-limit}` }).max(limit, { error: `Must be at most ${limit}` });
+  z
+    .number()
+    .min(-limit, { error: `Must be at least ${-limit}` })
+    .max(limit, { error: `Must be at most ${limit}` });
 
 /** A whole number from 0 to `max` (the bound is checked first: a huge number is not "safe" as a whole number). */
 const wholeNumberUpTo = (max: number) =>
@@ -97,7 +100,8 @@ export const percentage = z.number().min(0, outOfPercent).max(100, outOfPercent)
 
 /** The longest address mail systems carry. */
 export const maxEmailLength = 254;
-export const email = (message?: string) => z.email(message === undefined ? undefined : { error: message }).max(maxEmailLength, atMost(maxEmailLength));
+export const email = (message?: string) =>
+  z.email(message === undefined ? undefined : { error: message }).max(maxEmailLength, atMost(maxEmailLength));
 export const emailOrEmpty = z.union([z.literal(""), email()]);
 /** A mail address as stored lists and profiles carry it: held only to the length mail systems carry. */
 export const mailAddressText = () => textUpTo(maxEmailLength);

@@ -38,7 +38,10 @@ export const finalCloseCodes: readonly number[] = [
  * so the reader's default applies.
  */
 function optionalOrNull<T extends z.ZodType>(schema: T) {
-  return schema.nullish().transform((value) => value ?? undefined).optional();
+  return schema
+    .nullish()
+    .transform((value) => value ?? undefined)
+    .optional();
 }
 
 /** The signed-in user as `initMessage` delivers it (`userData`); further keys pass through. */
@@ -148,8 +151,6 @@ export function readFrame<T>(schema: z.ZodType<T>, text: unknown): FrameReading<
   const result = schema.safeParse(value);
   if (result.success) return { ok: true, frame: result.data };
   const type = value !== null && typeof value === "object" ? (value as { type?: unknown }).type : undefined;
-  const problem = result.error.issues
-    .map((issue) => `${issue.path.length > 0 ? issue.path.join(".") : "(frame)"}: ${issue.message}`)
-    .join("; ");
+  const problem = result.error.issues.map((issue) => `${issue.path.length > 0 ? issue.path.join(".") : "(frame)"}: ${issue.message}`).join("; ");
   return { ok: false, type, problem };
 }

@@ -43,10 +43,22 @@ function acknowledgmentText(ctx: ServiceContext, order: StoredRecord) {
   };
 }
 
-function queueFor(ctx: ServiceContext, order: StoredRecord, accountId: string, userId: string, to: string, setting: ReturnType<typeof acknowledgmentRecipient>["setting"]) {
+function queueFor(
+  ctx: ServiceContext,
+  order: StoredRecord,
+  accountId: string,
+  userId: string,
+  to: string,
+  setting: ReturnType<typeof acknowledgmentRecipient>["setting"],
+) {
   const firmId = textOf(order.firmId);
   const mail = customerMail({ firmId, emailAccountId: accountId, userId, to, setting, ...acknowledgmentText(ctx, order) });
-  const entry = queueMail(ctx, orderAcknowledgmentQueueKind, mail, { orderId: order._id, poAttachments: [], sendPoCopy: false, sendType: "orderAcknowledgment" });
+  const entry = queueMail(ctx, orderAcknowledgmentQueueKind, mail, {
+    orderId: order._id,
+    poAttachments: [],
+    sendPoCopy: false,
+    sendType: "orderAcknowledgment",
+  });
   ctx.store.update(orderKind, order._id, { acknowledgmentSent: mailState(ctx, userId, { queueId: entry._id }) });
   return entry;
 }
@@ -68,7 +80,8 @@ export function ignoreAcknowledgment(ctx: ServiceContext, order: StoredRecord, u
   ctx.store.update(orderKind, order._id, { acknowledgmentSent: mailState(ctx, userId, { ignored: true }) });
 }
 
-export type AutomatedMailOutcome = { queued: true; queueId: string } | { queued: false; reason: "not-automated" | "already-handled" | "no-account" | "no-recipient" };
+export type AutomatedMailOutcome =
+  { queued: true; queueId: string } | { queued: false; reason: "not-automated" | "already-handled" | "no-account" | "no-recipient" };
 
 /**
  * Called when an enquiry has just become `order` (by `userId`): with the firm's acknowledgment

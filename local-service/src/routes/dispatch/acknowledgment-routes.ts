@@ -14,7 +14,6 @@ import { contactPersonName } from "./contact-person-name.ts";
 
 const acknowledgmentSenders = { kind: "session", permissions: ["sales.sendOrderAcknowledgment"] } as const;
 
-
 function matches(order: StoredRecord, request: MailSendListBody, hasProduct: (codes: readonly unknown[]) => boolean): boolean {
   if (request.customerId && order.idOfCustomer !== request.customerId) return false;
   if (request.cpId && order.idOfContactPerson !== request.cpId) return false;
@@ -32,7 +31,9 @@ function acknowledgmentRow(order: StoredRecord, names: Names) {
     poNumber: textOf(po.poNumber),
     poDate: po.poDate ?? null,
     orderDate: order.createdAt ?? null,
-    productNames: listOf(order.products).map((line) => names.code(line.idOfProductCode)).filter((name) => name !== ""),
+    productNames: listOf(order.products)
+      .map((line) => names.code(line.idOfProductCode))
+      .filter((name) => name !== ""),
   };
 }
 
@@ -48,7 +49,9 @@ export function acknowledgmentRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session }) => {
         const request = parseBody(acknowledgmentListRequest.body, body);
         const hasProduct = productFilter(ctx, session.firmId, request);
-        const matching = ctx.store.list(orderKind, session.firmId, (order) => awaitsAcknowledgment(ctx, order) && matches(order, request, hasProduct)).sort(newestFirst);
+        const matching = ctx.store
+          .list(orderKind, session.firmId, (order) => awaitsAcknowledgment(ctx, order) && matches(order, request, hasProduct))
+          .sort(newestFirst);
         const names = nameReader(ctx, session.firmId);
         const page = pageOf(matching, request);
         return ok({ ...page, docs: page.docs.map((order) => acknowledgmentRow(order, names)) });
@@ -60,7 +63,14 @@ export function acknowledgmentRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session, user }) => {
         const request = parseBody(acknowledgmentEnqueueRequest.body, body);
         const order = requireOrder(session.firmId, request.orderId);
-        const account = requireSendingAccount(ctx, session.firmId, user._id, "orderAcknowledgmentSend", request.emailAccountId, "order acknowledgments");
+        const account = requireSendingAccount(
+          ctx,
+          session.firmId,
+          user._id,
+          "orderAcknowledgmentSend",
+          request.emailAccountId,
+          "order acknowledgments",
+        );
         const entry = queueAcknowledgment(ctx, order, account._id, user._id);
         return ok({ queueId: entry._id }, "Acknowledgment queued for sending");
       },

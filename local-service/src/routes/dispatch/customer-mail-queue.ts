@@ -41,7 +41,15 @@ export function automaticSendingAccount(ctx: ServiceContext, firmId: string, use
 }
 
 /** A customer mail sent at once by `userId` (who queues and approves it) to `to`, copied as the recipient setting says. */
-export function customerMail(fields: { firmId: string; emailAccountId: string; userId: string; to: string; setting: RecipientSetting; subject: string; body: string }): MailToQueue {
+export function customerMail(fields: {
+  firmId: string;
+  emailAccountId: string;
+  userId: string;
+  to: string;
+  setting: RecipientSetting;
+  subject: string;
+  body: string;
+}): MailToQueue {
   const now = Date.now();
   return {
     firmId: fields.firmId,

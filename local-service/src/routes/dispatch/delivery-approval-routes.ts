@@ -1,4 +1,9 @@
-import { deliveryApproveRequest, deliveryApproveReturnRequest, deliveryAttachmentDownloadRequest, deliveryRejectRequest } from "@vornhal/model/requests";
+import {
+  deliveryApproveRequest,
+  deliveryApproveReturnRequest,
+  deliveryAttachmentDownloadRequest,
+  deliveryRejectRequest,
+} from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
@@ -11,7 +16,6 @@ import type { ServiceContext } from "../../service-context.ts";
 import { approveDeliveryEntry, rejectDeliveryEntry, requirePendingEntry } from "../../inventory/delivery-approval.ts";
 import { deliveryRights } from "./delivery-rights.ts";
 import { orderOfDelivery } from "./receipt-mail.ts";
-
 
 /** Approving and rejecting pending entries (approval moves the stock), and reading an entry's files. */
 export function deliveryApprovalRoutes(ctx: ServiceContext): Route[] {

@@ -6,7 +6,6 @@ import { idsOf, textOf } from "../sales/analytics-sources.ts";
 /** What a removed delivery entry leaves behind: who removed it, when, why, and a snapshot of it. */
 export const deletedDeliveryLogKind = "DeletedDeliveryLog";
 
-
 /** A text filter matched literally and without regard to case; blank matches everything. */
 const literal = (text: string | undefined) => {
   const trimmed = text?.trim() ?? "";

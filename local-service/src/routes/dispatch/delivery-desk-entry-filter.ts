@@ -6,7 +6,12 @@ import { objectOf } from "../sales/analytics-sources.ts";
 export type EntryListRequest = DeliveryEntryListBody;
 
 /** Whether an entry (with its order) passes the request's filters; `headCodes` are the codes of the filtered head. */
-export function entryMatches(entry: StoredRecord, order: StoredRecord | undefined, request: EntryListRequest, headCodes?: ReadonlySet<string>): boolean {
+export function entryMatches(
+  entry: StoredRecord,
+  order: StoredRecord | undefined,
+  request: EntryListRequest,
+  headCodes?: ReadonlySet<string>,
+): boolean {
   if (request.orderId && entry.orderId !== request.orderId) return false;
   if (request.status && entry.status !== request.status) return false;
   if (request.isReturn !== undefined && (entry.isReturn === true) !== request.isReturn) return false;

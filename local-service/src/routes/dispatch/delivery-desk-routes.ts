@@ -58,12 +58,15 @@ export function deliveryDeskRoutes(ctx: ServiceContext): Route[] {
           }
           return orders.get(orderId);
         };
-        const headCodes = !request.productCodeId && request.productHeadId ? new Set(codesOfHead(ctx, session.firmId, request.productHeadId)) : undefined;
+        const headCodes =
+          !request.productCodeId && request.productHeadId ? new Set(codesOfHead(ctx, session.firmId, request.productHeadId)) : undefined;
         const entries = ctx.store
           .list(deliveryEntryKind, session.firmId, (entry) => entryMatches(entry, orderOf(entry), request, headCodes))
           .sort(entryComparator(orderOf, request));
         const names = nameReader(ctx, session.firmId);
-        const docs = entries.slice((request.page - 1) * request.limit, request.page * request.limit).map((entry) => deliveryEntryRow(entry, orderOf(entry), names));
+        const docs = entries
+          .slice((request.page - 1) * request.limit, request.page * request.limit)
+          .map((entry) => deliveryEntryRow(entry, orderOf(entry), names));
         return ok({ docs, total: entries.length, pages: pageCount(entries.length, request.limit), page: request.page, limit: request.limit });
       },
     }),

@@ -66,7 +66,9 @@ export function deliveryEntryRoutes(ctx: ServiceContext): Route[] {
           productHead: textOf(head?.name),
           productDescription: textOf(line.description).trim() !== "" ? textOf(line.description) : textOf(code?.defaultDescription),
           HSNCode: hsn === "" ? null : hsn,
-          make: idsOf(line.make).map((id) => textOf(ctx.store.get("Make", id)?.name)).filter((name) => name !== ""),
+          make: idsOf(line.make)
+            .map((id) => textOf(ctx.store.get("Make", id)?.name))
+            .filter((name) => name !== ""),
         });
       },
     }),

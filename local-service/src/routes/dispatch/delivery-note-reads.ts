@@ -15,7 +15,6 @@ export const deliveryNoteKind = "DeliveryChallan";
 const noteReaders = { kind: "session", permissions: ["delivery.seeDeliveryChallans"] } as const;
 const noteAttachers = { kind: "session", permissions: ["delivery.attachChallanToOrder"] } as const;
 
-
 const noteLines = (note: StoredRecord) => listOf(note.products);
 
 /** A delivery note as its lists show it. */
@@ -44,8 +43,13 @@ function openQuantityByCode(ctx: ServiceContext, order: StoredRecord): Map<strin
     const code = textOf(line.idOfProductCode);
     open.set(code, (open.get(code) ?? 0) + numberOr(line.quantity) - (delivered.get(textOf(line._id)) ?? 0));
   }
-  const counted = ctx.store.list(deliveryNoteKind, order.firmId, (note) => isLive(note) && note.linkedOrderId === order._id && ["linkPending", "linked"].includes(textOf(note.status)));
-  for (const note of counted) for (const line of noteLines(note)) open.set(textOf(line.productCodeId), (open.get(textOf(line.productCodeId)) ?? 0) - numberOr(line.quantity));
+  const counted = ctx.store.list(
+    deliveryNoteKind,
+    order.firmId,
+    (note) => isLive(note) && note.linkedOrderId === order._id && ["linkPending", "linked"].includes(textOf(note.status)),
+  );
+  for (const note of counted)
+    for (const line of noteLines(note)) open.set(textOf(line.productCodeId), (open.get(textOf(line.productCodeId)) ?? 0) - numberOr(line.quantity));
   return open;
 }
 
@@ -66,7 +70,14 @@ export function deliveryNoteReadRoutes(ctx: ServiceContext): Route[] {
         const request = parseBody(deliveryNoteListRequest.body, body);
         const statuses = request.statuses && request.statuses.length > 0 ? new Set<string>(request.statuses) : undefined;
         const notes = ctx.store
-          .list(deliveryNoteKind, session.firmId, (note) => isLive(note) && (!statuses || statuses.has(textOf(note.status))) && (!request.linkedOrderId || note.linkedOrderId === request.linkedOrderId))
+          .list(
+            deliveryNoteKind,
+            session.firmId,
+            (note) =>
+              isLive(note) &&
+              (!statuses || statuses.has(textOf(note.status))) &&
+              (!request.linkedOrderId || note.linkedOrderId === request.linkedOrderId),
+          )
           .sort(newestFirst);
         const names = nameReader(ctx, session.firmId);
         const start = (request.page - 1) * request.limit;

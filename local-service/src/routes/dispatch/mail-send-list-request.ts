@@ -2,7 +2,6 @@ import type { MailSendListBody } from "@vornhal/model/requests";
 import type { ServiceContext } from "../../service-context.ts";
 import { codesOfHead } from "../sales/analytics-sources.ts";
 
-
 /** Whether `value` contains the typed text, case-insensitively and literally; a blank text matches all. */
 export function containsText(value: unknown, typed: string | undefined): boolean {
   const text = typed?.trim() ?? "";
@@ -21,5 +20,10 @@ export function productFilter(ctx: ServiceContext, firmId: string, request: Mail
 /** One page of the matching records, in the `{docs, pages}` reply the send pages read. */
 export function pageOf<T>(matching: readonly T[], request: Pick<MailSendListBody, "page" | "limit">) {
   const start = (request.page - 1) * request.limit;
-  return { docs: matching.slice(start, start + request.limit), total: matching.length, page: request.page, pages: Math.ceil(matching.length / request.limit) };
+  return {
+    docs: matching.slice(start, start + request.limit),
+    total: matching.length,
+    page: request.page,
+    pages: Math.ceil(matching.length / request.limit),
+  };
 }

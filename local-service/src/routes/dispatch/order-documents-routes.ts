@@ -22,7 +22,8 @@ import { formFiles, idList, requireListedFile, uploaderOf } from "../sales/enqui
 import { orderKind } from "../../sales/enquiry-store.ts";
 import { orderFileRequest, requireOrderOf } from "./order-of-request.ts";
 
-type DocumentRight = "sales.viewQutationAttachments" | "sales.viewAdditionalAttachments" | "sales.addAdditionalAttachments" | "sales.deleteAdditionalAttachments";
+type DocumentRight =
+  "sales.viewQutationAttachments" | "sales.viewAdditionalAttachments" | "sales.addAdditionalAttachments" | "sales.deleteAdditionalAttachments";
 const session = (permission: DocumentRight) => ({ kind: "session", permissions: [permission] }) as const;
 
 /** The files sent with the quotation, carried onto the order at conversion. */
@@ -31,7 +32,12 @@ const quotationFileIds = (order: StoredRecord) => idList(order.attachments);
 const additionalFileIds = (order: StoredRecord) => idList(order.additionalAttachments);
 
 /** `info` lists one group of an order's files and `stream` reads one of them, and no other file. */
-function fileReadRoutes(ctx: ServiceContext, requests: { info: JsonRequest; stream: FileRequest }, right: DocumentRight, fileIdsOf: (order: StoredRecord) => string[]): Route[] {
+function fileReadRoutes(
+  ctx: ServiceContext,
+  requests: { info: JsonRequest; stream: FileRequest },
+  right: DocumentRight,
+  fileIdsOf: (order: StoredRecord) => string[],
+): Route[] {
   return [
     signedInRoute({
       request: requests.info,
@@ -52,8 +58,18 @@ function fileReadRoutes(ctx: ServiceContext, requests: { info: JsonRequest; stre
 /** A sales order's documents: those sent with its quotation (read-only) and its own additional ones. */
 export function orderDocumentsRoutes(ctx: ServiceContext): Route[] {
   return [
-    ...fileReadRoutes(ctx, { info: orderQuotationAttachmentsInfoRequest, stream: orderQuotationAttachmentsStreamRequest }, "sales.viewQutationAttachments", quotationFileIds),
-    ...fileReadRoutes(ctx, { info: orderAdditionalAttachmentsInfoRequest, stream: orderAdditionalAttachmentsStreamRequest }, "sales.viewAdditionalAttachments", additionalFileIds),
+    ...fileReadRoutes(
+      ctx,
+      { info: orderQuotationAttachmentsInfoRequest, stream: orderQuotationAttachmentsStreamRequest },
+      "sales.viewQutationAttachments",
+      quotationFileIds,
+    ),
+    ...fileReadRoutes(
+      ctx,
+      { info: orderAdditionalAttachmentsInfoRequest, stream: orderAdditionalAttachmentsStreamRequest },
+      "sales.viewAdditionalAttachments",
+      additionalFileIds,
+    ),
     signedInRoute({
       request: orderAdditionalAttachmentsAddRequest,
       access: session("sales.addAdditionalAttachments"),

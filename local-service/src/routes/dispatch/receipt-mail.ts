@@ -8,14 +8,23 @@ import { orderKind } from "../../sales/enquiry-store.ts";
 import { readMiscSettings } from "../settings/misc-settings.ts";
 import type { AutomatedMailOutcome } from "./acknowledgment-mail.ts";
 import { queueMail } from "../../mail/queue-mail.ts";
-import { automaticSendingAccount, customerMail, escapeHtml, mailState, recipientAddress, recipientSettingOf, type RecipientSetting } from "./customer-mail-queue.ts";
+import {
+  automaticSendingAccount,
+  customerMail,
+  escapeHtml,
+  mailState,
+  recipientAddress,
+  recipientSettingOf,
+  type RecipientSetting,
+} from "./customer-mail-queue.ts";
 
 export const deliveryReceiptQueueKind = "DeliveryReceiptQueue";
 /** The firm's delivery receipt mail settings; only its recipient is read here. */
 const receiptPersonalisationKind = "DeliveryReceiptPersonalisation";
 
 /** The firm's delivery receipt recipient: the contact person, a fixed mailbox, or the sender's pick. */
-export const receiptRecipientSetting = (ctx: ServiceContext, firmId: string) => recipientSettingOf(ctx, firmId, receiptPersonalisationKind, ["customer", "fixed", "hybrid"]);
+export const receiptRecipientSetting = (ctx: ServiceContext, firmId: string) =>
+  recipientSettingOf(ctx, firmId, receiptPersonalisationKind, ["customer", "fixed", "hybrid"]);
 
 /** The live order a delivery was made against. */
 export function orderOfDelivery(ctx: ServiceContext, entry: StoredRecord): StoredRecord | undefined {
@@ -51,17 +60,30 @@ function recipientOf(ctx: ServiceContext, order: StoredRecord, setting: Recipien
   return recipientAddress(setting, nameReader(ctx, textOf(order.firmId)).record("ContactPerson", order.idOfContactPerson), preferFixed);
 }
 
-function queueFor(ctx: ServiceContext, entry: StoredRecord, order: StoredRecord, accountId: string, userId: string, to: string, setting: RecipientSetting) {
+function queueFor(
+  ctx: ServiceContext,
+  entry: StoredRecord,
+  order: StoredRecord,
+  accountId: string,
+  userId: string,
+  to: string,
+  setting: RecipientSetting,
+) {
   const firmId = textOf(entry.firmId);
-  const queued = queueMail(ctx, deliveryReceiptQueueKind, customerMail({ firmId, emailAccountId: accountId, userId, to, setting, ...receiptText(ctx, order) }), {
-    deliveryId: entry._id,
-    orderId: order._id,
-    attachments: [],
-    poAttachments: [],
-    attachDeliveryAttachments: false,
-    sendPoCopy: false,
-    sendType: "deliveryReceipt",
-  });
+  const queued = queueMail(
+    ctx,
+    deliveryReceiptQueueKind,
+    customerMail({ firmId, emailAccountId: accountId, userId, to, setting, ...receiptText(ctx, order) }),
+    {
+      deliveryId: entry._id,
+      orderId: order._id,
+      attachments: [],
+      poAttachments: [],
+      attachDeliveryAttachments: false,
+      sendPoCopy: false,
+      sendType: "deliveryReceipt",
+    },
+  );
   ctx.store.update(deliveryEntryKind, entry._id, { receiptSent: mailState(ctx, userId, { queueId: queued._id }) });
   return queued;
 }
@@ -76,7 +98,11 @@ export function queueReceipt(ctx: ServiceContext, entry: StoredRecord, accountId
   const to = recipientOf(ctx, order, setting, preferFixed);
   if (!to) {
     const fixed = setting.mode === "fixed" || (setting.mode === "hybrid" && preferFixed);
-    throw new ApiError(400, "NO_RECIPIENT", fixed ? "The fixed delivery receipt mailbox is not set." : "The order's contact person has no email address.");
+    throw new ApiError(
+      400,
+      "NO_RECIPIENT",
+      fixed ? "The fixed delivery receipt mailbox is not set." : "The order's contact person has no email address.",
+    );
   }
   return queueFor(ctx, entry, order, accountId, userId, to, setting);
 }

@@ -20,7 +20,6 @@ import { receiptRow } from "./receipt-row.ts";
 
 const receiptSenders = { kind: "session", permissions: ["delivery.sendReciptToCustomer"] } as const;
 
-
 function matches(entry: StoredRecord, order: StoredRecord, request: MailSendListBody, hasProduct: (codes: readonly unknown[]) => boolean): boolean {
   if (request.customerId && order.idOfCustomer !== request.customerId) return false;
   if (request.cpId && order.idOfContactPerson !== request.cpId) return false;
@@ -41,7 +40,11 @@ export function receiptRoutes(ctx: ServiceContext): Route[] {
         const request = parseBody(receiptListRequest.body, body);
         const hasProduct = productFilter(ctx, session.firmId, request);
         const matching = ctx.store
-          .list(deliveryEntryKind, session.firmId, (entry) => awaitsReceipt(ctx, entry) && matches(entry, orderOfDelivery(ctx, entry)!, request, hasProduct))
+          .list(
+            deliveryEntryKind,
+            session.firmId,
+            (entry) => awaitsReceipt(ctx, entry) && matches(entry, orderOfDelivery(ctx, entry)!, request, hasProduct),
+          )
           .sort(newestFirst);
         const names = nameReader(ctx, session.firmId);
         const page = pageOf(matching, request);

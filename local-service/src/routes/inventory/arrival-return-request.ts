@@ -8,7 +8,11 @@ const id = (what: string) => z.string({ error: `${what} is required` }).min(1, `
 
 const returnLine = z.object({
   productCodeId: id("productCodeId"),
-  quantity: z.number({ error: "quantity must be a number" }).int("quantity must be a whole number").min(1, "quantity must be at least 1").pipe(quantityValue),
+  quantity: z
+    .number({ error: "quantity must be a number" })
+    .int("quantity must be a whole number")
+    .min(1, "quantity must be at least 1")
+    .pipe(quantityValue),
   pricePerUnit: moneyAmount.min(0).default(0),
   unit: z.string().nullish(),
   taxRateInPercentage: z.number().finite().min(0).max(100).default(0),

@@ -12,7 +12,8 @@ export function stockByProductCodeRoutes(ctx: ServiceContext): Route[] {
     signedInRoute({
       request: stockByProductCodeRequest,
       access: { kind: "session", permissions: [...warehouseReaders, "inventory.viewInventory"] },
-      handle: ({ body, session }) => ok({ locations: stockTreeOf(ctx, session.firmId, { productCodeId: parseBody(stockByProductCodeRequest.body, body).productCodeId }) }),
+      handle: ({ body, session }) =>
+        ok({ locations: stockTreeOf(ctx, session.firmId, { productCodeId: parseBody(stockByProductCodeRequest.body, body).productCodeId }) }),
     }),
   ];
 }

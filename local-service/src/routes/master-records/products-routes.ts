@@ -58,8 +58,7 @@ function headFieldsOf(ctx: ServiceContext, fields: HeadFields, firmId: string) {
 
 type HeadRules = ReturnType<typeof headFieldsOf>;
 
-const codesOfHead = (ctx: ServiceContext, firmId: string, headId: string) =>
-  ctx.store.list("ProductCode", firmId, (code) => code.head === headId);
+const codesOfHead = (ctx: ServiceContext, firmId: string, headId: string) => ctx.store.list("ProductCode", firmId, (code) => code.head === headId);
 
 /** Makes whose code lists name one of `codeIds`: the makes those codes are used with. */
 const makesUsing = (ctx: ServiceContext, firmId: string, codeIds: ReadonlySet<string>) =>
@@ -112,7 +111,13 @@ function checkHeadUpdate(ctx: ServiceContext, firmId: string, old: StoredRecord,
 }
 
 /** The checks a code fails against the head it would move to. */
-function reparentChecks(ctx: ServiceContext, firmId: string, codeId: string, code: { allowedUnit: string[]; hsnCode: unknown; defaultTaxRate: unknown }, head: StoredRecord) {
+function reparentChecks(
+  ctx: ServiceContext,
+  firmId: string,
+  codeId: string,
+  code: { allowedUnit: string[]; hsnCode: unknown; defaultTaxRate: unknown },
+  head: StoredRecord,
+) {
   const headUnits = new Set(ids(head.allowedUnit));
   const headMakes = new Set(ids(head.allowedMakes));
   const missing = makesUsing(ctx, firmId, new Set([codeId])).filter((make) => !headMakes.has(make._id));
@@ -226,7 +231,13 @@ export function productsRoutes(ctx: ServiceContext): Route[] {
         recordOfFirm(ctx, "ProductHead", fromHeadId, firmId, "Product head");
         const destination = recordOfFirm(ctx, "ProductHead", toHeadId, firmId, "Product head");
         if (code.head !== fromHeadId) throw new ApiError(400, "HEAD_MISMATCH", "The product code is not under the source head.");
-        reparentChecks(ctx, firmId, codeId, { allowedUnit: ids(code.allowedUnit), hsnCode: code.hsnCode, defaultTaxRate: code.defaultTaxRate }, destination);
+        reparentChecks(
+          ctx,
+          firmId,
+          codeId,
+          { allowedUnit: ids(code.allowedUnit), hsnCode: code.hsnCode, defaultTaxRate: code.defaultTaxRate },
+          destination,
+        );
         requireUniqueName(ctx, nameRules.productCode, firmId, String(code.name ?? ""), { exceptId: codeId, sameValues: { head: toHeadId } });
         return ok(ctx.store.update("ProductCode", codeId, { head: toHeadId }), "Product code transferred");
       },

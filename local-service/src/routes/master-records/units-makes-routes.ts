@@ -14,7 +14,6 @@ const makeKind = "Make";
 const unitWriters: PermissionPath[] = ["database.addProductHead", "database.editProductHead"];
 const makeWriters: PermissionPath[] = [...unitWriters, "database.addSupplier", "database.editSupplier"];
 
-
 /** Adding and renaming product units and makes; their deletes go through the where-used check. */
 export function unitsMakesRoutes(ctx: ServiceContext): Route[] {
   return [

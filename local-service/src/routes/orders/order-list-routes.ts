@@ -26,7 +26,8 @@ import { deletedOrderShape, orderListRow } from "./order-shapes.ts";
 
 const maxPageSize = 100;
 
-const newestFirst = (a: StoredRecord, b: StoredRecord, field: "createdAt" | "deletedAt") => String(b[field] ?? "").localeCompare(String(a[field] ?? ""));
+const newestFirst = (a: StoredRecord, b: StoredRecord, field: "createdAt" | "deletedAt") =>
+  String(b[field] ?? "").localeCompare(String(a[field] ?? ""));
 
 function requireOrderOf(ctx: ServiceContext, firmId: string, body: unknown, deleted: boolean): StoredRecord {
   const order = ctx.store.get(orderKind, requireObjectId(parseBody(orderIdBody, body).orderId));
@@ -42,7 +43,8 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
       access: orderRights.read,
       handle: ({ body, session }) => {
         const { index, filters } = parseBody(orderListRequest.body, body);
-        const headCodes = !filters.productCodeId && filters.productHeadId ? new Set(codesOfHead(ctx, session.firmId, filters.productHeadId)) : undefined;
+        const headCodes =
+          !filters.productCodeId && filters.productHeadId ? new Set(codesOfHead(ctx, session.firmId, filters.productHeadId)) : undefined;
         const matching = ctx.store
           .list(orderKind, session.firmId, isLive)
           .map((order) => ({ order, delivery: deliveryStateOf(ctx, session.firmId, order) }))
@@ -78,7 +80,9 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
         const { page, limit } = parseBody(orderViewDeletedRequest.body, body);
         const deleted = ctx.store.list(orderKind, session.firmId, isDeleted).sort((a, b) => newestFirst(a, b, "deletedAt"));
         const names = nameReader(ctx, session.firmId);
-        const docs = deleted.slice((page - 1) * limit, page * limit).map((order) => deletedOrderShape(order, names, deliveryStateOf(ctx, session.firmId, order)));
+        const docs = deleted
+          .slice((page - 1) * limit, page * limit)
+          .map((order) => deletedOrderShape(order, names, deliveryStateOf(ctx, session.firmId, order)));
         return ok({ docs, total: deleted.length, pages: Math.ceil(deleted.length / limit), page, limit });
       },
     }),
@@ -95,7 +99,13 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
       access: orderRights.restore,
       handle: ({ body, session }) => {
         const order = requireOrderOf(ctx, session.firmId, body, true);
-        requireNoOtherLiveOrder(ctx, session.firmId, order.originalEnquiryId, "Another live order of this enquiry exists. Delete it before restoring this one.", order._id);
+        requireNoOtherLiveOrder(
+          ctx,
+          session.firmId,
+          order.originalEnquiryId,
+          "Another live order of this enquiry exists. Delete it before restoring this one.",
+          order._id,
+        );
         ctx.store.update(orderKind, order._id, { deleted: false, deletedAt: null, deletedBy: null });
         return ok(null, "Order restored");
       },

@@ -51,7 +51,14 @@ export function deletedOrderShape(order: StoredRecord, names: Names, { isDeliver
     _id: order._id,
     idOfCustomer: customer ? { _id: customer._id, customerName: customer.customerName, gstNumber: customer.gstNumber ?? "" } : null,
     idOfContactPerson: contact
-      ? { _id: contact._id, salutation: contact.salutation, firstName: contact.firstName, lastName: contact.lastName, email: contact.email, phoneNumber: contact.phoneNumber }
+      ? {
+          _id: contact._id,
+          salutation: contact.salutation,
+          firstName: contact.firstName,
+          lastName: contact.lastName,
+          email: contact.email,
+          phoneNumber: contact.phoneNumber,
+        }
       : null,
     po: po.hasPoArrived === true || textOf(po.poNumber) !== "" ? { poNumber: textOf(po.poNumber), poDate: po.poDate ?? null } : null,
     isDelivered,

@@ -96,7 +96,8 @@ export function addLineToCart(ctx: ServiceContext, firmId: string, userId: strin
     ? lines.findIndex((stored) => stored.sourceEnquiryProductOid === line.sourceEnquiryProductOid && stored.idOfProductCode === line.idOfProductCode)
     : -1;
   const lineItemId = same >= 0 ? lines[same]!._id : newObjectId();
-  const nextLines = same >= 0 ? lines.map((stored, index) => (index === same ? { ...line, _id: lineItemId } : stored)) : [...lines, { ...line, _id: lineItemId }];
+  const nextLines =
+    same >= 0 ? lines.map((stored, index) => (index === same ? { ...line, _id: lineItemId } : stored)) : [...lines, { ...line, _id: lineItemId }];
   const sourceEnquiries = Array.isArray(cart.sourceEnquiries) ? (cart.sourceEnquiries as string[]) : [];
   const source = request.sourceEnquiryId;
 

@@ -10,7 +10,6 @@ import { closeEvent, closeInvitation, reopenEvent, reopenInvitation } from "./so
 
 const accessFor = (operation: SourcingOperation) => ({ kind: "session", permissions: sourcingOperationRights[operation] }) as const;
 
-
 const blankToUndefined = (text: string | undefined) => (text?.trim() ? text.trim() : undefined);
 
 const vendorTransitions = {

@@ -38,7 +38,9 @@ const escapeHtml = (value: string) => value.replace(/&/g, "&amp;").replace(/</g,
 const ids = (value: unknown): string[] => (Array.isArray(value) ? value.filter((id): id is string => typeof id === "string") : []);
 
 function mailBody(row: CartSupplierView, rfqNo: string, link: string, closingDate: number | null): string {
-  const closing = closingDate ? `<p>Please submit your quotation before ${escapeHtml(new Date(closingDate).toLocaleString("en-IN", { timeZone: firmTimeZone }))}.</p>` : "";
+  const closing = closingDate
+    ? `<p>Please submit your quotation before ${escapeHtml(new Date(closingDate).toLocaleString("en-IN", { timeZone: firmTimeZone }))}.</p>`
+    : "";
   return (
     `<p>Dear ${escapeHtml(row.contactPersonName ?? row.supplierName)},</p>` +
     `<p>Please find attached our request for quotation ${escapeHtml(rfqNo)}. You can enter your rates at <a href="${escapeHtml(link)}">${escapeHtml(link)}</a>.</p>` +
@@ -152,7 +154,13 @@ export function releaseEvent(ctx: ServiceContext, event: StoredRecord, user: Sto
     event,
     { by: user._id, action: "release", fromStatus: "draft", toStatus: "released" },
     // The event's own number is its RFQ number without a vendor letter, kept as released.
-    { currentStatus: "released", rfqNo: { base }, eventNo: formatRfqNumber(format, base, -1, releasedOn), releasedAt: now.getTime(), releasedBy: user._id },
+    {
+      currentStatus: "released",
+      rfqNo: { base },
+      eventNo: formatRfqNumber(format, base, -1, releasedOn),
+      releasedAt: now.getTime(),
+      releasedBy: user._id,
+    },
   );
   return { queued, skipped };
 }

@@ -18,7 +18,8 @@ function cleanList(list: readonly string[], what: string): string[] {
     seen.add(key);
     kept.push(address);
   }
-  if (kept.length > maxInvitationAddresses) throw new ApiError(400, "INVALID_REQUEST", `At most ${maxInvitationAddresses} ${what} addresses per supplier.`);
+  if (kept.length > maxInvitationAddresses)
+    throw new ApiError(400, "INVALID_REQUEST", `At most ${maxInvitationAddresses} ${what} addresses per supplier.`);
   return kept;
 }
 

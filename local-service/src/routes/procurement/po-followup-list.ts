@@ -4,13 +4,14 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { purchaseOrderKind, purchaseOrderMails } from "./purchase-order-store.ts";
 
-
 type Line = Record<string, unknown>;
 const text = (value: unknown) => (typeof value === "string" ? value : "");
-const linesOf = (order: StoredRecord): Line[] => (Array.isArray(order.products) ? order.products.filter((line): line is Line => line !== null && typeof line === "object") : []);
+const linesOf = (order: StoredRecord): Line[] =>
+  Array.isArray(order.products) ? order.products.filter((line): line is Line => line !== null && typeof line === "object") : [];
 
 /** Sent and still waiting for (some of) its goods: an order a follow-up may chase. */
-export const awaitsPoFollowUp = (order: StoredRecord) => isLive(order) && (order.currentStatus === "sent" || order.currentStatus === "partiallyArrived");
+export const awaitsPoFollowUp = (order: StoredRecord) =>
+  isLive(order) && (order.currentStatus === "sent" || order.currentStatus === "partiallyArrived");
 
 function matchesFilters(ctx: ServiceContext, order: StoredRecord, filters: PoFollowUpListQuery["filters"]): boolean {
   if (filters.status !== "all" && order.currentStatus !== filters.status) return false;
@@ -25,7 +26,11 @@ function matchesFilters(ctx: ServiceContext, order: StoredRecord, filters: PoFol
   return true;
 }
 
-const deliveredTimes = (mails: StoredRecord[]) => mails.filter((mail) => mail.status === "SUCCESS").map((mail) => Number(mail.sentAt ?? 0)).filter((time) => time > 0);
+const deliveredTimes = (mails: StoredRecord[]) =>
+  mails
+    .filter((mail) => mail.status === "SUCCESS")
+    .map((mail) => Number(mail.sentAt ?? 0))
+    .filter((time) => time > 0);
 
 /** One order as the follow-up table reads it, with the times of its delivered mails. */
 function followUpItem(ctx: ServiceContext, order: StoredRecord) {
@@ -36,7 +41,11 @@ function followUpItem(ctx: ServiceContext, order: StoredRecord) {
     poNumber: text(order.poNumber),
     nameOfSupplier: text(order.nameOfSupplier) || text(ctx.store.get("Supplier", text(order.idOfSupplier))?.name),
     nameOfContactPerson: text(order.nameOfSupplierContactPerson),
-    products: linesOf(order).map((line) => ({ _id: line._id, nameOfProductCode: text(line.nameOfProductCode) || text(ctx.store.get("ProductCode", text(line.idOfProductCode))?.name), quantity: Number(line.quantity ?? 0) })),
+    products: linesOf(order).map((line) => ({
+      _id: line._id,
+      nameOfProductCode: text(line.nameOfProductCode) || text(ctx.store.get("ProductCode", text(line.idOfProductCode))?.name),
+      quantity: Number(line.quantity ?? 0),
+    })),
     currentStatus: order.currentStatus,
     sentAt: order.sentAt ?? null,
     lastEmailSentAt: lastSent > 0 ? lastSent : null,

@@ -1,4 +1,12 @@
-import { poFollowUpHistoryRequest, poFollowUpListRequest, poLatestSendRequest, poQueueFileRequest, purchaseOrderQueueFileRequest, queuedMailFileBody, type FileRequest } from "@vornhal/model/requests";
+import {
+  poFollowUpHistoryRequest,
+  poFollowUpListRequest,
+  poLatestSendRequest,
+  poQueueFileRequest,
+  purchaseOrderQueueFileRequest,
+  queuedMailFileBody,
+  type FileRequest,
+} from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route, type SignedInAccess } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";

@@ -24,7 +24,10 @@ export interface IssuedPoNumberData {
 export function issuePoNumber(store: RecordStore, firmId: string, time: Date, revision = 1): { poNumber: string; poNumberData: IssuedPoNumberData } {
   const format = poFormatOf(store, firmId);
   const base = issueNextBase(store, firmId, poNumberConfig.counter);
-  return { poNumber: formatPoNumber(format, base, revision, firmCalendarDayOf(time)), poNumberData: { revision, base, format, issuedAt: time.getTime() } };
+  return {
+    poNumber: formatPoNumber(format, base, revision, firmCalendarDayOf(time)),
+    poNumberData: { revision, base, format, issuedAt: time.getTime() },
+  };
 }
 
 /**
@@ -42,5 +45,8 @@ export function revisedPoNumber(poNumberData: unknown, revision: number): string
 export function previewPoNumber(store: RecordStore, firmId: string, time = new Date()): { autoMode: boolean; previewed: string } {
   const { format, autoMode } = readNumberConfig(store, firmId, poNumberConfig);
   if (!autoMode) return { autoMode: false, previewed: "" };
-  return { autoMode: true, previewed: formatPoNumber(format as PoNumberFormat, readCounter(store, firmId, poNumberConfig.counter) + 1, 1, firmCalendarDayOf(time)) };
+  return {
+    autoMode: true,
+    previewed: formatPoNumber(format as PoNumberFormat, readCounter(store, firmId, poNumberConfig.counter) + 1, 1, firmCalendarDayOf(time)),
+  };
 }

@@ -18,7 +18,13 @@ const linesOf = (source: StoredRecord): StoredRecord[] =>
  * the reply to that supplier.
  */
 export function supplierMatchesOf(ctx: ServiceContext, firmId: string, sourceType: PoSourceType, sourceId: string, supplierId?: string) {
-  const source = requireOwnRecord(ctx, sourceType === "order" ? orderKind : enquiryKind, firmId, sourceId, sourceType === "order" ? "Order" : "Enquiry");
+  const source = requireOwnRecord(
+    ctx,
+    sourceType === "order" ? orderKind : enquiryKind,
+    firmId,
+    sourceId,
+    sourceType === "order" ? "Order" : "Enquiry",
+  );
   const own = (kind: string, id: unknown) => {
     const record = typeof id === "string" ? ctx.store.get(kind, id) : undefined;
     return record && record.firmId === firmId ? record : undefined;
@@ -33,9 +39,14 @@ export function supplierMatchesOf(ctx: ServiceContext, firmId: string, sourceTyp
     const code = own("ProductCode", line.idOfProductCode);
     const headId = text(code?.head);
     const makes = ids(line.make);
-    const makeName = makes.map((id) => text(own("Make", id)?.name)).filter(Boolean).join(", ");
+    const makeName = makes
+      .map((id) => text(own("Make", id)?.name))
+      .filter(Boolean)
+      .join(", ");
     const quantity = Number(line.quantity ?? 0);
-    const takers = suppliers.filter((supplier) => headId !== "" && ids(supplier.productCategory).includes(headId) && makes.some((make) => ids(supplier.makes).includes(make)));
+    const takers = suppliers.filter(
+      (supplier) => headId !== "" && ids(supplier.productCategory).includes(headId) && makes.some((make) => ids(supplier.makes).includes(make)),
+    );
     if (takers.length === 0) {
       unmatchedProducts.push({ productCodeName: text(code?.name), makeName, quantity });
       continue;

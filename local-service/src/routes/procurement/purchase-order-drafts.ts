@@ -11,7 +11,9 @@ const amount = (value: unknown) => (typeof value === "number" && Number.isFinite
 const linesOf = (order: StoredRecord): StoredRecord[] =>
   Array.isArray(order.products) ? order.products.filter((line): line is StoredRecord => line !== null && typeof line === "object") : [];
 const chargesOf = (order: StoredRecord): StoredRecord[] =>
-  Array.isArray(order.additionalCharges) ? order.additionalCharges.filter((charge): charge is StoredRecord => charge !== null && typeof charge === "object") : [];
+  Array.isArray(order.additionalCharges)
+    ? order.additionalCharges.filter((charge): charge is StoredRecord => charge !== null && typeof charge === "object")
+    : [];
 /** A line's head, read under any of the names a stored line may use for it. */
 const headOf = (line: StoredRecord) => text(line.idOfProductHead) || text(line.productHead) || text(line.head);
 
@@ -55,13 +57,16 @@ export function purchaseOrderPage(ctx: ServiceContext, firmId: string, query: Pu
   const { page, limit } = query;
   const matching = ctx.store.list(purchaseOrderKind, firmId, matcherOf(query)).sort((a, b) => text(b.createdAt).localeCompare(text(a.createdAt)));
   const rows = matching.slice(page * limit, page * limit + limit).map((order) => {
-    const contact = typeof order.idOfSupplierContactPerson === "string" ? ctx.store.get("SupplierContactPerson", order.idOfSupplierContactPerson) : undefined;
+    const contact =
+      typeof order.idOfSupplierContactPerson === "string" ? ctx.store.get("SupplierContactPerson", order.idOfSupplierContactPerson) : undefined;
     return {
       _id: order._id,
       poNumber: text(order.poNumber) || null,
       currentStatus: text(order.currentStatus),
       supplierName: text(order.nameOfSupplier) || null,
-      productCodeNames: linesOf(order).map((line) => text(ctx.store.get("ProductCode", text(line.idOfProductCode))?.name)).filter(Boolean),
+      productCodeNames: linesOf(order)
+        .map((line) => text(ctx.store.get("ProductCode", text(line.idOfProductCode))?.name))
+        .filter(Boolean),
       supplierContactPersonName: text(order.nameOfSupplierContactPerson) || (contact && contact.firmId === firmId ? text(contact.name) : null),
       totalQuantity: linesOf(order).reduce((sum, line) => sum + amount(line.quantity), 0),
       ...totalsOf(order),

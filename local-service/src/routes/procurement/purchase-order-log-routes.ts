@@ -8,7 +8,6 @@ import { editLogEntry } from "../sales/enquiry-edit-log-routes.ts";
 import { purchaseOrderEditLogKind } from "./purchase-order-edit-logs.ts";
 import { purchaseOrderReaders, requireLivePurchaseOrder } from "./purchase-order-view-routes.ts";
 
-
 /** The snapshot as stored (already with the names the order's view shows), less the firm's identifier. */
 function snapshotOf(stored: unknown): unknown {
   if (stored === null || typeof stored !== "object" || Array.isArray(stored)) return null;

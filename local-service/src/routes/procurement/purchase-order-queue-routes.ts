@@ -40,7 +40,11 @@ export function purchaseOrderQueueRoutes(ctx: ServiceContext): Route[] {
         const { _id } = parseBody(purchaseOrderQueueRetryRequest.body, body);
         const mail = requireOwnRecord(ctx, purchaseOrderQueueKind, session.firmId, _id, "Mail");
         if (mail.status !== "FAILED") throw new ApiError(409, "INVALID_QUEUE_STATE", "Only a failed mail can be retried.");
-        ctx.store.update(purchaseOrderQueueKind, mail._id, { status: "QUEUED", currentAttempt: Number(mail.currentAttempt ?? 0) + 1, lastError: null });
+        ctx.store.update(purchaseOrderQueueKind, mail._id, {
+          status: "QUEUED",
+          currentAttempt: Number(mail.currentAttempt ?? 0) + 1,
+          lastError: null,
+        });
         return ok(null, "Retry queued.");
       },
     }),

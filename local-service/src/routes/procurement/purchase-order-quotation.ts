@@ -15,11 +15,16 @@ type SourceNames = { sourcingEventId?: string | null; vendorInvitationId?: strin
 type LinkedLine = Readonly<Record<string, unknown>>;
 
 const ids = (value: unknown): string[] => (Array.isArray(value) ? value.filter((id): id is string => typeof id === "string") : []);
-const linkOf = (line: LinkedLine) => `${typeof line.sourceEnquiryId === "string" ? line.sourceEnquiryId : ""}|${typeof line.sourceEnquiryProductOid === "string" ? line.sourceEnquiryProductOid : ""}`;
+const linkOf = (line: LinkedLine) =>
+  `${typeof line.sourceEnquiryId === "string" ? line.sourceEnquiryId : ""}|${typeof line.sourceEnquiryProductOid === "string" ? line.sourceEnquiryProductOid : ""}`;
 const hasLink = (line: LinkedLine) => Boolean(line.sourceEnquiryId || line.sourceEnquiryProductOid);
 
 /** The RFQ and vendor a save names, both the firm's and the vendor invited to that RFQ; none when neither is named. */
-export function quotationSourceOf(ctx: ServiceContext, firmId: string, { sourcingEventId, vendorInvitationId }: SourceNames): QuotationSource | undefined {
+export function quotationSourceOf(
+  ctx: ServiceContext,
+  firmId: string,
+  { sourcingEventId, vendorInvitationId }: SourceNames,
+): QuotationSource | undefined {
   if (!sourcingEventId && !vendorInvitationId) return undefined;
   if (!sourcingEventId || !vendorInvitationId) throw invalidPurchaseOrder("A vendor quotation is named by both its RFQ and its vendor.");
   const event = liveRecordOf(ctx, sourcingEventKind, firmId, sourcingEventId);
@@ -54,7 +59,12 @@ export function requireQuotedLines(source: QuotationSource, lines: readonly Link
 }
 
 /** Notes on the RFQ's audit trail that a purchase order was made from this vendor's quotation. */
-export function recordPurchaseOrderGenerated(ctx: ServiceContext, { event, invitation }: QuotationSource, purchaseOrderId: string, userId: string): void {
+export function recordPurchaseOrderGenerated(
+  ctx: ServiceContext,
+  { event, invitation }: QuotationSource,
+  purchaseOrderId: string,
+  userId: string,
+): void {
   const status = eventStatusOf(event);
   const meta: AuditMeta & { purchaseOrderId: string } = { vendorInvitationId: invitation._id, purchaseOrderId };
   recordOnEvent(ctx, event, { by: userId, action: "po-generated", fromStatus: status, toStatus: status, meta });

@@ -31,7 +31,11 @@ export function purchaseOrderRecipients(
   const toFixed = info.mode === "fixed" || (info.mode === "hybrid" && request.preferredRecipientType === "fixed");
   const address = toFixed ? info.fixedEmail : contactAddressOf(store, order);
   if (!address) {
-    throw new ApiError(409, "NO_RECIPIENT", toFixed ? "No fixed mailbox is configured for purchase orders." : "The order's contact person has no email address.");
+    throw new ApiError(
+      409,
+      "NO_RECIPIENT",
+      toFixed ? "No fixed mailbox is configured for purchase orders." : "The order's contact person has no email address.",
+    );
   }
   const [to, cc, bcc] = distinct([[address], [...info.ccList, ...(request.overrideCc ?? [])], [...info.bccList, ...(request.overrideBcc ?? [])]]);
   return { to: to!, cc: cc!, bcc: bcc! };

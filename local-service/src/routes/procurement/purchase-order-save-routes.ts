@@ -52,7 +52,14 @@ function nextRevision(order: StoredRecord): Record<string, unknown> {
  * Stores an edit of an order as its next version: the body's header and lines (checked against
  * the firm's records), the number to keep, the totals over `charges`, and `extra`.
  */
-function saveEdit(ctx: ServiceContext, user: StoredRecord, order: StoredRecord, request: PurchaseOrderSaveBody, charges: unknown, extra: Record<string, unknown>) {
+function saveEdit(
+  ctx: ServiceContext,
+  user: StoredRecord,
+  order: StoredRecord,
+  request: PurchaseOrderSaveBody,
+  charges: unknown,
+  extra: Record<string, unknown>,
+) {
   const parties = checkSaveReferences(ctx, order.firmId, request);
   const poNumber = poNumberToStore(ctx, order.firmId, request.poNumber, order.poNumber);
   reviseOrder(ctx, order, { ...savedOrderFields(ctx, request, parties, charges, order), poNumber, ...extra }, user._id);
@@ -69,7 +76,8 @@ export function purchaseOrderSaveRoutes(ctx: ServiceContext): Route[] {
         const source = quotationSourceOf(ctx, session.firmId, request);
         if (source) {
           requireQuotableLines(source, "Vendor has no quotable lines — every line is no-bid or unquoted.");
-          if (source.invitation.supplierId !== request.idOfSupplier) throw invalidPurchaseOrder("This vendor quotation is not from the chosen supplier.");
+          if (source.invitation.supplierId !== request.idOfSupplier)
+            throw invalidPurchaseOrder("This vendor quotation is not from the chosen supplier.");
           requireQuotedLines(source, request.products);
         }
         const parties = checkSaveReferences(ctx, session.firmId, request);
@@ -103,7 +111,9 @@ export function purchaseOrderSaveRoutes(ctx: ServiceContext): Route[] {
         // The draft keeps its supplier: neither the body nor the quotation may name another.
         const suppliers = source ? [request.idOfSupplier, source.invitation.supplierId] : [request.idOfSupplier];
         if (suppliers.some((supplierId) => supplierId !== draft.idOfSupplier)) {
-          throw conflict(source ? "This draft belongs to a different supplier than the RFQ — cannot append." : "That draft belongs to a different supplier.");
+          throw conflict(
+            source ? "This draft belongs to a different supplier than the RFQ — cannot append." : "That draft belongs to a different supplier.",
+          );
         }
         if (source) {
           requireQuotableLines(source, "Vendor has no quotable lines to append — every line is no-bid or unquoted.");

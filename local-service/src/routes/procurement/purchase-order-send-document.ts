@@ -20,7 +20,12 @@ const linesOf = (order: StoredRecord) => (Array.isArray(order.products) ? (order
 export const purchaseOrderDraftOf = (store: RecordStore, order: StoredRecord): StoredRecord | undefined =>
   store.list(purchaseOrderDraftKind, order.firmId, (draft) => draft.purchaseOrderId === order._id)[0];
 
-export function savePurchaseOrderDraft(store: RecordStore, order: StoredRecord, draft: { subject: string; terms: string; columnConfig?: object }, userId: string): void {
+export function savePurchaseOrderDraft(
+  store: RecordStore,
+  order: StoredRecord,
+  draft: { subject: string; terms: string; columnConfig?: object },
+  userId: string,
+): void {
   const existing = purchaseOrderDraftOf(store, order);
   const change = { ...draft, updatedBy: userId };
   if (existing) store.update(purchaseOrderDraftKind, existing._id, change);
@@ -28,7 +33,8 @@ export function savePurchaseOrderDraft(store: RecordStore, order: StoredRecord, 
 }
 
 /** The number the order carries, else the one the next send would give it in automatic numbering. */
-export const poNumberShownFor = (store: RecordStore, order: StoredRecord): string => text(order.poNumber) || previewPoNumber(store, order.firmId).previewed;
+export const poNumberShownFor = (store: RecordStore, order: StoredRecord): string =>
+  text(order.poNumber) || previewPoNumber(store, order.firmId).previewed;
 
 /** The order's PDF columns: its draft's, else the user's, the firm's or the built-in ones fitted to its lines. */
 export function purchaseOrderColumnsFor(store: RecordStore, order: StoredRecord, user: StoredRecord): QuotationColumns {
@@ -67,14 +73,21 @@ export function purchaseOrderChoice(
   return {
     subject: chosen.subject?.trim() || startingSubject(store, order, poNumber),
     terms: chosen.terms ?? startingTerms(store, order),
-    columns: chosen.columnConfig ? columnsFromDraft(chosen.columnConfig as Fields, defaultPurchaseOrderColumns) : purchaseOrderColumnsFor(store, order, user),
+    columns: chosen.columnConfig
+      ? columnsFromDraft(chosen.columnConfig as Fields, defaultPurchaseOrderColumns)
+      : purchaseOrderColumnsFor(store, order, user),
   };
 }
 
 const amount = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
 
 /** Everything the order's PDF prints, with the names of its lines as the order's view reads them. */
-export function purchaseOrderDocumentOf(ctx: ServiceContext, order: StoredRecord, choice: PurchaseOrderChoice, poNumber: string): PurchaseOrderDocument {
+export function purchaseOrderDocumentOf(
+  ctx: ServiceContext,
+  order: StoredRecord,
+  choice: PurchaseOrderChoice,
+  poNumber: string,
+): PurchaseOrderDocument {
   const shown = purchaseOrderView(ctx, order) as Fields & { products: Fields[] };
   const supplier = (order.supplierDetails ?? {}) as Fields;
   const address = (supplier.address ?? {}) as Fields;
@@ -84,7 +97,10 @@ export function purchaseOrderDocumentOf(ctx: ServiceContext, order: StoredRecord
     poNumber,
     date: new Date(typeof order.dateOfPo === "number" ? order.dateOfPo : Date.now()),
     supplierName: text(order.nameOfSupplier),
-    supplierAddress: [address.plotNo, address.street, address.city, address.state, address.country, address.postalCode].map(text).filter(Boolean).join(", "),
+    supplierAddress: [address.plotNo, address.street, address.city, address.state, address.country, address.postalCode]
+      .map(text)
+      .filter(Boolean)
+      .join(", "),
     contactPersonName: text(order.nameOfSupplierContactPerson),
     lines: shown.products.map((line) => ({
       product: text(line.nameOfProductCode) || text(line.nameOfProductHead),
@@ -95,7 +111,11 @@ export function purchaseOrderDocumentOf(ctx: ServiceContext, order: StoredRecord
       taxRateInPercentage: amount(line.taxRateInPercentage),
       description: typeof line.description === "string" ? line.description : "",
     })),
-    charges: charges.map((charge) => ({ title: text(charge.title) || "Charge", amount: amount(charge.amount), taxRateInPercentage: amount(charge.taxRateInPercentage) })),
+    charges: charges.map((charge) => ({
+      title: text(charge.title) || "Charge",
+      amount: amount(charge.amount),
+      taxRateInPercentage: amount(charge.taxRateInPercentage),
+    })),
     columns: choice.columns,
     subject: choice.subject,
     terms: htmlToPlainText(choice.terms),

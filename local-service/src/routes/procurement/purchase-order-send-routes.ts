@@ -56,7 +56,12 @@ export function purchaseOrderSendRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session, user }) => {
         const order = requireDraftPurchaseOrder(ctx, session.firmId, body);
         const request = parseBody(purchaseOrderTermsDraftSaveRequest.body, body);
-        savePurchaseOrderDraft(ctx.store, order, { subject: request.subject.trim(), terms: request.terms, columnConfig: request.columnConfig }, user._id);
+        savePurchaseOrderDraft(
+          ctx.store,
+          order,
+          { subject: request.subject.trim(), terms: request.terms, columnConfig: request.columnConfig },
+          user._id,
+        );
         return ok(null, "PO draft saved.");
       },
     }),

@@ -1,4 +1,11 @@
-import { cartLineRemoveRequest, cartViewRequest, eventReleaseRequest, eventUpdateRequest, invitationRecipientInfoRequest, invitationRecipientsSaveRequest } from "@vornhal/model/requests";
+import {
+  cartLineRemoveRequest,
+  cartViewRequest,
+  eventReleaseRequest,
+  eventUpdateRequest,
+  invitationRecipientInfoRequest,
+  invitationRecipientsSaveRequest,
+} from "@vornhal/model/requests";
 import { z } from "zod";
 import { filesNamedBy, releaseFiles } from "../../files/file-references.ts";
 import { ApiError } from "../../http/api-error.ts";
@@ -55,8 +62,14 @@ export function rfqCartRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session, user }) => {
         const event = requireDraftEventOf(ctx, session.firmId, body);
         const { closingDate } = parseBody(eventUpdateRequest.body, body).patch;
-        if (closingDate !== null && !(closingDate > Date.now())) throw new ApiError(400, "INVALID_CLOSING_DATE", "Closing date must be in the future.");
-        recordOnEvent(ctx, event, { by: user._id, action: "update", fromStatus: "draft", toStatus: "draft", meta: closingDate === null ? {} : { closingDate } }, { closingDate });
+        if (closingDate !== null && !(closingDate > Date.now()))
+          throw new ApiError(400, "INVALID_CLOSING_DATE", "Closing date must be in the future.");
+        recordOnEvent(
+          ctx,
+          event,
+          { by: user._id, action: "update", fromStatus: "draft", toStatus: "draft", meta: closingDate === null ? {} : { closingDate } },
+          { closingDate },
+        );
         return ok(null, closingDate === null ? "Closing date cleared" : "Closing date saved");
       },
     }),
@@ -85,7 +98,11 @@ export function rfqCartRoutes(ctx: ServiceContext): Route[] {
           ctx.store.remove(vendorInvitationKind, invitation._id);
           releaseFiles(ctx, filesNamedBy(ctx, [invitation]));
         } else ctx.store.update(vendorInvitationKind, invitation._id, { lineItemIds: remaining, updatedBy: user._id });
-        const stillWanted = ctx.store.list(vendorInvitationKind, event.firmId, (other) => other.eventId === event._id && ids(other.lineItemIds).includes(lineItemId));
+        const stillWanted = ctx.store.list(
+          vendorInvitationKind,
+          event.firmId,
+          (other) => other.eventId === event._id && ids(other.lineItemIds).includes(lineItemId),
+        );
         const lineItems = stillWanted.length > 0 ? eventLinesOf(event) : eventLinesOf(event).filter((line) => line._id !== lineItemId);
         recordOnEvent(ctx, event, { by: user._id, action: "matrix-change", fromStatus: "draft", toStatus: "draft" }, { lineItems });
         return ok(null, "Removed");

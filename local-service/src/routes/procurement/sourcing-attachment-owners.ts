@@ -9,7 +9,8 @@ const cartWriters: readonly PermissionPath[] = ["procurement.addToCart"];
 
 /** Files go with the RFQ mails, so they change only while the event is the open cart. */
 function requireDraft(event: StoredRecord | undefined): void {
-  if (!event || eventStatusOf(event) !== "draft") throw new ApiError(409, "INVALID_SOURCING_STATE", "Files can be changed only before the RFQ is sent.");
+  if (!event || eventStatusOf(event) !== "draft")
+    throw new ApiError(409, "INVALID_SOURCING_STATE", "Files can be changed only before the RFQ is sent.");
 }
 
 /** The RFQ's files for every vendor, and one vendor's own. */

@@ -166,7 +166,13 @@ export function markInvitationEmailed(ctx: ServiceContext, invitation: StoredRec
  * Records a quotation staff entered for the vendor: the current one moves to the history, the
  * new one becomes current and the invitation "quoted"; a released event becomes "quoted" too.
  */
-export function recordStaffQuotation(ctx: ServiceContext, event: StoredRecord, invitation: StoredRecord, quotation: Record<string, unknown>, userId: string): void {
+export function recordStaffQuotation(
+  ctx: ServiceContext,
+  event: StoredRecord,
+  invitation: StoredRecord,
+  quotation: Record<string, unknown>,
+  userId: string,
+): void {
   requireSourcingState("fillQuotation", event, invitation);
   const fromInvitation = String(invitation.status ?? "invited");
   const history = Array.isArray(invitation.quotationHistory) ? invitation.quotationHistory : [];

@@ -33,7 +33,8 @@ export function staffQuotationRoutes(ctx: ServiceContext): Route[] {
       handle: ({ form, session, user }) => {
         const files = formFiles(form);
         if (files.length === 0) throw new ApiError(400, "NO_FILES", "Attach at least one file in the field `files`.");
-        if (files.length > MAX_QUOTATION_ATTACHMENTS) throw new ApiError(400, "TOO_MANY_FILES", `Maximum ${MAX_QUOTATION_ATTACHMENTS} attachments allowed`);
+        if (files.length > MAX_QUOTATION_ATTACHMENTS)
+          throw new ApiError(400, "TOO_MANY_FILES", `Maximum ${MAX_QUOTATION_ATTACHMENTS} attachments allowed`);
         const added = keepUploads(ctx, uploaderOf(session.firmId, user), files);
         const listed = listedDocuments(ctx, added).map((file) => ({ id: file._id, filename: file.filename, size: file.size }));
         return ok(null, plural(listed.length), { files: listed });

@@ -17,7 +17,10 @@ export function requireStaffMayQuote(ctx: ServiceContext, event: StoredRecord, i
   if (eventStatusOf(event) === "draft") throw new ApiError(409, "INVALID_SOURCING_STATE", "This RFQ has not been sent yet.");
   const current = invitation.quotation as { submittedVia?: string } | null | undefined;
   if (current?.submittedVia === "token") throw conflict("The supplier submitted this quotation through the portal; it cannot be changed by staff.");
-  const draft = ctx.store.find(supplierQuotationDraftKind, (record) => record.vendorInvitationId === invitation._id && record.firmId === invitation.firmId);
+  const draft = ctx.store.find(
+    supplierQuotationDraftKind,
+    (record) => record.vendorInvitationId === invitation._id && record.firmId === invitation.firmId,
+  );
   if (draft) throw conflict("The supplier has a saved draft on the portal; wait for the supplier to submit it.");
 }
 

@@ -77,7 +77,11 @@ const awaitingStatuses = new Set<PurchaseOrderStatus>(["sent", "partiallyArrived
 /** What the code's open purchase orders still have to bring: per order, ordered less arrived, never below 0. */
 export function pendingArrivalOf(ctx: ServiceContext, firmId: string, codeId: string): number {
   const arrivals = approvedArrivals(ctx, firmId).filter((arrival) => arrival.isReverseEntry !== true);
-  const orders = ctx.store.list(purchaseOrderKind, firmId, (order) => isLive(order) && awaitingStatuses.has(order.currentStatus as PurchaseOrderStatus));
+  const orders = ctx.store.list(
+    purchaseOrderKind,
+    firmId,
+    (order) => isLive(order) && awaitingStatuses.has(order.currentStatus as PurchaseOrderStatus),
+  );
   let pending = 0;
   for (const order of orders) {
     const ordered = linesOfCode(order, "idOfProductCode", codeId).reduce((sum, line) => sum + numberOr(line.quantity), 0);

@@ -68,7 +68,11 @@ function saleRows(records: StoredRecord[], source: SaleRow["_source"], codeId: s
 export function salesRowsOf(ctx: ServiceContext, firmId: string, codeId: string, names: Names): SaleRow[] {
   const orders = ctx.store.list(orderKind, firmId, isLive);
   const converted = new Set(orders.flatMap((order) => [textOf(order.originalEnquiryId), textOf(order.enquiryId)]).filter(Boolean));
-  const enquiries = ctx.store.list(enquiryKind, firmId, (enquiry) => isLive(enquiry) && poOf(enquiry).hasPoArrived === true && !converted.has(enquiry._id));
+  const enquiries = ctx.store.list(
+    enquiryKind,
+    firmId,
+    (enquiry) => isLive(enquiry) && poOf(enquiry).hasPoArrived === true && !converted.has(enquiry._id),
+  );
   return [...saleRows(orders, "order", codeId, names), ...saleRows(enquiries, "enquiry", codeId, names)];
 }
 
@@ -77,7 +81,11 @@ const placedStatuses = new Set<PurchaseOrderStatus>(["sent", "partiallyArrived",
 
 /** What the firm ordered of the code from its suppliers. */
 export function purchaseRowsOf(ctx: ServiceContext, firmId: string, codeId: string, names: Names): PurchaseRow[] {
-  const orders = ctx.store.list(purchaseOrderKind, firmId, (order) => isLive(order) && placedStatuses.has(order.currentStatus as PurchaseOrderStatus));
+  const orders = ctx.store.list(
+    purchaseOrderKind,
+    firmId,
+    (order) => isLive(order) && placedStatuses.has(order.currentStatus as PurchaseOrderStatus),
+  );
   return orders.flatMap((order) =>
     linesOfCode(order, "idOfProductCode", codeId).map((line) => ({
       _sourceId: order._id,

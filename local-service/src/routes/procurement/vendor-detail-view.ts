@@ -29,7 +29,9 @@ function userName(ctx: ServiceContext, firmId: string, id: unknown): string {
 /** A stored file as the pages list it; undefined when it is gone or not the firm's. */
 export function fileSummary(ctx: ServiceContext, firmId: string, id: string) {
   const file = ownRecord(ctx, fileKind, firmId, id);
-  return file ? { _id: file._id, filename: text(file.filename), size: typeof file.size === "number" ? file.size : null, mimeType: text(file.mimeType) } : undefined;
+  return file
+    ? { _id: file._id, filename: text(file.filename), size: typeof file.size === "number" ? file.size : null, mimeType: text(file.mimeType) }
+    : undefined;
 }
 
 /** The files of a quotation, current or earlier, that the invitation may hand out. */
@@ -81,7 +83,9 @@ export function vendorDetailOf(ctx: ServiceContext, event: StoredRecord, invitat
       lastEmailSentAt: timeOrNull(invitation.lastEmailSentAt),
       hasBeenReopened: invitation.hasBeenReopened === true,
       quotation: quotationView(ctx, firmId, invitation.quotation),
-      quotationHistory: (Array.isArray(invitation.quotationHistory) ? invitation.quotationHistory : []).map((entry) => quotationView(ctx, firmId, entry)),
+      quotationHistory: (Array.isArray(invitation.quotationHistory) ? invitation.quotationHistory : []).map((entry) =>
+        quotationView(ctx, firmId, entry),
+      ),
     },
     supplier: supplier
       ? {

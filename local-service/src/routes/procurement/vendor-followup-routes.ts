@@ -33,7 +33,8 @@ export function vendorFollowUpRoutes(ctx: ServiceContext): Route[] {
     signedInRoute({
       request: vendorFollowUpHistoryRequest,
       access: placedEnquiryReaders,
-      handle: ({ body, session }) => ok({ items: mailsOfInvitation(ctx, session.firmId, body, isFollowUp).map((entry) => vendorMailView(ctx, entry)) }),
+      handle: ({ body, session }) =>
+        ok({ items: mailsOfInvitation(ctx, session.firmId, body, isFollowUp).map((entry) => vendorMailView(ctx, entry)) }),
     }),
     signedInRoute({
       request: vendorLatestRfqRequest,

@@ -18,7 +18,11 @@ const when = (entry: StoredRecord) => Number(entry.sentAt ?? entry.approvedAt ??
 /** The RFQ mail a follow-up threads onto: the vendor's latest invitation mail, sent ones first. */
 function parentMailOf(ctx: ServiceContext, invitation: StoredRecord): StoredRecord | undefined {
   const mails = ctx.store
-    .list(vendorDispatchQueueKind, invitation.firmId, (entry) => entry.vendorInvitationId === invitation._id && (entry.sendType ?? "invitation") === "invitation")
+    .list(
+      vendorDispatchQueueKind,
+      invitation.firmId,
+      (entry) => entry.vendorInvitationId === invitation._id && (entry.sendType ?? "invitation") === "invitation",
+    )
     .sort((a, b) => Number(b.status === "SUCCESS") - Number(a.status === "SUCCESS") || when(b) - when(a));
   return mails[0];
 }
@@ -86,7 +90,9 @@ export function vendorFollowUpSendRoutes(ctx: ServiceContext): Route[] {
           singleFailsAsError: true,
           outcomeOf: (vendorInvitationId): FollowUpOutcome => {
             // One vendor alone is looked up strictly, so a bad or unknown id answers 400 or 404.
-            const invitation = single ? requireOwnRecord(ctx, vendorInvitationKind, session.firmId, vendorInvitationId, "Vendor") : ctx.store.get(vendorInvitationKind, vendorInvitationId);
+            const invitation = single
+              ? requireOwnRecord(ctx, vendorInvitationKind, session.firmId, vendorInvitationId, "Vendor")
+              : ctx.store.get(vendorInvitationKind, vendorInvitationId);
             const event = invitation ? ctx.store.get(sourcingEventKind, String(invitation.eventId)) : undefined;
             const reason = invitation?.firmId === session.firmId ? followUpRefusal(ctx, event, invitation) : "Vendor not found";
             if (reason) return { skip: reason, error: new ApiError(409, "INVALID_SOURCING_STATE", reason) };

@@ -74,7 +74,11 @@ export interface PurchaseRow {
 
 /** Every line of an approved, non-returned stock arrival of the scope's codes, newest invoice first. */
 export function purchaseRows(ctx: ServiceContext, firmId: string, scope: CodeScope, names: Names): PurchaseRow[] {
-  const arrivals = ctx.store.list(stockArrivalKind, firmId, (arrival) => isLive(arrival) && arrival.status === "approved" && arrival.isReverseEntry !== true);
+  const arrivals = ctx.store.list(
+    stockArrivalKind,
+    firmId,
+    (arrival) => isLive(arrival) && arrival.status === "approved" && arrival.isReverseEntry !== true,
+  );
   return arrivals
     .flatMap((arrival) =>
       listOf(arrival.products)

@@ -67,7 +67,9 @@ function filterTests(store: RecordStore, firmId: string, filters: RecordViewFilt
     tests.push((e) => {
       const offerNo = offerNoOf(e);
       if (offerNo === undefined) return false;
-      return (filters.startOfferNo === undefined || offerNo >= filters.startOfferNo) && (filters.endOfferNo === undefined || offerNo <= filters.endOfferNo);
+      return (
+        (filters.startOfferNo === undefined || offerNo >= filters.startOfferNo) && (filters.endOfferNo === undefined || offerNo <= filters.endOfferNo)
+      );
     });
   }
   if (filters.minAmount !== undefined || filters.maxAmount !== undefined) {

@@ -27,7 +27,8 @@ export function enquiryBankRoutes(ctx: ServiceContext): Route[] {
     signedInRoute({
       request: enquiryQueuedCountRequest,
       access: readers,
-      handle: ({ session }) => ok({ count: ctx.store.list(enquiryKind, session.firmId, (enquiry) => isLive(enquiry) && enquiry.isQueued === true).length }),
+      handle: ({ session }) =>
+        ok({ count: ctx.store.list(enquiryKind, session.firmId, (enquiry) => isLive(enquiry) && enquiry.isQueued === true).length }),
     }),
     // The "Created By" choice of the bank's filters: names only, never more of a user.
     signedInRoute({
@@ -35,13 +36,16 @@ export function enquiryBankRoutes(ctx: ServiceContext): Route[] {
       access: readers,
       handle: ({ session }) =>
         ok({
-          users: ctx.store.list(userKind, session.firmId).map(({ _id, name, firstName, lastName, username }) => ({ _id, name, firstName, lastName, username })),
+          users: ctx.store
+            .list(userKind, session.firmId)
+            .map(({ _id, name, firstName, lastName, username }) => ({ _id, name, firstName, lastName, username })),
         }),
     }),
     signedInRoute({
       request: enquiryQuotationLookupRequest,
       access: readers,
-      handle: ({ body, session }) => ok(findByQuotationNumber(ctx.store, session.firmId, String(parseBody(enquiryQuotationLookupRequest.body, body).rawInput))),
+      handle: ({ body, session }) =>
+        ok(findByQuotationNumber(ctx.store, session.firmId, String(parseBody(enquiryQuotationLookupRequest.body, body).rawInput))),
     }),
   ];
 }

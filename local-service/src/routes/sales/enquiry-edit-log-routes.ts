@@ -52,7 +52,12 @@ function readableSnapshot(store: RecordStore, firmId: string, stored: unknown): 
 }
 
 /** A log as the revision tabs list it: its version, time and the editor's name. */
-export const editLogEntry = (store: RecordStore, log: StoredRecord) => ({ _id: log._id, version: log.version, updatedAt: log.updatedAt, updatedBy: editorOf(store, log) });
+export const editLogEntry = (store: RecordStore, log: StoredRecord) => ({
+  _id: log._id,
+  version: log.version,
+  updatedAt: log.updatedAt,
+  updatedBy: editorOf(store, log),
+});
 
 /** The edit logs of an enquiry, newest first, and one log with the enquiry before and after that edit. */
 export function enquiryEditLogRoutes(ctx: ServiceContext): Route[] {
@@ -64,7 +69,9 @@ export function enquiryEditLogRoutes(ctx: ServiceContext): Route[] {
         const request = parseBody(enquiryEditLogsRequest.body, body);
         if (request.type === "list") {
           const enquiry = requireOwnRecord(ctx, enquiryKind, session.firmId, request._id, "Enquiry");
-          const logs = recordsOfEnquiry(ctx, enquiryEditLogKind, enquiry).sort((a, b) => Number(b.version) - Number(a.version) || Number(b.updatedAt) - Number(a.updatedAt));
+          const logs = recordsOfEnquiry(ctx, enquiryEditLogKind, enquiry).sort(
+            (a, b) => Number(b.version) - Number(a.version) || Number(b.updatedAt) - Number(a.updatedAt),
+          );
           return ok(logs.map((log) => editLogEntry(ctx.store, log)));
         }
         const log = requireOwnRecord(ctx, enquiryEditLogKind, session.firmId, request._id, "Edit log");

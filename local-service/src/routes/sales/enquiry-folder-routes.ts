@@ -25,7 +25,8 @@ const requireFolder = (ctx: ServiceContext, firmId: string, body: unknown): Stor
 function deleteFolder(ctx: ServiceContext, folder: StoredRecord, allowCascade: boolean): void {
   const refs = referencing(ctx, folder.firmId, folderKind, new Set([folder._id]));
   if (refs.some(({ records }) => records.length > 0)) {
-    if (!allowCascade) throw new ApiError(409, "HAS_REFERENCES", "Enquiries are still filed in this folder.", { breakdown: breakdownOf(refs), mode: "warn" });
+    if (!allowCascade)
+      throw new ApiError(409, "HAS_REFERENCES", "Enquiries are still filed in this folder.", { breakdown: breakdownOf(refs), mode: "warn" });
     for (const { reference, records } of refs) {
       for (const record of records) ctx.store.update(reference.source, record._id, { [reference.field]: undefined });
     }

@@ -1,5 +1,11 @@
 import { enquiryOperationRights, type EnquiryOperation } from "@vornhal/model/records/enquiryLifecycle";
-import { enquiryDeleteRequest, enquiryMarkLostRequest, enquiryReopenLostRequest, enquiryUnqueueRequest, type ServiceRequest } from "@vornhal/model/requests";
+import {
+  enquiryDeleteRequest,
+  enquiryMarkLostRequest,
+  enquiryReopenLostRequest,
+  enquiryUnqueueRequest,
+  type ServiceRequest,
+} from "@vornhal/model/requests";
 import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import type { ServiceContext } from "../../service-context.ts";

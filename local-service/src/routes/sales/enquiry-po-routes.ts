@@ -60,7 +60,10 @@ export function enquiryPoRoutes(ctx: ServiceContext): Route[] {
           },
           user._id,
         );
-        releaseFiles(ctx, stored.filter((id) => !kept.includes(id)));
+        releaseFiles(
+          ctx,
+          stored.filter((id) => !kept.includes(id)),
+        );
         return ok(null, wasArrived ? "PO updated successfully." : "PO attached successfully.");
       },
     }),

@@ -10,7 +10,8 @@ type Fields = Record<string, unknown>;
 
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 const idList = (value: unknown) => (Array.isArray(value) ? value.filter((id): id is string => typeof id === "string") : []);
-const objectOf = (value: unknown): Fields | undefined => (value !== null && typeof value === "object" && !Array.isArray(value) ? (value as Fields) : undefined);
+const objectOf = (value: unknown): Fields | undefined =>
+  value !== null && typeof value === "object" && !Array.isArray(value) ? (value as Fields) : undefined;
 
 /** The firm's record of that kind (deleted ones too: a reference keeps its name). */
 function ownRecord(store: RecordStore, kind: string, firmId: string, id: unknown): StoredRecord | undefined {
@@ -74,7 +75,10 @@ export function partyCompanions(store: RecordStore, record: StoredRecord): Field
 /** When the last quotation of an enquiry (or of the order made from it) was sent. */
 export function lastOfferDate(record: StoredRecord): number | undefined {
   const logs = Array.isArray(record.offerlogs) ? (record.offerlogs as Fields[]) : [];
-  return logs.map((log) => log.offerSendDate).filter((time): time is number => typeof time === "number").at(-1);
+  return logs
+    .map((log) => log.offerSendDate)
+    .filter((time): time is number => typeof time === "number")
+    .at(-1);
 }
 
 /**

@@ -24,7 +24,8 @@ function matchesFilters(ctx: ServiceContext, enquiry: StoredRecord, filters: Fol
   const lines = linesOf(enquiry);
   if (filters.idOfProductCode && !lines.some((line) => line.idOfProductCode === filters.idOfProductCode)) return false;
   if (filters.idOfProductHead) {
-    const headOf = (line: Fields) => (typeof line.idOfProductCode === "string" ? ctx.store.get("ProductCode", line.idOfProductCode)?.head : undefined);
+    const headOf = (line: Fields) =>
+      typeof line.idOfProductCode === "string" ? ctx.store.get("ProductCode", line.idOfProductCode)?.head : undefined;
     if (!lines.some((line) => headOf(line) === filters.idOfProductHead)) return false;
   }
   return true;

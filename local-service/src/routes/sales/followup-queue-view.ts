@@ -47,7 +47,9 @@ export function populatedMailFields(ctx: ServiceContext, item: StoredRecord) {
     cc: idList(item.cc),
     lastError: item.lastError ?? null,
     pdfFileId: typeof item.pdfFileId === "string" ? fileRef(ctx, firmId, item.pdfFileId) : null,
-    attachments: idList(item.attachments).map((id) => fileRef(ctx, firmId, id)).filter((file) => file !== null),
+    attachments: idList(item.attachments)
+      .map((id) => fileRef(ctx, firmId, id))
+      .filter((file) => file !== null),
   };
 }
 

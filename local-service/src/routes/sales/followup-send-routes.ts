@@ -25,7 +25,14 @@ function recipientsOf(ctx: ServiceContext, enquiry: StoredRecord, quotation: Sto
  * Queues the follow-up mail of an enquiry: threaded onto the last quotation delivered for it, else
  * composed fresh to the enquiry's contact person.
  */
-function queueFollowUp(ctx: ServiceContext, enquiry: StoredRecord, quotation: StoredRecord | undefined, to: string[], accountId: string, userId: string): void {
+function queueFollowUp(
+  ctx: ServiceContext,
+  enquiry: StoredRecord,
+  quotation: StoredRecord | undefined,
+  to: string[],
+  accountId: string,
+  userId: string,
+): void {
   const now = Date.now();
   const mail = {
     firmId: enquiry.firmId,
@@ -33,7 +40,9 @@ function queueFollowUp(ctx: ServiceContext, enquiry: StoredRecord, quotation: St
     to,
     cc: addressList(quotation?.cc),
     bcc: [],
-    subject: quotation ? `Re: ${String(quotation.subject ?? "")}`.trim() : `Follow-up on our quotation${enquiry.enquiryNo ? ` for enquiry ${String(enquiry.enquiryNo)}` : ""}`,
+    subject: quotation
+      ? `Re: ${String(quotation.subject ?? "")}`.trim()
+      : `Follow-up on our quotation${enquiry.enquiryNo ? ` for enquiry ${String(enquiry.enquiryNo)}` : ""}`,
     body: "<p>We are following up on our quotation sent earlier. Please let us know if you need anything further.</p>",
     queuedBy: userId,
     approvedBy: userId,
@@ -69,7 +78,12 @@ export function followUpSendRoutes(ctx: ServiceContext): Route[] {
           outcomeOf: (enquiryId): FollowUpOutcome => {
             const enquiry = ctx.store.get(enquiryKind, enquiryId);
             if (!enquiry || enquiry.firmId !== session.firmId || !awaitsFollowUp(enquiry)) return { skip: "Not awaiting a follow-up" };
-            const [quotation] = queueItemsOfEnquiry(ctx, session.firmId, enquiry._id, (item) => item.sendType !== "followup" && item.status === "SUCCESS");
+            const [quotation] = queueItemsOfEnquiry(
+              ctx,
+              session.firmId,
+              enquiry._id,
+              (item) => item.sendType !== "followup" && item.status === "SUCCESS",
+            );
             const to = recipientsOf(ctx, enquiry, quotation);
             if (to.length === 0) return { skip: "No recipient" };
             return { queue: (accountId) => queueFollowUp(ctx, enquiry, quotation, to, accountId, user._id) };

@@ -20,7 +20,14 @@ type NoteChange = { html: string; fileIds: string[]; updatedBy: string; updatedA
  * stores the change; the dropped files go after it unless something else still names them.
  * Synchronous, so the note is checked as it is when it is written.
  */
-export function saveNote(ctx: ServiceContext, form: MultipartBody | undefined, firmId: string, user: StoredRecord, stored: readonly string[], write: (change: NoteChange) => void): void {
+export function saveNote(
+  ctx: ServiceContext,
+  form: MultipartBody | undefined,
+  firmId: string,
+  user: StoredRecord,
+  stored: readonly string[],
+  write: (change: NoteChange) => void,
+): void {
   const html = form?.fields.html ?? "";
   if (Buffer.byteLength(html) >= noteHtmlLimitBytes) throw new ApiError(413, "NOTE_TOO_LONG", "The note is too long to save.");
   const removed = new Set(jsonIdList(form, "removeFileIds").map((id) => requireListedFile(stored, id)));

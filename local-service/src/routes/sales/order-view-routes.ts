@@ -36,9 +36,22 @@ function populatedOrder(ctx: ServiceContext, firmId: string, order: StoredRecord
     universalNote: textOf(order.universalNote),
     idOfCustomer: customer ? { _id: customer._id, customerName: customer.customerName, gstNumber: customer.gstNumber ?? "" } : null,
     idOfContactPerson: contact
-      ? { _id: contact._id, salutation: contact.salutation, firstName: contact.firstName, lastName: contact.lastName, email: contact.email, phoneNumber: contact.phoneNumber, post: contact.post }
+      ? {
+          _id: contact._id,
+          salutation: contact.salutation,
+          firstName: contact.firstName,
+          lastName: contact.lastName,
+          email: contact.email,
+          phoneNumber: contact.phoneNumber,
+          post: contact.post,
+        }
       : null,
-    po: { ...po, nameOfPoUploadedBy: names.user(po.poUploadedBy), poDocumentIds: poDocumentIds(order), poDocumentsCount: poDocumentIds(order).length },
+    po: {
+      ...po,
+      nameOfPoUploadedBy: names.user(po.poUploadedBy),
+      poDocumentIds: poDocumentIds(order),
+      poDocumentsCount: poDocumentIds(order).length,
+    },
     enquiryId: textOf(order.enquiryId) || null,
     originalEnquiryId: textOf(order.originalEnquiryId) || null,
     additionalCharges: listOf(order.additionalCharges),

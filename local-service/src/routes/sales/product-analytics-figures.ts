@@ -26,7 +26,12 @@ export function purchaseFigures(rows: readonly PurchaseRow[]) {
   for (const row of rows) {
     const known = bySupplier.get(row.supplierId);
     if (!known) {
-      bySupplier.set(row.supplierId, { supplierId: row.supplierId, supplierName: row.supplierName, minRate: row.pricePerUnit, lastInvoiceDate: row.invoiceDate });
+      bySupplier.set(row.supplierId, {
+        supplierId: row.supplierId,
+        supplierName: row.supplierName,
+        minRate: row.pricePerUnit,
+        lastInvoiceDate: row.invoiceDate,
+      });
     } else known.minRate = Math.min(known.minRate, row.pricePerUnit);
   }
   return {

@@ -62,7 +62,13 @@ function scoped(ctx: ServiceContext, firmId: string, body: unknown): Scoped {
     if (code.head !== head._id) throw new ApiError(400, "CODE_NOT_IN_HEAD", "The product code does not belong to this product head.");
     codeIds = [code._id];
   }
-  return { firmId, customerId: request.customerId, codeId: request.productCodeId, scope: { codeIds: new Set(codeIds) }, names: nameReader(ctx, firmId) };
+  return {
+    firmId,
+    customerId: request.customerId,
+    codeId: request.productCodeId,
+    scope: { codeIds: new Set(codeIds) },
+    names: nameReader(ctx, firmId),
+  };
 }
 
 function headScoped(ctx: ServiceContext, firmId: string, body: unknown) {
@@ -70,7 +76,8 @@ function headScoped(ctx: ServiceContext, firmId: string, body: unknown) {
   const head = requireOwnRecord(ctx, "ProductHead", firmId, request.productHeadId, "Product head");
   const headCodes = codesOfHead(ctx, firmId, head._id);
   const [codeId] = request.productCodeIds;
-  if (codeId !== undefined && !headCodes.includes(codeId)) throw new ApiError(400, "CODE_NOT_IN_HEAD", "The product code does not belong to this product head.");
+  if (codeId !== undefined && !headCodes.includes(codeId))
+    throw new ApiError(400, "CODE_NOT_IN_HEAD", "The product code does not belong to this product head.");
   return { codeIds: codeId === undefined ? headCodes : [codeId], overview: codeId === undefined, names: nameReader(ctx, firmId) };
 }
 
@@ -188,7 +195,11 @@ export function productAnalyticsRoutes(ctx: ServiceContext): Route[] {
       const now = Date.now();
       const recentOrders = history.orders.filter((row) => row.dateOfEnquiry !== null && now - row.dateOfEnquiry <= twelveMonths);
       return {
-        monthly: monthlyWinRate(history.orders, history.enquiries.filter((row) => lostStatuses.has(row.currentStatus)), now),
+        monthly: monthlyWinRate(
+          history.orders,
+          history.enquiries.filter((row) => lostStatuses.has(row.currentStatus)),
+          now,
+        ),
         topCustomers: topCustomers(recentOrders),
       };
     }),

@@ -40,7 +40,13 @@ export function quotationDocumentOf(
   return {
     ...firmLetterhead(store, enquiry.firmId),
     customerName: text(parties.nameOfCustomer),
-    customerAddress: joined([customerAddress.plotNo, customerAddress.street, customerAddress.city, customerAddress.state, customerAddress.postalCode]),
+    customerAddress: joined([
+      customerAddress.plotNo,
+      customerAddress.street,
+      customerAddress.city,
+      customerAddress.state,
+      customerAddress.postalCode,
+    ]),
     contactPerson: contactPersonFullName(parties.cpDetails as Fields | undefined),
     enquiryNo: text(enquiry.enquiryNo),
     numberText: choice.numberText,

@@ -24,7 +24,12 @@ export function quotationDraftRoutes(ctx: ServiceContext): Route[] {
         const enquiry = requireEnquiryOf(ctx, session.firmId, body, "_id");
         const request = parseBody(quotationTermsDraftSaveRequest.body, body);
         requireEnquiryNotQueued(enquiry);
-        saveQuotationDraft(ctx.store, enquiry, { subject: request.subject.trim(), terms: request.terms, columnConfig: request.columnConfig }, user._id);
+        saveQuotationDraft(
+          ctx.store,
+          enquiry,
+          { subject: request.subject.trim(), terms: request.terms, columnConfig: request.columnConfig },
+          user._id,
+        );
         return ok(null, "Quotation draft saved.");
       },
     }),

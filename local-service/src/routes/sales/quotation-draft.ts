@@ -8,7 +8,12 @@ export const quotationDraftOf = (store: RecordStore, enquiry: StoredRecord): Sto
   store.list(quotationDraftKind, enquiry.firmId, (draft) => draft.enquiryId === enquiry._id)[0];
 
 /** Saves the given parts of the draft; a part not given keeps what the draft holds. */
-export function saveQuotationDraft(store: RecordStore, enquiry: StoredRecord, draft: { subject?: string; terms?: string; columnConfig?: object }, userId: string): void {
+export function saveQuotationDraft(
+  store: RecordStore,
+  enquiry: StoredRecord,
+  draft: { subject?: string; terms?: string; columnConfig?: object },
+  userId: string,
+): void {
   const existing = quotationDraftOf(store, enquiry);
   const given = Object.fromEntries(Object.entries(draft).filter(([, value]) => value !== undefined));
   const change = { ...given, updatedBy: userId, updatedAt: Date.now() };

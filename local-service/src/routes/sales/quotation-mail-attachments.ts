@@ -12,7 +12,9 @@ const megabytes = (bytes: number) => (bytes / (1024 * 1024)).toFixed(1);
  * Together they must stay within the mail budget; a send over it is refused before anything is taken.
  */
 export function quotationMailAttachments(ctx: ServiceContext, enquiry: StoredRecord): string[] {
-  const files = listedDocuments(ctx, idList(enquiry.attachments)).filter((file) => ctx.store.get(fileUploadKind, file._id)?.firmId === enquiry.firmId);
+  const files = listedDocuments(ctx, idList(enquiry.attachments)).filter(
+    (file) => ctx.store.get(fileUploadKind, file._id)?.firmId === enquiry.firmId,
+  );
   const bytes = totalSize(files);
   if (bytes > enquiryAttachmentLimitBytes) {
     throw new ApiError(

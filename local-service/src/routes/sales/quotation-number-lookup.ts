@@ -50,7 +50,10 @@ function candidateOf(store: RecordStore, type: QuotationCandidate["type"], recor
 }
 
 const hasQuotationNo = (record: StoredRecord) =>
-  isLive(record) && record.quotationNo !== null && typeof record.quotationNo === "object" && typeof (record.quotationNo as { base?: unknown }).base === "number";
+  isLive(record) &&
+  record.quotationNo !== null &&
+  typeof record.quotationNo === "object" &&
+  typeof (record.quotationNo as { base?: unknown }).base === "number";
 
 /**
  * The orders and enquiries whose quotation number the input names, in any form: with or
@@ -61,7 +64,10 @@ export function findByQuotationNumber(store: RecordStore, firmId: string, rawInp
   const wanted = new Set([key, withoutLeadingZeros(key)]);
   const candidates: QuotationCandidate[] = [];
   if (key !== "") {
-    for (const [type, kind] of [["order", orderKind], ["enquiry", enquiryKind]] as const) {
+    for (const [type, kind] of [
+      ["order", orderKind],
+      ["enquiry", enquiryKind],
+    ] as const) {
       for (const record of store.list(kind, firmId, hasQuotationNo)) {
         if ([...formsOf(store, record)].some((form) => wanted.has(form))) candidates.push(candidateOf(store, type, record));
       }

@@ -1,4 +1,11 @@
-import { automaticQuotationSubject, contactPersonFullName, fillPlaceholders, joinHeadNames, quotationDateText, quotationProductHeads } from "@vornhal/model/records/quotationText";
+import {
+  automaticQuotationSubject,
+  contactPersonFullName,
+  fillPlaceholders,
+  joinHeadNames,
+  quotationDateText,
+  quotationProductHeads,
+} from "@vornhal/model/records/quotationText";
 import type { RecordStore, StoredRecord } from "../../store/record-store.ts";
 import { firmTimeZone } from "../../util/firm-day.ts";
 import { quotationPersonalisationKind } from "../master-records/customers-routes.ts";
@@ -7,7 +14,8 @@ import { partyCompanions, populatedLine } from "./enquiry-view-shape.ts";
 type Fields = Record<string, unknown>;
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 /** The trimmed, non-blank addresses of a stored list. */
-export const addressList = (value: unknown) => (Array.isArray(value) ? value.filter((entry): entry is string => typeof entry === "string" && entry.trim() !== "").map((entry) => entry.trim()) : []);
+export const addressList = (value: unknown) =>
+  Array.isArray(value) ? value.filter((entry): entry is string => typeof entry === "string" && entry.trim() !== "").map((entry) => entry.trim()) : [];
 
 export type RecipientMode = "customer" | "fixed" | "hybrid";
 
@@ -53,7 +61,9 @@ export function readRecipientInfo(store: RecordStore, firmId: string): Recipient
 }
 
 const linesOf = (store: RecordStore, enquiry: StoredRecord) =>
-  (Array.isArray(enquiry.products) ? (enquiry.products as Fields[]) : []).map((line) => populatedLine(store, enquiry.firmId, line) as Fields & { nameOfProductHead?: string | null });
+  (Array.isArray(enquiry.products) ? (enquiry.products as Fields[]) : []).map(
+    (line) => populatedLine(store, enquiry.firmId, line) as Fields & { nameOfProductHead?: string | null },
+  );
 
 /** The subject printed when the sender left it blank and no draft holds one. */
 export const automaticSubjectOf = (store: RecordStore, enquiry: StoredRecord) => automaticQuotationSubject(linesOf(store, enquiry));
@@ -93,5 +103,7 @@ export function mailBodyOf(store: RecordStore, enquiry: StoredRecord, values: Re
 /** The customer's terms, else the firm's default terms. */
 export function defaultTermsOf(store: RecordStore, enquiry: StoredRecord): string {
   const customer = partyCompanions(store, enquiry).customerDetails as Fields | undefined;
-  return text(customer?.defaultQuotationTerms).trim() ? text(customer?.defaultQuotationTerms) : text(personalisationOf(store, enquiry.firmId).defaultTerms);
+  return text(customer?.defaultQuotationTerms).trim()
+    ? text(customer?.defaultQuotationTerms)
+    : text(personalisationOf(store, enquiry.firmId).defaultTerms);
 }

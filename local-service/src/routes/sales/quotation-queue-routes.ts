@@ -63,7 +63,11 @@ export function quotationQueueRoutes(ctx: ServiceContext): Route[] {
         const account = allowedSendingAccount(ctx.store, session.firmId, user._id, "quotationSend", request.emailAccountId);
         if (!account) throw new ApiError(403, "EMAIL_ACCOUNT_NOT_ALLOWED", "This email account may not be used to send quotations.");
         const recipients = quotationRecipients(ctx.store, enquiry, request);
-        const choice = quotationChoice(ctx.store, enquiry, { subject: request.overrideSubject, terms: request.overrideTerms, columnConfig: request.overrideColumnConfig });
+        const choice = quotationChoice(ctx.store, enquiry, {
+          subject: request.overrideSubject,
+          terms: request.overrideTerms,
+          columnConfig: request.overrideColumnConfig,
+        });
         const attachments = quotationMailAttachments(ctx, enquiry);
 
         // From here on nothing can refuse: the number is taken, the PDF made and the mail queued in one step.

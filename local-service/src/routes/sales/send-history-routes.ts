@@ -10,7 +10,8 @@ import { orderKind, requireEnquiryOf } from "../../sales/enquiry-store.ts";
 import { orderReaders } from "./order-view-routes.ts";
 import { populatedMailFields, populatedQueueItem, queueItemsOfEnquiry, userRef } from "./followup-queue-view.ts";
 
-const objectOf = (value: unknown): Record<string, unknown> => (value !== null && typeof value === "object" && !Array.isArray(value) ? (value as Record<string, unknown>) : {});
+const objectOf = (value: unknown): Record<string, unknown> =>
+  value !== null && typeof value === "object" && !Array.isArray(value) ? (value as Record<string, unknown>) : {};
 
 /** The quotation and follow-up mails of an enquiry, and the acknowledgment mails of an order; never a mail body. */
 export function sendHistoryRoutes(ctx: ServiceContext): Route[] {

@@ -20,7 +20,9 @@ type ComparisonRequest = RequestBody<typeof supplierComparisonRequest>;
 const isEditPageRequest = (request: ComparisonRequest) => request.idOfProductCode !== undefined;
 
 function requireComparisonRight(user: StoredRecord, request: ComparisonRequest) {
-  const rights = isEditPageRequest(request) ? (["enquiry.edit"] as const) : (["procurement.viewCart", "procurement.viewAlreadyPlacedEnquiries"] as const);
+  const rights = isEditPageRequest(request)
+    ? (["enquiry.edit"] as const)
+    : (["procurement.viewCart", "procurement.viewAlreadyPlacedEnquiries"] as const);
   if (!grantsAny(user.permissions, rights)) throw notPermitted();
 }
 
@@ -86,7 +88,8 @@ function comparedLines(ctx: ServiceContext, firmId: string, enquiry: StoredRecor
           .list(
             vendorInvitationKind,
             firmId,
-            (invitation) => isComparedInvitation(invitation) && invitation.eventId === event._id && listOf(invitation.lineItemIds).includes(item._id as never),
+            (invitation) =>
+              isComparedInvitation(invitation) && invitation.eventId === event._id && listOf(invitation.lineItemIds).includes(item._id as never),
           )
           .map((invitation) => supplierEntry(names, invitation, textOf(item._id), numberOr(item.quantity))),
       );

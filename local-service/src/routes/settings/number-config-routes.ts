@@ -5,7 +5,14 @@ import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { readCounter, setCounter } from "../../store/document-counters.ts";
 import { previewPoNumber } from "../procurement/po-numbers.ts";
-import { poNumberConfig, quotationNumberConfig, readNumberConfig, rfqNumberConfig, writeNumberConfig, type NumberConfigKind } from "./number-configs.ts";
+import {
+  poNumberConfig,
+  quotationNumberConfig,
+  readNumberConfig,
+  rfqNumberConfig,
+  writeNumberConfig,
+  type NumberConfigKind,
+} from "./number-configs.ts";
 
 export { counterResetBody as resetCounterBody } from "@vornhal/model/requests";
 

@@ -25,7 +25,9 @@ export function childPlaceReads(ctx: ServiceContext, places: ChildPlaces): Route
   const parentOf = (body: unknown) => (body !== null && typeof body === "object" ? (body as Record<string, unknown>)[parentKey] : undefined);
   const within = (firmId: string, parentId: unknown, keep: (record: StoredRecord) => boolean = () => true) => {
     const parent = requirePlace(ctx, parentKind, firmId, parentId);
-    return ctx.store.list(kind, firmId, (record) => isLive(record) && record[parentKey] === parent._id && keep(record)).map((record) => row(firmId, record));
+    return ctx.store
+      .list(kind, firmId, (record) => isLive(record) && record[parentKey] === parent._id && keep(record))
+      .map((record) => row(firmId, record));
   };
   const access = { kind: "session", permissions: warehouseReaders } as const;
   return [

@@ -19,6 +19,10 @@ export function requireMayMove(store: RecordStore, firmId: string, kind: typeof 
     throw new ApiError(409, "PLACE_HOLDS_STOCK", `This ${what} holds stock, so it cannot be moved to another ${into}. Move its stock out first.`);
   }
   if (pendingEntriesAt(store, firmId, placeId).some(({ records }) => records.length > 0)) {
-    throw new ApiError(409, "PLACE_HAS_PENDING_ENTRIES", `Entries awaiting approval name this ${what}, so it cannot be moved to another ${into} until they are decided.`);
+    throw new ApiError(
+      409,
+      "PLACE_HAS_PENDING_ENTRIES",
+      `Entries awaiting approval name this ${what}, so it cannot be moved to another ${into} until they are decided.`,
+    );
   }
 }

@@ -23,13 +23,7 @@ export function requireRight(allowed: boolean): void {
 export const requirePlace = (ctx: ServiceContext, kind: PlaceKind, firmId: string, id: unknown) => requireOwnRecord(ctx, kind, firmId, id, kind);
 
 /** Deletes a place once `mayDelete` allows it and nothing holds it: no children, no stock movements. */
-export function deletePlace(
-  ctx: ServiceContext,
-  kind: PlaceKind,
-  firmId: string,
-  body: unknown,
-  mayDelete: (place: StoredRecord) => boolean,
-): Reply {
+export function deletePlace(ctx: ServiceContext, kind: PlaceKind, firmId: string, body: unknown, mayDelete: (place: StoredRecord) => boolean): Reply {
   const place = requirePlace(ctx, kind, firmId, parseBody(placeDeleteBody, body)._id);
   requireRight(mayDelete(place));
   const refusal = placeDeleteRefusal(ctx.store, firmId, kind, place._id);

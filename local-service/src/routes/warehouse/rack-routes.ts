@@ -20,7 +20,14 @@ const mayWriteIn = (tree: PermissionTreeInput, room: StoredRecord) => mayWriteRa
 /** The racks of a room. */
 export function rackRoutes(ctx: ServiceContext): Route[] {
   return [
-    ...childPlaceReads(ctx, { view: rackViewRequest, search: rackSearchRequest, kind: rackKind, parentKind: roomKind, parentKey: "parentRoom", row: (_firmId, record) => rackRow(record) }),
+    ...childPlaceReads(ctx, {
+      view: rackViewRequest,
+      search: rackSearchRequest,
+      kind: rackKind,
+      parentKind: roomKind,
+      parentKey: "parentRoom",
+      row: (_firmId, record) => rackRow(record),
+    }),
     signedInRoute({
       request: rackAddRequest,
       access,
@@ -28,7 +35,12 @@ export function rackRoutes(ctx: ServiceContext): Route[] {
         const fields = parseBody(rackAddRequest.body, body);
         const room = requirePlace(ctx, roomKind, session.firmId, fields.parentRoom);
         requireRight(mayWriteIn(treeOf(user), room));
-        const stored = ctx.store.insert(rackKind, { name: fields.name, description: fields.description, parentRoom: room._id, firmId: session.firmId });
+        const stored = ctx.store.insert(rackKind, {
+          name: fields.name,
+          description: fields.description,
+          parentRoom: room._id,
+          firmId: session.firmId,
+        });
         return ok({ _id: stored._id }, "Rack created successfully");
       },
     }),
@@ -51,7 +63,9 @@ export function rackRoutes(ctx: ServiceContext): Route[] {
       request: rackDeleteRequest,
       access,
       handle: ({ body, session, user }) =>
-        deletePlace(ctx, rackKind, session.firmId, body, (rack) => mayWriteIn(treeOf(user), requirePlace(ctx, roomKind, session.firmId, rack.parentRoom))),
+        deletePlace(ctx, rackKind, session.firmId, body, (rack) =>
+          mayWriteIn(treeOf(user), requirePlace(ctx, roomKind, session.firmId, rack.parentRoom)),
+        ),
     }),
   ];
 }

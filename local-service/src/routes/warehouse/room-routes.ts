@@ -15,7 +15,14 @@ const access = { kind: "session", permissions: warehouseReaders } as const;
 /** The rooms of a godown; writes need godown rights whose scope covers the godown (before and after a move). */
 export function roomRoutes(ctx: ServiceContext): Route[] {
   return [
-    ...childPlaceReads(ctx, { view: roomViewRequest, search: roomSearchRequest, kind: roomKind, parentKind: godownKind, parentKey: "parentGodown", row: (firmId, record) => roomRow(ctx.store, firmId, record) }),
+    ...childPlaceReads(ctx, {
+      view: roomViewRequest,
+      search: roomSearchRequest,
+      kind: roomKind,
+      parentKind: godownKind,
+      parentKey: "parentGodown",
+      row: (firmId, record) => roomRow(ctx.store, firmId, record),
+    }),
     signedInRoute({
       request: roomAddRequest,
       access,
@@ -23,7 +30,12 @@ export function roomRoutes(ctx: ServiceContext): Route[] {
         const fields = parseBody(roomAddRequest.body, body);
         const godown = requirePlace(ctx, godownKind, session.firmId, fields.parentGodown);
         requireRight(mayWriteRoomsIn(treeOf(user), godown._id));
-        const stored = ctx.store.insert(roomKind, { name: fields.name, description: fields.description, parentGodown: godown._id, firmId: session.firmId });
+        const stored = ctx.store.insert(roomKind, {
+          name: fields.name,
+          description: fields.description,
+          parentGodown: godown._id,
+          firmId: session.firmId,
+        });
         return ok({ _id: stored._id }, "Room created successfully");
       },
     }),

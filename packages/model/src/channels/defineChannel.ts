@@ -61,8 +61,7 @@ export function definePlainChannel<S extends z.ZodType>(name: string, shape: S):
     name,
     shape,
     publish: (bus: PubSubBus, message: z.input<S>) => publishOn(bus, name, shape, message),
-    subscribe: (bus: PubSubBus, handler: (message: z.output<S>) => void) =>
-      subscribeOn(bus, name, shape, warning, handler),
+    subscribe: (bus: PubSubBus, handler: (message: z.output<S>) => void) => subscribeOn(bus, name, shape, warning, handler),
   });
 }
 

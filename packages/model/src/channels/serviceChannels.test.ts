@@ -55,7 +55,10 @@ describe("service channels", () => {
     userEventChannel.subscribe(bus, vi.fn());
     bus.deliver("user-event", text);
     expect(warn).toHaveBeenCalledTimes(1);
-    const logged = warn.mock.calls.flat().map((part) => (part instanceof Error ? `${part.message} ${part.stack}` : String(part))).join(" ");
+    const logged = warn.mock.calls
+      .flat()
+      .map((part) => (part instanceof Error ? `${part.message} ${part.stack}` : String(part)))
+      .join(" ");
     expect(logged).not.toMatch(/secret/);
   });
 

@@ -73,7 +73,11 @@ function runsOf(doc: PdfTextDocument, text: string): Run[] {
   const runs: Array<{ font: string; text: string }> = [];
   for (const character of text.replace(/[\u0000-\u001f\u007f-\u009f]/g, " ")) {
     const code = character.codePointAt(0)!;
-    const [font, printed] = hasGlyph(code) ? [current.fontName, character] : inLatin1(code) ? [FALLBACK_FONT, character] : [current.fontName, MISSING];
+    const [font, printed] = hasGlyph(code)
+      ? [current.fontName, character]
+      : inLatin1(code)
+        ? [FALLBACK_FONT, character]
+        : [current.fontName, MISSING];
     const last = runs[runs.length - 1];
     if (last?.font === font) last.text += printed;
     else runs.push({ font, text: printed });

@@ -31,13 +31,7 @@ describe("mail queues", () => {
 
 describe("notifications", () => {
   it("lists the categories with their labels and tells state events from items", () => {
-    expect(notificationCategories.map((c) => notificationCategoryLabels[c])).toEqual([
-      "General",
-      "Enquiry",
-      "Purchase",
-      "Inventory",
-      "HR",
-    ]);
+    expect(notificationCategories.map((c) => notificationCategoryLabels[c])).toEqual(["General", "Enquiry", "Purchase", "Inventory", "HR"]);
     expect(isNotificationStateEvent({ kind: "state", ids: [] })).toBe(true);
     expect(isNotificationStateEvent({ kind: "item" })).toBe(false);
     expect(isNotificationStateEvent("state")).toBe(false);

@@ -9,8 +9,16 @@ const joinerOf = (format: { joiner?: string }) => format.joiner ?? "-";
  * A quotation, sample-delivery or delivery-note number: date prefix, padded base and
  * revision joined by the joiner (empty parts left out), then the text suffix with no joiner.
  */
-export function formatDocumentNumber(format: Partial<DocumentNumberFormat>, base: number, revision: number, time: Date | CalendarDay = new Date()): string {
-  const number = joinParts([datePrefix(format.prefix, time), paddedBase(base, format.numberPadding), revisionSuffix(format.suffix, revision)], joinerOf(format));
+export function formatDocumentNumber(
+  format: Partial<DocumentNumberFormat>,
+  base: number,
+  revision: number,
+  time: Date | CalendarDay = new Date(),
+): string {
+  const number = joinParts(
+    [datePrefix(format.prefix, time), paddedBase(base, format.numberPadding), revisionSuffix(format.suffix, revision)],
+    joinerOf(format),
+  );
   return number + cleanTextSuffix(format.textSuffix ?? "");
 }
 

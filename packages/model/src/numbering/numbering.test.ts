@@ -113,7 +113,9 @@ describe("RFQ and PO numbers", () => {
 describe("format schemas", () => {
   it("stores a text suffix without blanks, cut to 12 characters", () => {
     expect(cleanTextSuffix("G S T 2026 extra")).toBe("GST2026extra");
-    expect(documentNumberFormatSchema.parse({ ...defaultDocumentNumberFormat, textSuffix: " G S T\t2026 extra more" }).textSuffix).toBe("GST2026extra");
+    expect(documentNumberFormatSchema.parse({ ...defaultDocumentNumberFormat, textSuffix: " G S T\t2026 extra more" }).textSuffix).toBe(
+      "GST2026extra",
+    );
   });
 
   it("forces the revision off for sample deliveries and delivery notes", () => {

@@ -15,8 +15,4 @@ export type PermissionGroupConfig = Readonly<Record<string, PermissionEntry>>;
 export type PermissionCatalogue = Readonly<Record<string, PermissionGroupConfig>>;
 
 /** The value a user's tree holds for an entry of the given value type. */
-export type PermissionValueOf<T extends PermissionValueType> = T extends "Boolean"
-  ? boolean
-  : T extends "Number"
-    ? number
-    : string[];
+export type PermissionValueOf<T extends PermissionValueType> = T extends "Boolean" ? boolean : T extends "Number" ? number : string[];

@@ -1,10 +1,7 @@
 import type { PermissionPath, PermissionTreeInput, PermissionValueAt } from "./permissionTree";
 
 /** The value at a path of a tree, or undefined when the tree, its group or its key is missing. */
-export function readPermission<P extends PermissionPath>(
-  tree: PermissionTreeInput | null | undefined,
-  path: P,
-): PermissionValueAt<P> | undefined {
+export function readPermission<P extends PermissionPath>(tree: PermissionTreeInput | null | undefined, path: P): PermissionValueAt<P> | undefined {
   if (!tree) return undefined;
   const dot = path.indexOf(".");
   const group = (tree as Record<string, Record<string, unknown> | undefined>)[path.slice(0, dot)];

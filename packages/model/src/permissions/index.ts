@@ -1,9 +1,4 @@
-export type {
-  PermissionCatalogue,
-  PermissionEntry,
-  PermissionGroupConfig,
-  PermissionValueType,
-} from "./catalogueTypes";
+export type { PermissionCatalogue, PermissionEntry, PermissionGroupConfig, PermissionValueType } from "./catalogueTypes";
 export { userPermissionConfig, type PermissionGroup, type UserPermissionConfig } from "./userPermissionConfig";
 export { validatePermissionCatalogue } from "./validateCatalogue";
 export type {
@@ -16,12 +11,7 @@ export type {
   UncheckedPermissionTree,
   PermissionValueAt,
 } from "./permissionTree";
-export {
-  adminPermissions,
-  createAdminPermissions,
-  permissionTypeConfig,
-  type PermissionTypeConfig,
-} from "./permissionTypeConfig";
+export { adminPermissions, createAdminPermissions, permissionTypeConfig, type PermissionTypeConfig } from "./permissionTypeConfig";
 export {
   isPermissionPath,
   permissionDependents,

@@ -43,5 +43,4 @@ export const mayOfferRackWrites = (tree: PermissionTreeInput | null | undefined)
 
 /** Adding, editing and deleting the racks of one room (in its godown): the exact scopes. */
 export const mayWriteRacksIn = (tree: PermissionTreeInput | null | undefined, roomId: string, godownId: string) =>
-  mayWriteRoomsIn(tree, godownId) ||
-  (hasPermission(tree, "inventory.crudRoom") && scopeCovers(scopeOf(tree, "inventory.crudRoomScope"), roomId));
+  mayWriteRoomsIn(tree, godownId) || (hasPermission(tree, "inventory.crudRoom") && scopeCovers(scopeOf(tree, "inventory.crudRoomScope"), roomId));

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { manageScopesOf } from "./manageScopes";
 
 describe("manageScopesOf", () => {
-  it("lets an administrator and an \"all\" scope pass every place, and a listed scope only its ids", () => {
+  it('lets an administrator and an "all" scope pass every place, and a listed scope only its ids', () => {
     const admin = manageScopesOf({ admin: { isAdmin: true } });
     expect(admin.place({ godownId: "g9", roomId: "r9", rackId: "k9" })).toBe(true);
 

@@ -39,10 +39,7 @@ export const permissionPathList: readonly PermissionPath[] = Object.freeze(Objec
 
 /** path → the paths that must be granted before it. */
 export const permissionDependsOn: Readonly<Record<PermissionPath, readonly PermissionPath[]>> = Object.freeze(
-  Object.fromEntries(permissionPathList.map((path) => [path, permissionPaths[path].dependsOn])) as Record<
-    PermissionPath,
-    readonly PermissionPath[]
-  >,
+  Object.fromEntries(permissionPathList.map((path) => [path, permissionPaths[path].dependsOn])) as Record<PermissionPath, readonly PermissionPath[]>,
 );
 
 function buildDependents(): Readonly<Record<PermissionPath, readonly PermissionPath[]>> {

@@ -46,7 +46,4 @@ function buildPartialSchema() {
 export const permissionSchema = buildSchema() as unknown as z.ZodType<PermissionTree, PartialPermissionTree>;
 
 /** Every group and key optional, for partial updates. */
-export const partialPermissionSchema = buildPartialSchema() as unknown as z.ZodType<
-  PartialPermissionTree,
-  PartialPermissionTree
->;
+export const partialPermissionSchema = buildPartialSchema() as unknown as z.ZodType<PartialPermissionTree, PartialPermissionTree>;

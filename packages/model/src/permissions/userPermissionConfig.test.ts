@@ -115,10 +115,7 @@ describe("dependency maps", () => {
       "enquiry.markLost",
       "enquiry.delete",
     ]);
-    expect(permissionDependents["procurement.viewAlreadyPlacedEnquiries"]).toEqual([
-      "procurement.closeEnquiry",
-      "procurement.cancelEnquiry",
-    ]);
+    expect(permissionDependents["procurement.viewAlreadyPlacedEnquiries"]).toEqual(["procurement.closeEnquiry", "procurement.cancelEnquiry"]);
     expect(permissionDependents["admin.isAdmin"]).toEqual([]);
   });
 });

@@ -45,7 +45,10 @@ describe("enquiry amounts", () => {
   });
 
   it("reads missing and unreadable numbers as 0 and charge amounts given as text", () => {
-    const lines = [{ quantity: 2, pricePerUnit: "abc" }, { quantity: 3, pricePerUnit: 5, taxRateInPercentage: undefined }];
+    const lines = [
+      { quantity: 2, pricePerUnit: "abc" },
+      { quantity: 3, pricePerUnit: 5, taxRateInPercentage: undefined },
+    ];
     expect([sumGross(lines), sumTax(lines)]).toEqual([15, 0]);
     expect(sumAdditionalCharges([{ amount: "200", taxRateInPercentage: 5 }, { amount: null }])).toBe(210);
     // A negative charge lowers the grand total.

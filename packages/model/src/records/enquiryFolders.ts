@@ -13,6 +13,9 @@ export const folderSwatches = ["#ef4444", "#f97316", "#eab308", "#22c55e", "#06b
 export const enquiryFolderForm = z.object({
   name: requiredText("Folder name is required"),
   description: longText().default(""),
-  color: z.string().regex(folderColorPattern, "Colour must be # followed by six hex digits").transform((color) => color.toLowerCase()),
+  color: z
+    .string()
+    .regex(folderColorPattern, "Colour must be # followed by six hex digits")
+    .transform((color) => color.toLowerCase()),
 });
 export type EnquiryFolderForm = z.input<typeof enquiryFolderForm>;

@@ -64,16 +64,20 @@ describe("text limits", () => {
     ["a sourcing event's notes", sourcingEventSchema, event, "notes", textLimits.long],
     ["a portal draft's notes", supplierQuotationDraftSchema, portalDraft, "draftData.notes", 2000],
     ["a leave type's code", leaveTypeSchema, { name: "Casual", code: "CL", createdBy: ID }, "code", 10],
-    ["a voucher's invoice number", expenseVoucherSchema, { userId: ID, date: DAY, categoryId: ID, title: "Taxi", amount: 5 }, "invoiceNumber", textLimits.short],
+    [
+      "a voucher's invoice number",
+      expenseVoucherSchema,
+      { userId: ID, date: DAY, categoryId: ID, title: "Taxi", amount: 5 },
+      "invoiceNumber",
+      textLimits.short,
+    ],
     ["a travel stop's remark", travelStopSchema, { locationName: "Office" }, "remark", textLimits.long],
     ["a queued mail's subject", quotationQueueSchema, queueEntry, "subject", textLimits.name],
     ["a queued mail's body", quotationQueueSchema, queueEntry, "body", textLimits.long],
     ["the firm's postal code", firmAddress, address, "pincode", textLimits.short],
   ])("%s refuses one character over its limit", (_label, schema, valid, path, max) => {
     expect(issues(schema, withText(valid, path, "x".repeat(max)))).toEqual([]);
-    expect(issues(schema, withText(valid, path, "x".repeat(max + 1)))).toEqual([
-      `${path}: Must be at most ${max} characters`,
-    ]);
+    expect(issues(schema, withText(valid, path, "x".repeat(max + 1)))).toEqual([`${path}: Must be at most ${max} characters`]);
   });
 
   it("reads the firm the service sends without limits", () => {

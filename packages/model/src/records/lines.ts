@@ -68,9 +68,7 @@ export const enquiryProductLineRead = z.object({
   defaultDescription: nullableText,
   nameOfUnit: nullableText,
   shortformOfUnit: nullableText,
-  makeDetails: z
-    .array(z.object({ _id: z.string(), name: z.string().nullable(), attachments: z.array(attachmentEntry) }))
-    .optional(),
+  makeDetails: z.array(z.object({ _id: z.string(), name: z.string().nullable(), attachments: z.array(attachmentEntry) })).optional(),
   productCodeAttachments: z.array(attachmentEntry).optional(),
   productHeadAttachments: z.array(attachmentEntry).optional(),
 });

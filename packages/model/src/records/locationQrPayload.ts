@@ -25,9 +25,7 @@ export interface LocationQrPayload {
 const shortTypes: Record<LocationType, ShortLocationType> = { godown: "gd", room: "ro", rack: "ra" };
 
 function shortType(locationType: string): string {
-  return Object.prototype.hasOwnProperty.call(shortTypes, locationType)
-    ? shortTypes[locationType as LocationType]
-    : locationType;
+  return Object.prototype.hasOwnProperty.call(shortTypes, locationType) ? shortTypes[locationType as LocationType] : locationType;
 }
 
 /**

@@ -5,14 +5,29 @@ const enquiryForm: ProductLineRuleOptions = { kind: "enquiry", category: true, m
 const orderForm: ProductLineRuleOptions = { kind: "purchaseOrder", category: true, make: true };
 const service: ProductLineRuleOptions = { kind: "enquiry", category: false, make: false };
 
-const full: ProductLineInput = { productCategory: "H1", idOfProductCode: "C1", unit: "U1", make: ["M1"], quantity: 2, pricePerUnit: 10, discountInPercentage: 5, taxRateInPercentage: 18, hsnCode: 7308 };
+const full: ProductLineInput = {
+  productCategory: "H1",
+  idOfProductCode: "C1",
+  unit: "U1",
+  make: ["M1"],
+  quantity: 2,
+  pricePerUnit: 10,
+  discountInPercentage: 5,
+  taxRateInPercentage: 18,
+  hsnCode: 7308,
+};
 const texts = (line: ProductLineInput, options: ProductLineRuleOptions) => productLineProblems(line, options).map(productLineProblemText);
 
 describe("productLineProblems", () => {
   it.each<[string, ProductLineInput, ProductLineRuleOptions, string[]]>([
     ["a complete enquiry line", full, enquiryForm, []],
     ["a complete order line", full, orderForm, []],
-    ["an empty line, in the form's order", {}, orderForm, ["Category is required.", "Code is required.", "Unit is required.", "Quantity must be > 0.", "Make is required."]],
+    [
+      "an empty line, in the form's order",
+      {},
+      orderForm,
+      ["Category is required.", "Code is required.", "Unit is required.", "Quantity must be > 0.", "Make is required."],
+    ],
     ["blank text counts as missing", { ...full, idOfProductCode: "  ", unit: 5 }, enquiryForm, ["Code is required.", "Unit is required."]],
     ["no category asked by the service", { ...full, productCategory: "" }, service, []],
     ["a make list of blanks is no make", { ...full, make: ["", null] }, orderForm, ["Make is required."]],

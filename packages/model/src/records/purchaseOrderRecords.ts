@@ -1,5 +1,18 @@
 import { z } from "zod";
-import { atMost, dateText, dateValue, hsnCodeNumber, idListDefaultEmpty, longText, moneyAmount, nameText, percentage, quantityValue, textLimits, time } from "../common";
+import {
+  atMost,
+  dateText,
+  dateValue,
+  hsnCodeNumber,
+  idListDefaultEmpty,
+  longText,
+  moneyAmount,
+  nameText,
+  percentage,
+  quantityValue,
+  textLimits,
+  time,
+} from "../common";
 import { objectId } from "../objectId";
 import { quotationColumnConfig } from "./enquiryRecords";
 import { chargeRemark, chargeTitle } from "./lines";
@@ -97,7 +110,9 @@ export const purchaseOrderRead = z.looseObject({
   nameOfSupplier: readText,
   supplierDetails: z
     .looseObject({
-      address: z.looseObject({ plotNo: readText, street: readText, city: readText, state: readText, country: readText, postalCode: readText }).optional(),
+      address: z
+        .looseObject({ plotNo: readText, street: readText, city: readText, state: readText, country: readText, postalCode: readText })
+        .optional(),
       gstNumber: readText,
     })
     .optional(),

@@ -16,7 +16,8 @@ export function isQuotationMailAddress(text: string): boolean {
 }
 
 const LINE_BREAK = /[\r\n]/;
-export const singleLine = <T extends z.ZodString>(text: T, what: string) => text.refine((value) => !LINE_BREAK.test(value), `${what} must not contain a line break`);
+export const singleLine = <T extends z.ZodString>(text: T, what: string) =>
+  text.refine((value) => !LINE_BREAK.test(value), `${what} must not contain a line break`);
 
 /** A list of mail addresses added for one send, each checked, at most `max` of them. */
 export const perSendAddressList = (what: string, max = maxPerSendAddresses) =>

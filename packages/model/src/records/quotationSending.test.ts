@@ -18,7 +18,10 @@ describe("the automatic quotation subject", () => {
     [heads("A", "B", "C"), "Proposal for supply of A, B and C"],
     [heads("Pumps"), "Proposal for supply of Pumps"],
     [heads("", "  "), ""],
-    [[{ nameOfProductHead: "MS Pipes", externalDisplayHeadOfProductHead: "Mild Steel Pipes" }, { nameOfProductHead: "Mild steel pipes" }], "Proposal for supply of Mild Steel Pipes"],
+    [
+      [{ nameOfProductHead: "MS Pipes", externalDisplayHeadOfProductHead: "Mild Steel Pipes" }, { nameOfProductHead: "Mild steel pipes" }],
+      "Proposal for supply of Mild Steel Pipes",
+    ],
   ])("%j gives %j", (lines, subject) => {
     expect(automaticQuotationSubject(lines)).toBe(subject);
   });
@@ -40,7 +43,12 @@ describe("quotation columns", () => {
 
   it("reads a user's defaults: on unless false, tax and grand total only when stored", () => {
     expect(columnsFromUserDefaults({})).toEqual({ ...defaultQuotationColumns, amount: false });
-    expect(columnsFromUserDefaults({ srNo: false, tax: true, showGrandTotal: true })).toMatchObject({ srNo: false, tax: true, amount: true, showGrandTotal: true });
+    expect(columnsFromUserDefaults({ srNo: false, tax: true, showGrandTotal: true })).toMatchObject({
+      srNo: false,
+      tax: true,
+      amount: true,
+      showGrandTotal: true,
+    });
     expect(columnsFromUserDefaults({ showGrandTotal: "yes" }).showGrandTotal).toBe(false);
   });
 

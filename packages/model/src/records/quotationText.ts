@@ -42,6 +42,11 @@ export function quotationDateText(time: number | Date, timeZone?: string): strin
 }
 
 /** Salutation, first and last name, empty parts left out. */
-export function contactPersonFullName(person: { salutation?: string | null; firstName?: string | null; lastName?: string | null } | null | undefined): string {
-  return [person?.salutation, person?.firstName, person?.lastName].map((part) => part?.trim() ?? "").filter(Boolean).join(" ");
+export function contactPersonFullName(
+  person: { salutation?: string | null; firstName?: string | null; lastName?: string | null } | null | undefined,
+): string {
+  return [person?.salutation, person?.firstName, person?.lastName]
+    .map((part) => part?.trim() ?? "")
+    .filter(Boolean)
+    .join(" ");
 }

@@ -11,16 +11,7 @@ export const recordPopulateKeys = [
   "attachments",
 ] as const;
 
-export const recordSortKeys = [
-  "enquiryNo",
-  "offerNo",
-  "dateOfEnquiry",
-  "poDate",
-  "offerDate",
-  "createdAt",
-  "updatedAt",
-  "amount",
-] as const;
+export const recordSortKeys = ["enquiryNo", "offerNo", "dateOfEnquiry", "poDate", "offerDate", "createdAt", "updatedAt", "amount"] as const;
 
 /** Longest "Enquiry No. contains" text a filter may carry. */
 export const maxEnquiryNoFilterLength = 200;

@@ -27,9 +27,7 @@ describe("master record messages", () => {
     const person = { name: "Ravi", email: "ravi@acme.in", supplier: ID };
     expect(messages(supplierContactPersonSchema, { ...person, name: "" })).toEqual(["name: Name is required"]);
     expect(messages(supplierContactPersonSchema, { ...person, email: "ravi" })).toEqual(["email: Invalid email address"]);
-    expect(messages(supplierContactPersonSchema, { ...person, supplier: "abcdefghijkl" })).toEqual([
-      "supplier: Invalid ObjectId",
-    ]);
+    expect(messages(supplierContactPersonSchema, { ...person, supplier: "abcdefghijkl" })).toEqual(["supplier: Invalid ObjectId"]);
     expect(supplierContactPersonSchema.parse(person)).toEqual({
       ...person,
       salutation: "",
@@ -42,10 +40,7 @@ describe("master record messages", () => {
 
   it("requires the parent of rooms and racks", () => {
     expect(messages(roomSchema, { name: "Store A", parentGodown: "" })).toEqual(["parentGodown: Parent godown is required"]);
-    expect(messages(rackSchema, { name: " ", parentRoom: "" })).toEqual([
-      "name: Rack name is required",
-      "parentRoom: Parent room is required",
-    ]);
+    expect(messages(rackSchema, { name: " ", parentRoom: "" })).toEqual(["name: Rack name is required", "parentRoom: Parent room is required"]);
   });
 });
 
@@ -98,9 +93,7 @@ describe("sales and purchase records", () => {
     };
     expect(sourcingEventSchema.parse(event)).toMatchObject({ currentStatus: "draft", currentVersion: 0, notes: "" });
     expect(sourcingEventSchema.safeParse({ ...event, sourceEnquiries: [] }).success).toBe(false);
-    expect(sourcingEventSchema.safeParse({ ...event, lineItems: [{ ...event.lineItems[0], quantity: 0 }] }).success).toBe(
-      false,
-    );
+    expect(sourcingEventSchema.safeParse({ ...event, lineItems: [{ ...event.lineItems[0], quantity: 0 }] }).success).toBe(false);
     expect(sourcingEventStatuses).toEqual(["draft", "released", "quoted", "awarded", "closed"]);
   });
 

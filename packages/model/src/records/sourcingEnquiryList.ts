@@ -68,7 +68,13 @@ export const eventVendorGroup = z.object({
   status: z.string(),
   followUpsSent: z.number(),
   lines: z.array(
-    z.object({ lineItemId: z.string(), productCodeName: z.string(), quantity: z.number(), unitName: z.string(), makes: z.array(z.object({ name: z.string() })) }),
+    z.object({
+      lineItemId: z.string(),
+      productCodeName: z.string(),
+      quantity: z.number(),
+      unitName: z.string(),
+      makes: z.array(z.object({ name: z.string() })),
+    }),
   ),
 });
 export type EventVendorGroup = z.infer<typeof eventVendorGroup>;

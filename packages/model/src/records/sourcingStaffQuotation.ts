@@ -13,7 +13,10 @@ export const NO_LINES_MESSAGE = "No lines to submit";
 /** One line as staff record it: a rate (0 for a no-bid), its tax and discount and remarks. */
 export const staffQuotationLineSchema = z.object({
   lineItemId: objectId,
-  rate: z.number({ error: INVALID_RATE_MESSAGE }).min(0, { error: INVALID_RATE_MESSAGE }).max(figureBounds.maxAmount, { error: INVALID_RATE_MESSAGE }),
+  rate: z
+    .number({ error: INVALID_RATE_MESSAGE })
+    .min(0, { error: INVALID_RATE_MESSAGE })
+    .max(figureBounds.maxAmount, { error: INVALID_RATE_MESSAGE }),
   taxRatePercent: percentage,
   discountPercent: percentage,
   deliveryDays: dayCount.nullable(),

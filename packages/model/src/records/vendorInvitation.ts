@@ -43,7 +43,10 @@ export const supplierQuotationSchema = z.object({
 });
 export type SupplierQuotation = z.infer<typeof supplierQuotationSchema>;
 
-const ccList = z.array(mailAddressText()).max(50).default(() => []);
+const ccList = z
+  .array(mailAddressText())
+  .max(50)
+  .default(() => []);
 
 /** What a supplier may write in the portal draft. */
 const draftLimits = { currency: 3, paymentTerms: 500, notes: 2000 } as const;
@@ -100,10 +103,7 @@ export type SupplierQuotationLineView = SupplierQuotationLine & { _id?: string }
 export type SupplierQuotationView = Omit<SupplierQuotation, "lines"> & { lines: SupplierQuotationLineView[] };
 
 /** An invitation as the sourcing pages read it; the portal token's fields never leave the service. */
-export type VendorInvitationView = Omit<
-  VendorInvitation,
-  "tokenHash" | "tokenJti" | "quotation" | "quotationHistory"
-> & {
+export type VendorInvitationView = Omit<VendorInvitation, "tokenHash" | "tokenJti" | "quotation" | "quotationHistory"> & {
   _id: string;
   quotation?: SupplierQuotationView | null;
   quotationHistory: SupplierQuotationView[];

@@ -123,7 +123,10 @@ const stockRoom = z.object({ roomId: z.string(), roomName: z.string(), totalQty:
 export const stockTree = z.array(z.object({ godownId: z.string(), godownName: z.string(), totalQty: z.number(), rooms: z.array(stockRoom) }));
 export type StockTree = z.infer<typeof stockTree>;
 
-export const deliveryStockByLocationRequest = defineRequest("/api/v1/inventory/delivery/stock-by-location", { body: orderLineBody, reply: stockTree });
+export const deliveryStockByLocationRequest = defineRequest("/api/v1/inventory/delivery/stock-by-location", {
+  body: orderLineBody,
+  reply: stockTree,
+});
 
 const namedMake = z.object({ id: z.string(), name: z.string() });
 export const deliveryMakeOptionsRequest = defineRequest("/api/v1/inventory/delivery/make-options", {
@@ -147,7 +150,11 @@ const text = (what: string) => z.string({ error: `${what} is required` }).max(20
 
 const deliveryEntryLine = z.object({
   productId: id("productId"),
-  quantity: z.number({ error: "quantity must be a number" }).int("quantity must be a whole number").min(1, "quantity must be at least 1").pipe(quantityValue),
+  quantity: z
+    .number({ error: "quantity must be a number" })
+    .int("quantity must be a whole number")
+    .min(1, "quantity must be at least 1")
+    .pipe(quantityValue),
   fromGodownId: id("fromGodownId"),
   fromRoomId: id("fromRoomId"),
   fromRackId: id("fromRackId"),
@@ -173,7 +180,11 @@ const deliveryEntryFormFields = z.object({
   invoiceNumber: z.string().optional(),
 });
 
-const deliveryEntryPost = { body: z.union([deliveryEntryBody, deliveryEntryFormFields]), reply: z.object({ _id: z.string() }), sends: "json-or-form" } as const;
+const deliveryEntryPost = {
+  body: z.union([deliveryEntryBody, deliveryEntryFormFields]),
+  reply: z.object({ _id: z.string() }),
+  sends: "json-or-form",
+} as const;
 export const deliveryGenerateRequest = defineRequest("/api/v1/inventory/delivery/generate", deliveryEntryPost);
 export const deliveryGenerateReturnRequest = defineRequest("/api/v1/inventory/delivery/generate-return", deliveryEntryPost);
 
@@ -251,7 +262,10 @@ export const acknowledgmentRow = z.object({
 });
 export type AcknowledgmentRow = z.infer<typeof acknowledgmentRow>;
 
-export const acknowledgmentListRequest = defineRequest("/api/v1/orders/acknowledgment/list", { body: mailSendListBody, reply: mailSendPage(acknowledgmentRow) });
+export const acknowledgmentListRequest = defineRequest("/api/v1/orders/acknowledgment/list", {
+  body: mailSendListBody,
+  reply: mailSendPage(acknowledgmentRow),
+});
 
 const acknowledgmentOrderBody = z.object({ orderId: requiredId("orderId") });
 export const acknowledgmentEnqueueRequest = defineRequest("/api/v1/orders/acknowledgment/enqueue", {
@@ -296,7 +310,10 @@ export const receiptRow = z.object({
 });
 export type ReceiptRow = z.infer<typeof receiptRow>;
 
-export const receiptListRequest = defineRequest("/api/v1/inventory/delivery/send-receipt/list", { body: mailSendListBody, reply: mailSendPage(receiptRow) });
+export const receiptListRequest = defineRequest("/api/v1/inventory/delivery/send-receipt/list", {
+  body: mailSendListBody,
+  reply: mailSendPage(receiptRow),
+});
 
 /** Who a customer mail goes to: the customer's contact, a fixed address, or the sender's pick of both. */
 export const customerMailRecipientSetting = z.object({

@@ -248,7 +248,10 @@ export const enquiryCommissionBody = z.object({
     .max(100, "At most 100 entries"),
 });
 
-export const enquiryCommissionUpdateRequest = defineRequest(`${enquiryPath}/update-commission-list`, { body: enquiryCommissionBody, reply: z.null() });
+export const enquiryCommissionUpdateRequest = defineRequest(`${enquiryPath}/update-commission-list`, {
+  body: enquiryCommissionBody,
+  reply: z.null(),
+});
 
 // --- Edit logs ---
 
@@ -310,8 +313,16 @@ export const enquiryEditLogsRequest = defineRequest(`${enquiryPath}/get-logs`, {
 // --- Documents: attachments, notes and the customer's purchase order ---
 
 /** A request naming one file of an enquiry: by the enquiry's `id` (its own attachments) or its `enquiryId`. */
-export const enquiryAttachmentFileBody = z.object({ id: z.string(), fileId: z.string({ error: "fileId is required" }), download: z.boolean().optional() });
-export const enquiryFileBody = z.object({ enquiryId: z.string(), fileId: z.string({ error: "fileId is required" }), download: z.boolean().optional() });
+export const enquiryAttachmentFileBody = z.object({
+  id: z.string(),
+  fileId: z.string({ error: "fileId is required" }),
+  download: z.boolean().optional(),
+});
+export const enquiryFileBody = z.object({
+  enquiryId: z.string(),
+  fileId: z.string({ error: "fileId is required" }),
+  download: z.boolean().optional(),
+});
 
 const enquiryAttachmentsOf = z.object({ id: z.string({ error: "id is required" }) });
 const ofEnquiry = z.object({ enquiryId: z.string({ error: "enquiryId is required" }) });
@@ -333,7 +344,10 @@ export const enquiryLineDocumentsRequest = defineRequest(`${enquiryPath}/attachm
 
 export const enquiryAttachmentDownloadRequest = defineFileRequest(`${enquiryPath}/attachments/download`, { body: enquiryAttachmentFileBody });
 
-export const enquiryAttachmentRemoveRequest = defineRequest(`${enquiryPath}/attachments/remove`, { body: enquiryAttachmentFileBody, reply: z.null() });
+export const enquiryAttachmentRemoveRequest = defineRequest(`${enquiryPath}/attachments/remove`, {
+  body: enquiryAttachmentFileBody,
+  reply: z.null(),
+});
 
 export const enquiryAttachmentAddRequest = defineRequest(`${enquiryPath}/attachments/add`, {
   body: enquiryAttachmentsOf,
@@ -372,7 +386,10 @@ export const enquiryPoFields = z.object({
 
 export const enquiryAttachPoRequest = defineRequest(`${enquiryPath}/attach-po`, { body: enquiryPoFields, reply: z.null(), sends: "form" });
 
-export const enquiryPoDocumentsRequest = defineRequest(`${enquiryPath}/po-docs/info`, { body: ofEnquiry, reply: z.object({ docs: z.array(listedDocument) }) });
+export const enquiryPoDocumentsRequest = defineRequest(`${enquiryPath}/po-docs/info`, {
+  body: ofEnquiry,
+  reply: z.object({ docs: z.array(listedDocument) }),
+});
 
 export const enquiryPoDocumentRequest = defineFileRequest(`${enquiryPath}/po-docs/stream`, { body: enquiryFileBody });
 
@@ -387,7 +404,10 @@ export const lineProduct = z.object({
   make: z.array(z.string()),
 });
 
-export const enquiryLineProductRequest = defineRequest(`${enquiryPath}/get-product-by-id`, { body: z.object({ productId: z.unknown() }), reply: lineProduct });
+export const enquiryLineProductRequest = defineRequest(`${enquiryPath}/get-product-by-id`, {
+  body: z.object({ productId: z.unknown() }),
+  reply: lineProduct,
+});
 
 // --- Pricing help: analytics, rate prediction, assembly cost, supplier comparison ---
 
@@ -425,7 +445,12 @@ export const purchaseRow = z.object({
 });
 export type PurchaseRow = z.infer<typeof purchaseRow>;
 
-export const cheapestSupplier = z.object({ supplierId: z.string(), supplierName: z.string(), minRate: z.number(), lastInvoiceDate: z.number().nullable() });
+export const cheapestSupplier = z.object({
+  supplierId: z.string(),
+  supplierName: z.string(),
+  minRate: z.number(),
+  lastInvoiceDate: z.number().nullable(),
+});
 export type CheapestSupplier = z.infer<typeof cheapestSupplier>;
 
 export const costFigures = z.object({ topRates: z.array(purchaseRow), latest: z.array(purchaseRow), cheapestSupplier: z.array(cheapestSupplier) });
@@ -515,7 +540,11 @@ export const productAnalyticsRequests = {
       stateAvg: z.array(z.object({ state: z.string(), avgRate: z.number(), sampleCount: z.number() })),
     }),
   ),
-  "lost-customer": analyticsRequest("lost-customer", analyticsQuery, z.object({ lostToCustomer: z.array(soldRow), regretToCustomer: z.array(soldRow) })),
+  "lost-customer": analyticsRequest(
+    "lost-customer",
+    analyticsQuery,
+    z.object({ lostToCustomer: z.array(soldRow), regretToCustomer: z.array(soldRow) }),
+  ),
   "lost-others": analyticsRequest(
     "lost-others",
     analyticsQuery,
@@ -572,4 +601,3 @@ export const assemblyCostComputeRequest = defineRequest("/api/v1/inventory/assem
     selectedMakeRef: z.string(),
   }),
 });
-

@@ -40,7 +40,10 @@ export const followUpListRequest = defineRequest("/api/v1/records/followup/list"
 const enquiryBody = z.object({ enquiryId: z.string() });
 
 /** An enquiry's follow-up mails. */
-export const followUpHistoryRequest = defineRequest("/api/v1/records/followup/history", { body: enquiryBody, reply: z.object({ items: z.array(quotationQueueItem) }) });
+export const followUpHistoryRequest = defineRequest("/api/v1/records/followup/history", {
+  body: enquiryBody,
+  reply: z.object({ items: z.array(quotationQueueItem) }),
+});
 
 /** The last quotation delivered for an enquiry, null when none was. */
 export const followUpLatestQuotationRequest = defineRequest("/api/v1/records/followup/latest-quotation", {

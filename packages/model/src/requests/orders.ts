@@ -149,7 +149,9 @@ export const salesOrderView = z.object({
   }),
   enquiryId: z.string().nullable(),
   originalEnquiryId: z.string().nullable(),
-  additionalCharges: z.array(additionalChargeLineRead.partial().extend({ _id: z.string().optional(), title: nullableText, amount: z.number().nullish() })),
+  additionalCharges: z.array(
+    additionalChargeLineRead.partial().extend({ _id: z.string().optional(), title: nullableText, amount: z.number().nullish() }),
+  ),
   commisionList: z.array(commissionEntryRead),
   acknowledgmentSent: acknowledgmentRecord.nullable(),
   hasUniversalNote: z.boolean(),
@@ -199,7 +201,10 @@ export const orderConvertFromEnquiryRequest = defineRequest("/api/v1/orders/conv
 });
 
 /** The customer's purchase-order documents of an order. */
-export const orderPoDocsInfoRequest = defineRequest("/api/v1/orders/po-docs/info", { body: orderIdBody, reply: z.object({ docs: z.array(listedFile) }) });
+export const orderPoDocsInfoRequest = defineRequest("/api/v1/orders/po-docs/info", {
+  body: orderIdBody,
+  reply: z.object({ docs: z.array(listedFile) }),
+});
 export const orderPoDocsStreamRequest = defineFileRequest("/api/v1/orders/po-docs/stream", { body: orderFileBody });
 
 const attachmentList = z.object({ attachments: z.array(listedFile) });

@@ -46,14 +46,23 @@ export const godownUpdateRequest = defineRequest("/api/v1/records/warehouse/godo
 export const godownDeleteRequest = defineRequest("/api/v1/records/warehouse/godown/delete", { body: placeDeleteBody, reply: z.null() });
 
 /** The parent of a room or rack read is checked by the service as a place of the firm. */
-export const roomViewRequest = defineRequest("/api/v1/records/warehouse/room/view", { body: placeViewBody.extend(inGodown), reply: z.array(roomRow) });
-export const roomSearchRequest = defineRequest("/api/v1/records/warehouse/room/search", { body: placeSearchBody.extend(inGodown), reply: z.array(roomRow) });
+export const roomViewRequest = defineRequest("/api/v1/records/warehouse/room/view", {
+  body: placeViewBody.extend(inGodown),
+  reply: z.array(roomRow),
+});
+export const roomSearchRequest = defineRequest("/api/v1/records/warehouse/room/search", {
+  body: placeSearchBody.extend(inGodown),
+  reply: z.array(roomRow),
+});
 export const roomAddRequest = defineRequest("/api/v1/records/warehouse/room/add", { body: roomSchema, reply: savedId });
 export const roomUpdateRequest = defineRequest("/api/v1/records/warehouse/room/update", { body: roomSchema.extend(placeId), reply: savedId });
 export const roomDeleteRequest = defineRequest("/api/v1/records/warehouse/room/delete", { body: placeDeleteBody, reply: z.null() });
 
 export const rackViewRequest = defineRequest("/api/v1/records/warehouse/rack/view", { body: placeViewBody.extend(inRoom), reply: z.array(rackRow) });
-export const rackSearchRequest = defineRequest("/api/v1/records/warehouse/rack/search", { body: placeSearchBody.extend(inRoom), reply: z.array(rackRow) });
+export const rackSearchRequest = defineRequest("/api/v1/records/warehouse/rack/search", {
+  body: placeSearchBody.extend(inRoom),
+  reply: z.array(rackRow),
+});
 export const rackAddRequest = defineRequest("/api/v1/records/warehouse/rack/add", { body: rackSchema, reply: savedId });
 export const rackUpdateRequest = defineRequest("/api/v1/records/warehouse/rack/update", { body: rackSchema.extend(placeId), reply: savedId });
 export const rackDeleteRequest = defineRequest("/api/v1/records/warehouse/rack/delete", { body: placeDeleteBody, reply: z.null() });

@@ -7,7 +7,10 @@ export const recordIdBody = z.object({ _id: z.string({ error: "_id is required" 
 export const savedId = z.object({ _id: z.string() });
 
 /** `get-logs`: a record's edit logs ("list", `_id` the record) or one log ("id", `_id` the log). */
-export const editLogsBody = z.object({ type: z.enum(["list", "id"], { error: "type must be list or id" }), _id: z.string({ error: "_id is required" }) });
+export const editLogsBody = z.object({
+  type: z.enum(["list", "id"], { error: "type must be list or id" }),
+  _id: z.string({ error: "_id is required" }),
+});
 
 const editLogEntry = z.object({
   _id: z.string(),
@@ -26,7 +29,12 @@ export const editLogsReply = z.union([
 ]);
 
 const queuedMailUser = z.object({ firstName: z.string().optional(), lastName: z.string().optional(), username: z.string().optional() }).nullable();
-const queuedMailFile = z.object({ _id: z.string(), filename: z.string().optional(), size: z.number().nullable().optional(), mimeType: z.string().optional() });
+const queuedMailFile = z.object({
+  _id: z.string(),
+  filename: z.string().optional(),
+  size: z.number().nullable().optional(),
+  mimeType: z.string().optional(),
+});
 
 /** A queued mail (RFQ, purchase order or follow-up) with its users, account and files filled in, never its body. */
 export const queuedMailView = z.object({

@@ -59,8 +59,14 @@ export const purchaseOrderDeleteRequest = defineRequest("/api/v1/procurement/pur
 });
 
 export const purchaseOrderAddRequest = defineRequest("/api/v1/procurement/purchase-order/add", { body: purchaseOrderSaveBody, reply: savedId });
-export const purchaseOrderUpdateRequest = defineRequest("/api/v1/procurement/purchase-order/update", { body: purchaseOrderUpdateBody, reply: z.null() });
-export const purchaseOrderAppendRequest = defineRequest("/api/v1/procurement/purchase-order/append-from-rfq", { body: purchaseOrderAppendBody, reply: z.null() });
+export const purchaseOrderUpdateRequest = defineRequest("/api/v1/procurement/purchase-order/update", {
+  body: purchaseOrderUpdateBody,
+  reply: z.null(),
+});
+export const purchaseOrderAppendRequest = defineRequest("/api/v1/procurement/purchase-order/append-from-rfq", {
+  body: purchaseOrderAppendBody,
+  reply: z.null(),
+});
 
 /** An order's edit logs newest first, or one log with the order before and after it. */
 export const purchaseOrderLogsRequest = defineRequest("/api/v1/procurement/purchase-order/get-logs", { body: editLogsBody, reply: editLogsReply });
@@ -80,16 +86,23 @@ export const purchaseOrderQueueListRequest = defineRequest("/api/v1/procurement/
   reply: z.object({ items: z.array(purchaseOrderMailView) }),
 });
 
-export const purchaseOrderQueueRetryRequest = defineRequest("/api/v1/procurement/purchase-order-queue/retry", { body: recordIdBody, reply: z.null() });
+export const purchaseOrderQueueRetryRequest = defineRequest("/api/v1/procurement/purchase-order-queue/retry", {
+  body: recordIdBody,
+  reply: z.null(),
+});
 
-export const purchaseOrderQueueFileRequest = defineFileRequest("/api/v1/procurement/purchase-order-queue/download-file", { body: queuedMailFileBody });
+export const purchaseOrderQueueFileRequest = defineFileRequest("/api/v1/procurement/purchase-order-queue/download-file", {
+  body: queuedMailFileBody,
+});
 export const poQueueFileRequest = defineFileRequest("/api/v1/procurement/po-queue/download-file", { body: queuedMailFileBody });
 
 export const purchaseOrderTermsDraftSaveRequest = defineRequest("/api/v1/procurement/purchase-order/save-terms-draft", {
   body: purchaseOrderTermsRequest,
   reply: z.null(),
 });
-export const purchaseOrderPreviewRequest = defineFileRequest("/api/v1/procurement/purchase-order/generate-preview", { body: purchaseOrderTermsRequest });
+export const purchaseOrderPreviewRequest = defineFileRequest("/api/v1/procurement/purchase-order/generate-preview", {
+  body: purchaseOrderTermsRequest,
+});
 
 export const purchaseOrderApproveAndSendRequest = defineRequest("/api/v1/procurement/purchase-order-queue/approve-and-send", {
   body: purchaseOrderApproveAndSendBody,
@@ -213,7 +226,12 @@ const movementMonth = z.object({
 export type MovementMonth = z.infer<typeof movementMonth>;
 
 export const stockFigures = z.object({ headName: z.string(), focusedCode: codePosition, siblingCodes: z.array(codePosition) });
-export const salesFigures = z.object({ trend: z.array(tradeMonth), highestAmount: z.array(saleRow), highestPrice: z.array(saleRow), recent: z.array(saleRow) });
+export const salesFigures = z.object({
+  trend: z.array(tradeMonth),
+  highestAmount: z.array(saleRow),
+  highestPrice: z.array(saleRow),
+  recent: z.array(saleRow),
+});
 export const purchaseFigures = z.object({ trend: z.array(tradeMonth), highestPrice: z.array(purchaseRow), recent: z.array(purchaseRow) });
 export const movementFigures = z.object({ initialStock: z.number(), initialStockValue: z.number(), trend: z.array(movementMonth) });
 export type StockFigures = z.infer<typeof stockFigures>;

@@ -1,7 +1,12 @@
 import { z } from "zod";
 import { resolveSendingAccountsRequest } from "../mail/mailPolicy";
 import { mailQueueStatuses } from "../mail/mailQueues";
-import { quotationApproveAndSendRequest, quotationDraftSaveRequest, quotationPreviewRequest, quotationQueueRequest } from "../records/quotationSendRequests";
+import {
+  quotationApproveAndSendRequest,
+  quotationDraftSaveRequest,
+  quotationPreviewRequest,
+  quotationQueueRequest,
+} from "../records/quotationSendRequests";
 import { defineFileRequest, defineRequest } from "./serviceRequest";
 
 const when = z.union([z.string(), z.number()]).nullish();
@@ -46,7 +51,9 @@ export const quotationTermsDraftSaveRequest = defineRequest("/api/v1/records/enq
 });
 
 /** The quotation's PDF under the number the next send would take; the proposed mail subject comes in the header `x-email-subject`. */
-export const quotationPreviewGenerateRequest = defineFileRequest("/api/v1/records/enquiry/generate-quotation-preview", { body: quotationPreviewRequest });
+export const quotationPreviewGenerateRequest = defineFileRequest("/api/v1/records/enquiry/generate-quotation-preview", {
+  body: quotationPreviewRequest,
+});
 
 /** Queues the quotation for a senior user's approval, keeping the preparer's subject, terms and columns. */
 export const quotationEnqueueRequest = defineRequest("/api/v1/records/enquiry/queue", { body: quotationQueueRequest, reply: z.null() });

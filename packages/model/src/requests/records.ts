@@ -34,8 +34,7 @@ export type RecordKind = (typeof recordKindNames)[number];
  * `neededFields` (all by default) and the kind's display fields; unknown keys pass through.
  * A record read by id that was deleted while still referenced carries `deleted` true.
  */
-const recordRow = <Shape extends z.ZodRawShape>(shape: Shape) =>
-  z.looseObject({ _id: z.string(), deleted: z.boolean().optional(), ...shape });
+const recordRow = <Shape extends z.ZodRawShape>(shape: Shape) => z.looseObject({ _id: z.string(), deleted: z.boolean().optional(), ...shape });
 
 const optionalText = z.string().optional();
 const optionalIds = z.array(z.string()).optional();
@@ -143,11 +142,15 @@ const readsDeclaredElsewhere: { view: Partial<Record<RecordKind, JsonRequest>>; 
 };
 
 /** `records/<kind>/view`: records by id, by ids, by position, or by position among those whose name matches. */
-export const recordViewRequest = memoised((kind: RecordKind) => readsDeclaredElsewhere.view[kind] ?? viewDeclaration(kind)) as <Kind extends RecordKind>(
+export const recordViewRequest = memoised((kind: RecordKind) => readsDeclaredElsewhere.view[kind] ?? viewDeclaration(kind)) as <
+  Kind extends RecordKind,
+>(
   kind: Kind,
 ) => RecordViewRequest<Kind>;
 /** `records/<kind>/search`: a page of the records whose search fields contain the query. */
-export const recordSearchRequest = memoised((kind: RecordKind) => readsDeclaredElsewhere.search[kind] ?? searchDeclaration(kind)) as <Kind extends RecordKind>(
+export const recordSearchRequest = memoised((kind: RecordKind) => readsDeclaredElsewhere.search[kind] ?? searchDeclaration(kind)) as <
+  Kind extends RecordKind,
+>(
   kind: Kind,
 ) => RecordSearchRequest<Kind>;
 

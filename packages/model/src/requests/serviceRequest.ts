@@ -25,8 +25,11 @@ interface RequestShape<Body extends z.ZodType> {
   readonly announcesVersion: boolean;
 }
 
-export interface JsonRequest<Body extends z.ZodType = z.ZodType, Reply extends z.ZodType = z.ZodType, Extras extends z.ZodType = z.ZodType>
-  extends RequestShape<Body> {
+export interface JsonRequest<
+  Body extends z.ZodType = z.ZodType,
+  Reply extends z.ZodType = z.ZodType,
+  Extras extends z.ZodType = z.ZodType,
+> extends RequestShape<Body> {
   readonly replies: "json";
   readonly reply: Reply;
   readonly extras: Extras;

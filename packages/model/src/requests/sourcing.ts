@@ -59,7 +59,10 @@ export const cartViewRequest = defineRequest("/api/v1/procurement/cart/view", { 
 
 export const eventUpdateRequest = defineRequest("/api/v1/procurement/event/update", {
   body: eventBody.extend({
-    patch: z.object({ closingDate: z.number({ error: "closingDate must be a time or null" }).int().pipe(time).nullable() }, { error: "patch is required" }),
+    patch: z.object(
+      { closingDate: z.number({ error: "closingDate must be a time or null" }).int().pipe(time).nullable() },
+      { error: "patch is required" },
+    ),
   }),
   reply: z.null(),
 });
@@ -84,10 +87,16 @@ export const cartLineRemoveRequest = defineRequest("/api/v1/procurement/cart/rem
 /** The firm's fixed RFQ addresses and this vendor's extra ones. */
 export const invitationRecipientInfoRequest = defineRequest("/api/v1/procurement/personalisation/recipient-info", {
   body: cartVendorBody,
-  reply: z.object({ ccList: z.array(z.string()), bccList: z.array(z.string()), invitationCc: z.array(z.string()), invitationBcc: z.array(z.string()) }),
+  reply: z.object({
+    ccList: z.array(z.string()),
+    bccList: z.array(z.string()),
+    invitationCc: z.array(z.string()),
+    invitationBcc: z.array(z.string()),
+  }),
 });
 
-const addressList = (what: string) => z.array(z.string({ error: `Each ${what} address must be text` }), { error: `${what} must be a list` }).default([]);
+const addressList = (what: string) =>
+  z.array(z.string({ error: `Each ${what} address must be text` }), { error: `${what} must be a list` }).default([]);
 
 /** Stores a vendor's extra addresses (the service trims, checks and dedupes them); the lists kept come back beside `data`. */
 export const invitationRecipientsSaveRequest = defineRequest("/api/v1/procurement/cart/save-supplier-recipients", {
@@ -105,7 +114,10 @@ export const eventGroupsRequest = defineRequest("/api/v1/procurement/event/group
 
 const reasonField = z.string().max(2000, { error: "Reason must be at most 2000 characters" }).optional();
 
-export const eventCloseRequest = defineRequest("/api/v1/procurement/event/close", { body: eventBody.extend({ reason: reasonField }), reply: z.null() });
+export const eventCloseRequest = defineRequest("/api/v1/procurement/event/close", {
+  body: eventBody.extend({ reason: reasonField }),
+  reply: z.null(),
+});
 
 export const eventReopenRequest = defineRequest("/api/v1/procurement/event/reopen", {
   body: eventBody.extend({
@@ -189,7 +201,14 @@ const vendorLine = z.object({
 });
 export type VendorLine = z.infer<typeof vendorLine>;
 
-const addressParts = z.object({ plotNo: z.string(), street: z.string(), city: z.string(), state: z.string(), country: z.string(), postalCode: z.string() });
+const addressParts = z.object({
+  plotNo: z.string(),
+  street: z.string(),
+  city: z.string(),
+  state: z.string(),
+  country: z.string(),
+  postalCode: z.string(),
+});
 
 /** One vendor of a placed RFQ: the event, the invitation, the parties and the lines it was asked for. */
 export const vendorDetail = z.object({
@@ -263,7 +282,10 @@ export const quotationFilesUploadRequest = defineRequest("/api/v1/procurement/qu
   sends: "form",
 });
 
-export const staffQuotationSubmitRequest = defineRequest("/api/v1/procurement/quotation/submit-staff", { body: submitStaffQuotationRequest, reply: z.null() });
+export const staffQuotationSubmitRequest = defineRequest("/api/v1/procurement/quotation/submit-staff", {
+  body: submitStaffQuotationRequest,
+  reply: z.null(),
+});
 
 /** One product of a sales document a matched supplier can supply, ready to become a purchase-order line. */
 const matchedProduct = z.object({
@@ -284,7 +306,12 @@ const matchedProduct = z.object({
 });
 export type MatchedProduct = z.infer<typeof matchedProduct>;
 
-const matchedSupplier = z.object({ supplierId: z.string(), supplierName: z.string(), contactPersonId: z.string().nullable(), products: z.array(matchedProduct) });
+const matchedSupplier = z.object({
+  supplierId: z.string(),
+  supplierName: z.string(),
+  contactPersonId: z.string().nullable(),
+  products: z.array(matchedProduct),
+});
 export type MatchedSupplier = z.infer<typeof matchedSupplier>;
 
 const unmatchedProduct = z.object({ productCodeName: z.string(), makeName: z.string(), quantity: z.number() });

@@ -11,7 +11,12 @@ const vendorFilterId = z
   .transform((value) => value || undefined);
 
 /** Only the known filter keys are read; any other key of `filters` is dropped. */
-const vendorFilters = z.object({ supplierId: vendorFilterId, supplierContactPersonId: vendorFilterId, productHeadId: vendorFilterId, productCodeId: vendorFilterId });
+const vendorFilters = z.object({
+  supplierId: vendorFilterId,
+  supplierContactPersonId: vendorFilterId,
+  productHeadId: vendorFilterId,
+  productCodeId: vendorFilterId,
+});
 export type VendorFollowUpFilters = Partial<z.output<typeof vendorFilters>>;
 
 /** One page of the vendor invitations awaiting a quotation. */
@@ -64,8 +69,14 @@ const poFollowUpRow = z.object({ ...supplierFollowUpRow, poNumber: z.string(), c
 
 const pageOf = <Row extends z.ZodType>(row: Row) => z.object({ items: z.array(row), nextSkip: z.number(), hasMore: z.boolean() });
 
-export const vendorFollowUpListRequest = defineRequest("/api/v1/procurement/vendor-followup/list", { body: vendorFollowUpListBody, reply: pageOf(vendorFollowUpRow) });
-export const poFollowUpListRequest = defineRequest("/api/v1/procurement/po-followup/list", { body: poFollowUpListBody, reply: pageOf(poFollowUpRow) });
+export const vendorFollowUpListRequest = defineRequest("/api/v1/procurement/vendor-followup/list", {
+  body: vendorFollowUpListBody,
+  reply: pageOf(vendorFollowUpRow),
+});
+export const poFollowUpListRequest = defineRequest("/api/v1/procurement/po-followup/list", {
+  body: poFollowUpListBody,
+  reply: pageOf(poFollowUpRow),
+});
 
 const vendorInvitationBody = z.object({ vendorInvitationId: z.string({ error: "vendorInvitationId is required" }) });
 const purchaseOrderBody = z.object({ purchaseOrderId: z.string() });

@@ -26,9 +26,7 @@ export type AttendanceRecord = z.infer<typeof attendanceRecordSchema>;
 export const attendanceSettingsSchema = z.object({
   manualAttendanceMode: z.boolean().default(false),
   /** Weekdays, 0 = Sunday. */
-  workingDays: z
-    .array(z.number().int().min(0).max(6))
-    .default(() => [1, 2, 3, 4, 5]),
+  workingDays: z.array(z.number().int().min(0).max(6)).default(() => [1, 2, 3, 4, 5]),
   compOffExpiryDays: z.number().int().positive().optional(),
   expenseEditWindowDays: z.number().int().min(0).nullable().optional(),
 });

@@ -10,9 +10,7 @@ export const salaryRevisionSchema = z.object({
   disbursementDay: z.number().int().min(1).max(28),
   effectiveFrom: dateValue,
   reason: z.enum(salaryRevisionReasons).default("Other"),
-  leaveAllowances: z
-    .array(z.object({ leaveTypeId: objectId, allowedPerMonth: z.number().int().min(0) }))
-    .default(() => []),
+  leaveAllowances: z.array(z.object({ leaveTypeId: objectId, allowedPerMonth: z.number().int().min(0) })).default(() => []),
   note: longText().optional(),
   changedBy: objectId,
 });

@@ -26,24 +26,16 @@ describe("staff records", () => {
 
   it("needs one distance fewer than stops, and two stops at least", () => {
     expect(issues(travelEntrySchema, travel)).toEqual([]);
-    expect(issues(travelEntrySchema, { ...travel, distances: [4, 4, 4] })).toEqual([
-      "distances: distances.length must equal stops.length - 1",
-    ]);
-    expect(issues(travelEntrySchema, { ...travel, stops: [stop("Office")], distances: [] })).toContain(
-      "stops: At least 2 stops required",
-    );
+    expect(issues(travelEntrySchema, { ...travel, distances: [4, 4, 4] })).toEqual(["distances: distances.length must equal stops.length - 1"]);
+    expect(issues(travelEntrySchema, { ...travel, stops: [stop("Office")], distances: [] })).toContain("stops: At least 2 stops required");
     expect(travelEntrySchema.parse(travel).date).toEqual(new Date(DAY));
   });
 
   it("needs an attachment on a payment and a YYYY-MM month", () => {
     const payment = { userId: ID, amount: 100, date: DAY, attachments: ["f1"], paidBy: ID };
     expect(issues(expensePaymentSchema, payment)).toEqual([]);
-    expect(issues(expensePaymentSchema, { ...payment, attachments: [] })).toEqual([
-      "attachments: At least 1 attachment is required",
-    ]);
-    expect(issues(expensePaymentSchema, { ...payment, forMonthYear: "2025-4" })).toEqual([
-      "forMonthYear: forMonthYear must be YYYY-MM",
-    ]);
+    expect(issues(expensePaymentSchema, { ...payment, attachments: [] })).toEqual(["attachments: At least 1 attachment is required"]);
+    expect(issues(expensePaymentSchema, { ...payment, forMonthYear: "2025-4" })).toEqual(["forMonthYear: forMonthYear must be YYYY-MM"]);
     expect(expensePaymentSchema.parse({ ...payment, forMonthYear: "2025-04" }).paymentType).toBe("balance");
   });
 

@@ -39,15 +39,35 @@ export function AppDispatcher() {
   const lowDeviceMode = preferencesStore((state) => state.lowDeviceMode);
   switch (entry) {
     case "restore":
-      return <OnDemand><RestorePage /></OnDemand>;
+      return (
+        <OnDemand>
+          <RestorePage />
+        </OnDemand>
+      );
     case "add-as-extension":
-      return <OnDemand><InstallWeb /></OnDemand>;
+      return (
+        <OnDemand>
+          <InstallWeb />
+        </OnDemand>
+      );
     case "clip":
-      return <OnDemand><Clip /></OnDemand>;
+      return (
+        <OnDemand>
+          <Clip />
+        </OnDemand>
+      );
     case "quotation-fill":
-      return <OnDemand><QuotationFillRedirect /></OnDemand>;
+      return (
+        <OnDemand>
+          <QuotationFillRedirect />
+        </OnDemand>
+      );
     case "supplier":
-      return <OnDemand><SupplierPortal /></OnDemand>;
+      return (
+        <OnDemand>
+          <SupplierPortal />
+        </OnDemand>
+      );
     default:
       return (
         <>

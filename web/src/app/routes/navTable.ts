@@ -68,7 +68,18 @@ export const navTable: readonly RouteEntry[] = [
     sendArrivalReceipts.route,
   ]),
   navGroup({ path: "human-resources", title: "Human Resources", icon: groupIcon(Users) }, [attendance.route, expenses.route, hrSettings.route]),
-  navGroup({ path: "/data-entry", title: "Data Entry", icon: groupIcon(Database) }, [products.route, customers.route, suppliers.route, utilities.route]),
-  navGroup({ path: "/ai", title: "AI", icon: groupIcon(Brain) }, [aiInbox.route, aiConnect.route, aiUsage.route, aiControls.route, aiBlacklist.route]),
+  navGroup({ path: "/data-entry", title: "Data Entry", icon: groupIcon(Database) }, [
+    products.route,
+    customers.route,
+    suppliers.route,
+    utilities.route,
+  ]),
+  navGroup({ path: "/ai", title: "AI", icon: groupIcon(Brain) }, [
+    aiInbox.route,
+    aiConnect.route,
+    aiUsage.route,
+    aiControls.route,
+    aiBlacklist.route,
+  ]),
   settings.route,
 ];

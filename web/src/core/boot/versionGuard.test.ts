@@ -17,9 +17,9 @@ describe("versionGuard", () => {
 
   it("changes nothing when the stored version is this one", () => {
     localStorage.setItem(ROOT_VERSION_KEY, "1.1.77");
-    localStorage.setItem(TABLE_LAYOUTS_KEY, "{\"kept\":true}");
+    localStorage.setItem(TABLE_LAYOUTS_KEY, '{"kept":true}');
     versionGuard();
-    expect(localStorage.getItem(TABLE_LAYOUTS_KEY)).toBe("{\"kept\":true}");
+    expect(localStorage.getItem(TABLE_LAYOUTS_KEY)).toBe('{"kept":true}');
   });
 
   it("on a changed version drops only the table layouts and logs the change", () => {
@@ -35,7 +35,11 @@ describe("versionGuard", () => {
   });
 
   it("ignores a storage that fails", () => {
-    const broken = { getItem: () => { throw new Error("denied"); } } as unknown as Storage;
+    const broken = {
+      getItem: () => {
+        throw new Error("denied");
+      },
+    } as unknown as Storage;
     expect(() => versionGuard(broken)).not.toThrow();
   });
 });

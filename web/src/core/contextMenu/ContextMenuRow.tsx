@@ -64,7 +64,10 @@ export function ContextMenuRow({ entry, onDone }: { entry: MenuEntry; onDone: ()
         {hasChildren ? <span className="text-xs text-neutral-400">›</span> : null}
       </button>
       {hasChildren && open ? (
-        <div role="menu" className="absolute left-full top-0 ml-1 w-48 rounded-lg border border-neutral-200 bg-white p-1 shadow-lg dark:border-neutral-700 dark:bg-neutral-900">
+        <div
+          role="menu"
+          className="absolute left-full top-0 ml-1 w-48 rounded-lg border border-neutral-200 bg-white p-1 shadow-lg dark:border-neutral-700 dark:bg-neutral-900"
+        >
           {entry.children!.map((child) => (
             <ContextMenuRow key={child.key} entry={child} onDone={onDone} />
           ))}

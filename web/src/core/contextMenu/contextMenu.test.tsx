@@ -16,9 +16,7 @@ function fakeWorker(answers: Record<string, string[]>) {
       asked.push(request.word);
       const suggestions = answers[request.word];
       queueMicrotask(() =>
-        listeners.forEach((listener) =>
-          listener({ data: { id: request.id, ok: !suggestions, suggestions: suggestions ?? [] } } as MessageEvent),
-        ),
+        listeners.forEach((listener) => listener({ data: { id: request.id, ok: !suggestions, suggestions: suggestions ?? [] } } as MessageEvent)),
       );
     },
     addEventListener: (type: string, listener: (event: MessageEvent) => void) => {
@@ -79,15 +77,30 @@ describe("menu groups", () => {
   const state = (patch: Partial<MenuState>): MenuState => ({ ...startMenuState, ...patch });
 
   it("offers only navigation, after registered items, on plain text", () => {
-    const groups = buildMenuGroups({ state: state({}), registered: [{ label: "Row action" }], pageSelection: "", historyLength: 1, actions: noActions });
+    const groups = buildMenuGroups({
+      state: state({}),
+      registered: [{ label: "Row action" }],
+      pageSelection: "",
+      historyLength: 1,
+      actions: noActions,
+    });
     expect(labels(groups)).toEqual([["Row action"], ["Back", "Forward", "Reload"]]);
     expect(groups[1]![0]!.disabled).toBe(true);
   });
 
   it("gives a two-word selection in a text area the clipboard items and no spelling group", () => {
     const clicked = { word: "two words", range: null, inputEl: null, inputStart: 0, inputEnd: 9 };
-    const groups = buildMenuGroups({ state: state({ kind: "textarea", clicked }), registered: [], pageSelection: "", historyLength: 3, actions: noActions });
-    expect(labels(groups)).toEqual([["Copy", "Cut", "Paste", "Select All"], ["Back", "Forward", "Reload"]]);
+    const groups = buildMenuGroups({
+      state: state({ kind: "textarea", clicked }),
+      registered: [],
+      pageSelection: "",
+      historyLength: 3,
+      actions: noActions,
+    });
+    expect(labels(groups)).toEqual([
+      ["Copy", "Cut", "Paste", "Select All"],
+      ["Back", "Forward", "Reload"],
+    ]);
   });
 
   it("shows a too long word cut to 14 characters, disabled", () => {

@@ -30,7 +30,7 @@ export function replaceInField(field: TextField, start: number, end: number, tex
 }
 
 function editableAncestor(node: Node | null): HTMLElement | null {
-  const element = node instanceof Element ? node : node?.parentElement ?? null;
+  const element = node instanceof Element ? node : (node?.parentElement ?? null);
   return element?.closest<HTMLElement>("[contenteditable]:not([contenteditable='false'])") ?? null;
 }
 

@@ -3,8 +3,7 @@ import { OctagonAlert } from "lucide-react";
 import { restartClient } from "./restartClient";
 
 export const CRASH_TITLE = "The app has crashed";
-export const CRASH_TEXT =
-  "Something went wrong and the app couldn't recover. Please restart to continue — your saved data is safe.";
+export const CRASH_TEXT = "Something went wrong and the app couldn't recover. Please restart to continue — your saved data is safe.";
 
 function messageOf(error: unknown): string | undefined {
   if (error === null || typeof error !== "object") return undefined;

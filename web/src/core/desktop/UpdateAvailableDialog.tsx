@@ -40,9 +40,7 @@ export function UpdateAvailableDialog({ onAction }: { onAction: () => void }) {
         {" → "}
         {info.version}
       </p>
-      {info.notes ? (
-        <div className="max-h-40 overflow-y-auto whitespace-pre-wrap rounded-lg bg-default/40 p-3 text-sm">{info.notes}</div>
-      ) : null}
+      {info.notes ? <div className="max-h-40 overflow-y-auto whitespace-pre-wrap rounded-lg bg-default/40 p-3 text-sm">{info.notes}</div> : null}
       <p className="text-xs text-muted">{message.footnote}</p>
       <Button variant="primary" className="w-full" isDisabled={busy} onPress={onAction}>
         {phase === "error" ? "Retry" : message.button}

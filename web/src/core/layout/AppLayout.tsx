@@ -54,15 +54,10 @@ export function AppLayout({ children }: { children?: ReactNode }) {
           <div className="content-background__light" />
           <div className="content-background__dark" />
         </div>
-        <div
-          className={mergeClassNames("relative h-full", showSidebar ? "w-full md:w-[calc(100vw-60px)]" : "w-full")}
-        >
+        <div className={mergeClassNames("relative h-full", showSidebar ? "w-full md:w-[calc(100vw-60px)]" : "w-full")}>
           <main
             data-testid="page-scroller"
-            className={mergeClassNames(
-              "custom-scrollbar h-full overflow-y-auto p-2 [scrollbar-gutter:stable]",
-              autoHideTitleBar ? "pt-0" : "pt-8",
-            )}
+            className={mergeClassNames("custom-scrollbar h-full overflow-y-auto p-2 [scrollbar-gutter:stable]", autoHideTitleBar ? "pt-0" : "pt-8")}
           >
             {children}
           </main>

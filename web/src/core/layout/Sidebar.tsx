@@ -11,10 +11,7 @@ export function SidebarPanel({ children, className }: { children?: ReactNode; cl
       aria-label="Main navigation"
       data-testid="sidebar"
       data-open={open}
-      className={mergeClassNames(
-        "hidden h-full shrink-0 flex-col overflow-x-hidden overflow-y-auto p-4 no-button-scrollbar md:flex",
-        className,
-      )}
+      className={mergeClassNames("hidden h-full shrink-0 flex-col overflow-x-hidden overflow-y-auto p-4 no-button-scrollbar md:flex", className)}
       initial={false}
       animate={{ width: animate ? (open ? 280 : 60) : 280 }}
       onMouseEnter={() => setOpen(true)}

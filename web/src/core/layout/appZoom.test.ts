@@ -54,7 +54,10 @@ describe("appZoom", () => {
     installBridge(vi.fn(async () => Promise.reject("Command set_user_zoom not found")));
     const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
     await expect(appZoom(1)).resolves.toBeUndefined();
-    expect(warn).toHaveBeenCalledWith("[appZoom] failed to set zoom via IPC", expect.objectContaining({ message: "Command set_user_zoom not found" }));
+    expect(warn).toHaveBeenCalledWith(
+      "[appZoom] failed to set zoom via IPC",
+      expect.objectContaining({ message: "Command set_user_zoom not found" }),
+    );
   });
 });
 

@@ -29,7 +29,11 @@ function EnquiryDetails() {
 
 function SettingsTab() {
   const { search, hash } = useLocation();
-  return <p>settings {new URLSearchParams(search).get("tab")} {hash}</p>;
+  return (
+    <p>
+      settings {new URLSearchParams(search).get("tab")} {hash}
+    </p>
+  );
 }
 
 afterEach(() => {
@@ -90,7 +94,13 @@ describe("GlobalModalProvider", () => {
       const [open, setOpen] = useState(false);
       return (
         <div>
-          <button type="button" aria-haspopup="listbox" aria-expanded={open} onClick={() => setOpen(true)} onKeyDown={(event) => event.key === "Escape" && setOpen(false)}>
+          <button
+            type="button"
+            aria-haspopup="listbox"
+            aria-expanded={open}
+            onClick={() => setOpen(true)}
+            onKeyDown={(event) => event.key === "Escape" && setOpen(false)}
+          >
             Product
           </button>
           {open ? <ul role="listbox" aria-label="Products" /> : null}
@@ -192,7 +202,14 @@ describe("GlobalModalProvider", () => {
 
   it("shows a page's render failure inside the modal and keeps the stack usable", async () => {
     const log = vi.spyOn(console, "error").mockImplementation(() => {});
-    registerPageModals([{ path: "/broken", component: lazy(async () => { throw new Error("Chunk missing"); }) }]);
+    registerPageModals([
+      {
+        path: "/broken",
+        component: lazy(async () => {
+          throw new Error("Chunk missing");
+        }),
+      },
+    ]);
     renderWithModalStack("/home");
     act(() => {
       void showModalImperative(() => <NavigatingContent to="/broken" />);

@@ -49,9 +49,12 @@ export function StackedModal({ entry, isTop, close, onEdited, openPageModal, low
   const size = options.size ?? "md";
   const resolve = useCallback((value?: unknown) => close(id, value), [close, id]);
   const closeSelf = useCallback(() => close(id, undefined), [close, id]);
-  const noteEntry = useCallback((event: SyntheticEvent) => {
-    if (isEnteredData(event.target)) onEdited(id);
-  }, [onEdited, id]);
+  const noteEntry = useCallback(
+    (event: SyntheticEvent) => {
+      if (isEnteredData(event.target)) onEdited(id);
+    },
+    [onEdited, id],
+  );
   return (
     <Modal.Backdrop
       isOpen={entry.isOpen}
@@ -65,10 +68,7 @@ export function StackedModal({ entry, isTop, close, onEdited, openPageModal, low
       className={mergeClassNames("modal-stack", lowDeviceMode && "no-motion")}
       data-modal-id={id}
     >
-      <Modal.Container
-        size={heroSize[size]}
-        className={mergeClassNames(size === "full" && reserveTitleBarSpace && "mt-8")}
-      >
+      <Modal.Container size={heroSize[size]} className={mergeClassNames(size === "full" && reserveTitleBarSpace && "mt-8")}>
         <Modal.Dialog
           aria-label={options.label ?? (options.isPageModal ? "Page" : "Dialog")}
           className={mergeClassNames(

@@ -3,13 +3,7 @@ export { useModal } from "./modalStackContext";
 export { showModalImperative, closeAllModals, closeAllModalsAndNavigate, isModalProviderMounted } from "./imperativeModals";
 export { showPageAsModal, type PageImporter } from "./showPageAsModal";
 export { showRoutedPageModal } from "./showRoutedPageModal";
-export {
-  registerPageModals,
-  matchPageModal,
-  pageModalRegistry,
-  type PageModalRoute,
-  type PageModalMatch,
-} from "./pageModalRegistry";
+export { registerPageModals, matchPageModal, pageModalRegistry, type PageModalRoute, type PageModalMatch } from "./pageModalRegistry";
 export { CalculatorHotkey } from "./CalculatorHotkey";
 export { registerCalculatorModal, type CalculatorModalComponent } from "./calculatorRegistry";
 export type { ModalOptions, ModalRender, ModalResolve, ModalSize, ModalStackApi } from "./modalTypes";

@@ -22,13 +22,7 @@ describe("page-modal registry", () => {
       { path: "/enquiry/view/:id", component: Page },
       { path: "/enquiry/orders/:id", component: Page, noModal: true },
     ]);
-    expect([...pageModalRegistry.exact.keys()]).toEqual([
-      "/dashboard",
-      "/enquiry",
-      "/enquiry/add",
-      "/inventory/stock/delivery-challan",
-      "/",
-    ]);
+    expect([...pageModalRegistry.exact.keys()]).toEqual(["/dashboard", "/enquiry", "/enquiry/add", "/inventory/stock/delivery-challan", "/"]);
     expect(pageModalRegistry.patterns.map((entry) => entry.pattern)).toEqual(["/enquiry/view/:id"]);
   });
 

@@ -9,7 +9,10 @@ import { RoutedPageModal } from "./RoutedPageModal";
  * routed there. A component that opens it while mounting passes its own stack
  * (`useModal()`), which it has before the provider has bound the global one.
  */
-export function showRoutedPageModal(address: string, stack: Pick<ModalStackApi, "showModal"> | null = getBoundModalStack()): Promise<unknown> | false {
+export function showRoutedPageModal(
+  address: string,
+  stack: Pick<ModalStackApi, "showModal"> | null = getBoundModalStack(),
+): Promise<unknown> | false {
   const match = matchPageModal(address);
   if (!match) {
     console.error("[showPageAsModal] no page is routed at", address);

@@ -9,8 +9,7 @@ export type NotificationEffects = {
   refreshUnreadCount: () => Promise<void>;
 };
 
-const idList = (ids: unknown): string[] =>
-  Array.isArray(ids) ? ids.filter((id): id is string => typeof id === "string") : [];
+const idList = (ids: unknown): string[] => (Array.isArray(ids) ? ids.filter((id): id is string => typeof id === "string") : []);
 
 function applyStateMessage(message: NotificationStateMessage, effects: NotificationEffects): void {
   const store = notificationsStore.getState();

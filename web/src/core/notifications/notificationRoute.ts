@@ -13,8 +13,7 @@ const addressByKind: Record<string, (link: NotificationLink) => string> = {
   expense: () => "/human-resources/expences",
   settings: () => "/settings",
   // The procurement enquiries page opens the event, and the quotation over it, from its query.
-  "rfq-event": (link) =>
-    `/procurement/enquiries?eventId=${encode(link.id)}` + (link.id2 ? `&quotationId=${encode(link.id2)}` : ""),
+  "rfq-event": (link) => `/procurement/enquiries?eventId=${encode(link.id)}` + (link.id2 ? `&quotationId=${encode(link.id2)}` : ""),
 };
 
 /** Every link kind that opens an address. */

@@ -90,7 +90,13 @@ describe("AppRoutes", () => {
     setCurrentUser({ username: "sales", permissions: { delivery: {} } } as unknown as CurrentUser);
     globalLoader.show("Loading", "Please wait...");
     renderAt("/inventory/delivery-recipt", [
-      { path: "/inventory/delivery-recipt", title: "Delivery Receipt", component: () => <h1>Desk</h1>, hideLoader, permissionCheck: (tree) => tree.delivery?.seeDeliveryHistory === true },
+      {
+        path: "/inventory/delivery-recipt",
+        title: "Delivery Receipt",
+        component: () => <h1>Desk</h1>,
+        hideLoader,
+        permissionCheck: (tree) => tree.delivery?.seeDeliveryHistory === true,
+      },
     ]);
     if (refused) {
       expect(await screen.findByText("You do not have permission to open this page.")).toBeInTheDocument();

@@ -11,10 +11,7 @@ function passes(entry: RouteEntry, permissions: NavPermissionTree): boolean {
  * passes, in table order; a group none of whose children pass is dropped.
  * No permission tree (nobody signed in) gives an empty list.
  */
-export function buildNavItems(
-  permissions: NavPermissionTree | null | undefined,
-  table: readonly RouteEntry[] = getNavTable(),
-): NavItem[] {
+export function buildNavItems(permissions: NavPermissionTree | null | undefined, table: readonly RouteEntry[] = getNavTable()): NavItem[] {
   if (!permissions) return [];
   const items: NavItem[] = [];
   for (const entry of table) {

@@ -11,7 +11,13 @@ describe("parseServiceData", () => {
   });
 
   it.each([[null], ["text"], [{ name: 5 }]])("turns the reply %j into a failure with the caller's text", (data) => {
-    expect(parseServiceData(success(data), record, "Bad record")).toEqual({ ok: false, message: "Bad record", code: undefined, status: undefined, data: undefined });
+    expect(parseServiceData(success(data), record, "Bad record")).toEqual({
+      ok: false,
+      message: "Bad record",
+      code: undefined,
+      status: undefined,
+      data: undefined,
+    });
   });
 
   it("leaves a failure as it came", () => {

@@ -67,11 +67,7 @@ async function transported<R extends JsonRequest>(
  * Sends one declared request and reads its reply the one shared way, never throwing:
  * `result.ok` tells success, `result.message` is what to show.
  */
-export function sendRequest<R extends JsonRequest>(
-  request: R,
-  body: RequestBody<R>,
-  options: RequestOptions = {},
-): Promise<RequestResult<R>> {
+export function sendRequest<R extends JsonRequest>(request: R, body: RequestBody<R>, options: RequestOptions = {}): Promise<RequestResult<R>> {
   return transported(request, clientFor(request).post(request.path, body, { signal: options.signal }), options);
 }
 
@@ -101,7 +97,9 @@ export type FileResult = { ok: true; file: Blob; filename: string | undefined; h
 
 /** The reply's headers that carry text, by their lower-case names. */
 const textHeadersOf = (response: AxiosResponse<unknown>): Record<string, string> =>
-  Object.fromEntries(Object.entries({ ...response.headers }).flatMap(([name, value]) => (typeof value === "string" ? [[name.toLowerCase(), value]] : [])));
+  Object.fromEntries(
+    Object.entries({ ...response.headers }).flatMap(([name, value]) => (typeof value === "string" ? [[name.toLowerCase(), value]] : [])),
+  );
 
 const filenameOf = (response: AxiosResponse<unknown>): string | undefined => {
   const disposition = response.headers?.["content-disposition"];

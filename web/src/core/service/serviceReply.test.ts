@@ -3,8 +3,7 @@ import { callService, readServiceError, requireServiceData, ServiceError } from 
 
 const config = { headers: new AxiosHeaders() } as InternalAxiosRequestConfig;
 const reply = (status: number, data: unknown): AxiosResponse => ({ status, statusText: "", data, headers: {}, config });
-const errorReply = (status: number, data: unknown) =>
-  Promise.reject(new AxiosError("failed", "ERR_BAD_REQUEST", config, null, reply(status, data)));
+const errorReply = (status: number, data: unknown) => Promise.reject(new AxiosError("failed", "ERR_BAD_REQUEST", config, null, reply(status, data)));
 
 describe("reading service replies", () => {
   it("gives the data of a successful envelope, with the paging fields kept", async () => {
@@ -14,10 +13,22 @@ describe("reading service replies", () => {
   });
 
   it.each([
-    ["a refusal with success false", () => Promise.resolve(reply(200, { success: false, message: "Name taken" })), { message: "Name taken", status: undefined }],
-    ["a 409 with code and breakdown", () => errorReply(409, { message: "In use", code: "RECORD_IN_USE", data: { refs: 2 } }), { message: "In use", code: "RECORD_IN_USE", status: 409, data: { refs: 2 } }],
+    [
+      "a refusal with success false",
+      () => Promise.resolve(reply(200, { success: false, message: "Name taken" })),
+      { message: "Name taken", status: undefined },
+    ],
+    [
+      "a 409 with code and breakdown",
+      () => errorReply(409, { message: "In use", code: "RECORD_IN_USE", data: { refs: 2 } }),
+      { message: "In use", code: "RECORD_IN_USE", status: 409, data: { refs: 2 } },
+    ],
     ["an error reply without a message", () => errorReply(403, { code: "FORBIDDEN" }), { message: "Could not load", code: "FORBIDDEN", status: 403 }],
-    ["a transport failure", () => Promise.reject(new AxiosError("Network Error", "ERR_NETWORK", config)), { message: "Could not load", status: undefined, code: undefined }],
+    [
+      "a transport failure",
+      () => Promise.reject(new AxiosError("Network Error", "ERR_NETWORK", config)),
+      { message: "Could not load", status: undefined, code: undefined },
+    ],
     ["a body that is not an envelope", () => Promise.resolve(reply(200, "<html>")), { message: "Could not load" }],
   ])("reads %s as a failure", async (_name, request, expected) => {
     const result = await callService((request as () => Promise<AxiosResponse>)(), "Could not load");
@@ -49,6 +60,10 @@ describe("reading what a request threw", () => {
   });
 
   it("falls back for anything else thrown", () => {
-    expect(readServiceError(new TypeError("x is undefined"), "Delete failed")).toMatchObject({ ok: false, message: "Delete failed", code: undefined });
+    expect(readServiceError(new TypeError("x is undefined"), "Delete failed")).toMatchObject({
+      ok: false,
+      message: "Delete failed",
+      code: undefined,
+    });
   });
 });

@@ -1,11 +1,5 @@
 import axios, { type AxiosResponse } from "axios";
-import {
-  NETWORK_ERROR_TEXT,
-  readFailureFields,
-  readServiceBody,
-  type ServiceFailure,
-  type ServiceResult,
-} from "@vornhal/model/serviceReply";
+import { NETWORK_ERROR_TEXT, readFailureFields, readServiceBody, type ServiceFailure, type ServiceResult } from "@vornhal/model/serviceReply";
 
 export {
   NETWORK_ERROR_TEXT,
@@ -57,10 +51,7 @@ export class ServiceError extends Error {
 }
 
 /** Like `callService`, but gives the data or throws a `ServiceError`. */
-export async function requireServiceData<T>(
-  request: Promise<AxiosResponse<unknown>>,
-  fallback: string = NETWORK_ERROR_TEXT,
-): Promise<T> {
+export async function requireServiceData<T>(request: Promise<AxiosResponse<unknown>>, fallback: string = NETWORK_ERROR_TEXT): Promise<T> {
   const result = await callService<T>(request, fallback);
   if (!result.ok) throw new ServiceError(result);
   return result.data;

@@ -126,9 +126,7 @@ describe("uploadWithProgress", () => {
   it("never sends when the signal is already aborted", async () => {
     const controller = new AbortController();
     controller.abort();
-    await expect(uploadWithProgress({ url: "/x", file: archive, signal: controller.signal })).rejects.toThrow(
-      UPLOAD_ABORTED,
-    );
+    await expect(uploadWithProgress({ url: "/x", file: archive, signal: controller.signal })).rejects.toThrow(UPLOAD_ABORTED);
     expect(FakeRequest.last).toBeUndefined();
   });
 });

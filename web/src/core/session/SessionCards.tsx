@@ -33,8 +33,7 @@ export function ActiveInAnotherWindowCard() {
   return (
     <CentredCard title="Active in another window">
       <p className="mb-6 text-sm">
-        This account is being used in another tab or window. Only one window can be active at a time. Continue there, or
-        take over here.
+        This account is being used in another tab or window. Only one window can be active at a time. Continue there, or take over here.
       </p>
       <button type="button" className="login-submit-btn" onClick={() => window.location.reload()}>
         Use this window
@@ -44,8 +43,7 @@ export function ActiveInAnotherWindowCard() {
 }
 
 export const UNREADABLE_SESSION_TITLE = "Could not start your session";
-export const UNREADABLE_SESSION_TEXT =
-  "The service sent session details this version of the app cannot read. Trying to connect again…";
+export const UNREADABLE_SESSION_TEXT = "The service sent session details this version of the app cannot read. Trying to connect again…";
 
 /** The service's first frame could not be read; the gate keeps reconnecting behind this card. */
 export function UnreadableSessionCard() {

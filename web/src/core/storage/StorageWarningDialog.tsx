@@ -8,8 +8,7 @@ type StorageWarningDialogProps = {
   close: () => void;
 };
 
-const buttonClass =
-  "rounded-full bg-neutral-900 px-5 py-2 text-sm font-medium text-white hover:bg-neutral-700 dark:bg-white dark:text-neutral-900";
+const buttonClass = "rounded-full bg-neutral-900 px-5 py-2 text-sm font-medium text-white hover:bg-neutral-700 dark:bg-white dark:text-neutral-900";
 
 /** Tells the firm that its storage is filling up; administrators are sent to the billing tab. */
 export function StorageWarningDialog({ storage, isAdmin, close }: StorageWarningDialogProps) {
@@ -27,10 +26,7 @@ export function StorageWarningDialog({ storage, isAdmin, close }: StorageWarning
       </p>
       {isAdmin ? (
         <>
-          <p>
-            Free up space soon to avoid disruption for your team. At 99% only admins can use the app; at 100% non-admin
-            logins are blocked.
-          </p>
+          <p>Free up space soon to avoid disruption for your team. At 99% only admins can use the app; at 100% non-admin logins are blocked.</p>
           <div className="flex justify-end">
             <button
               type="button"
@@ -46,9 +42,7 @@ export function StorageWarningDialog({ storage, isAdmin, close }: StorageWarning
         </>
       ) : (
         <>
-          <p>
-            Please contact your firm admin to free up space. The app will stop working for non-admin users at 99% usage.
-          </p>
+          <p>Please contact your firm admin to free up space. The app will stop working for non-admin users at 99% usage.</p>
           <div className="flex justify-end">
             <button type="button" className={buttonClass} onClick={close}>
               OK

@@ -39,7 +39,15 @@ describe("StorageWarningDialog", () => {
     render(
       <MemoryRouter initialEntries={["/"]}>
         <Routes>
-          <Route path="*" element={<><StorageWarningDialog storage={full} isAdmin close={close} /><Where /></>} />
+          <Route
+            path="*"
+            element={
+              <>
+                <StorageWarningDialog storage={full} isAdmin close={close} />
+                <Where />
+              </>
+            }
+          />
         </Routes>
       </MemoryRouter>,
     );

@@ -292,11 +292,7 @@ function TitleBar({ handle }: { handle: WindowHandle }) {
         style={{ top: TITLE_BAR_HEIGHT, left: x, width, height, pointerEvents: panelOpen ? "auto" : "none" }}
         data-menu-panel={panelOpen ? "open" : "closed"}
       >
-        <motion.div
-          aria-hidden
-          className="pointer-events-none absolute inset-0 rounded-b-[14px] shadow-lg"
-          style={{ opacity: shadowOpacity }}
-        />
+        <motion.div aria-hidden className="pointer-events-none absolute inset-0 rounded-b-[14px] shadow-lg" style={{ opacity: shadowOpacity }} />
         <MenuPanelContent ref={contentRef} items={lastPanel.items} itemsKey={lastPanel.key} onChoose={go} />
       </motion.div>
     </div>

@@ -1,8 +1,6 @@
 import type { NavItem } from "../routes/routeTypes";
 
-export type MenuPanelItem =
-  | { type: "item"; label: string; action: string; shortcut: string; submenu?: boolean }
-  | { type: "separator" };
+export type MenuPanelItem = { type: "item"; label: string; action: string; shortcut: string; submenu?: boolean } | { type: "separator" };
 
 export type MenuTopItem = { label: string; path: string; hasChildren: boolean; items: MenuPanelItem[] };
 

@@ -23,7 +23,8 @@ function fakeHandle(maximized = false) {
     close: vi.fn(async () => bridge.emit(WINDOW_EVENTS.closeRequested)),
     destroy: vi.fn(async () => null),
     listen: vi.fn(async (event: string, handler: () => void) => {
-      const listen = (window as unknown as { __VORNHAL__: { event: { listen: (e: string, h: () => void) => Promise<() => void> } } }).__VORNHAL__.event.listen;
+      const listen = (window as unknown as { __VORNHAL__: { event: { listen: (e: string, h: () => void) => Promise<() => void> } } }).__VORNHAL__
+        .event.listen;
       return listen(event, handler);
     }),
   } satisfies WindowHandle;

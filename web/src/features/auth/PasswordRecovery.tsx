@@ -58,9 +58,7 @@ export function PasswordRecovery({ page, goTo }: PasswordRecoveryProps) {
               void recovery.sendCode(false);
             }}
           >
-            <p className="fp-hint">
-              Enter your Company ID and username. We&apos;ll email a verification code to the address on your account.
-            </p>
+            <p className="fp-hint">Enter your Company ID and username. We&apos;ll email a verification code to the address on your account.</p>
             <LoginField
               label="Company ID"
               name="companyUsername"
@@ -119,12 +117,7 @@ export function PasswordRecovery({ page, goTo }: PasswordRecoveryProps) {
             {recovery.secondsLeft > 0 ? (
               <p className="fp-resend">Resend code in {recovery.secondsLeft}s</p>
             ) : (
-              <button
-                type="button"
-                className="fp-resend login-link"
-                disabled={recovery.busy}
-                onClick={() => void recovery.sendCode(true)}
-              >
+              <button type="button" className="fp-resend login-link" disabled={recovery.busy} onClick={() => void recovery.sendCode(true)}>
                 Resend code
               </button>
             )}

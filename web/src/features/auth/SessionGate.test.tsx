@@ -106,9 +106,7 @@ describe("session gate", () => {
     fireEvent.change(screen.getByPlaceholderText("Re-enter your new password"), { target: { value: "new-pass-123" } });
     fireEvent.click(screen.getByRole("button", { name: "Set Password & Continue" }));
     expect(await screen.findByText("the application")).toBeInTheDocument();
-    await vi.waitFor(() =>
-      expect(requests.map((config) => config.url)).toEqual(["/api/v1/users/change-password", "/api/v1/firms/logo-stream"]),
-    );
+    await vi.waitFor(() => expect(requests.map((config) => config.url)).toEqual(["/api/v1/users/change-password", "/api/v1/firms/logo-stream"]));
     expect(sessionStarted).toHaveBeenCalledTimes(1);
     unregister();
   });
@@ -130,7 +128,7 @@ describe("session gate", () => {
     expect(FakeSocket.created).toHaveLength(1);
   });
 
-  it("shows the replaced card on 1000 \"Replaced by new connection\" and never reconnects", async () => {
+  it('shows the replaced card on 1000 "Replaced by new connection" and never reconnects', async () => {
     const socket = renderGate();
     act(() => {
       socket.open();

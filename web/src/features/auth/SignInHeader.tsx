@@ -4,12 +4,7 @@ import { openServiceWebsite } from "./openServiceWebsite";
 export function SignInHeader({ subtitle }: { subtitle: string }) {
   return (
     <div className="login-header">
-      <button
-        type="button"
-        className="flex flex-col items-center gap-2"
-        title="Go to the Vornhal website"
-        onClick={() => void openServiceWebsite()}
-      >
+      <button type="button" className="flex flex-col items-center gap-2" title="Go to the Vornhal website" onClick={() => void openServiceWebsite()}>
         <img className="login-logo" src="/logo.png" alt="" />
         <span className="login-brand">Vornhal</span>
       </button>

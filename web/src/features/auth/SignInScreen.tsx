@@ -9,10 +9,7 @@ import { UsernameRecovery } from "./UsernameRecovery";
 export function SignInScreen() {
   const [searchParams, setSearchParams] = useSearchParams();
   const page = signInPageOf(searchParams.get("page"));
-  const goTo = useCallback(
-    (next: SignInPage) => setSearchParams(next === "sign-in" ? {} : { page: next }, { replace: true }),
-    [setSearchParams],
-  );
+  const goTo = useCallback((next: SignInPage) => setSearchParams(next === "sign-in" ? {} : { page: next }, { replace: true }), [setSearchParams]);
   if (page === "forgot-username") return <UsernameRecovery goTo={goTo} />;
   if (page === "sign-in") return <SignInForm goTo={goTo} />;
   return <PasswordRecovery page={page} goTo={goTo} />;

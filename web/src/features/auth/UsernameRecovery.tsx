@@ -36,8 +36,8 @@ export function UsernameRecovery({ goTo }: { goTo: (page: SignInPage) => void })
           <SignInHeader subtitle="Check your email" />
           <div className="login-form">
             <p className="fp-hint">
-              If an account is associated with <strong>{sentTo}</strong>, we&apos;ve emailed the Company ID and username
-              to it. It may take a minute to arrive — don&apos;t forget to check spam.
+              If an account is associated with <strong>{sentTo}</strong>, we&apos;ve emailed the Company ID and username to it. It may take a minute
+              to arrive — don&apos;t forget to check spam.
             </p>
             <button type="button" className="login-submit-btn" onClick={() => goTo("sign-in")}>
               Back to sign in
@@ -60,9 +60,7 @@ export function UsernameRecovery({ goTo }: { goTo: (page: SignInPage) => void })
             void send();
           }}
         >
-          <p className="fp-hint">
-            Enter the email address linked to your account. We&apos;ll send your Company ID and username to it.
-          </p>
+          <p className="fp-hint">Enter the email address linked to your account. We&apos;ll send your Company ID and username to it.</p>
           <LoginField
             label="Email"
             name="email"

@@ -16,10 +16,7 @@ const text = (value: unknown): string => (typeof value === "string" ? value : ""
 export async function getClientIdentity(desktop: boolean = isDesktopShell): Promise<ClientIdentity> {
   if (!desktop) return { ...EMPTY_IDENTITY };
   try {
-    const [device, appVersion] = await Promise.all([
-      hostCommands.getDeviceIdentity(),
-      appService.version(),
-    ]);
+    const [device, appVersion] = await Promise.all([hostCommands.getDeviceIdentity(), appService.version()]);
     return { hostname: text(device?.hostname), username: text(device?.username), appVersion: text(appVersion) };
   } catch {
     return { ...EMPTY_IDENTITY };

@@ -1,11 +1,6 @@
 import { toast } from "@heroui/react";
 import { useCallback, useState } from "react";
-import {
-  passwordCodeRequestSchema,
-  recoveryCodeSchema,
-  recoveryErrorCodes,
-  recoveryPasswordSchema,
-} from "@vornhal/model/auth";
+import { passwordCodeRequestSchema, recoveryCodeSchema, recoveryErrorCodes, recoveryPasswordSchema } from "@vornhal/model/auth";
 import { emptyOtpSlots, otpValue } from "./OtpInput";
 import { requestRecoveryCode, resetPassword, verifyRecoveryCode } from "./recoveryRequests";
 import type { SignInPage } from "./signInPages";
@@ -30,7 +25,7 @@ export function usePasswordRecovery(goTo: (page: SignInPage) => void) {
 
   /** Setter that also clears the shared error text. */
   const editing =
-    <T,>(set: (value: T) => void) =>
+    <T>(set: (value: T) => void) =>
     (value: T) => {
       set(value);
       setError("");

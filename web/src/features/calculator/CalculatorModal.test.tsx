@@ -18,15 +18,7 @@ describe("CalculatorModal", () => {
     const user = userEvent.setup();
     render(<CalculatorModal />);
     expect(screen.getByRole("heading", { name: "Calculator" })).toBeInTheDocument();
-    expect(screen.getAllByRole("tab").map((t) => t.textContent)).toEqual([
-      "Basic",
-      "Discount",
-      "GST",
-      "Units",
-      "Mensuration",
-      "Finance",
-      "Number",
-    ]);
+    expect(screen.getAllByRole("tab").map((t) => t.textContent)).toEqual(["Basic", "Discount", "GST", "Units", "Mensuration", "Finance", "Number"]);
 
     await user.keyboard("0.1+0.2{Enter}");
     expect(screen.getByTestId("calculator-display")).toHaveTextContent(/^0\.3$/);

@@ -8,15 +8,7 @@ export type ContactPersonMode = "add" | "edit";
 
 /** Every field either kind's form may hold; each kind uses its own subset. */
 export type ContactPersonField =
-  | "salutation"
-  | "firstName"
-  | "lastName"
-  | "name"
-  | "email"
-  | "phoneNumber"
-  | "post"
-  | "secondaryEmail"
-  | "secondaryPhoneNumber";
+  "salutation" | "firstName" | "lastName" | "name" | "email" | "phoneNumber" | "post" | "secondaryEmail" | "secondaryPhoneNumber";
 
 export type NameField = { key: "firstName" | "lastName" | "name"; label: string };
 

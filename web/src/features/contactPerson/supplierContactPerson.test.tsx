@@ -8,7 +8,16 @@ import { ContactPersonEditor } from "./ContactPersonEditor";
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
 const SUPPLIER = "65a1c0de0000000000000011";
-const record = { _id: "65a1c0de0000000000000018", salutation: "Mr.", name: "Ravi Reddy", email: "ravi@deccan.example", phoneNumber: "9000033333", post: "Sales", secondaryEmail: "r2@deccan.example", secondaryPhoneNumber: "" };
+const record = {
+  _id: "65a1c0de0000000000000018",
+  salutation: "Mr.",
+  name: "Ravi Reddy",
+  email: "ravi@deccan.example",
+  phoneNumber: "9000033333",
+  post: "Sales",
+  secondaryEmail: "r2@deccan.example",
+  secondaryPhoneNumber: "",
+};
 
 function serve(status = 200, data: unknown = { success: true, message: "ok", data: { _id: record._id } }) {
   const scripted = scriptedAdapter(() => ({ status, data }));

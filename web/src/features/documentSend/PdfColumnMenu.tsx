@@ -1,4 +1,11 @@
-import { grandTotalAllowed, quotationColumnKeys, quotationColumnLabels, withGrandTotalRule, type QuotationColumnKey, type QuotationColumns } from "@vornhal/model/records";
+import {
+  grandTotalAllowed,
+  quotationColumnKeys,
+  quotationColumnLabels,
+  withGrandTotalRule,
+  type QuotationColumnKey,
+  type QuotationColumns,
+} from "@vornhal/model/records";
 import { SlidersHorizontal } from "lucide-react";
 import { Button, Menu, MenuItem, MenuTrigger, Popover, type Selection } from "react-aria-components";
 
@@ -14,7 +21,11 @@ export function PdfColumnMenu({ columns, onChange, isDisabled = false }: PdfColu
   };
   return (
     <MenuTrigger>
-      <Button aria-label="PDF columns" isDisabled={isDisabled} className="flex size-9 items-center justify-center rounded-lg border border-border hover:bg-default disabled:opacity-50">
+      <Button
+        aria-label="PDF columns"
+        isDisabled={isDisabled}
+        className="flex size-9 items-center justify-center rounded-lg border border-border hover:bg-default disabled:opacity-50"
+      >
         <SlidersHorizontal className="size-4" aria-hidden />
       </Button>
       <Popover placement="bottom end" className="min-w-52 rounded-xl border border-border bg-overlay p-1 shadow-lg">

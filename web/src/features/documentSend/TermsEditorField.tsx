@@ -20,7 +20,11 @@ const htmlOf = (state: string): string | undefined => {
   }
 };
 
-const hasVisibleText = (html: string) => html.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").trim() !== "";
+const hasVisibleText = (html: string) =>
+  html
+    .replace(/<[^>]*>/g, "")
+    .replace(/&nbsp;/g, " ")
+    .trim() !== "";
 
 /**
  * Terms and conditions in the compact editor. The editor writes HTML its own way, so what it reports for

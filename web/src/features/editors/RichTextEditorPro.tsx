@@ -51,14 +51,17 @@ function ProBehaviour({ value, readOnly, handleRef }: { value?: string; readOnly
       setEditorState: (text: string) => setEditorText(editor, text),
       insertText: (text: string) => {
         editor.focus();
-        editor.update(() => {
-          let selection = $getSelection();
-          if (!$isRangeSelection(selection)) {
-            $getRoot().selectEnd();
-            selection = $getSelection();
-          }
-          if ($isRangeSelection(selection)) selection.insertText(text);
-        }, { discrete: true });
+        editor.update(
+          () => {
+            let selection = $getSelection();
+            if (!$isRangeSelection(selection)) {
+              $getRoot().selectEnd();
+              selection = $getSelection();
+            }
+            if ($isRangeSelection(selection)) selection.insertText(text);
+          },
+          { discrete: true },
+        );
       },
     }),
     [editor],
@@ -71,7 +74,13 @@ export const RichTextEditorPro = forwardRef<RichTextEditorProHandle, RichTextEdi
   { value, onChange, placeholder = "Start typing…", className, minHeight = 200, maxHeight = 420, readOnly = false },
   ref,
 ) {
-  const initialConfig = { namespace: PRO_NAMESPACE, nodes: proNodes, theme: proTheme, editable: !readOnly, onError: logEditorError("Lexical Pro Error:") };
+  const initialConfig = {
+    namespace: PRO_NAMESPACE,
+    nodes: proNodes,
+    theme: proTheme,
+    editable: !readOnly,
+    onError: logEditorError("Lexical Pro Error:"),
+  };
   return (
     <LexicalComposer initialConfig={initialConfig}>
       <div className={mergeClassNames("vx-rte vx-rte-pro flex flex-col rounded-lg border border-border bg-field", className)}>

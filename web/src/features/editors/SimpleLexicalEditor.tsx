@@ -106,11 +106,14 @@ function SimpleHandle({ handleRef }: { handleRef: React.ForwardedRef<SimpleLexic
       getEditorState: () => stateJsonOf(editor),
       setEditorState: (text: string) => setEditorText(editor, text),
       appendParagraph: (text: string) => {
-        editor.update(() => {
-          const paragraph = $createParagraphNode();
-          paragraph.append($createTextNode(text));
-          $getRoot().append(paragraph);
-        }, { discrete: true });
+        editor.update(
+          () => {
+            const paragraph = $createParagraphNode();
+            paragraph.append($createTextNode(text));
+            $getRoot().append(paragraph);
+          },
+          { discrete: true },
+        );
       },
     }),
     [editor],

@@ -44,8 +44,7 @@ describe("Pro converters", () => {
   });
 
   it("keeps formats, colours and a link", () => {
-    const html =
-      '<p><b>Bold</b> <span style="color: rgb(255, 0, 0); font-size: 20px;">red</span> <a href="https://example.com/x">site</a></p>';
+    const html = '<p><b>Bold</b> <span style="color: rgb(255, 0, 0); font-size: 20px;">red</span> <a href="https://example.com/x">site</a></p>';
     const state = htmlToRteProState(html);
     const texts = nodesOf(state).filter((node) => node.type === "extended-text");
     expect(texts.map((node) => node.text)).toEqual(["Bold", " ", "red", " ", "site"]);
@@ -69,7 +68,12 @@ describe("Pro converters", () => {
     const nodes = nodesOf(state);
     expect(nodes.some((node) => node.type === "link")).toBe(false);
     expect(nodes.some((node) => node.type === "rte-pro-image")).toBe(false);
-    expect(nodes.filter((node) => node.type === "extended-text").map((node) => node.text).join("")).toBe("click twostyled");
+    expect(
+      nodes
+        .filter((node) => node.type === "extended-text")
+        .map((node) => node.text)
+        .join(""),
+    ).toBe("click twostyled");
     const styled = nodes.find((node) => node.text === "styled");
     expect(styled?.style).toBe("color: blue;");
     expect(rteProStateToHtml(state)).not.toMatch(/javascript|position|url\(/i);

@@ -19,5 +19,6 @@ export const fakeEditorsModule = () => ({
   LineDescriptionError,
   htmlToLexicalState: (html: string) => html,
   lexicalStateToHtml: (state: string) => state,
-  convertLineDescriptions: async (lines: Array<{ description: string }>) => lines.map((line) => ({ ...line, description: `<p>${line.description}</p>` })),
+  convertLineDescriptions: async (lines: Array<{ description: string }>) =>
+    lines.map((line) => ({ ...line, description: `<p>${line.description}</p>` })),
 });

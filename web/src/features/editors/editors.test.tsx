@@ -75,7 +75,8 @@ describe("RichTextEditorPro", () => {
   it("loads HTML through setEditorState, keeping the picture, and inserts text", () => {
     const ref = createRef<RichTextEditorProHandle>();
     render(<RichTextEditorPro ref={ref} />);
-    const html = '<p><span style="color: rgb(0, 0, 255);">Dear</span> customer</p><div style="text-align:center;"><img src="data:image/png;base64,AAAA" alt="logo"></div>';
+    const html =
+      '<p><span style="color: rgb(0, 0, 255);">Dear</span> customer</p><div style="text-align:center;"><img src="data:image/png;base64,AAAA" alt="logo"></div>';
     act(() => ref.current?.setEditorState(html));
     const state = ref.current!.getEditorState();
     expect(rteProStateToHtml(state)).toBe(rteProStateToHtml(htmlToRteProState(html)));
@@ -86,9 +87,28 @@ describe("RichTextEditorPro", () => {
   it("has every toolbar control, with the link button named for inserting", () => {
     render(<RichTextEditorPro />);
     const names = [
-      "Bold", "Italic", "Underline", "Strikethrough", "Superscript", "Subscript", "Text color", "Background color",
-      "Align left", "Align center", "Align right", "Justify", "Bulleted list", "Numbered list", "Outdent", "Indent",
-      "Insert link", "Insert image", "Horizontal rule", "Clear formatting", "Undo", "Redo",
+      "Bold",
+      "Italic",
+      "Underline",
+      "Strikethrough",
+      "Superscript",
+      "Subscript",
+      "Text color",
+      "Background color",
+      "Align left",
+      "Align center",
+      "Align right",
+      "Justify",
+      "Bulleted list",
+      "Numbered list",
+      "Outdent",
+      "Indent",
+      "Insert link",
+      "Insert image",
+      "Horizontal rule",
+      "Clear formatting",
+      "Undo",
+      "Redo",
     ];
     for (const name of names) expect(screen.getByRole("button", { name })).toBeInTheDocument();
     expect(screen.getByRole("button", { name: "Undo" })).toBeDisabled();

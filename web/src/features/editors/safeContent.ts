@@ -21,14 +21,7 @@ export function isSafeImageSrc(src: string): boolean {
 }
 
 /** The inline style properties that the editors write themselves; nothing else is kept from outside HTML. */
-export const EDITOR_STYLE_PROPERTIES = [
-  "color",
-  "background-color",
-  "font-family",
-  "font-size",
-  "line-height",
-  "text-align",
-] as const;
+export const EDITOR_STYLE_PROPERTIES = ["color", "background-color", "font-family", "font-size", "line-height", "text-align"] as const;
 
 const unsafeValue = /url\s*\(|expression\s*\(|javascript:|[<>]|@import/i;
 

@@ -18,7 +18,11 @@ export function AudioPlayer({ src, filename }: { src: string; filename?: string 
   const toggle = () => {
     const element = audio.current;
     if (!element) return;
-    if (element.paused) void element.play().then(() => setPlaying(true), () => setPlaying(false));
+    if (element.paused)
+      void element.play().then(
+        () => setPlaying(true),
+        () => setPlaying(false),
+      );
     else {
       element.pause();
       setPlaying(false);

@@ -13,7 +13,9 @@ function OpenExternallyButton({ address, filename }: { address: string; filename
   const onPress = () => {
     setBusy(true);
     openExternally(address, filename)
-      .catch((error: unknown) => showToast("Could not open the file", { variant: "danger", description: error instanceof Error ? error.message : String(error) }))
+      .catch((error: unknown) =>
+        showToast("Could not open the file", { variant: "danger", description: error instanceof Error ? error.message : String(error) }),
+      )
       .finally(() => setBusy(false));
   };
   return (
@@ -46,7 +48,14 @@ export function FileView({ kind, address, filename, blob, mimeType }: FileViewPr
             </Button>
           </div>
         )}
-        <iframe title={filename || "Preview"} src={address} sandbox="" referrerPolicy="no-referrer" className={frameClass} data-testid="sandboxed-frame" />
+        <iframe
+          title={filename || "Preview"}
+          src={address}
+          sandbox=""
+          referrerPolicy="no-referrer"
+          className={frameClass}
+          data-testid="sandboxed-frame"
+        />
       </div>
     );
   }
@@ -67,7 +76,14 @@ export function FileView({ kind, address, filename, blob, mimeType }: FileViewPr
         </Suspense>
       ) : (
         // An address may lead anywhere: its page is shown without scripts and in an origin of its own.
-        <iframe title={filename || "Document"} src={address} sandbox="" referrerPolicy="no-referrer" className={frameClass} data-testid="document-frame" />
+        <iframe
+          title={filename || "Document"}
+          src={address}
+          sandbox=""
+          referrerPolicy="no-referrer"
+          className={frameClass}
+          data-testid="document-frame"
+        />
       )}
     </div>
   );

@@ -61,8 +61,16 @@ export default function PdfView({ address, title }: { address: string; title: st
   }, [address]);
 
   return (
-    <div className="relative min-h-[70vh] w-full flex-1 overflow-auto rounded-lg bg-default" data-testid="pdf-view" data-status={status} aria-label={title} aria-busy={status === "loading"}>
-      {status === "failed" ? <p className="p-6 text-center text-sm text-danger">This PDF could not be shown. Use "Open Externally" to open it in another program.</p> : null}
+    <div
+      className="relative min-h-[70vh] w-full flex-1 overflow-auto rounded-lg bg-default"
+      data-testid="pdf-view"
+      data-status={status}
+      aria-label={title}
+      aria-busy={status === "loading"}
+    >
+      {status === "failed" ? (
+        <p className="p-6 text-center text-sm text-danger">This PDF could not be shown. Use "Open Externally" to open it in another program.</p>
+      ) : null}
       <div ref={pagesRef} className="flex flex-col items-center gap-3 p-3" />
     </div>
   );

@@ -106,16 +106,39 @@ describe("sanitisedExtension and the allow-list", () => {
     expect(sanitisedExtension(name)).toBe(extension);
   });
 
-  it.each(["exe", "MSI", "bat", "cmd", "scr", "ps1", "vbs", "js", "jar", "sh", "app", "dmg", "deb", "html", "svg", "xsl", "xml", "docm", "bin", "zip", "desktop", "lnk"])(
-    "refuses %s",
-    (extension) => expect(isOpenableExtension(extension)).toBe(false),
-  );
+  it.each([
+    "exe",
+    "MSI",
+    "bat",
+    "cmd",
+    "scr",
+    "ps1",
+    "vbs",
+    "js",
+    "jar",
+    "sh",
+    "app",
+    "dmg",
+    "deb",
+    "html",
+    "svg",
+    "xsl",
+    "xml",
+    "docm",
+    "bin",
+    "zip",
+    "desktop",
+    "lnk",
+  ])("refuses %s", (extension) => expect(isOpenableExtension(extension)).toBe(false));
   it.each(["pdf", "PNG", "mp3", "docx", "xlsx", "csv"])("allows %s", (extension) => expect(isOpenableExtension(extension)).toBe(true));
 });
 
 describe("openExternally", () => {
   function stubFetch(blob: Blob) {
-    vi.stubGlobal("fetch", vi.fn(async () => ({ blob: async () => blob })));
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => ({ blob: async () => blob })),
+    );
   }
 
   it("writes a blob to the temporary directory under a sanitised name and opens it", async () => {
@@ -179,7 +202,10 @@ describe("fileViewer store", () => {
 
   it("in a browser opens another site's address in a tab, but reads an address of our origin as a file", async () => {
     const open = vi.spyOn(window, "open").mockReturnValue(null);
-    vi.stubGlobal("fetch", vi.fn(async () => ({ blob: async () => new Blob(["<x/>"], { type: "text/xsl" }) })));
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => ({ blob: async () => new Blob(["<x/>"], { type: "text/xsl" }) })),
+    );
     fileViewer.getState().open({ type: "url", data: "https://other.test/page" });
     expect(open).toHaveBeenCalledWith("https://other.test/page", "_blank", "noopener,noreferrer");
     fileViewer.getState().open({ type: "url", data: "/files/page", filename: "page" });
@@ -200,7 +226,10 @@ describe("FileViewerHost", () => {
   beforeEach(() => installFakeBridge());
 
   it("shows a data URL PDF in the bundled viewer (no frame) with Open Externally, and Escape closes the store", async () => {
-    vi.stubGlobal("fetch", vi.fn(async () => new Response(new Uint8Array([37, 80, 68, 70]))));
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => new Response(new Uint8Array([37, 80, 68, 70]))),
+    );
     renderWithModalStack("/dashboard", <FileViewerHost />);
     act(() => openInFileViewer(`data:application/pdf;base64,${pdf}`));
     await waitFor(() => expect(screen.getByTestId("pdf-view")).toHaveAttribute("data-status", "ready"));
@@ -255,7 +284,10 @@ describe("views", () => {
   ])("PDF: %s", async (_case, file, pageNames, failed) => {
     Object.assign(pdfFile, file);
     vi.spyOn(console, "error").mockImplementation(() => {});
-    vi.stubGlobal("fetch", vi.fn(async () => new Response(new Uint8Array([37, 80, 68, 70]))));
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => new Response(new Uint8Array([37, 80, 68, 70]))),
+    );
     render(<FileView kind="pdf" address="blob:x" filename="a.pdf" />);
     await waitFor(() => expect(screen.getByTestId("pdf-view")).toHaveAttribute("data-status", failed ? "failed" : "ready"));
     await waitFor(() => expect(screen.queryAllByRole("img").map((page) => page.getAttribute("aria-label"))).toEqual(pageNames));

@@ -63,7 +63,9 @@ export function FollowUpPage<Row extends { _id: string }>({ setup }: { setup: Fo
   return (
     <PageShell
       title={setup.title}
-      actions={<FollowUpPageMenu tableId={setup.tableId} refreshDescription={setup.refreshDescription} tooltips={setup.tooltips} onRefresh={refresh} />}
+      actions={
+        <FollowUpPageMenu tableId={setup.tableId} refreshDescription={setup.refreshDescription} tooltips={setup.tooltips} onRefresh={refresh} />
+      }
     >
       <div className="flex flex-col gap-4 pb-20">
         <div className="flex flex-wrap items-end gap-3">

@@ -25,7 +25,12 @@ export function FollowUpPageMenu({ tableId, refreshDescription, tooltips = [], o
         <Popover.Dialog aria-label="Follow-up menu" className="p-1">
           <TableSubmenu id={tableId} description="Show or hide table columns" />
           {tooltips.length > 0 ? <TooltipVisibilitySubmenu keys={tooltips} /> : null}
-          <button type="button" role="menuitem" className="flex w-full items-center rounded-lg px-2 py-2 text-left hover:bg-default/60" onClick={onRefresh}>
+          <button
+            type="button"
+            role="menuitem"
+            className="flex w-full items-center rounded-lg px-2 py-2 text-left hover:bg-default/60"
+            onClick={onRefresh}
+          >
             <MenuEntryText label="Refresh" description={refreshDescription} />
           </button>
         </Popover.Dialog>

@@ -20,7 +20,15 @@ type FollowUpTableProps<Row extends { _id: string }> = {
 };
 
 /** A follow-up list: the table, the next pages as it scrolls, the checkboxes and the bulk send. */
-export function FollowUpTable<Row extends { _id: string }>({ id, columns, list, selection, emptyMessage, contextMenu, sendTarget }: FollowUpTableProps<Row>) {
+export function FollowUpTable<Row extends { _id: string }>({
+  id,
+  columns,
+  list,
+  selection,
+  emptyMessage,
+  contextMenu,
+  sendTarget,
+}: FollowUpTableProps<Row>) {
   const selectColumn: ColumnDescriptor<Row> = {
     key: "actions",
     label: "Select",

@@ -6,7 +6,13 @@ import { MailHistoryModal } from "./MailHistoryModal";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
-const source = { title: "Follow-up History", path: "/history", body: { id: "R-1" }, failureMessage: "Failed to load follow-up history.", emptyText: "Nothing yet." };
+const source = {
+  title: "Follow-up History",
+  path: "/history",
+  body: { id: "R-1" },
+  failureMessage: "Failed to load follow-up history.",
+  emptyText: "Nothing yet.",
+};
 
 describe("follow-up history modal", () => {
   it("keeps the newest reply when an earlier load answers after a Refresh", async () => {
@@ -15,7 +21,10 @@ describe("follow-up history modal", () => {
     apiClient.defaults.adapter = (config) => {
       calls += 1;
       const subject = calls === 1 ? "old mail" : "new mail";
-      const answer = () => scriptedAdapter(() => ({ status: 200, data: { success: true, data: { items: [{ _id: subject, status: "SUCCESS", subject }] } } })).adapter(config);
+      const answer = () =>
+        scriptedAdapter(() => ({ status: 200, data: { success: true, data: { items: [{ _id: subject, status: "SUCCESS", subject }] } } })).adapter(
+          config,
+        );
       return calls === 1 ? new Promise((resolve) => held.push(() => resolve(answer()))) : answer();
     };
     render(<MailHistoryModal source={source} onClose={() => undefined} />);

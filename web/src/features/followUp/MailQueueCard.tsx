@@ -57,7 +57,21 @@ function AddressChips({ addresses }: { addresses: readonly string[] | undefined 
   );
 }
 
-function FileRow({ queueId, file, name, detail, icon, calls }: { queueId: string; file: QueueFile; name: string; detail: string; icon: string; calls: QueueFileCalls }) {
+function FileRow({
+  queueId,
+  file,
+  name,
+  detail,
+  icon,
+  calls,
+}: {
+  queueId: string;
+  file: QueueFile;
+  name: string;
+  detail: string;
+  icon: string;
+  calls: QueueFileCalls;
+}) {
   const ref = { queueId, fileId: file._id, filename: name, mimeType: file.mimeType };
   return (
     <div className="flex items-center gap-3 rounded-lg border border-border px-3 py-2 text-sm">
@@ -93,14 +107,30 @@ function MailFiles({ item, files }: { item: QueueItem; files: MailQueueFiles }) 
       ) : null}
       <p className="text-sm font-medium">{`Attachments (${attachments.length})`}</p>
       {attachments.map((file) => (
-        <FileRow key={file._id} queueId={item._id} file={file} name={file.filename || "attachment"} detail={queueFileSize(file.size)} icon={fileIcon(file.mimeType)} calls={files.calls} />
+        <FileRow
+          key={file._id}
+          queueId={item._id}
+          file={file}
+          name={file.filename || "attachment"}
+          detail={queueFileSize(file.size)}
+          icon={fileIcon(file.mimeType)}
+          calls={files.calls}
+        />
       ))}
     </>
   );
 }
 
 /** One queued mail: status, time, attempt, account, users, addresses, its error and, where the view asks, its files. */
-export function MailQueueCard({ item, typeChip, showMessageId = false, showCc = false, usernameFallback = true, files, errorLast = false }: MailQueueCardProps) {
+export function MailQueueCard({
+  item,
+  typeChip,
+  showMessageId = false,
+  showCc = false,
+  usernameFallback = true,
+  files,
+  errorLast = false,
+}: MailQueueCardProps) {
   const error = item.status === "FAILED" && item.lastError ? <p className="text-sm text-danger">{`Last error: ${item.lastError}`}</p> : null;
   const attempt = item.currentAttempt ?? 0;
   const userAt = (user: QueueUser | undefined, time: number | null | undefined) => `${queueUserName(user, usernameFallback)} · ${queueTime(time)}`;

@@ -28,7 +28,10 @@ export function useFollowUpList<Row extends { _id: string }>(source: FollowUpLis
     listKey: `${path} ${filtersKey}`,
     emptyOnReload: true,
     fetchPage: (skip: number) =>
-      callService<ListReply<Row>>(apiClient.post(path, { filters: JSON.parse(filtersKey) as unknown, skip, limit: FOLLOW_UP_PAGE_SIZE }), failureMessage),
+      callService<ListReply<Row>>(
+        apiClient.post(path, { filters: JSON.parse(filtersKey) as unknown, skip, limit: FOLLOW_UP_PAGE_SIZE }),
+        failureMessage,
+      ),
     readPage: readFollowUpPage<Row>,
     onFailure: () => showToast(failureMessage, { variant: "danger" }),
   });

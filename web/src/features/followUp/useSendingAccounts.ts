@@ -35,7 +35,10 @@ export function useSendingAccounts(useCase: MailUseCase) {
     };
   }, [useCase]);
 
-  const choices = [{ value: "", label: accountPlaceholder(accounts) }, ...accounts.list.map((account) => ({ value: account._id, label: sendingAccountLabel(account) }))];
+  const choices = [
+    { value: "", label: accountPlaceholder(accounts) },
+    ...accounts.list.map((account) => ({ value: account._id, label: sendingAccountLabel(account) })),
+  ];
   const noneAllowed = accounts.status === "ready" && accounts.list.length === 0;
   return { accounts, accountId, setAccountId, choices, noneAllowed, pickable: accounts.status === "ready" && accounts.list.length > 0 };
 }

@@ -15,8 +15,7 @@ export const gstSlabOptions: readonly GstSlabOption[] = GST_SLABS.map((slab) => 
  * or an option), else 18.
  */
 export function taxRateFromChoice(choice: unknown): GstSlab {
-  const raw =
-    typeof choice === "object" && choice !== null && "value" in choice ? (choice as { value: unknown }).value : choice;
+  const raw = typeof choice === "object" && choice !== null && "value" in choice ? (choice as { value: unknown }).value : choice;
   const text = typeof raw === "number" ? String(raw) : typeof raw === "string" ? raw.trim() : "";
   const match = GST_SLABS.find((slab) => text !== "" && Number(text) === slab);
   return match ?? DEFAULT_GST_SLAB;

@@ -36,6 +36,14 @@ export {
 export { AttachmentsModal, type AttachmentsModalProps } from "./attachments/AttachmentsModal";
 export { openAttachmentsModal, type OpenAttachmentsModalProps } from "./attachments/openAttachmentsModal";
 export type { AttachmentEntityType, Attachment } from "./attachments/attachmentRequests";
-export { planUpload, attachedBytes, megabytes, megabytesText, kilobytesOrMegabytesText, type LimitRefusalText, type UploadPlan } from "./attachments/attachmentLimits";
+export {
+  planUpload,
+  attachedBytes,
+  megabytes,
+  megabytesText,
+  kilobytesOrMegabytesText,
+  type LimitRefusalText,
+  type UploadPlan,
+} from "./attachments/attachmentLimits";
 export { attachmentColumns, type AttachmentColumnsOptions } from "./attachments/attachmentColumns";
 export { useAttachmentList, type AttachmentListRequests, type AttachmentListOptions } from "./attachments/useAttachmentList";

@@ -7,7 +7,15 @@ import type { AddressForm } from "./partyAddress";
 export type AddressErrors = Partial<Record<"state" | "postalCode", string>>;
 
 /** The address block of customer and supplier forms. */
-export function AddressFields({ value, onChange, errors = {} }: { value: AddressForm; onChange: (value: AddressForm) => void; errors?: AddressErrors }) {
+export function AddressFields({
+  value,
+  onChange,
+  errors = {},
+}: {
+  value: AddressForm;
+  onChange: (value: AddressForm) => void;
+  errors?: AddressErrors;
+}) {
   const stateOptions = useMemo(() => States.map((state) => ({ label: state.name, value: state.name })), []);
   const set = (field: keyof AddressForm) => (text: string) => onChange({ ...value, [field]: text });
   return (

@@ -23,7 +23,14 @@ export type ContactPersonsTableProps<Row extends ContactPersonListRow> = {
 };
 
 /** A contact-persons list: name, phone, email (a click copies it), post, and the allowed actions. */
-export function ContactPersonsTable<Row extends ContactPersonListRow>({ id, emptyMessage, nameOf, list, onEdit, onDelete }: ContactPersonsTableProps<Row>) {
+export function ContactPersonsTable<Row extends ContactPersonListRow>({
+  id,
+  emptyMessage,
+  nameOf,
+  list,
+  onEdit,
+  onDelete,
+}: ContactPersonsTableProps<Row>) {
   const columns: ColumnDescriptor<Row>[] = [
     { key: "name", label: "Name", render: nameOf },
     { key: "phoneNumber", label: "Phone" },
@@ -31,10 +38,26 @@ export function ContactPersonsTable<Row extends ContactPersonListRow>({ id, empt
     { key: "post", label: "Post" },
   ];
   if (onEdit) {
-    columns.push({ key: "edit", label: "Edit", render: (row) => <Button size="sm" variant="secondary" onPress={() => onEdit(row)}>Edit</Button> });
+    columns.push({
+      key: "edit",
+      label: "Edit",
+      render: (row) => (
+        <Button size="sm" variant="secondary" onPress={() => onEdit(row)}>
+          Edit
+        </Button>
+      ),
+    });
   }
   if (onDelete) {
-    columns.push({ key: "delete", label: "Delete", render: (row) => <Button size="sm" variant="danger" onPress={() => onDelete(row)}>Delete</Button> });
+    columns.push({
+      key: "delete",
+      label: "Delete",
+      render: (row) => (
+        <Button size="sm" variant="danger" onPress={() => onDelete(row)}>
+          Delete
+        </Button>
+      ),
+    });
   }
   return (
     <DataTable

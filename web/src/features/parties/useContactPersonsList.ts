@@ -37,8 +37,20 @@ export type ContactPersonsListOptions<Row extends ContactPersonRowBase> = {
  * and delete actions, each reloading the list once it changed something.
  */
 export function useContactPersonsList<Row extends ContactPersonRowBase>(options: ContactPersonsListOptions<Row>) {
-  const { ownerId, backPath, fetchOwnerName, loadPage, searchRecords, loadFailed, fetchPerson, openAdd, openEdit, deleteTarget, deletePerson, nameOf } =
-    options;
+  const {
+    ownerId,
+    backPath,
+    fetchOwnerName,
+    loadPage,
+    searchRecords,
+    loadFailed,
+    fetchPerson,
+    openAdd,
+    openEdit,
+    deleteTarget,
+    deletePerson,
+    nameOf,
+  } = options;
   const navigate = useNavigate();
   const back = useSmartBack(backPath);
   const search = useUrlSyncedSearch("search", 350);

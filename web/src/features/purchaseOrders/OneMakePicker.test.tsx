@@ -59,7 +59,11 @@ describe("OneMakePicker", () => {
     const list = await screen.findByRole("listbox");
     fireEvent.click(await within(list).findByRole("option", { name: "Jindal" }));
     expect(spy).toHaveBeenLastCalledWith([JINDAL._id]);
-    expect(requests.find((request) => request.url === "/api/v1/records/make/search-by-supplier")?.body).toMatchObject({ query: "ji", supplierId: CARRIES_BOTH, limit: 20 });
+    expect(requests.find((request) => request.url === "/api/v1/records/make/search-by-supplier")?.body).toMatchObject({
+      query: "ji",
+      supplierId: CARRIES_BOTH,
+      limit: 20,
+    });
     expect(screen.queryByRole("button", { name: "Search make…" })).toBeNull();
 
     fireEvent.click(await screen.findByRole("button", { name: "Remove Jindal" }));

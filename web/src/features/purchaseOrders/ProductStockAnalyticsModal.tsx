@@ -76,7 +76,14 @@ function AnalyticsTabs({ props, productCodeId }: { props: ProductStockAnalyticsM
   return (
     <>
       <PageTabs tabs={tabs} active={tab} onChange={(key) => setTab(key as ScreenTab)} />
-      <motion.div key={tab} role="tabpanel" initial={{ opacity: 0, x: 20 }} animate={{ opacity: 1, x: 0 }} transition={{ duration: 0.5 }} className="min-h-0 flex-1 overflow-y-auto">
+      <motion.div
+        key={tab}
+        role="tabpanel"
+        initial={{ opacity: 0, x: 20 }}
+        animate={{ opacity: 1, x: 0 }}
+        transition={{ duration: 0.5 }}
+        className="min-h-0 flex-1 overflow-y-auto"
+      >
         <TabContent props={props} tab={tab} state={state} />
       </motion.div>
     </>

@@ -5,7 +5,13 @@ export { purchaseOrderViewTotals } from "./purchaseOrderTotals";
 export type { PurchaseOrderTotals } from "./purchaseOrderTotals";
 export { purchaseOrderActionRules } from "./purchaseOrderActions";
 export { purchaseOrderOffers } from "./purchaseOrderActions";
-export type { PurchaseOrderAction, PurchaseOrderActionRule, PurchaseOrderEditableAction, PurchaseOrderOffers, PurchaseOrderState } from "./purchaseOrderActions";
+export type {
+  PurchaseOrderAction,
+  PurchaseOrderActionRule,
+  PurchaseOrderEditableAction,
+  PurchaseOrderOffers,
+  PurchaseOrderState,
+} from "./purchaseOrderActions";
 export { peekNextPoNumber } from "./poNumberPeek";
 export { manualPoNumbering } from "./poNumberPeek";
 export type { PoNumberPeek } from "./poNumberPeek";

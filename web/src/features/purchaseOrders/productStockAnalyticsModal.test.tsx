@@ -23,7 +23,9 @@ function heldService() {
     new Promise((resolve, reject) => {
       const answer = async (reply: ScriptedReply) => {
         await act(async () => {
-          await scriptedAdapter(() => reply).adapter(config).then(resolve, reject);
+          await scriptedAdapter(() => reply)
+            .adapter(config)
+            .then(resolve, reject);
         });
       };
       asked.push({ tab: JSON.parse(String(config.data)).tab, config, answer });
@@ -44,14 +46,40 @@ const stockFigures = {
     { codeId: "65a1c0de00000000000f0003", codeName: "GV-2", currentStock: 0, valueExcl: 0, valueIncl: 0, pendingArrival: 0, pendingDispatch: 0 },
   ],
 };
-const month = { label: "Dec 2026", arrivedQty: 30, arrivedValue: 4800, dispatchedQty: 15, dispatchedValue: 2400, monthEndStock: 27, monthEndStockValue: 4320 };
-const sale = (overrides: object) => ({ _source: "order", _sourceId: "o1", customerName: "Aarav", qty: 40, unit: "m", pricePerUnit: 300, totalAmount: 10800, poDate: 1796000000000, ...overrides });
+const month = {
+  label: "Dec 2026",
+  arrivedQty: 30,
+  arrivedValue: 4800,
+  dispatchedQty: 15,
+  dispatchedValue: 2400,
+  monthEndStock: 27,
+  monthEndStockValue: 4320,
+};
+const sale = (overrides: object) => ({
+  _source: "order",
+  _sourceId: "o1",
+  customerName: "Aarav",
+  qty: 40,
+  unit: "m",
+  pricePerUnit: 300,
+  totalAmount: 10800,
+  poDate: 1796000000000,
+  ...overrides,
+});
 
 function open(props: { productCodeId?: string | null } = {}) {
   const onClose = vi.fn();
   renderWithModalStack(
     "/procurement/purchase-orders/add",
-    <ProductStockAnalyticsModal productCodeId={CODE} productCodeName="GV-1" productHeadId="h1" productHeadName="Valves" onClose={onClose} openFile={vi.fn()} {...props} />,
+    <ProductStockAnalyticsModal
+      productCodeId={CODE}
+      productCodeName="GV-1"
+      productHeadId="h1"
+      productHeadName="Valves"
+      onClose={onClose}
+      openFile={vi.fn()}
+      {...props}
+    />,
   );
   return onClose;
 }
@@ -74,7 +102,14 @@ describe("product stock analytics", () => {
     const unregister = registerProductStockAnalyticsModal(vi.fn());
     renderWithModalStack("/procurement/purchase-orders/add");
     let closed = false;
-    act(() => void openSourcingModal("ProductStockAnalyticsModal", { productCodeId: CODE, productCodeName: "GV-1", productHeadName: "Valves" }, { size: "2xl" }).then(() => (closed = true)));
+    act(
+      () =>
+        void openSourcingModal(
+          "ProductStockAnalyticsModal",
+          { productCodeId: CODE, productCodeName: "GV-1", productHeadName: "Valves" },
+          { size: "2xl" },
+        ).then(() => (closed = true)),
+    );
     expect(await screen.findByRole("heading", { name: "Product Stock Analytics" })).toBeInTheDocument();
     await (await nth(0)).answer(ok(stockFigures));
     await userEvent.click(screen.getByRole("button", { name: "Close" }));
@@ -87,7 +122,10 @@ describe("product stock analytics", () => {
     open();
     expect(screen.getByText("Valves · GV-1")).toBeInTheDocument();
     const request = await nth(0);
-    expect([request.config.url, JSON.parse(String(request.config.data))]).toEqual([productStockAnalyticsRequest.path, { productCodeId: CODE, tab: "stock" }]);
+    expect([request.config.url, JSON.parse(String(request.config.data))]).toEqual([
+      productStockAnalyticsRequest.path,
+      { productCodeId: CODE, tab: "stock" },
+    ]);
     expect(request.config.headers["x-app-version"]).toBeTruthy();
     await request.answer(ok(stockFigures));
     expect(screen.getByRole("heading", { name: "GV-1 under Valves" })).toBeInTheDocument();
@@ -137,7 +175,11 @@ describe("product stock analytics", () => {
   });
 
   it.each([
-    ["the service's refusal", { status: 403, data: { success: false, message: "You do not have permission to view product analytics." } }, "You do not have permission to view product analytics."],
+    [
+      "the service's refusal",
+      { status: 403, data: { success: false, message: "You do not have permission to view product analytics." } },
+      "You do not have permission to view product analytics.",
+    ],
     ["a reply without success", { status: 200, data: { success: false } }, "Request failed"],
   ])("shows %s with a retry that asks again", async (_case, failure, text) => {
     const { nth } = heldService();
@@ -157,7 +199,16 @@ describe("sales and purchase rows", () => {
     const { nth } = heldService();
     open();
     await tab("Sales");
-    await (await nth(1)).answer(ok({ trend: [], highestAmount: [sale({ description, hsnCode: 8481, makeNames: ["Tata Steel", "Jindal"] }), sale({ customerName: "Plain" })], highestPrice: [], recent: [] }));
+    await (
+      await nth(1)
+    ).answer(
+      ok({
+        trend: [],
+        highestAmount: [sale({ description, hsnCode: 8481, makeNames: ["Tata Steel", "Jindal"] }), sale({ customerName: "Plain" })],
+        highestPrice: [],
+        recent: [],
+      }),
+    );
     const table = screen.getByRole("region", { name: "Highest Amount" });
     expect(within(table).getByText("Plain").closest("button")).toBeNull();
     await userEvent.hover(within(table).getByText("Aarav"));
@@ -172,10 +223,21 @@ describe("sales and purchase rows", () => {
 
   it("opens an order in its quick view, an enquiry or a purchase order on its page without the menu", async () => {
     const { nth } = heldService();
-    const orderViews = serveByPath({ "/api/v1/orders/view-one": ok(salesOrderReply({ _id: "o1", idOfCustomer: { _id: "c1", customerName: "Aarav" } })) });
+    const orderViews = serveByPath({
+      "/api/v1/orders/view-one": ok(salesOrderReply({ _id: "o1", idOfCustomer: { _id: "c1", customerName: "Aarav" } })),
+    });
     open();
     await tab("Sales");
-    await (await nth(1)).answer(ok({ trend: [], highestAmount: [], highestPrice: [], recent: [sale({}), sale({ _source: "enquiry", _sourceId: "e1", customerName: "Coastal" })] }));
+    await (
+      await nth(1)
+    ).answer(
+      ok({
+        trend: [],
+        highestAmount: [],
+        highestPrice: [],
+        recent: [sale({}), sale({ _source: "enquiry", _sourceId: "e1", customerName: "Coastal" })],
+      }),
+    );
     const recent = screen.getByRole("region", { name: "Recent Sales" });
     const [orderRow, enquiryRow] = within(recent).getAllByRole("row").slice(1);
     await userEvent.click(within(orderRow!).getByRole("button", { name: "View" }));
@@ -186,7 +248,15 @@ describe("sales and purchase rows", () => {
     expect(`${window.location.pathname}${window.location.search}`).toBe("/enquiry/view/e1?show-dropdown=false");
 
     await tab("Purchase");
-    await (await nth(2)).answer(ok({ trend: [], highestPrice: [], recent: [{ _sourceId: "p1", supplierName: "Deccan", qty: 20, pricePerUnit: 210, totalAmount: 4200, poDate: 1796000000000 }] }));
+    await (
+      await nth(2)
+    ).answer(
+      ok({
+        trend: [],
+        highestPrice: [],
+        recent: [{ _sourceId: "p1", supplierName: "Deccan", qty: 20, pricePerUnit: 210, totalAmount: 4200, poDate: 1796000000000 }],
+      }),
+    );
     await userEvent.click(within(screen.getByRole("region", { name: "Recent Purchases" })).getByRole("button", { name: "View PO" }));
     expect(`${window.location.pathname}${window.location.search}`).toBe("/procurement/purchase-orders/view/p1?show-dropdown=false");
   });

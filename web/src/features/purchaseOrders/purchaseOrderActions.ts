@@ -68,7 +68,11 @@ export const purchaseOrderActionRules: Readonly<Record<PurchaseOrderAction, Purc
   },
   uploadArrival: { label: "Upload Arrival", grantedBy: keyOrAdmin("inventory.uploadArrivalFromPO"), statuses: ["sent", "partiallyArrived"] },
   stockArrivalLedger: { label: "Stock Arrival Ledger", grantedBy: everyone },
-  reverseEntry: { label: "Reverse Entry", grantedBy: keyOrAdmin("inventory.generateReturnArrivalRequest"), statuses: ["partiallyArrived", "arrived"] },
+  reverseEntry: {
+    label: "Reverse Entry",
+    grantedBy: keyOrAdmin("inventory.generateReturnArrivalRequest"),
+    statuses: ["partiallyArrived", "arrived"],
+  },
   delete: { label: "Delete", grantedBy: keyOrAdmin("procurement.deletePurchaseOrder"), statuses: allStatusesBut("arrived", "partiallyArrived") },
   // A vendor quotation's or a source document's lines added to a draft.
   append: {
@@ -80,8 +84,7 @@ export const purchaseOrderActionRules: Readonly<Record<PurchaseOrderAction, Purc
 
 type Permissions = PartialPermissionTree | null | undefined;
 
-const granted = (grant: Grant, permissions: Permissions) =>
-  grant.some((keys) => keys.every((path) => hasPermission(permissions ?? undefined, path)));
+const granted = (grant: Grant, permissions: Permissions) => grant.some((keys) => keys.every((path) => hasPermission(permissions ?? undefined, path)));
 
 const applies = (rule: Rule, order: PurchaseOrderState, permissions: Permissions) =>
   granted(rule.grantedBy, permissions) && (!rule.statuses || rule.statuses.some((status) => status === order.currentStatus));

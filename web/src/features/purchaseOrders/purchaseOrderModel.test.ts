@@ -11,7 +11,14 @@ import { purchaseOrderSaveFields } from "./purchaseOrderSaveBody";
 import { purchaseOrderViewTotals } from "./purchaseOrderTotals";
 
 const PEEK = poNumberPeekRequest.path;
-const ids = { supplier: "65a1c0de0000000000000011", contact: "65a1c0de0000000000000018", code: "65a1c0de0000000000000019", unit: "65a1c0de0000000000000004", make: "65a1c0de0000000000000007", head: "65a1c0de000000000000000b" };
+const ids = {
+  supplier: "65a1c0de0000000000000011",
+  contact: "65a1c0de0000000000000018",
+  code: "65a1c0de0000000000000019",
+  unit: "65a1c0de0000000000000004",
+  make: "65a1c0de0000000000000007",
+  head: "65a1c0de000000000000000b",
+};
 
 describe("purchase-order view totals", () => {
   it("adds the charges to the subtotal and each charge's own tax to the total", () => {
@@ -31,7 +38,10 @@ describe("purchase-order view totals", () => {
   });
 
   it("lowers both totals by a negative charge", () => {
-    expect(purchaseOrderViewTotals([{ quantity: 1, pricePerUnit: 500 }], [{ amount: -50, taxRateInPercentage: 18 }])).toEqual({ subtotal: 450, total: 441 });
+    expect(purchaseOrderViewTotals([{ quantity: 1, pricePerUnit: 500 }], [{ amount: -50, taxRateInPercentage: 18 }])).toEqual({
+      subtotal: 450,
+      total: 441,
+    });
   });
 });
 
@@ -49,7 +59,15 @@ describe("purchase-order statuses", () => {
   });
 
   it("shows a revision only above 1", () => {
-    expect([{ revision: 3 }, { revision: 2 }, { revision: 1 }, { revision: 0 }, { revision: "x" }, {}, null].map(poRevisionText)).toEqual(["Rev 3", "Rev 2", "", "", "", "", ""]);
+    expect([{ revision: 3 }, { revision: 2 }, { revision: 1 }, { revision: 0 }, { revision: "x" }, {}, null].map(poRevisionText)).toEqual([
+      "Rev 3",
+      "Rev 2",
+      "",
+      "",
+      "",
+      "",
+      "",
+    ]);
   });
 });
 
@@ -101,14 +119,34 @@ describe("purchase-order save fields", () => {
         description: "<p>as loaded</p>",
         sourceEnquiryId: "65a1c0de0000000000000e01",
       },
-      { productCategory: ids.head, idOfProductCode: ids.code, make: [], unit: ids.unit, quantity: 3, pricePerUnit: 10, hsnCode: 7307, discountInPercentage: 5, taxRateInPercentage: 12, description: "{}" },
+      {
+        productCategory: ids.head,
+        idOfProductCode: ids.code,
+        make: [],
+        unit: ids.unit,
+        quantity: 3,
+        pricePerUnit: 10,
+        hsnCode: 7307,
+        discountInPercentage: 5,
+        taxRateInPercentage: 12,
+        description: "{}",
+      },
     ],
   };
 
   it("trims the header, coerces the line numbers, drops the product head and takes the editors' HTML", () => {
     const fields = purchaseOrderSaveFields(formValues, [undefined, "<p>typed</p>"]);
     expect(fields).toMatchObject({ poNumber: "PO/17", supplierQuotationNo: "", offerDate: null });
-    expect(fields.products.map((line) => [line.quantity, line.pricePerUnit, line.hsnCode, line.discountInPercentage, line.taxRateInPercentage, line.description])).toEqual([
+    expect(
+      fields.products.map((line) => [
+        line.quantity,
+        line.pricePerUnit,
+        line.hsnCode,
+        line.discountInPercentage,
+        line.taxRateInPercentage,
+        line.description,
+      ]),
+    ).toEqual([
       [12.5, 0, 0, 0, 18, "<p>as loaded</p>"],
       [3, 10, 7307, 5, 12, "<p>typed</p>"],
     ]);
@@ -119,7 +157,11 @@ describe("purchase-order save fields", () => {
   });
 
   it("is refused by the service's schema when a required choice is missing", () => {
-    const fields = purchaseOrderSaveFields({ ...formValues, idOfSupplierContactPerson: null, products: [{ ...formValues.products[1]!, quantity: "x" }] });
+    const fields = purchaseOrderSaveFields({
+      ...formValues,
+      idOfSupplierContactPerson: null,
+      products: [{ ...formValues.products[1]!, quantity: "x" }],
+    });
     const issues = purchaseOrderSaveBody.safeParse(fields).error?.issues.map((issue) => issue.path.join("."));
     expect(issues).toEqual(["idOfSupplierContactPerson", "products.0.quantity"]);
   });

@@ -11,7 +11,10 @@ export function useStockAnalyticsActions(openFile: OpenPoFile) {
     label: "View",
     onPress: (row) => {
       if (row._source === "order") {
-        void showModal((resolve) => <OrderViewModal orderId={row._sourceId} close={() => resolve()} openFile={openFile} />, { size: "2xl", closeOnBackdropClick: true });
+        void showModal((resolve) => <OrderViewModal orderId={row._sourceId} close={() => resolve()} openFile={openFile} />, {
+          size: "2xl",
+          closeOnBackdropClick: true,
+        });
       } else navigate(`/enquiry/view/${encodeURIComponent(row._sourceId)}?show-dropdown=false`);
     },
   };

@@ -14,14 +14,22 @@ const figures = <Row extends Line>(): AnalyticsColumn<Row>[] => [
 const quantity = <Row extends Line>(): AnalyticsColumn<Row> => ({ key: "qty", label: "Qty", align: "right", render: (row) => formatNumber(row.qty) });
 
 export const saleColumns: AnalyticsColumn<SaleRow>[] = [
-  { key: "customer", label: "Customer", render: (row) => <TradePartyCell name={row.customerName} description={row.description} hsnCode={row.hsnCode} makeNames={row.makeNames} /> },
+  {
+    key: "customer",
+    label: "Customer",
+    render: (row) => <TradePartyCell name={row.customerName} description={row.description} hsnCode={row.hsnCode} makeNames={row.makeNames} />,
+  },
   quantity(),
   { key: "unit", label: "Unit", render: (row) => row.unit || "—" },
   ...figures<SaleRow>(),
 ];
 
 export const purchaseColumns: AnalyticsColumn<PurchaseRow>[] = [
-  { key: "supplier", label: "Supplier", render: (row) => <TradePartyCell name={row.supplierName} description={row.description} hsnCode={row.hsnCode} makeNames={row.makeNames} /> },
+  {
+    key: "supplier",
+    label: "Supplier",
+    render: (row) => <TradePartyCell name={row.supplierName} description={row.description} hsnCode={row.hsnCode} makeNames={row.makeNames} />,
+  },
   quantity(),
   ...figures<PurchaseRow>(),
 ];

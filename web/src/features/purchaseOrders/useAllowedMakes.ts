@@ -10,7 +10,12 @@ export const loadAllowedMakes = (supplier: string, head: string) => (supplier ? 
  * A value that arrives together with its supplier and head (a loaded order) is only named, never
  * dropped; a failed load drops nothing.
  */
-export function useAllowedMakes(supplierId: string | null | undefined, productHead: string | null | undefined, value: string[], onChange: (ids: string[]) => void) {
+export function useAllowedMakes(
+  supplierId: string | null | undefined,
+  productHead: string | null | undefined,
+  value: string[],
+  onChange: (ids: string[]) => void,
+) {
   const supplier = supplierId?.trim() ?? "";
   const head = productHead?.trim() ?? "";
   const key = `${supplier}|${head}`;

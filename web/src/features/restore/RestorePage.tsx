@@ -51,8 +51,8 @@ export default function RestorePage({ pathname = window.location.pathname }: { p
           <>
             <FirmBadge firmName={flow.firm.firmName} firmUsername={flow.firm.firmUsername} />
             <Note tone="warning">
-              Uploading replaces ALL of this firm's data. Active users will be signed out automatically and can sign back
-              in once the restore finishes.
+              Uploading replaces ALL of this firm's data. Active users will be signed out automatically and can sign back in once the restore
+              finishes.
             </Note>
             <input
               type="file"
@@ -78,8 +78,7 @@ export default function RestorePage({ pathname = window.location.pathname }: { p
             )}
             {state === "restoring" && (
               <Note tone="muted">
-                Upload complete. Server is restoring the archive — this may take a few minutes for large firms. Don't
-                close this tab.
+                Upload complete. Server is restoring the archive — this may take a few minutes for large firms. Don't close this tab.
               </Note>
             )}
             <button

@@ -18,18 +18,13 @@ export type UploadOutcome = { ok: true } | { ok: false; text: string };
 
 type ReplyBody = { success?: unknown; code?: unknown; message?: unknown } | null;
 
-const messageOf = (body: ReplyBody) =>
-  typeof body?.message === "string" && body.message.trim() !== "" ? body.message : undefined;
+const messageOf = (body: ReplyBody) => (typeof body?.message === "string" && body.message.trim() !== "" ? body.message : undefined);
 
 /**
  * Uploads the archive in the form field `archive`, authenticated by the token
  * alone. A success status whose body says `success` false is a failure too.
  */
-export async function uploadRestoreArchive(
-  token: string,
-  file: File,
-  onProgress: (sent: number, total: number) => void,
-): Promise<UploadOutcome> {
+export async function uploadRestoreArchive(token: string, file: File, onProgress: (sent: number, total: number) => void): Promise<UploadOutcome> {
   let reply;
   try {
     reply = await uploadWithProgress({

@@ -41,7 +41,13 @@ function RowActions<Row>({ row, actions, grid }: { row: Row; actions: AnalyticsR
         action.customRender ? (
           <span key={action.label}>{action.customRender(row)}</span>
         ) : (
-          <Button key={action.label} size="sm" variant={action.variant ?? "secondary"} isDisabled={action.isDisabled?.(row)} onPress={() => action.onPress(row)}>
+          <Button
+            key={action.label}
+            size="sm"
+            variant={action.variant ?? "secondary"}
+            isDisabled={action.isDisabled?.(row)}
+            onPress={() => action.onPress(row)}
+          >
             {action.icon}
             {action.label}
           </Button>
@@ -52,7 +58,16 @@ function RowActions<Row>({ row, actions, grid }: { row: Row; actions: AnalyticsR
 }
 
 /** A titled history table of the pricing and stock analytics, with per-row actions. */
-export function AnalyticsTable<Row>({ title, subtitle, rows, columns, rowActions = [], rowKey, emptyHint = "No data", actionsGrid = false }: AnalyticsTableProps<Row>) {
+export function AnalyticsTable<Row>({
+  title,
+  subtitle,
+  rows,
+  columns,
+  rowActions = [],
+  rowKey,
+  emptyHint = "No data",
+  actionsGrid = false,
+}: AnalyticsTableProps<Row>) {
   const described: ColumnDescriptor<Row>[] = columns.map((column) => ({
     key: column.key,
     label: column.label,

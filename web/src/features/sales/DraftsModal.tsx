@@ -23,7 +23,16 @@ const upper = (name: string | undefined) => (name ?? "").toUpperCase();
 
 async function confirmAndDelete(draft: DraftRow, afterDelete: () => void) {
   const confirmed = await showModalImperative<boolean>(
-    (res) => <ConfirmDialog title="Delete Draft" description={deleteDraftQuestion(draft.nameOfCustomer)} confirmLabel="Delete" cancelLabel="Cancel" danger res={res} />,
+    (res) => (
+      <ConfirmDialog
+        title="Delete Draft"
+        description={deleteDraftQuestion(draft.nameOfCustomer)}
+        confirmLabel="Delete"
+        cancelLabel="Cancel"
+        danger
+        res={res}
+      />
+    ),
     { size: "md" },
   );
   if (!confirmed) return;
@@ -42,7 +51,11 @@ function draftColumns(reload: () => void): ColumnDescriptor<DraftRow>[] {
     {
       key: "products",
       label: "Products",
-      render: (draft) => (draft.products ?? []).map((line) => line.nameOfProductCode ?? "").filter(Boolean).join(", ") || "—",
+      render: (draft) =>
+        (draft.products ?? [])
+          .map((line) => line.nameOfProductCode ?? "")
+          .filter(Boolean)
+          .join(", ") || "—",
     },
     {
       key: "qty",
@@ -61,10 +74,7 @@ function draftColumns(reload: () => void): ColumnDescriptor<DraftRow>[] {
       label: "Actions",
       render: (draft) => (
         <span className="flex items-center gap-2">
-          <Button
-            size="sm"
-            onPress={() => void closeAllModalsAndNavigate(`/enquiry/draft/continue/${draft._id}`)}
-          >
+          <Button size="sm" onPress={() => void closeAllModalsAndNavigate(`/enquiry/draft/continue/${draft._id}`)}>
             Continue
           </Button>
           <Button size="sm" variant="danger-soft" isIconOnly aria-label="Delete draft" onPress={() => void confirmAndDelete(draft, reload)}>

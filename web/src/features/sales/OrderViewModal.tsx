@@ -129,7 +129,13 @@ export function OrderViewModal({ orderId, close, openFile }: OrderViewModalProps
       </div>
       <h3 className="font-semibold">Products ({products.length})</h3>
       <TableControllerProvider>
-        <DataTable id="order-view-modal-products" columns={productColumns} data={products} keyExtractor={(line) => line._id ?? ""} expandedRowRenderer={lineDescription} />
+        <DataTable
+          id="order-view-modal-products"
+          columns={productColumns}
+          data={products}
+          keyExtractor={(line) => line._id ?? ""}
+          expandedRowRenderer={lineDescription}
+        />
       </TableControllerProvider>
       <CloseFooter onClose={close} />
     </div>

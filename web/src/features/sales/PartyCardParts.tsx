@@ -17,7 +17,17 @@ export function PartyHoverCard({ shown, label, onOpen, children }: { shown: stri
 }
 
 /** The card's first line: the caption, the name (or "Loading...") and the pencil that opens the editor. */
-export function NameLine({ caption, name, editLabel, onEdit }: { caption: string; name: string | undefined; editLabel: string; onEdit?: () => void }) {
+export function NameLine({
+  caption,
+  name,
+  editLabel,
+  onEdit,
+}: {
+  caption: string;
+  name: string | undefined;
+  editLabel: string;
+  onEdit?: () => void;
+}) {
   return (
     <p className="flex items-center gap-1">
       <span className="font-semibold">{caption}</span>

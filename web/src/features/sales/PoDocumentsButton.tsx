@@ -62,7 +62,11 @@ export function PoDocumentsButton({ source, parentId, poDocumentIds, openFile }:
     }
     if (docs.length === 0) showToast("No PO documents available.", { variant: "warning" });
     else if (docs.length === 1) await openDocument(openFile, source, parentId, docs[0]!);
-    else void showModal((resolve) => <PickPoDocument docs={docs} resolve={resolve} onOpen={(doc) => void openDocument(openFile, source, parentId, doc)} />, { size: "sm" });
+    else
+      void showModal(
+        (resolve) => <PickPoDocument docs={docs} resolve={resolve} onOpen={(doc) => void openDocument(openFile, source, parentId, doc)} />,
+        { size: "sm" },
+      );
   };
   return (
     <Button size="sm" variant="secondary" onPress={() => void view()}>

@@ -18,11 +18,24 @@ async function showPoFiles(source: PoDocumentSource, parentId: string, openFile:
   }
   if (documents.length === 0) showToast("No files found.", { variant: "warning" });
   else if (documents.length === 1) await showPoFile(source, parentId, documents[0]!, openFile);
-  else await showModalImperative((res) => <PoFilesModal source={source} parentId={parentId} openFile={openFile} documents={documents} res={res} />, { size: "lg" });
+  else
+    await showModalImperative((res) => <PoFilesModal source={source} parentId={parentId} openFile={openFile} documents={documents} res={res} />, {
+      size: "lg",
+    });
 }
 
 /** The "Attachments" value of the purchase order: what it holds, and a button to see it. */
-export function PoFilesButton({ source, parentId, documentCount, openFile }: { source: PoDocumentSource; parentId: string; documentCount: number; openFile: OpenPoFile }) {
+export function PoFilesButton({
+  source,
+  parentId,
+  documentCount,
+  openFile,
+}: {
+  source: PoDocumentSource;
+  parentId: string;
+  documentCount: number;
+  openFile: OpenPoFile;
+}) {
   const [listing, setListing] = useState(false);
   if (documentCount === 0) return <>{MISSING}</>;
   const onPress = async () => {
@@ -34,7 +47,12 @@ export function PoFilesButton({ source, parentId, documentCount, openFile }: { s
     }
   };
   return (
-    <button type="button" className="text-sm font-medium text-accent hover:underline disabled:opacity-60" disabled={listing} onClick={() => void onPress()}>
+    <button
+      type="button"
+      className="text-sm font-medium text-accent hover:underline disabled:opacity-60"
+      disabled={listing}
+      onClick={() => void onPress()}
+    >
       {listing ? "Loading…" : documentCount === 1 ? "View file" : `View all (${documentCount})`}
     </button>
   );

@@ -51,7 +51,8 @@ export function ProductHoverTooltip({ name, description, make, hsn, quantity, pr
           ) : null}
           {isNumber(pricePerUnit) ? (
             <p>
-              <span className="font-semibold">Rate: </span>{formatCurrency(pricePerUnit)}
+              <span className="font-semibold">Rate: </span>
+              {formatCurrency(pricePerUnit)}
             </p>
           ) : null}
           <p>

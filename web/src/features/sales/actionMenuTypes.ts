@@ -1,5 +1,12 @@
 /** One entry of a page's action menu; `marked` draws an attention dot beside it. */
-export type MenuEntry<Id extends string = string> = { id: Id; title: string; description: string; disabled?: boolean; danger?: boolean; marked?: boolean };
+export type MenuEntry<Id extends string = string> = {
+  id: Id;
+  title: string;
+  description: string;
+  disabled?: boolean;
+  danger?: boolean;
+  marked?: boolean;
+};
 
 /**
  * A part of a page's action menu. A titled group opens as a sub-menu; an untitled one lists its

@@ -5,7 +5,10 @@ import { discountHint } from "./enquiryDiscountText";
 describe("enquiry amount texts", () => {
   it("shows the grand total in rupees and the effective discount of the lines", () => {
     const lines = [{ quantity: 10, pricePerUnit: 100, discountInPercentage: 10, taxRateInPercentage: 18 }];
-    const charges = [{ amount: 500, taxRateInPercentage: 18 }, { amount: -100, taxRateInPercentage: 0 }];
+    const charges = [
+      { amount: 500, taxRateInPercentage: 18 },
+      { amount: -100, taxRateInPercentage: 0 },
+    ];
     expect(formatRupeesTwoDecimals(sumGrandTotal(lines, charges))).toBe("₹1,552.00");
     expect(discountHint(lines)).toBe("10% effective");
   });

@@ -1,4 +1,10 @@
-import { enquiryDeleteRequest, enquiryMarkLostRequest, enquiryReopenLostRequest, enquiryUnqueueRequest, orderConvertFromEnquiryRequest } from "@vornhal/model/requests";
+import {
+  enquiryDeleteRequest,
+  enquiryMarkLostRequest,
+  enquiryReopenLostRequest,
+  enquiryUnqueueRequest,
+  orderConvertFromEnquiryRequest,
+} from "@vornhal/model/requests";
 import { fireEvent, screen, waitFor } from "@testing-library/react";
 import type { EnquiryOperation } from "@vornhal/model/records/enquiryLifecycle";
 import { loaderStore } from "@/core/loader";
@@ -29,14 +35,17 @@ beforeEach(() => {
 });
 
 describe("confirmation texts", () => {
-  const textOf = (operation: EnquiryOperation, enquiryNo: string) =>
-    enquiryOperationSpecs[operation].confirmation!.text({ _id: ID, enquiryNo });
+  const textOf = (operation: EnquiryOperation, enquiryNo: string) => enquiryOperationSpecs[operation].confirmation!.text({ _id: ID, enquiryNo });
 
   it.each<[EnquiryOperation, string, string]>([
     ["markLost", "", "This enquiry will be marked as lost, indicating the customer did not proceed with an order."],
     ["markLost", "ENQ-7", "Enquiry #ENQ-7 will be marked as lost, indicating the customer did not proceed with an order."],
     ["reopenLost", "012", "Enquiry #012 will move back to submitted, as if the deal is active again. The change is recorded in the Update Logs."],
-    ["delete", "  ", "This enquiry will be permanently removed along with all edit logs, quotation drafts, and queued emails. This cannot be undone."],
+    [
+      "delete",
+      "  ",
+      "This enquiry will be permanently removed along with all edit logs, quotation drafts, and queued emails. This cannot be undone.",
+    ],
     ["convertToOrder", "", "Enquiry has fulfilled its purpose. "],
     ["convertToOrder", "ENQ-7", "Enquiry has fulfilled its purpose. "],
     ["convertToOrder", "012", "Enquiry #12 has fulfilled its purpose. "],
@@ -64,12 +73,16 @@ describe("confirmation texts", () => {
 describe("running an operation", () => {
   it("marks lost under the loader, toasts and reloads the enquiry", async () => {
     let loaderWhileSending = "";
-    const { ok, requests, after } = await runConfirmed("markLost", { _id: ID, enquiryNo: "ENQ-7", currentStatus: "submitted" }, {
-      [enquiryMarkLostRequest.path]: () => {
-        loaderWhileSending = loaderStore.getState().title;
-        return { status: 200, data: { success: true, message: "", data: null } };
+    const { ok, requests, after } = await runConfirmed(
+      "markLost",
+      { _id: ID, enquiryNo: "ENQ-7", currentStatus: "submitted" },
+      {
+        [enquiryMarkLostRequest.path]: () => {
+          loaderWhileSending = loaderStore.getState().title;
+          return { status: 200, data: { success: true, message: "", data: null } };
+        },
       },
-    });
+    );
     expect(ok).toBe(true);
     expect(loaderWhileSending).toBe("Marking enquiry as lost...");
     expect(requests).toEqual([{ url: enquiryMarkLostRequest.path, body: { _id: ID } }]);
@@ -79,16 +92,24 @@ describe("running an operation", () => {
   });
 
   it("converts with the reply's message and goes to the orders; delete goes to the enquiries", async () => {
-    const converted = await runConfirmed("convertToOrder", { _id: ID }, {
-      [orderConvertFromEnquiryRequest.path]: { status: 200, data: { success: true, message: "Sales order created.", data: { orderId: "o1" } } },
-    });
+    const converted = await runConfirmed(
+      "convertToOrder",
+      { _id: ID },
+      {
+        [orderConvertFromEnquiryRequest.path]: { status: 200, data: { success: true, message: "Sales order created.", data: { orderId: "o1" } } },
+      },
+    );
     expect(converted.requests[0]!.body).toEqual({ enquiryId: ID });
     expect(showToast).toHaveBeenCalledWith("Sales order created.", { variant: "success" });
     expect(converted.after.navigate).toHaveBeenCalledWith("/enquiry/orders");
 
-    const deleted = await runConfirmed("delete", { _id: ID }, {
-      [enquiryDeleteRequest.path]: { status: 200, data: { success: true, message: "", data: null } },
-    });
+    const deleted = await runConfirmed(
+      "delete",
+      { _id: ID },
+      {
+        [enquiryDeleteRequest.path]: { status: 200, data: { success: true, message: "", data: null } },
+      },
+    );
     expect(showToast).toHaveBeenCalledWith("Enquiry deleted.", { variant: "success" });
     expect(deleted.after.navigate).toHaveBeenCalledWith("/enquiry");
     expect(deleted.after.reload).not.toHaveBeenCalled();
@@ -96,8 +117,20 @@ describe("running an operation", () => {
 
   it.each<[string, EnquiryOperation, string, PathReply, string]>([
     ["a refusal without a message", "reopenLost", enquiryReopenLostRequest.path, { status: 200, data: { success: false } }, "Failed to reopen."],
-    ["a refusal with one", "markLost", enquiryMarkLostRequest.path, { status: 200, data: { success: false, message: "Only submitted enquiries can be marked as lost." } }, "Only submitted enquiries can be marked as lost."],
-    ["a 403 with a message", "delete", enquiryDeleteRequest.path, { status: 403, data: { success: false, message: "You do not have permission to do this." } }, "You do not have permission to do this."],
+    [
+      "a refusal with one",
+      "markLost",
+      enquiryMarkLostRequest.path,
+      { status: 200, data: { success: false, message: "Only submitted enquiries can be marked as lost." } },
+      "Only submitted enquiries can be marked as lost.",
+    ],
+    [
+      "a 403 with a message",
+      "delete",
+      enquiryDeleteRequest.path,
+      { status: 403, data: { success: false, message: "You do not have permission to do this." } },
+      "You do not have permission to do this.",
+    ],
     ["a failed request without a message", "delete", enquiryDeleteRequest.path, { status: 502, data: "Bad gateway" }, "Network error."],
     ["the unqueue fallback for both", "unqueue", enquiryUnqueueRequest.path, { status: 500, data: {} }, "Failed to unqueue."],
     ["the convert fallbacks", "convertToOrder", orderConvertFromEnquiryRequest.path, { status: 500, data: {} }, "Network error"],

@@ -52,8 +52,7 @@ export const enquiryOperationSpecs: Readonly<Record<EnquiryOperation, OperationS
   markLost: {
     confirmation: {
       title: "Mark Enquiry as Lost",
-      text: (enquiry) =>
-        `${enquiryNameAsStored(enquiry.enquiryNo)} will be marked as lost, indicating the customer did not proceed with an order.`,
+      text: (enquiry) => `${enquiryNameAsStored(enquiry.enquiryNo)} will be marked as lost, indicating the customer did not proceed with an order.`,
       confirmLabel: "Yes, Mark as Lost",
       danger: true,
     },

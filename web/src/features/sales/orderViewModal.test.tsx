@@ -18,7 +18,16 @@ const order = salesOrderReply({
   idOfContactPerson: null,
   po: { hasPoArrived: true, poNumber: "CAI/PO/42", poDate: 1790300000000, nameOfPoUploadedBy: "Admin", poDocumentIds: ["f1"], poDocumentsCount: 1 },
   products: [
-    { _id: "l1", idOfProductCode: { _id: "k1", name: "MSP-25" }, unit: { _id: "u1", shortform: "m", name: "Metre" }, quantity: 40, deliveredQty: 25, pricePerUnit: 468.5, taxRateInPercentage: 18, description: '<p>Galvanised<img src="x" onerror="alert(1)"></p>' },
+    {
+      _id: "l1",
+      idOfProductCode: { _id: "k1", name: "MSP-25" },
+      unit: { _id: "u1", shortform: "m", name: "Metre" },
+      quantity: 40,
+      deliveredQty: 25,
+      pricePerUnit: 468.5,
+      taxRateInPercentage: 18,
+      description: '<p>Galvanised<img src="x" onerror="alert(1)"></p>',
+    },
   ],
 });
 

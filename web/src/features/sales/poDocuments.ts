@@ -1,4 +1,11 @@
-import { enquiryPoDocumentRequest, enquiryPoDocumentsRequest, orderPoDocsInfoRequest, orderPoDocsStreamRequest, type FileRequest, type JsonRequest } from "@vornhal/model/requests";
+import {
+  enquiryPoDocumentRequest,
+  enquiryPoDocumentsRequest,
+  orderPoDocsInfoRequest,
+  orderPoDocsStreamRequest,
+  type FileRequest,
+  type JsonRequest,
+} from "@vornhal/model/requests";
 import { apiClient } from "@/core/service/apiClient";
 import { fetchFile, sendRequest } from "@/core/service/sendRequest";
 import { callService, ServiceError, type ServiceFailure } from "@/core/service/serviceReply";
@@ -16,8 +23,14 @@ export const poDocumentRequests = (source: PoDocumentSource): { info: JsonReques
     : { info: enquiryPoDocumentsRequest, stream: enquiryPoDocumentRequest, parent: "enquiryId" };
 
 /** The list request's reply, read with its declaration where it has one. */
-export const postPoDocumentsInfo = (info: JsonRequest | string, body: Record<string, string>, options: { fallback?: string; transportFallback?: string } = {}): Promise<{ ok: true; data: unknown } | ServiceFailure> =>
-  typeof info === "string" ? callService<unknown>(apiClient.post(info, body), options.fallback, options.transportFallback) : sendRequest(info, body, options);
+export const postPoDocumentsInfo = (
+  info: JsonRequest | string,
+  body: Record<string, string>,
+  options: { fallback?: string; transportFallback?: string } = {},
+): Promise<{ ok: true; data: unknown } | ServiceFailure> =>
+  typeof info === "string"
+    ? callService<unknown>(apiClient.post(info, body), options.fallback, options.transportFallback)
+    : sendRequest(info, body, options);
 
 const docsOf = (data: unknown): PoDocument[] => {
   const docs = (data as { docs?: unknown } | null)?.docs;

@@ -9,6 +9,7 @@ export async function readEnquiry(id: string, fallback?: string): Promise<Enquir
   const result = await sendRequest(enquiryViewRequest, { type: "id", value: id }, { fallback });
   if (!result.ok) return result;
   // A read by id answers the enquiry itself, never a page.
-  if (Array.isArray(result.data)) return { ok: false, message: fallback ?? "The enquiry was not found", code: undefined, status: undefined, data: undefined };
+  if (Array.isArray(result.data))
+    return { ok: false, message: fallback ?? "The enquiry was not found", code: undefined, status: undefined, data: undefined };
   return { ok: true, data: result.data };
 }

@@ -19,7 +19,9 @@ beforeEach(() => {
 
 describe("CustomerHoverCard", () => {
   it("cuts a 31-character name to its first 30 and an ellipsis, and shows the customer's GST number on hover", async () => {
-    const requests = serveByPath({ [recordViewRequest("customer").path]: listed({ _id: "c1", customerName: "Aarav", gstNumber: "27AABCA1234F1Z5" }) });
+    const requests = serveByPath({
+      [recordViewRequest("customer").path]: listed({ _id: "c1", customerName: "Aarav", gstNumber: "27AABCA1234F1Z5" }),
+    });
     const name = "Aarav Engineering Works Pvt Ltd";
     expect(name).toHaveLength(31);
     render(<CustomerHoverCard id="c1" name={name} />);
@@ -56,16 +58,30 @@ describe("AdditionalChargesViewTable", () => {
 });
 
 describe("descriptions from outside", () => {
-  const hostile = '<p>Pipe</p><img src="x" onerror="window.__pwned = true"><script>window.__pwned = true</script><a href="javascript:alert(1)">link</a>';
+  const hostile =
+    '<p>Pipe</p><img src="x" onerror="window.__pwned = true"><script>window.__pwned = true</script><a href="javascript:alert(1)">link</a>';
 
   it.each([
-    ["the product card of a line", () => {
-      serveByPath({
-        [enquiryLineProductRequest.path]: listed({ productHead: "MS Pipes", productHeadId: "h1", productDescription: "", customDescription: hostile, HSNCode: 7306, make: ["Tata Steel"] }),
-      });
-      render(productRender({ productId: "l1", productName: "MSP-25NB", universalProductId: "p1" }));
-    }],
-    ["the product tooltip", () => render(<ProductHoverTooltip name="MSP-25NB" description={hostile} quantity={10} unit="Metre" pricePerUnit={125000} />)],
+    [
+      "the product card of a line",
+      () => {
+        serveByPath({
+          [enquiryLineProductRequest.path]: listed({
+            productHead: "MS Pipes",
+            productHeadId: "h1",
+            productDescription: "",
+            customDescription: hostile,
+            HSNCode: 7306,
+            make: ["Tata Steel"],
+          }),
+        });
+        render(productRender({ productId: "l1", productName: "MSP-25NB", universalProductId: "p1" }));
+      },
+    ],
+    [
+      "the product tooltip",
+      () => render(<ProductHoverTooltip name="MSP-25NB" description={hostile} quantity={10} unit="Metre" pricePerUnit={125000} />),
+    ],
   ])("render inert in %s", async (_case, show) => {
     show();
     fireEvent.mouseEnter(screen.getByRole("button", { name: "Product details" }));
@@ -93,8 +109,7 @@ describe("DraftsModal", () => {
   function serveDrafts(count: number) {
     let drafts = Array.from({ length: count }, (_, index) => draft(index + 1));
     return serveByPath({
-      [enquiryDraftViewRequest.path]: (body: RequestBody) =>
-        listed(drafts.slice(body.index.start, body.index.end), { totalCount: drafts.length }),
+      [enquiryDraftViewRequest.path]: (body: RequestBody) => listed(drafts.slice(body.index.start, body.index.end), { totalCount: drafts.length }),
       [enquiryDraftDeleteRequest.path]: (body: RequestBody) => {
         drafts = drafts.filter((one) => one._id !== body._id);
         return listed({ _id: body._id }, { message: "Draft deleted" });

@@ -70,7 +70,11 @@ export function registerSourcingModal<K extends SourcingModalName>(name: K, comp
 }
 
 /** Opens a registered modal with the caller's size and backdrop rule; resolves with what it closed with. */
-export async function openRegisteredModal<K extends SourcingModalName>(name: K, props: SourcingModalProps[K], options: ModalOptions): Promise<unknown> {
+export async function openRegisteredModal<K extends SourcingModalName>(
+  name: K,
+  props: SourcingModalProps[K],
+  options: ModalOptions,
+): Promise<unknown> {
   // The registration ties each name to its props; here any registered component takes what it was given.
   const Component = components[name] as ComponentType<Record<string, unknown>> | undefined;
   if (!Component) {

@@ -76,9 +76,14 @@ export function CPPickerModal({ supplierId, supplierName, onPick, onCancel }: CP
 }
 
 /** Opens the picker (size lg, the backdrop does not close it); resolves to the picked contacts, none when cancelled. */
-export async function pickSupplierContacts(showModal: ModalStackApi["showModal"], supplier: { _id: string; name: string }): Promise<SupplierContact[]> {
+export async function pickSupplierContacts(
+  showModal: ModalStackApi["showModal"],
+  supplier: { _id: string; name: string },
+): Promise<SupplierContact[]> {
   const picked = await showModal<SupplierContact[]>(
-    (resolve) => <CPPickerModal supplierId={supplier._id} supplierName={supplier.name} onPick={(contacts) => resolve(contacts)} onCancel={() => resolve([])} />,
+    (resolve) => (
+      <CPPickerModal supplierId={supplier._id} supplierName={supplier.name} onPick={(contacts) => resolve(contacts)} onCancel={() => resolve([])} />
+    ),
     { size: "lg", closeOnBackdropClick: false },
   );
   return picked ?? [];

@@ -89,7 +89,12 @@ export function EditRfqModal({ eventId, group, canSearchCp, onChanged, onClose, 
     );
     if (!picked) return;
     setExtra(picked);
-    const saved = await saveInvitationRecipients(eventId, group.invitationId, picked.cc.map((entry) => entry.email), picked.bcc.map((entry) => entry.email));
+    const saved = await saveInvitationRecipients(
+      eventId,
+      group.invitationId,
+      picked.cc.map((entry) => entry.email),
+      picked.bcc.map((entry) => entry.email),
+    );
     if (!saved.ok) return void showToast(saved.message, { variant: "danger" });
     setExtra({ cc: withPickedLabels(saved.overrideCc, picked.cc), bcc: withPickedLabels(saved.overrideBcc, picked.bcc) });
     onChanged();
@@ -147,7 +152,7 @@ export function EditRfqModal({ eventId, group, canSearchCp, onChanged, onClose, 
           <span className="absolute top-full right-0 z-10 flex flex-col rounded-lg border border-border bg-surface p-1 shadow">
             <Button
               variant="ghost"
-             
+
               onPress={() => {
                 setMenuOpen(false);
                 openAttachments(group.invitationId);
@@ -165,7 +170,9 @@ export function EditRfqModal({ eventId, group, canSearchCp, onChanged, onClose, 
         <section className="rounded-xl border border-border p-4 text-sm">
           <h3 className="font-medium">Supplier</h3>
           <p>Name: {group.supplierName}</p>
-          <p>Items: {lines.length} {lines.length === 1 ? "item" : "items"}</p>
+          <p>
+            Items: {lines.length} {lines.length === 1 ? "item" : "items"}
+          </p>
         </section>
         <section className="rounded-xl border border-border p-4 text-sm">
           <h3 className="font-medium">Contact Person</h3>

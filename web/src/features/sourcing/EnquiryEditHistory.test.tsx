@@ -12,7 +12,13 @@ const path = enquiryEditLogsRequest.path;
 const at = new Date(2026, 11, 17, 20, 15).getTime();
 const reply = (data: unknown) => ({ status: 200, data: { success: true, data } });
 
-const product = (code: string, extra: object = {}) => ({ idOfProductCode: code, nameOfProductCode: `Pipe ${code}`, quantity: 1, pricePerUnit: 10, ...extra });
+const product = (code: string, extra: object = {}) => ({
+  idOfProductCode: code,
+  nameOfProductCode: `Pipe ${code}`,
+  quantity: 1,
+  pricePerUnit: 10,
+  ...extra,
+});
 const logs = [
   { _id: "l2", version: 2, updatedAt: at, updatedBy: { name: "Asha" } },
   { _id: "l1", version: 1, updatedAt: at, updatedBy: null },
@@ -35,7 +41,10 @@ describe("EnquiryEditHistory", () => {
     const requests = serveByPath({ [path]: (body: { type: string }) => (body.type === "list" ? reply(logs) : reply(detail)) });
     open();
     const tabs = await screen.findAllByRole("tab");
-    expect(tabs.map((tab) => tab.textContent)).toEqual([expect.stringMatching(/^Rev\. 3LATEST.*Asha$/), expect.stringMatching(/^Rev\. 2(?!LATEST).*unknown$/)]);
+    expect(tabs.map((tab) => tab.textContent)).toEqual([
+      expect.stringMatching(/^Rev\. 3LATEST.*Asha$/),
+      expect.stringMatching(/^Rev\. 2(?!LATEST).*unknown$/),
+    ]);
     await userEvent.click(tabs[1]!);
     // The customer and the second line of code A changed; the first line of A did not.
     expect(await screen.findByText(/^2 changes by unknown · .* · Rev\. 1 → Rev\. 2$/)).toBeInTheDocument();

@@ -46,7 +46,14 @@ function supplierColumns(productTooltips: boolean, place: (supplier: MatchedSupp
           />
         )),
     },
-    { key: "qty", label: "Qty", render: (supplier) => perProduct(supplier, (product) => [product.quantity ?? 0, product.unitShortform].filter((part) => part !== undefined && part !== "").join(" ")) },
+    {
+      key: "qty",
+      label: "Qty",
+      render: (supplier) =>
+        perProduct(supplier, (product) =>
+          [product.quantity ?? 0, product.unitShortform].filter((part) => part !== undefined && part !== "").join(" "),
+        ),
+    },
     { key: "make", label: "Make", render: (supplier) => perProduct(supplier, (product) => product.makeName || "—") },
     {
       key: "place",
@@ -80,7 +87,12 @@ export function GeneratePoSupplierMatchModal({ sourceType, sourceId }: GenerateP
 
   const place = (supplier: MatchedSupplier) =>
     void placePurchaseOrder(
-      { target: fromSourcePath(sourceType, sourceId, supplier.supplierId), supplierId: supplier.supplierId, permissions, sourceProducts: `this ${documentWord}'s products` },
+      {
+        target: fromSourcePath(sourceType, sourceId, supplier.supplierId),
+        supplierId: supplier.supplierId,
+        permissions,
+        sourceProducts: `this ${documentWord}'s products`,
+      },
       closeAllAndNavigate,
     );
 
@@ -106,7 +118,11 @@ export function GeneratePoSupplierMatchModal({ sourceType, sourceId }: GenerateP
               data={pages.rows}
               keyExtractor={(supplier) => supplier.supplierId}
               emptyMessage="No matching suppliers."
-              pagination={pages.pageCount > 1 ? { currentPage: pages.page, totalPages: pages.pageCount, onPageChange: pages.goTo, serialOffset: pages.offset } : undefined}
+              pagination={
+                pages.pageCount > 1
+                  ? { currentPage: pages.page, totalPages: pages.pageCount, onPageChange: pages.goTo, serialOffset: pages.offset }
+                  : undefined
+              }
             />
           )}
           <UnmatchedProductsCard products={matches.unmatchedProducts} />

@@ -28,7 +28,16 @@ describe("LifecycleHistoryModal", () => {
             entries: [
               { at, action: "create", byName: "Asha", scope: "event", toStatus: "draft" },
               { at, action: "close", byName: null, scope: "invitation", vendorLabel: "Deccan · Ravi", fromStatus: "emailed", toStatus: "cancelled" },
-              { at, action: "reopen", byName: "Asha", scope: "event", fromStatus: "closed", toStatus: "released", reason: "Back on", closingDate: at },
+              {
+                at,
+                action: "reopen",
+                byName: "Asha",
+                scope: "event",
+                fromStatus: "closed",
+                toStatus: "released",
+                reason: "Back on",
+                closingDate: at,
+              },
               { at, action: "escalate", scope: "event" },
             ],
           },
@@ -58,7 +67,7 @@ describe("LifecycleHistoryModal", () => {
     expect(res).toHaveBeenCalled();
   });
 
-  it("reads \"No lifecycle entries yet.\" for an empty trail and toasts a failed read, reading again on Refresh", async () => {
+  it('reads "No lifecycle entries yet." for an empty trail and toasts a failed read, reading again on Refresh', async () => {
     serveByPath({
       [lifecyclePath]: [
         { status: 200, data: { success: true, data: { entries: [] } } },

@@ -21,8 +21,7 @@ export type LifecycleHistoryModalProps = {
 };
 
 /** A time of the trail as "17 Dec 2026, 08:15 pm"; nothing for a value that is not a time. */
-export const formatLifecycleTime = (value: unknown): string =>
-  typeof value === "number" && Number.isFinite(value) ? formatDateTimeLong(value) : "";
+export const formatLifecycleTime = (value: unknown): string => (typeof value === "number" && Number.isFinite(value) ? formatDateTimeLong(value) : "");
 
 /** "From" with the statuses joined by an arrow, a missing side shown as "—"; null when neither is set. */
 export function statusChangeText(entry: Pick<LifecycleEntryView, "scope" | "fromStatus" | "toStatus">): string | null {

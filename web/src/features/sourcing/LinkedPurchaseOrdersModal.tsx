@@ -47,7 +47,13 @@ function EnquiryProducts({ order }: { order: LinkedPurchaseOrder }) {
 }
 
 /** The purchase orders that carry a sales enquiry's products. */
-export function LinkedPurchaseOrdersModal({ sourceEnquiryId, orderId, statuses, title = "Purchase Orders Placed", res }: LinkedPurchaseOrdersModalProps) {
+export function LinkedPurchaseOrdersModal({
+  sourceEnquiryId,
+  orderId,
+  statuses,
+  title = "Purchase Orders Placed",
+  res,
+}: LinkedPurchaseOrdersModalProps) {
   const { closeAllAndNavigate } = useModal();
   const request = {
     sourceEnquiryId,
@@ -79,7 +85,11 @@ export function LinkedPurchaseOrdersModal({ sourceEnquiryId, orderId, statuses, 
       key: "open",
       label: "Open",
       render: (order) => (
-        <Button size="sm" variant="secondary" onPress={() => leave(() => closeAllAndNavigate(`/procurement/purchase-orders/view/${encodeURIComponent(order._id)}`))}>
+        <Button
+          size="sm"
+          variant="secondary"
+          onPress={() => leave(() => closeAllAndNavigate(`/procurement/purchase-orders/view/${encodeURIComponent(order._id)}`))}
+        >
           Open
         </Button>
       ),

@@ -51,7 +51,8 @@ const acknowledgments = {
   ],
 };
 
-const subjects = () => screen.queryAllByText(/^(Quotation 1|Follow-up 1|Order acknowledged|Acknowledgment skipped \(ignored\))$/).map((node) => node.textContent);
+const subjects = () =>
+  screen.queryAllByText(/^(Quotation 1|Follow-up 1|Order acknowledged|Acknowledgment skipped \(ignored\))$/).map((node) => node.textContent);
 
 function open(props: { enquiryId?: string; orderId?: string }) {
   renderWithModalStack("/enquiry", <SendHistoryModal {...props} res={vi.fn()} />);
@@ -59,7 +60,10 @@ function open(props: { enquiryId?: string; orderId?: string }) {
 
 describe("SendHistoryModal", () => {
   it("merges an order's acknowledgments, the skipped one only under All, newest first", async () => {
-    const requests = serveByPath({ [listPath]: (body: { sendType: keyof typeof mails }) => ok({ items: mails[body.sendType] }), [ackPath]: ok(acknowledgments) });
+    const requests = serveByPath({
+      [listPath]: (body: { sendType: keyof typeof mails }) => ok({ items: mails[body.sendType] }),
+      [ackPath]: ok(acknowledgments),
+    });
     open({ enquiryId: "e1", orderId: "o1" });
     expect(await screen.findByText("Follow-up 1")).toBeInTheDocument();
     expect(subjects()).toEqual(["Follow-up 1", "Acknowledgment skipped (ignored)", "Order acknowledged", "Quotation 1"]);

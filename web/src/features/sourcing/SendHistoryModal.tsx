@@ -69,7 +69,15 @@ export function SendHistoryModal({ enquiryId, orderId, res, fileCalls }: SendHis
       {entries === null ? <p className="text-sm text-muted">Loading…</p> : null}
       {entries?.length === 0 ? <p className="text-sm text-muted">{EMPTY_TEXTS[tab]}</p> : null}
       {entries?.map((entry) => (
-        <MailQueueCard key={entry._id} item={entry} typeChip={typeChipOf(entry.sendType)} usernameFallback={false} showCc showMessageId files={fileCalls ? { calls: fileCalls, pdfName: "Quotation.pdf", pdfLabel: "Quotation PDF" } : undefined} />
+        <MailQueueCard
+          key={entry._id}
+          item={entry}
+          typeChip={typeChipOf(entry.sendType)}
+          usernameFallback={false}
+          showCc
+          showMessageId
+          files={fileCalls ? { calls: fileCalls, pdfName: "Quotation.pdf", pdfLabel: "Quotation PDF" } : undefined}
+        />
       ))}
       <CloseFooter onClose={() => res(undefined)} />
     </div>

@@ -71,7 +71,11 @@ export function SupplierComparisonModal({ sourceEnquiryId, sourceEnquiryProductO
     { key: "status", label: "Status", render: (row) => <StatusOf status={row.status} /> },
     { key: "rate", label: "Rate", render: (row) => rupees(row.rate) },
     { key: "tax", label: "Tax %", render: (row) => (typeof row.taxRatePercent === "number" ? `${row.taxRatePercent}%` : MISSING) },
-    { key: "discount", label: "Disc %", render: (row) => (typeof row.discountPercent === "number" && row.discountPercent > 0 ? `${row.discountPercent}%` : MISSING) },
+    {
+      key: "discount",
+      label: "Disc %",
+      render: (row) => (typeof row.discountPercent === "number" && row.discountPercent > 0 ? `${row.discountPercent}%` : MISSING),
+    },
     {
       key: "total",
       label: "Total",
@@ -85,7 +89,11 @@ export function SupplierComparisonModal({ sourceEnquiryId, sourceEnquiryProductO
       key: "view",
       label: "View",
       render: (row) => (
-        <Button size="sm" variant="secondary" onPress={() => navigate(`/procurement/event/${encodeURIComponent(row.eventId)}/vendor/${encodeURIComponent(row.invitationId)}`)}>
+        <Button
+          size="sm"
+          variant="secondary"
+          onPress={() => navigate(`/procurement/event/${encodeURIComponent(row.eventId)}/vendor/${encodeURIComponent(row.invitationId)}`)}
+        >
           View
         </Button>
       ),
@@ -102,7 +110,12 @@ export function SupplierComparisonModal({ sourceEnquiryId, sourceEnquiryProductO
       </header>
       <label className="flex items-center gap-2 text-sm">
         Product
-        <select aria-label="Product" className="h-9 rounded-lg border border-border bg-field px-2" value={lineId} onChange={(event) => setLineId(event.target.value)}>
+        <select
+          aria-label="Product"
+          className="h-9 rounded-lg border border-border bg-field px-2"
+          value={lineId}
+          onChange={(event) => setLineId(event.target.value)}
+        >
           <option value={ALL_PRODUCTS}>All Products</option>
           {products
             .filter((line) => line._id)

@@ -30,8 +30,24 @@ const supplierTexts = {
 const contactName = (contact: SupplierContactRow) => contact.name?.trim() || contact.email?.trim() || "—";
 
 /** "Manage Recipients" of a mail to a supplier: its contact persons and typed addresses. Writes nothing. */
-export function SupplierManageRecipientsModal({ res, supplierId, supplierName, canSearchCp, initialCc, initialBcc, firmCcList, firmBccList, firmDocument = "purchase order" }: SupplierManageRecipientsModalProps) {
-  const contacts: ContactSource<SupplierContactRow> = { partyId: supplierId, canSearch: canSearchCp, search: searchSupplierContactPersons, nameOf: contactName, texts: supplierTexts };
+export function SupplierManageRecipientsModal({
+  res,
+  supplierId,
+  supplierName,
+  canSearchCp,
+  initialCc,
+  initialBcc,
+  firmCcList,
+  firmBccList,
+  firmDocument = "purchase order",
+}: SupplierManageRecipientsModalProps) {
+  const contacts: ContactSource<SupplierContactRow> = {
+    partyId: supplierId,
+    canSearch: canSearchCp,
+    search: searchSupplierContactPersons,
+    nameOf: contactName,
+    texts: supplierTexts,
+  };
   return (
     <ManageRecipientsDialog
       res={res}

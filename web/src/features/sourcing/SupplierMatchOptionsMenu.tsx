@@ -13,7 +13,12 @@ export function SupplierMatchOptionsMenu() {
   return (
     <TableUIDropdown idOfTable={SUPPLIER_MATCH_TABLE_ID} hiddenKeys={["place"]}>
       <MenuSubmenu label="Sort Suppliers" description="By product count or name">
-        <MenuAction label="Alphabetically" description="Supplier name A→Z" checked={sort === "alphabetical"} onPress={() => setSort("alphabetical")} />
+        <MenuAction
+          label="Alphabetically"
+          description="Supplier name A→Z"
+          checked={sort === "alphabetical"}
+          onPress={() => setSort("alphabetical")}
+        />
         <MenuAction
           label="Quantitatively"
           description="Most products, then quantity, first"

@@ -12,7 +12,14 @@ function contactOf(value: unknown): SupplierContact | undefined {
   if (value === null || typeof value !== "object") return undefined;
   const record = value as Record<string, unknown>;
   if (typeof record._id !== "string") return undefined;
-  return { _id: record._id, salutation: text(record.salutation), name: text(record.name), email: text(record.email), phoneNumber: text(record.phoneNumber), post: text(record.post) };
+  return {
+    _id: record._id,
+    salutation: text(record.salutation),
+    name: text(record.name),
+    email: text(record.email),
+    phoneNumber: text(record.phoneNumber),
+    post: text(record.post),
+  };
 }
 
 /** "<salutation> <name>". */

@@ -24,7 +24,10 @@ function show(saveReply = ok(null, { overrideCc: ["ravi@deccan.example"], overri
   });
   const onChanged = vi.fn();
   const onClose = vi.fn();
-  renderWithModalStack("/", <EditRfqModal eventId="ev1" group={GROUP} canSearchCp onChanged={onChanged} onClose={onClose} openAttachments={() => {}} />);
+  renderWithModalStack(
+    "/",
+    <EditRfqModal eventId="ev1" group={GROUP} canSearchCp onChanged={onChanged} onClose={onClose} openAttachments={() => {}} />,
+  );
   return { requests, onChanged, onClose };
 }
 
@@ -38,7 +41,10 @@ describe("editing one vendor's RFQ", () => {
     fireEvent.click(screen.getByRole("button", { name: "CC" }));
     fireEvent.click(screen.getByRole("button", { name: "Done (2 added)" }));
     await waitFor(() => expect(onChanged).toHaveBeenCalled());
-    expect(requests.find((request) => request.url.endsWith("save-supplier-recipients"))?.body.overrideCc).toEqual(["ravi@deccan.example", "dropped@partner.example"]);
+    expect(requests.find((request) => request.url.endsWith("save-supplier-recipients"))?.body.overrideCc).toEqual([
+      "ravi@deccan.example",
+      "dropped@partner.example",
+    ]);
     expect(screen.getByText("Recipients for this RFQ")).toBeInTheDocument();
     expect(screen.getByText("Ravi <ravi@deccan.example>")).toBeInTheDocument();
     expect(screen.queryByText("dropped@partner.example")).toBeNull();
@@ -48,7 +54,9 @@ describe("editing one vendor's RFQ", () => {
   it("warns before removing the last line and closes once the vendor has none", async () => {
     const { onChanged, onClose } = show();
     fireEvent.click(screen.getByRole("button", { name: "Remove" }));
-    expect(await screen.findByText("Remove MSP-25 from Deccan? This is the last item — the supplier will be dropped from the cart.")).toBeInTheDocument();
+    expect(
+      await screen.findByText("Remove MSP-25 from Deccan? This is the last item — the supplier will be dropped from the cart."),
+    ).toBeInTheDocument();
     fireEvent.click(screen.getAllByRole("button", { name: "Remove" }).at(-1)!);
     await waitFor(() => expect(onClose).toHaveBeenCalled());
     expect(onChanged).toHaveBeenCalled();

@@ -18,7 +18,9 @@ const supplier = (supplierId: string, count: number) =>
   matchedSupplier({
     supplierId,
     supplierName: `Supplier ${supplierId}`,
-    products: Array.from({ length: count }, (_, index) => matchedProduct({ productCodeName: `${supplierId}-P${index}`, makeName: "", quantity: 2, unitShortform: "nos" })),
+    products: Array.from({ length: count }, (_, index) =>
+      matchedProduct({ productCodeName: `${supplierId}-P${index}`, makeName: "", quantity: 2, unitShortform: "nos" }),
+    ),
   });
 
 function open(sourceType: "enquiry" | "order") {
@@ -40,7 +42,10 @@ describe("the supplier match", () => {
 
   it("pages suppliers without splitting them, numbers rows across pages and lists the unmatched products", async () => {
     const requests = serveByPath({
-      [MATCHES]: ok({ suppliers: [supplier("B", 6), supplier("A", 10), supplier("C", 4)], unmatchedProducts: [{ productCodeName: "Gasket", makeName: "Acme", quantity: 3 }] }),
+      [MATCHES]: ok({
+        suppliers: [supplier("B", 6), supplier("A", 10), supplier("C", 4)],
+        unmatchedProducts: [{ productCodeName: "Gasket", makeName: "Acme", quantity: 3 }],
+      }),
     });
     open("enquiry");
     expect(await screen.findByText("Supplier A")).toBeInTheDocument();

@@ -17,7 +17,10 @@ const placed = {
   productCount: 5,
   enquiryProductCount: 2,
   totalAmount: 123456.5,
-  enquiryProducts: [{ productCodeName: "MSP-25", quantity: 2, pricePerUnit: 1500 }, { productCodeName: "MSP-50", quantity: 1, pricePerUnit: 0 }],
+  enquiryProducts: [
+    { productCodeName: "MSP-25", quantity: 2, pricePerUnit: 1500 },
+    { productCodeName: "MSP-50", quantity: 1, pricePerUnit: 0 },
+  ],
   enquirySubtotal: 3000,
 };
 const draft = {

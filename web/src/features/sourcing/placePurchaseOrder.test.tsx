@@ -66,7 +66,10 @@ describe("placing a purchase order for a supplier", () => {
   it("goes to the caller's own append form for the chosen draft", async () => {
     serveByPath({ [LIST]: { status: 200, data: { success: true, data: { rows: [draft], total: 1 } } } });
     const navigate = vi.fn();
-    const done = placePurchaseOrder({ target: TARGET, appendTarget: (draftId) => `/procurement/purchase-orders/append/${draftId}/E-9/I-9`, supplierId: "S-1", permissions: admin }, navigate);
+    const done = placePurchaseOrder(
+      { target: TARGET, appendTarget: (draftId) => `/procurement/purchase-orders/append/${draftId}/E-9/I-9`, supplierId: "S-1", permissions: admin },
+      navigate,
+    );
     await userEvent.click(await screen.findByRole("button", { name: "Append here" }));
     await done;
     expect(navigate).toHaveBeenCalledWith("/procurement/purchase-orders/append/PO-7/E-9/I-9");

@@ -19,7 +19,10 @@ export type PlacePurchaseOrderInput = {
  * Goes to the purchase-order form for a supplier. A user who may append to drafts and whose
  * supplier has some first chooses one of them or a new order; dismissing the chooser goes nowhere.
  */
-export async function placePurchaseOrder({ target, appendTarget, supplierId, permissions, sourceProducts }: PlacePurchaseOrderInput, navigate: (path: string) => void) {
+export async function placePurchaseOrder(
+  { target, appendTarget, supplierId, permissions, sourceProducts }: PlacePurchaseOrderInput,
+  navigate: (path: string) => void,
+) {
   if (!mayAppendToDraft(permissions) || !supplierId) return navigate(target);
   const token = globalLoader.show("Checking draft purchase orders…");
   let drafts: Awaited<ReturnType<typeof fetchDraftPurchaseOrders>>;

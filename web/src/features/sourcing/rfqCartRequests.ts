@@ -11,7 +11,11 @@ export async function fetchInvitationRecipients(eventId: string, invitationId: s
 
 /** Stores a vendor's extra addresses; the service answers the lists it kept at the reply's top level. */
 export async function saveInvitationRecipients(eventId: string, invitationId: string, overrideCc: string[], overrideBcc: string[]) {
-  const result = await sendRequest(invitationRecipientsSaveRequest, { eventId, invitationId, overrideCc, overrideBcc }, { fallback: "Failed to save recipients" });
+  const result = await sendRequest(
+    invitationRecipientsSaveRequest,
+    { eventId, invitationId, overrideCc, overrideBcc },
+    { fallback: "Failed to save recipients" },
+  );
   if (!result.ok) return { ok: false as const, message: result.message || "Failed to save recipients" };
   return { ok: true as const, overrideCc: result.extras.overrideCc, overrideBcc: result.extras.overrideBcc };
 }

@@ -22,7 +22,7 @@ describe("status display", () => {
     expect(statusOf(status as string)).toMatchObject({ label, color });
   });
 
-  it("names each audit action, a close and a cancel alike, and an unknown one \"Event\"", () => {
+  it('names each audit action, a close and a cancel alike, and an unknown one "Event"', () => {
     expect(["close", "cancel", "reopen", "po-generated", "escalate"].map((action) => lifecycleActionOf(action).label)).toEqual([
       "Closed",
       "Closed",

@@ -12,8 +12,18 @@ const lines = [
   { _id: "l1", nameOfProductCode: "MSP-25", idOfProductCode: "c1" },
   { _id: "l2", nameOfProductCode: null, idOfProductCode: "c2" },
 ];
-const supplier = (invitationId: string, supplierName: string, fields: Partial<ComparedSupplier>) => comparedSupplier({ invitationId, eventId: "e1", supplierName, status: "quoted", ...fields });
-const pipe = (suppliers: ComparedSupplier[]) => comparedLine({ productCodeName: "MSP-25", productHeadName: "MS Pipes", quantity: 4, unitName: "pc", sourceEnquiryProductOid: "l1", productCodeId: "c1", suppliers });
+const supplier = (invitationId: string, supplierName: string, fields: Partial<ComparedSupplier>) =>
+  comparedSupplier({ invitationId, eventId: "e1", supplierName, status: "quoted", ...fields });
+const pipe = (suppliers: ComparedSupplier[]) =>
+  comparedLine({
+    productCodeName: "MSP-25",
+    productHeadName: "MS Pipes",
+    quantity: 4,
+    unitName: "pc",
+    sourceEnquiryProductOid: "l1",
+    productCodeId: "c1",
+    suppliers,
+  });
 const reply = (products: ComparedLine[]) => ({ status: 200, data: { success: true, data: { products } } });
 
 const open = (props: { sourceEnquiryProductOid?: string } = {}) =>
@@ -47,8 +57,14 @@ describe("supplier comparison of an enquiry", () => {
   });
 
   it("marks the cheapest supplier of each product, not one across all products", async () => {
-    const product = (code: string, suppliers: ComparedSupplier[]) => ({ ...pipe(suppliers), productCodeName: code, sourceEnquiryProductOid: code, productCodeId: code });
-    const quote = (invitationId: string, name: string, rate: number) => supplier(invitationId, name, { rate, taxRatePercent: 0, discountPercent: 0, totalInclTax: rate * 4 });
+    const product = (code: string, suppliers: ComparedSupplier[]) => ({
+      ...pipe(suppliers),
+      productCodeName: code,
+      sourceEnquiryProductOid: code,
+      productCodeId: code,
+    });
+    const quote = (invitationId: string, name: string, rate: number) =>
+      supplier(invitationId, name, { rate, taxRatePercent: 0, discountPercent: 0, totalInclTax: rate * 4 });
     serveByPath({
       [COMPARISON]: reply([
         product("A", [quote("a1", "A at 100", 100), quote("a2", "A at 120", 120)]),
@@ -56,7 +72,10 @@ describe("supplier comparison of an enquiry", () => {
       ]),
     });
     open();
-    const marked = async ([name, total]: [string, string]) => within(await rowOf(name)).getByText(total).hasAttribute("data-lowest");
+    const marked = async ([name, total]: [string, string]) =>
+      within(await rowOf(name))
+        .getByText(total)
+        .hasAttribute("data-lowest");
     const rows: Array<[string, string]> = [
       ["A at 100", "₹400"],
       ["A at 120", "₹480"],
@@ -71,7 +90,11 @@ describe("supplier comparison of an enquiry", () => {
     open({ sourceEnquiryProductOid: "l1" });
     expect(await screen.findByText("No suppliers were invited for products from this enquiry.")).toBeInTheDocument();
     const select = screen.getByLabelText("Product");
-    expect(within(select).getAllByRole("option").map((option) => option.textContent)).toEqual(["All Products", "MSP-25", "c2"]);
+    expect(
+      within(select)
+        .getAllByRole("option")
+        .map((option) => option.textContent),
+    ).toEqual(["All Products", "MSP-25", "c2"]);
     await userEvent.selectOptions(select, "c2");
     await screen.findByText("No suppliers were invited for products from this enquiry.");
     expect(requests.map((request) => request.body.sourceEnquiryProductOid)).toEqual(["l1", "l2"]);

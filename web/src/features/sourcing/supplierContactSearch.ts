@@ -10,5 +10,9 @@ const options = { fallback: "Failed to load supplier contact persons." };
 export function searchSupplierContactPersons(supplierId: string, query: string) {
   return query.trim()
     ? searchRecordList("supplier-contact-person", { query: query.trim(), supplierId, neededFields: FIELDS, limit: CONTACT_LIMIT, start: 0 }, options)
-    : viewRecordList("supplier-contact-person", { type: "index", index: { start: 0, end: CONTACT_LIMIT }, supplierId, neededFields: FIELDS }, options);
+    : viewRecordList(
+        "supplier-contact-person",
+        { type: "index", index: { start: 0, end: CONTACT_LIMIT }, supplierId, neededFields: FIELDS },
+        options,
+      );
 }

@@ -4,7 +4,11 @@ import { pageSuppliers, sortSuppliers } from "./supplierMatchOrder";
 import { useSupplierMatchSort } from "./supplierMatchSortStore";
 
 const supplier = (name: string, count: number, quantity = 1) =>
-  matchedSupplier({ supplierId: name, supplierName: name, products: Array.from({ length: count }, (_, index) => matchedProduct({ productCodeName: `P${index}`, quantity })) });
+  matchedSupplier({
+    supplierId: name,
+    supplierName: name,
+    products: Array.from({ length: count }, (_, index) => matchedProduct({ productCodeName: `P${index}`, quantity })),
+  });
 
 describe("supplier match paging", () => {
   it.each([

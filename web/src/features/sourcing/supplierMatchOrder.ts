@@ -11,7 +11,10 @@ export const PRODUCTS_PER_PAGE = 15;
 const byName = new Intl.Collator(undefined, { numeric: true, sensitivity: "base" });
 
 const totalQuantity = (supplier: MatchedSupplier) =>
-  supplier.products.reduce((sum, product) => sum + (typeof product.quantity === "number" && Number.isFinite(product.quantity) ? product.quantity : 0), 0);
+  supplier.products.reduce(
+    (sum, product) => sum + (typeof product.quantity === "number" && Number.isFinite(product.quantity) ? product.quantity : 0),
+    0,
+  );
 
 /** Alphabetical by name; quantitative by product count, then total quantity, then name. */
 export function sortSuppliers(suppliers: readonly MatchedSupplier[], sort: SupplierSort): MatchedSupplier[] {

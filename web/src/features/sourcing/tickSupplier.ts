@@ -14,7 +14,12 @@ export type TickDependencies = {
 };
 
 const recipientsOf = (supplier: CartSupplierMatch, contacts: readonly SupplierContact[]): CartRecipient[] =>
-  contacts.map((contact) => ({ supplierId: supplier._id, supplierName: supplier.name, contactPersonId: contact._id, contactPersonName: contactName(contact) }));
+  contacts.map((contact) => ({
+    supplierId: supplier._id,
+    supplierName: supplier.name,
+    contactPersonId: contact._id,
+    contactPersonName: contactName(contact),
+  }));
 
 type Update = (recipients: RecipientMap) => RecipientMap;
 

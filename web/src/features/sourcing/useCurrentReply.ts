@@ -15,7 +15,10 @@ export function useCurrentReply<Item>(key: string, load: () => Promise<Item[] | 
     const settle = (items: Item[]) => {
       if (current && !closed.current) setReply({ key, items });
     };
-    loadRef.current().then((items) => settle(items ?? []), () => settle([]));
+    loadRef.current().then(
+      (items) => settle(items ?? []),
+      () => settle([]),
+    );
     return () => {
       current = false;
     };

@@ -45,9 +45,7 @@ const RESTRICTED_TEXT = "You do not have permission to view these records.";
 export function WhereUsedModal({ target, id, name, mode, scopedTo, initialBreakdown, onProceed, onAlternativeAction, close }: WhereUsedModalProps) {
   const texts = modeTexts[mode];
   const { closeAllAndNavigate } = useModal();
-  const [summary, setSummary] = useState<Summary>(
-    initialBreakdown ? { status: "loaded", breakdown: initialBreakdown } : { status: "loading" },
-  );
+  const [summary, setSummary] = useState<Summary>(initialBreakdown ? { status: "loaded", breakdown: initialBreakdown } : { status: "loading" });
   useEffect(() => {
     if (initialBreakdown) return;
     let current = true;
@@ -62,9 +60,7 @@ export function WhereUsedModal({ target, id, name, mode, scopedTo, initialBreakd
 
   const categories = useMemo(
     () =>
-      summary.status === "loaded"
-        ? (summary.breakdown?.buckets ?? []).filter((bucket) => bucket.total > 0).sort((a, b) => b.total - a.total)
-        : [],
+      summary.status === "loaded" ? (summary.breakdown?.buckets ?? []).filter((bucket) => bucket.total > 0).sort((a, b) => b.total - a.total) : [],
     [summary],
   );
   const [selected, setSelected] = useState<string | null>(null);
@@ -97,9 +93,7 @@ export function WhereUsedModal({ target, id, name, mode, scopedTo, initialBreakd
               isIconOnly
               aria-label="Open"
               onPress={() =>
-                openRecordByType(activeKey, row, closeAllAndNavigate).catch((error: unknown) =>
-                  console.error("[WhereUsedModal] open failed:", error),
-                )
+                openRecordByType(activeKey, row, closeAllAndNavigate).catch((error: unknown) => console.error("[WhereUsedModal] open failed:", error))
               }
             >
               <ExternalLink className="size-4" aria-hidden />

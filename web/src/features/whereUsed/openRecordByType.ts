@@ -2,7 +2,10 @@ import { notOpenable, registeredRecordOpener, type NavigateAfterClosing, type Re
 import { showToast } from "@/shared/kit";
 import type { WhereUsedRow } from "./whereUsedTypes";
 
-const goTo = (path: (context: RecordOpenerContext) => string): RecordOpener => (context) => context.navigate(path(context));
+const goTo =
+  (path: (context: RecordOpenerContext) => string): RecordOpener =>
+  (context) =>
+    context.navigate(path(context));
 
 const goToWithField =
   (field: string, base: string, missing?: (type: string, id: string) => string) =>

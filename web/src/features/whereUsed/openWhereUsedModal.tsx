@@ -7,4 +7,3 @@ export type OpenWhereUsedOptions = Omit<WhereUsedModalProps, "close">;
 export async function openWhereUsedModal(options: OpenWhereUsedOptions): Promise<void> {
   await showModalImperative<void>((resolve) => <WhereUsedModal {...options} close={() => resolve()} />, { size: "xl", closeOnBackdropClick: false });
 }
-

@@ -30,7 +30,11 @@ describe("tryDeleteWithCheck", () => {
 
   it.each([
     ["a child-record code without message", { code: "GODOWN_HAS_ROOMS" }, "Cannot delete — resolve the listed items first."],
-    ["a child-record code with the service's message", { code: "HAS_CHILD_CODES", message: "Remove its 3 codes first." }, "Remove its 3 codes first."],
+    [
+      "a child-record code with the service's message",
+      { code: "HAS_CHILD_CODES", message: "Remove its 3 codes first." },
+      "Remove its 3 codes first.",
+    ],
   ])("toasts %s and reports not deleted", async (_case, body, text) => {
     const result = await tryDeleteWithCheck({ target: "Godown", id: "g1", name: "Main", callDelete: failWith(409, body) });
     expect(result).toEqual({ deleted: false });
@@ -44,9 +48,7 @@ describe("tryDeleteWithCheck", () => {
     ["a 409 with an unknown code", 409, { code: "SOMETHING_ELSE" }],
   ])("passes %s back to the caller unchanged", async (_case, status, body) => {
     const error = refusal(status, body);
-    await expect(
-      tryDeleteWithCheck({ target: "Make", id: "m1", name: "Tata", callDelete: vi.fn().mockRejectedValue(error) }),
-    ).rejects.toBe(error);
+    await expect(tryDeleteWithCheck({ target: "Make", id: "m1", name: "Tata", callDelete: vi.fn().mockRejectedValue(error) })).rejects.toBe(error);
   });
 
   it("opens MEMBER_IN_USE without a mode in warn", async () => {
@@ -123,7 +125,10 @@ describe("the where-used breakdown", () => {
   });
 
   it("counts a kind the reader may not read, and says why no rows are listed", async () => {
-    apiClient.defaults.adapter = scriptedAdapter(() => ({ status: 200, data: { success: true, data: { rows: [], total: 3, restricted: true } } })).adapter;
+    apiClient.defaults.adapter = scriptedAdapter(() => ({
+      status: 200,
+      data: { success: true, data: { rows: [], total: 3, restricted: true } },
+    })).adapter;
     void tryDeleteWithCheck({
       target: "Customer",
       id: "c1",

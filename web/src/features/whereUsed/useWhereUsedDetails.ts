@@ -26,19 +26,21 @@ export function useWhereUsedDetails(target: string, id: string, sourceKey: strin
     marks.add(key);
     entries.set(key, { status: "loading" });
     let current = true;
-    fetchWhereUsedDetails(target, id, sourceKey, offset, scopedTo).then(
-      (page) => entries.set(key, { status: "loaded", page }),
-      (error: unknown) =>
-        current &&
-        entries.set(key, {
-          status: "failed",
-          message: error instanceof Error && error.message ? error.message : "Failed to load reference details.",
-        }),
-    ).finally(() => {
-      if (!current) return;
-      marks.delete(key);
-      rerender((n) => n + 1);
-    });
+    fetchWhereUsedDetails(target, id, sourceKey, offset, scopedTo)
+      .then(
+        (page) => entries.set(key, { status: "loaded", page }),
+        (error: unknown) =>
+          current &&
+          entries.set(key, {
+            status: "failed",
+            message: error instanceof Error && error.message ? error.message : "Failed to load reference details.",
+          }),
+      )
+      .finally(() => {
+        if (!current) return;
+        marks.delete(key);
+        rerender((n) => n + 1);
+      });
     return () => {
       current = false;
       if (marks.delete(key)) entries.delete(key);

@@ -24,8 +24,7 @@ export const modeTexts: Readonly<Record<WhereUsedMode, ModeTexts>> = {
   informational: {
     heading: "This record is referenced elsewhere",
     headingClass: "text-foreground",
-    sentence:
-      "appears in the records below. Deleting will not remove it from existing entries — they will keep their historical reference.",
+    sentence: "appears in the records below. Deleting will not remove it from existing entries — they will keep their historical reference.",
     closeLabel: "Cancel",
     proceedLabel: "Delete anyway",
     proceedVariant: "danger",

@@ -22,7 +22,13 @@ describe("reference registry", () => {
     const { columns } = whereUsedAdapter("Customer", "Enquiry");
     expect(columns.map((column) => column.label)).toEqual(["Product", "Qty", "Rate", "Date", "Status"]);
     const row = { _id: "e1", products: [{ productName: "Pipe", rate: 12 }, {}], dateOfEnquiry: "2025-03-05T12:00:00" };
-    render(<div>{columns.map((column) => <span key={column.key}>{column.render(row)}</span>)}</div>);
+    render(
+      <div>
+        {columns.map((column) => (
+          <span key={column.key}>{column.render(row)}</span>
+        ))}
+      </div>,
+    );
     expect(screen.getByText("Pipe")).toBeInTheDocument();
     expect(screen.getByText("₹12")).toBeInTheDocument();
     expect(screen.getByText("₹0")).toBeInTheDocument();

@@ -7,7 +7,18 @@ import { curveLook, seriesGradients, useSeriesChart } from "./seriesChart";
 export type AreaChartCardProps = SeriesChartProps;
 
 /** Smooth lines over filled areas that fade downwards, in a chart card. */
-export function AreaChartCard({ data, series, xKey, rightAxisKeys = [], loading = false, bodyHeight = 260, valueFormatter, leftTickFormatter, rightTickFormatter, ...card }: AreaChartCardProps) {
+export function AreaChartCard({
+  data,
+  series,
+  xKey,
+  rightAxisKeys = [],
+  loading = false,
+  bodyHeight = 260,
+  valueFormatter,
+  leftTickFormatter,
+  rightTickFormatter,
+  ...card
+}: AreaChartCardProps) {
   const { still, colored, fillOf, gradientStem } = useSeriesChart(series);
   const hasRightAxis = rightAxisKeys.length > 0;
   return (

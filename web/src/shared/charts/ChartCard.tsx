@@ -39,7 +39,12 @@ function Legend({ series }: { series: ChartSeries[] }) {
 function DeltaBadge({ delta }: { delta: ChartDelta }) {
   const Icon = delta.positive ? TrendingUp : TrendingDown;
   return (
-    <span className={mergeClassNames("inline-flex items-center gap-1 rounded-full px-2 py-0.5 text-xs font-medium", delta.positive ? "bg-success/15 text-success" : "bg-danger/15 text-danger")}>
+    <span
+      className={mergeClassNames(
+        "inline-flex items-center gap-1 rounded-full px-2 py-0.5 text-xs font-medium",
+        delta.positive ? "bg-success/15 text-success" : "bg-danger/15 text-danger",
+      )}
+    >
       <Icon aria-hidden className="size-3" />
       {delta.value}
     </span>
@@ -47,7 +52,21 @@ function DeltaBadge({ delta }: { delta: ChartDelta }) {
 }
 
 /** The frame of every chart: title, legend, trend badge and headline figure over a body of fixed height. */
-export function ChartCard({ title, subtitle, metric, metricLabel, delta, series = [], action, loading = false, empty = false, emptyMessage = "No data to display.", bodyHeight = 260, className, children }: ChartCardProps) {
+export function ChartCard({
+  title,
+  subtitle,
+  metric,
+  metricLabel,
+  delta,
+  series = [],
+  action,
+  loading = false,
+  empty = false,
+  emptyMessage = "No data to display.",
+  bodyHeight = 260,
+  className,
+  children,
+}: ChartCardProps) {
   const still = useReducedMotion() ?? false;
   let body: ReactNode = children;
   if (loading) body = <div role="status" aria-label="Loading chart" className="size-full animate-pulse rounded-lg bg-default" />;

@@ -22,7 +22,15 @@ export function ChartTooltip({ active, label, payload = [], series, valueFormatt
   if (!active || payload.length === 0) return null;
   const rows = series.flatMap((entry, index) => {
     const found = payload.find((item) => item.dataKey === entry.key);
-    return found ? [{ entry, color: entry.color ? chartSeriesColor(index, entry.color) : (found.color ?? chartSeriesColor(index)), value: asNumber(found.value) }] : [];
+    return found
+      ? [
+          {
+            entry,
+            color: entry.color ? chartSeriesColor(index, entry.color) : (found.color ?? chartSeriesColor(index)),
+            value: asNumber(found.value),
+          },
+        ]
+      : [];
   });
   if (rows.length === 0) return null;
   const titled = titleKey ? payload[0]?.payload?.[titleKey] : undefined;
@@ -41,7 +49,12 @@ export function ChartTooltip({ active, label, payload = [], series, valueFormatt
         {showTotal && rows.length > 1 ? (
           <li className="flex items-center gap-2 border-t border-border pt-0.5">
             <span className="text-muted">Total</span>
-            <span className="ml-auto font-semibold tabular-nums">{valueFormatter(rows.reduce((sum, row) => sum + row.value, 0), "__total__")}</span>
+            <span className="ml-auto font-semibold tabular-nums">
+              {valueFormatter(
+                rows.reduce((sum, row) => sum + row.value, 0),
+                "__total__",
+              )}
+            </span>
           </li>
         ) : null}
       </ul>

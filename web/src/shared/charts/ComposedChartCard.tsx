@@ -13,7 +13,19 @@ export type ComposedChartCardProps = SeriesChartProps & {
 };
 
 /** Bars and lines over one x axis, in a chart card: bars fade to the bottom with rounded tops, lines are smooth. */
-export function ComposedChartCard({ data, series, xKey, rightAxisKeys = [], loading = false, bodyHeight = 280, valueFormatter, leftTickFormatter, rightTickFormatter, showTotal, ...card }: ComposedChartCardProps) {
+export function ComposedChartCard({
+  data,
+  series,
+  xKey,
+  rightAxisKeys = [],
+  loading = false,
+  bodyHeight = 280,
+  valueFormatter,
+  leftTickFormatter,
+  rightTickFormatter,
+  showTotal,
+  ...card
+}: ComposedChartCardProps) {
   const { still, colored, fillOf, gradientStem } = useSeriesChart(series);
   const hasRightAxis = rightAxisKeys.length > 0;
   return (
@@ -24,13 +36,7 @@ export function ComposedChartCard({ data, series, xKey, rightAxisKeys = [], load
           {cartesianParts({ xKey, series: colored, hasRightAxis, leftTickFormatter, rightTickFormatter, valueFormatter, showTotal })}
           {colored.map((entry, index) =>
             entry.type === "line" ? (
-              <Line
-                key={entry.key}
-                yAxisId={axisOf(entry.key, rightAxisKeys)}
-                dataKey={entry.key}
-                name={entry.label}
-                {...curveLook(entry, still)}
-              />
+              <Line key={entry.key} yAxisId={axisOf(entry.key, rightAxisKeys)} dataKey={entry.key} name={entry.label} {...curveLook(entry, still)} />
             ) : (
               <Bar
                 key={entry.key}

@@ -33,12 +33,30 @@ export function cartesianParts({ xKey, series, hasRightAxis, leftTickFormatter, 
     <XAxis key="x" dataKey={xKey} tick={tick} tickLine={false} axisLine={axisLine} />,
     <YAxis key={LEFT_AXIS} yAxisId={LEFT_AXIS} width={48} tick={tick} tickLine={false} axisLine={false} tickFormatter={leftTickFormatter} />,
     hasRightAxis ? (
-      <YAxis key={RIGHT_AXIS} yAxisId={RIGHT_AXIS} orientation="right" width={44} tick={tick} tickLine={false} axisLine={false} tickFormatter={rightTickFormatter} />
+      <YAxis
+        key={RIGHT_AXIS}
+        yAxisId={RIGHT_AXIS}
+        orientation="right"
+        width={44}
+        tick={tick}
+        tickLine={false}
+        axisLine={false}
+        tickFormatter={rightTickFormatter}
+      />
     ) : null,
     <Tooltip
       key="tooltip"
       cursor={{ stroke: chartMutedColor, strokeOpacity: 0.4, strokeDasharray: "3 4" }}
-      content={(props) => <ChartTooltip active={props.active} label={props.label} payload={props.payload} series={series} valueFormatter={valueFormatter} showTotal={showTotal} />}
+      content={(props) => (
+        <ChartTooltip
+          active={props.active}
+          label={props.label}
+          payload={props.payload}
+          series={series}
+          valueFormatter={valueFormatter}
+          showTotal={showTotal}
+        />
+      )}
     />,
   ];
 }

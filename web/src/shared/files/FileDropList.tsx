@@ -22,7 +22,10 @@ export type FileDropListProps = {
  */
 export function FileDropList({ title, hint, files, onChange, inputLabel, countText = String }: FileDropListProps) {
   const add = (chosen: File[]) => {
-    const plan = planChosenFiles(chosen, files.map((file) => file.name));
+    const plan = planChosenFiles(
+      chosen,
+      files.map((file) => file.name),
+    );
     if (plan.oversizedText) showToast(plan.oversizedText, { variant: "danger" });
     if (plan.duplicateText) showToast(plan.duplicateText, { variant: "warning" });
     if (plan.add.length > 0) onChange([...files, ...plan.add]);
@@ -42,14 +45,26 @@ export function FileDropList({ title, hint, files, onChange, inputLabel, countTe
             <li key={file.name} className="flex items-center gap-2 rounded-lg border border-border px-3 py-1.5 text-sm">
               <span className="min-w-0 flex-1 truncate">{file.name}</span>
               <span className="text-xs text-muted">{formatFileSize(file.size)}</span>
-              <Button isIconOnly size="sm" variant="ghost" aria-label={`Remove ${file.name}`} onPress={() => onChange(files.filter((other) => other !== file))}>
+              <Button
+                isIconOnly
+                size="sm"
+                variant="ghost"
+                aria-label={`Remove ${file.name}`}
+                onPress={() => onChange(files.filter((other) => other !== file))}
+              >
                 <X className="size-4" aria-hidden="true" />
               </Button>
             </li>
           ))}
         </ul>
       ) : null}
-      <FileDropZone onFiles={add} onSkipped={(text) => showToast(text, { variant: "danger" })} title="Drag & drop or browse" hint="Up to 50 MB per file" inputLabel={inputLabel} />
+      <FileDropZone
+        onFiles={add}
+        onSkipped={(text) => showToast(text, { variant: "danger" })}
+        title="Drag & drop or browse"
+        hint="Up to 50 MB per file"
+        inputLabel={inputLabel}
+      />
     </section>
   );
 }

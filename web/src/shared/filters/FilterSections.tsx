@@ -35,9 +35,9 @@ export function DayRange({ label, start, end, onChange, endOfDay = false }: DayR
   const endBound = endOfDay ? dayEndBound : dayToBound;
   return (
     <DayRangeBox title={label}>
-        <DayInput label={`${label} from`} value={boundToDay(start)} onChange={(day) => onChange(dayToBound(day), end)} />
-        <span className="text-muted">to</span>
-        <DayInput label={`${label} to`} value={boundToDay(end)} onChange={(day) => onChange(start, endBound(day))} />
+      <DayInput label={`${label} from`} value={boundToDay(start)} onChange={(day) => onChange(dayToBound(day), end)} />
+      <span className="text-muted">to</span>
+      <DayInput label={`${label} to`} value={boundToDay(end)} onChange={(day) => onChange(start, endBound(day))} />
     </DayRangeBox>
   );
 }

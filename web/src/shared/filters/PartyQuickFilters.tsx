@@ -45,7 +45,12 @@ export function PartyQuickFilters({ filter, onChange, placeholders, children }: 
         />
       </div>
       <div className="w-56">
-        <CustomerContactPersonPicker placeholder={placeholders.contactPerson} customerId={filter.customerId} value={filter.cpId} onChange={(cpId) => onChange({ cpId })} />
+        <CustomerContactPersonPicker
+          placeholder={placeholders.contactPerson}
+          customerId={filter.customerId}
+          value={filter.cpId}
+          onChange={(cpId) => onChange({ cpId })}
+        />
       </div>
       <div className="w-56">
         <TextField label="PO Number" placeholder={placeholders.poNumber} value={poText} onChange={typePo} />

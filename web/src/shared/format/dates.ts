@@ -52,7 +52,14 @@ export function formatDateTimeUnpadded(value: unknown): string {
 }
 
 const shortYearDate = new Intl.DateTimeFormat("en-IN", { day: "2-digit", month: "short", year: "2-digit" });
-const shortYearDateTime = new Intl.DateTimeFormat("en-IN", { day: "2-digit", month: "short", year: "2-digit", hour: "2-digit", minute: "2-digit", hour12: true });
+const shortYearDateTime = new Intl.DateTimeFormat("en-IN", {
+  day: "2-digit",
+  month: "short",
+  year: "2-digit",
+  hour: "2-digit",
+  minute: "2-digit",
+  hour12: true,
+});
 
 /** "02 Oct 26". */
 export function formatDateShortYear(value: unknown): string {

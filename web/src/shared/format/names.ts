@@ -1,12 +1,15 @@
 import { MISSING } from "./numbers";
 
 /** A user as the service sends one: first and last name, the full name, the sign-in name, each maybe absent. */
-export type NamedUser = {
-  readonly firstName?: string | null;
-  readonly lastName?: string | null;
-  readonly name?: string | null;
-  readonly username?: string | null;
-} | null | undefined;
+export type NamedUser =
+  | {
+      readonly firstName?: string | null;
+      readonly lastName?: string | null;
+      readonly name?: string | null;
+      readonly username?: string | null;
+    }
+  | null
+  | undefined;
 
 const trimmed = (text: string | null | undefined) => (typeof text === "string" ? text.trim() : "");
 

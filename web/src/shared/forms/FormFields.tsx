@@ -44,12 +44,30 @@ export type TextFieldProps = {
 };
 
 /** A labelled text box of a record form. */
-export function TextField({ label, value, onChange, error, placeholder, type = "text", rows, autoFocus, disabled, hint, onKeyDown, className }: TextFieldProps) {
+export function TextField({
+  label,
+  value,
+  onChange,
+  error,
+  placeholder,
+  type = "text",
+  rows,
+  autoFocus,
+  disabled,
+  hint,
+  onKeyDown,
+  className,
+}: TextFieldProps) {
   const common = { value, placeholder, autoFocus, disabled, "aria-invalid": Boolean(error) || undefined };
   return (
     <Labelled label={label} error={error} hint={hint} className={className}>
       {rows ? (
-        <textarea {...common} rows={rows} className={mergeClassNames(fieldBoxClass(error), "h-auto py-2")} onChange={(event) => onChange(event.target.value)} />
+        <textarea
+          {...common}
+          rows={rows}
+          className={mergeClassNames(fieldBoxClass(error), "h-auto py-2")}
+          onChange={(event) => onChange(event.target.value)}
+        />
       ) : (
         <input
           {...common}

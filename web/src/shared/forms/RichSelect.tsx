@@ -51,7 +51,12 @@ export function RichSelect({ label, placeholder, value, options, onChange, empty
         <ChevronDown className="size-4 shrink-0 text-muted" aria-hidden="true" />
       </button>
       {open ? (
-        <ul id={listId} role="listbox" aria-label={label} className="absolute z-50 mt-1 max-h-64 w-max min-w-full overflow-y-auto rounded-xl border border-border bg-overlay p-1 shadow-lg">
+        <ul
+          id={listId}
+          role="listbox"
+          aria-label={label}
+          className="absolute z-50 mt-1 max-h-64 w-max min-w-full overflow-y-auto rounded-xl border border-border bg-overlay p-1 shadow-lg"
+        >
           {options.length === 0 ? <li className="px-2 py-1.5 text-sm text-muted">{emptyText}</li> : null}
           {options.map((option) => (
             <li
@@ -60,7 +65,10 @@ export function RichSelect({ label, placeholder, value, options, onChange, empty
               aria-label={option.label}
               aria-selected={option.value === value}
               tabIndex={-1}
-              className={mergeClassNames("flex cursor-pointer items-center gap-2 rounded-lg px-2 py-1.5 text-sm hover:bg-default", option.value === value && "font-medium")}
+              className={mergeClassNames(
+                "flex cursor-pointer items-center gap-2 rounded-lg px-2 py-1.5 text-sm hover:bg-default",
+                option.value === value && "font-medium",
+              )}
               onClick={() => {
                 close();
                 onChange(option.value);

@@ -17,7 +17,15 @@ type AnimatedIconProps = {
 };
 
 /** An icon that nudges up and to the right on hover, on tap, when seen, or when told to. */
-export function AnimatedIcon({ icon: Icon, size = 16, className, trigger = "hover", active = false, loop = false, loopDelay = 1 }: AnimatedIconProps) {
+export function AnimatedIcon({
+  icon: Icon,
+  size = 16,
+  className,
+  trigger = "hover",
+  active = false,
+  loop = false,
+  loopDelay = 1,
+}: AnimatedIconProps) {
   const controls = useAnimation();
   const box = useRef<HTMLSpanElement>(null);
 

@@ -41,7 +41,17 @@ export const ChartColumnIncreasingIcon = forwardRef<ChartColumnIncreasingIconHan
         onMouseEnter={() => (controlled.current ? onMouseEnter?.() : start())}
         onMouseLeave={() => (controlled.current ? onMouseLeave?.() : stop())}
       >
-        <svg width={size} height={size} viewBox="0 0 24 24" fill="none" stroke="currentColor" strokeWidth={2} strokeLinecap="round" strokeLinejoin="round" aria-hidden>
+        <svg
+          width={size}
+          height={size}
+          viewBox="0 0 24 24"
+          fill="none"
+          stroke="currentColor"
+          strokeWidth={2}
+          strokeLinecap="round"
+          strokeLinejoin="round"
+          aria-hidden
+        >
           <path d="M3 3v16a2 2 0 0 0 2 2h16" />
           {bars.map((d, i) => (
             <motion.path key={d} d={d} custom={i} initial={{ pathLength: 1, opacity: 1 }} animate={controls} />

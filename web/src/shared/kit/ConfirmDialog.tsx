@@ -15,7 +15,15 @@ export type ConfirmDialogProps = {
 };
 
 /** Body of a confirmation modal: resolves true on confirm, false on cancel. */
-export function ConfirmDialog({ title, description, confirmLabel = "Confirm", cancelLabel = "Cancel", danger = false, showCancel = true, res }: ConfirmDialogProps) {
+export function ConfirmDialog({
+  title,
+  description,
+  confirmLabel = "Confirm",
+  cancelLabel = "Cancel",
+  danger = false,
+  showCancel = true,
+  res,
+}: ConfirmDialogProps) {
   return (
     <div className="flex flex-col items-center gap-4 p-6 text-center">
       <h2 className="text-xl font-semibold">{title}</h2>

@@ -24,7 +24,11 @@ describe("SafeHtml", () => {
 
   it("keeps the formatting and pictures of a description, and drops style sheets and forms", () => {
     const { container } = render(
-      <SafeHtml html={'<p><strong>Bold</strong> <a href="https://example.com">site</a></p><img src="data:image/png;base64,AAAA"><style>body{display:none}</style><form action="https://evil.example"><input></form>'} />,
+      <SafeHtml
+        html={
+          '<p><strong>Bold</strong> <a href="https://example.com">site</a></p><img src="data:image/png;base64,AAAA"><style>body{display:none}</style><form action="https://evil.example"><input></form>'
+        }
+      />,
     );
     expect(container.querySelector("strong")).toHaveTextContent("Bold");
     expect(screen.getByText("site")).toHaveAttribute("href", "https://example.com");

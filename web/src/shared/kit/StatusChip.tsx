@@ -17,7 +17,10 @@ export type StatusChipProps = { color: ChipColor; children: ReactNode; className
 /** A small rounded label in one of the sourcing colours. */
 export function StatusChip({ color, children, className }: StatusChipProps) {
   return (
-    <span data-color={color} className={mergeClassNames("inline-flex items-center gap-1 rounded-full px-2 py-0.5 text-xs font-medium", colorClass[color], className)}>
+    <span
+      data-color={color}
+      className={mergeClassNames("inline-flex items-center gap-1 rounded-full px-2 py-0.5 text-xs font-medium", colorClass[color], className)}
+    >
       {children}
     </span>
   );

@@ -11,7 +11,8 @@ export type HelpTopic = {
 export const helpTopics: Readonly<Record<string, HelpTopic>> = {
   "external-display-head": {
     title: "External Display Name",
-    summary: "The customer-facing category name shown on quotations, order PDFs, and emails. Use this when your internal category name is too technical or uses internal codes.",
+    summary:
+      "The customer-facing category name shown on quotations, order PDFs, and emails. Use this when your internal category name is too technical or uses internal codes.",
     sections: [
       { heading: "Where it shows", body: ["Quotation and order PDFs", "Quotation and follow-up emails"] },
       { heading: "When it is empty", body: "Documents fall back to the product head's own name." },
@@ -107,9 +108,7 @@ export const helpTopics: Readonly<Record<string, HelpTopic>> = {
   "notification-modes": {
     title: "Notification Modes",
     summary: "Pick how loudly each notification category interrupts you. Applies only to you.",
-    sections: [
-      { body: ["Silent: listed in the notification centre only", "Normal: a toast in the app", "Loud: a toast and a system notification"] },
-    ],
+    sections: [{ body: ["Silent: listed in the notification centre only", "Normal: a toast in the app", "Loud: a toast and a system notification"] }],
     footnote: "Other users keep their own settings.",
   },
   "assembly-cost-tab": {
@@ -135,7 +134,10 @@ export const helpTopics: Readonly<Record<string, HelpTopic>> = {
     summary: "A date-based prefix that lets the reader see at a glance when the quotation was issued.",
     sections: [
       { body: "The prefix is built in the pattern you choose from the date the quotation is sent, not the date of the enquiry or of its draft." },
-      { heading: "Financial year", body: "The FY patterns follow the April-to-March year: on 10 March 2026 FY-YY-YY gives FY-25-26, from 1 April FY-26-27." },
+      {
+        heading: "Financial year",
+        body: "The FY patterns follow the April-to-March year: on 10 March 2026 FY-YY-YY gives FY-25-26, from 1 April FY-26-27.",
+      },
       { heading: "No prefix", body: "Choose None to start the number with the base counter." },
     ],
     example: { lines: ["Pattern: YYYY", "Sent on 24 April 2026 → 2026-10234-R01"] },
@@ -148,7 +150,8 @@ export const helpTopics: Readonly<Record<string, HelpTopic>> = {
   },
   "qno-suffix": {
     title: "Quotation Number — Revision Suffix",
-    summary: "The per-enquiry revision marker. Every new quotation for the same enquiry bumps the revision, so a customer can tell 'Revision 3' from the original offer.",
+    summary:
+      "The per-enquiry revision marker. Every new quotation for the same enquiry bumps the revision, so a customer can tell 'Revision 3' from the original offer.",
     sections: [
       { body: "The first send of an enquiry already carries revision 1 (R01, R1, RA or A)." },
       { heading: "Revisions", body: "Re-sending an enquiry keeps its base number and raises the revision by one." },
@@ -165,7 +168,9 @@ export const helpTopics: Readonly<Record<string, HelpTopic>> = {
     title: "Preview — What Am I Looking At?",
     summary: "The previewed number is a peek of what the next fresh send would use. It is NOT reserved or committed.",
     sections: [
-      { body: "The counter moves only at the moment of Send Immediately, before the mail leaves; two sends at the same moment get consecutive numbers." },
+      {
+        body: "The counter moves only at the moment of Send Immediately, before the mail leaves; two sends at the same moment get consecutive numbers.",
+      },
       { heading: "Someone else first", body: "If someone else sends a quotation first, your next send takes the following number." },
       { heading: "Revisions", body: "Resending an existing quotation keeps its base number and changes only the suffix." },
     ],

@@ -81,7 +81,10 @@ export function allowedInlineStyle(style: string): string {
     const colon = declaration.indexOf(":");
     if (colon < 0) continue;
     const name = declaration.slice(0, colon).trim().toLowerCase();
-    const value = declaration.slice(colon + 1).trim().replace(/\s+/g, " ");
+    const value = declaration
+      .slice(colon + 1)
+      .trim()
+      .replace(/\s+/g, " ");
     if (!value || NEVER.test(value)) continue;
     if (Object.hasOwn(ALLOWED, name) && ALLOWED[name]!(value.toLowerCase())) kept.push(`${name}: ${value};`);
   }

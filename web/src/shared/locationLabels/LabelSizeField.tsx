@@ -22,13 +22,7 @@ export function LabelSizeField({ entry, onEntryChange, isDisabled }: LabelSizeFi
         QR Size (inches)
       </label>
       <span className="flex items-center gap-2">
-        <Button
-          isIconOnly
-          variant="secondary"
-          aria-label="Smaller"
-          isDisabled={isDisabled || size <= labelSizeLimits.min}
-          onPress={() => step(-1)}
-        >
+        <Button isIconOnly variant="secondary" aria-label="Smaller" isDisabled={isDisabled || size <= labelSizeLimits.min} onPress={() => step(-1)}>
           <Minus size={16} />
         </Button>
         <input
@@ -44,13 +38,7 @@ export function LabelSizeField({ entry, onEntryChange, isDisabled }: LabelSizeFi
           onChange={(event) => onEntryChange(event.target.value)}
           onBlur={() => onEntryChange(String(size))}
         />
-        <Button
-          isIconOnly
-          variant="secondary"
-          aria-label="Larger"
-          isDisabled={isDisabled || size >= labelSizeLimits.max}
-          onPress={() => step(1)}
-        >
+        <Button isIconOnly variant="secondary" aria-label="Larger" isDisabled={isDisabled || size >= labelSizeLimits.max} onPress={() => step(1)}>
           <Plus size={16} />
         </Button>
       </span>

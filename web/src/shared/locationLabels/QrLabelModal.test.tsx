@@ -25,7 +25,9 @@ const LOGO = "data:image/png;base64,TE9HTw==";
 beforeEach(() => {
   vi.clearAllMocks();
   vi.mocked(loadGreyLogo).mockResolvedValue(LOGO);
-  renderQrCode.mockImplementation(async (_payload: string, _size: number, _logo: string | undefined, format: string) => new Blob(["x"], { type: `image/${format}` }));
+  renderQrCode.mockImplementation(
+    async (_payload: string, _size: number, _logo: string | undefined, format: string) => new Blob(["x"], { type: `image/${format}` }),
+  );
   renderQrPngBytes.mockResolvedValue(new Uint8Array([1]));
   buildLabelSheetPdf.mockResolvedValue(new ArrayBuffer(4));
   setCurrentUser({ _id: "u1", username: "admin", firmId: FIRM });

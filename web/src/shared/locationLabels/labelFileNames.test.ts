@@ -1,7 +1,11 @@
 import { labelFileName, labelSheetFileName, safeFileNamePart } from "./labelFileNames";
 import type { LabelLocation } from "./labelLocation";
 
-const at = (name: string, locationType: LabelLocation["locationType"] = "godown"): LabelLocation => ({ _id: "65a1c0de0000000000000001", name, locationType });
+const at = (name: string, locationType: LabelLocation["locationType"] = "godown"): LabelLocation => ({
+  _id: "65a1c0de0000000000000001",
+  name,
+  locationType,
+});
 
 describe("label file names", () => {
   it.each([

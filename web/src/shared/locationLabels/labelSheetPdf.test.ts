@@ -7,9 +7,13 @@ import type { LabelLocation } from "./labelLocation";
 import { qrPaperByKey, type QrPaperKey } from "./qrPaperSizes";
 
 // A 2 × 2 red PNG stands in for a drawn code.
-const PNG = Uint8Array.from(Buffer.from("iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==", "base64"));
+const PNG = Uint8Array.from(
+  Buffer.from("iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==", "base64"),
+);
 const POINTS_PER_MM = 72 / 25.4;
-const FONT = { bold: readFileSync(createRequire(import.meta.url).resolve("@expo-google-fonts/noto-sans-devanagari/700Bold/NotoSansDevanagari_700Bold.ttf")) };
+const FONT = {
+  bold: readFileSync(createRequire(import.meta.url).resolve("@expo-google-fonts/noto-sans-devanagari/700Bold/NotoSansDevanagari_700Bold.ttf")),
+};
 
 // The PDF reader expects Promise.withResolvers, which Node 20 lacks.
 if (typeof Promise.withResolvers !== "function") {
@@ -78,7 +82,11 @@ describe("label sheet PDF", () => {
 
   it("prints names in any script the app shows, whole", async () => {
     const names = ["गोदाम नमस्ते", "Store ₹ 12 m² ±1", "Bay 👍 end"];
-    const { pdf } = await sheet(names.map((name, index) => ({ _id: `n${index}`, name, locationType: "godown" })), 2, "a4");
+    const { pdf } = await sheet(
+      names.map((name, index) => ({ _id: `n${index}`, name, locationType: "godown" })),
+      2,
+      "a4",
+    );
     // A sign the font lacks is drawn in Helvetica beside its neighbours: a piece of text of its own.
     const text = (await pageText(pdf, 1)).join("");
     for (const name of ["गोदाम नमस्ते", "Store ₹ 12 m²±1", "Bay ? end"]) expect(text).toContain(name);
@@ -93,6 +101,8 @@ describe("label sheet PDF", () => {
   });
 
   it("refuses an empty list", async () => {
-    await expect(buildLabelSheetPdf({ locations: [], sizeInches: 2, paper: qrPaperByKey("a4"), codeImage: async () => PNG, font: FONT })).rejects.toThrow();
+    await expect(
+      buildLabelSheetPdf({ locations: [], sizeInches: 2, paper: qrPaperByKey("a4"), codeImage: async () => PNG, font: FONT }),
+    ).rejects.toThrow();
   });
 });

@@ -18,7 +18,13 @@ export const RoomStockItem = ({ label, godownId, roomId, stockData, loading, sho
 
 /** The option of a rack picker: its name and the code's stock there. */
 export const RackStockItem = ({ label, godownId, roomId, rackId, stockData, loading, showInlineQty }: RackStockItemProps) => (
-  <StockPlaceOption label={label} place={{ level: "rack", godownId, roomId, rackId }} stock={stockData} loading={loading} showInlineQty={showInlineQty} />
+  <StockPlaceOption
+    label={label}
+    place={{ level: "rack", godownId, roomId, rackId }}
+    stock={stockData}
+    loading={loading}
+    showInlineQty={showInlineQty}
+  />
 );
 
 /** The same options without the quantity beside the name (the hover card still tells it). */

@@ -90,7 +90,11 @@ export function StockPlaceOption({ label, place, stock, loading, showInlineQty =
               onMouseEnter={enter}
               onMouseLeave={leave}
             >
-              {loading ? <span className="block h-4 w-32 animate-pulse rounded bg-default" /> : <CardBody label={label} place={place} stock={stock} />}
+              {loading ? (
+                <span className="block h-4 w-32 animate-pulse rounded bg-default" />
+              ) : (
+                <CardBody label={label} place={place} stock={stock} />
+              )}
             </div>,
             document.body,
           )

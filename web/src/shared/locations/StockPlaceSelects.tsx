@@ -51,7 +51,9 @@ export function StockPlaceSelects(props: StockPlaceSelectsProps) {
         value={props.rackId}
         places={props.racks}
         disabled={!roomId}
-        option={(place) => <RackStockItem label={place.name} godownId={godownId} roomId={roomId} rackId={place._id} stockData={stockData} loading={loading} />}
+        option={(place) => (
+          <RackStockItem label={place.name} godownId={godownId} roomId={roomId} rackId={place._id} stockData={stockData} loading={loading} />
+        )}
         onChange={props.onRack}
       />
     </>

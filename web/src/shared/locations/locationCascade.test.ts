@@ -10,7 +10,14 @@ const stock: StockTree = [
     godownId: "g1",
     totalQty: 9,
     rooms: [
-      { roomId: "r1", totalQty: 9, racks: [{ rackId: "k1", qty: 9 }, { rackId: "k2", qty: 0 }] },
+      {
+        roomId: "r1",
+        totalQty: 9,
+        racks: [
+          { rackId: "k1", qty: 9 },
+          { rackId: "k2", qty: 0 },
+        ],
+      },
       { roomId: "r2", totalQty: 0, racks: [] },
     ],
   },

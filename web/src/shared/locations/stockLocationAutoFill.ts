@@ -13,14 +13,16 @@ export function flattenRackStock(locations: StockTree, filter?: LocationFilter):
   for (const godown of locations) {
     for (const room of godown.rooms) {
       for (const rack of room.racks) {
-        if (!filter || filter(godown.godownId, room.roomId, rack.rackId)) rows.push({ godownId: godown.godownId, roomId: room.roomId, rackId: rack.rackId, qty: rack.qty });
+        if (!filter || filter(godown.godownId, room.roomId, rack.rackId))
+          rows.push({ godownId: godown.godownId, roomId: room.roomId, rackId: rack.rackId, qty: rack.qty });
       }
     }
   }
   return rows;
 }
 
-const choiceOf = (row: RackRow | undefined): LocationChoice | undefined => (row ? { godownId: row.godownId, roomId: row.roomId, rackId: row.rackId } : undefined);
+const choiceOf = (row: RackRow | undefined): LocationChoice | undefined =>
+  row ? { godownId: row.godownId, roomId: row.roomId, rackId: row.rackId } : undefined;
 
 /** The earliest row that `better` prefers to every other (strictly, so ties keep the earlier). */
 const bestOf = (rows: readonly RackRow[], better: (a: RackRow, b: RackRow) => boolean) =>
@@ -28,7 +30,12 @@ const bestOf = (rows: readonly RackRow[], better: (a: RackRow, b: RackRow) => bo
 
 /** Where to take stock from: the rack holding the most (above zero), the earliest on a tie. */
 export function pickForOutflow(locations: StockTree, filter?: LocationFilter): LocationChoice | undefined {
-  return choiceOf(bestOf(flattenRackStock(locations, filter).filter((row) => row.qty > 0), (a, b) => a.qty > b.qty));
+  return choiceOf(
+    bestOf(
+      flattenRackStock(locations, filter).filter((row) => row.qty > 0),
+      (a, b) => a.qty > b.qty,
+    ),
+  );
 }
 
 /**
@@ -50,7 +57,12 @@ const treeOf = (isAdmin: boolean, godownScope: readonly string[], roomScope: rea
 });
 
 /** Accepts a place when each of its levels is allowed: an administrator, "all" in that level's scope, or its id there. */
-export function makeLocationScopeMatcher(isAdmin: boolean, godownScope: readonly string[], roomScope: readonly string[], rackScope: readonly string[]): LocationFilter {
+export function makeLocationScopeMatcher(
+  isAdmin: boolean,
+  godownScope: readonly string[],
+  roomScope: readonly string[],
+  rackScope: readonly string[],
+): LocationFilter {
   const scopes = manageScopesOf(treeOf(isAdmin, godownScope, roomScope, rackScope));
   return (godownId, roomId, rackId) => scopes.place({ godownId, roomId, rackId });
 }

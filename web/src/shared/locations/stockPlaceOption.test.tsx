@@ -8,7 +8,15 @@ const stock: StockTree = [
     godownId: "g1",
     totalQty: 9,
     rooms: [
-      { roomId: "r1", roomName: "Room A", totalQty: 9, racks: [{ rackId: "k1", rackName: "A-1", qty: 9 }, { rackId: "k2", rackName: "A-2", qty: 0 }] },
+      {
+        roomId: "r1",
+        roomName: "Room A",
+        totalQty: 9,
+        racks: [
+          { rackId: "k1", rackName: "A-1", qty: 9 },
+          { rackId: "k2", rackName: "A-2", qty: 0 },
+        ],
+      },
       { roomId: "r2", roomName: "Room B", totalQty: 0, racks: [] },
     ],
   },

@@ -4,7 +4,8 @@ import type { PlaceStockTree as StockTree, StockGodown, StockRack, StockRoom } f
 export type { StockGodown, StockRack, StockRoom, StockTree };
 
 export const godownStock = (tree: StockTree, godownId: string) => tree.find((godown) => godown.godownId === godownId);
-export const roomStock = (tree: StockTree, godownId: string, roomId: string) => godownStock(tree, godownId)?.rooms.find((room) => room.roomId === roomId);
+export const roomStock = (tree: StockTree, godownId: string, roomId: string) =>
+  godownStock(tree, godownId)?.rooms.find((room) => room.roomId === roomId);
 export const rackStock = (tree: StockTree, godownId: string, roomId: string, rackId: string) =>
   roomStock(tree, godownId, roomId)?.racks.find((rack) => rack.rackId === rackId);
 

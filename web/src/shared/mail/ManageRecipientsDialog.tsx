@@ -37,7 +37,15 @@ export type ManageRecipientsDialogProps<Row extends ContactRow> = {
 
 type Ticked = (kind: Kind, email: string) => "firm" | "send" | undefined;
 
-function ContactCard<Row extends ContactRow>({ contacts, isTicked, onToggle }: { contacts: ContactSource<Row>; isTicked: Ticked; onToggle: (kind: Kind, entry: RecipientEntry) => void }) {
+function ContactCard<Row extends ContactRow>({
+  contacts,
+  isTicked,
+  onToggle,
+}: {
+  contacts: ContactSource<Row>;
+  isTicked: Ticked;
+  onToggle: (kind: Kind, entry: RecipientEntry) => void;
+}) {
   const [query, setQuery] = useState("");
   const { partyId, canSearch, texts } = contacts;
   const searching = Boolean(partyId) && canSearch;
@@ -47,7 +55,13 @@ function ContactCard<Row extends ContactRow>({ contacts, isTicked, onToggle }: {
   return (
     <div className="flex flex-col gap-2">
       <div className="flex gap-2">
-        <input className={fieldBoxClass()} aria-label="Search contact persons" placeholder={texts.searchPlaceholder} value={query} onChange={(event) => setQuery(event.target.value)} />
+        <input
+          className={fieldBoxClass()}
+          aria-label="Search contact persons"
+          placeholder={texts.searchPlaceholder}
+          value={query}
+          onChange={(event) => setQuery(event.target.value)}
+        />
         {query ? (
           <Button size="sm" variant="ghost" aria-label="Clear search" onPress={() => setQuery("")}>
             <X className="size-4" aria-hidden />
@@ -56,7 +70,9 @@ function ContactCard<Row extends ContactRow>({ contacts, isTicked, onToggle }: {
       </div>
       {search.loading ? <p className="text-sm text-muted">Loading…</p> : null}
       {!search.loading && search.error ? <p className="text-sm text-danger">{search.error}</p> : null}
-      {!search.loading && !search.error && search.rows.length === 0 ? <p className="text-sm text-muted">{query.trim() ? texts.noMatches : texts.noneYet}</p> : null}
+      {!search.loading && !search.error && search.rows.length === 0 ? (
+        <p className="text-sm text-muted">{query.trim() ? texts.noMatches : texts.noneYet}</p>
+      ) : null}
       <ul className="flex flex-col divide-y divide-border">
         {search.rows.map((contact) => {
           const email = contact.email?.trim() ?? "";
@@ -74,7 +90,14 @@ function ContactCard<Row extends ContactRow>({ contacts, isTicked, onToggle }: {
                   const label = KIND_LABEL[kind];
                   const title = ticked === "firm" ? `Always ${label}'d via firm defaults` : ticked ? `Remove from ${label}` : `Add to ${label}`;
                   return (
-                    <Button key={kind} size="sm" variant={ticked ? "primary" : "secondary"} isDisabled={!valid} aria-label={`${label} ${name}`} onPress={() => onToggle(kind, { email, label: name })}>
+                    <Button
+                      key={kind}
+                      size="sm"
+                      variant={ticked ? "primary" : "secondary"}
+                      isDisabled={!valid}
+                      aria-label={`${label} ${name}`}
+                      onPress={() => onToggle(kind, { email, label: name })}
+                    >
                       <span title={title}>{ticked ? `✓ ${label}` : label}</span>
                     </Button>
                   );
@@ -109,7 +132,17 @@ export function RecipientChips({ entries, onRemove }: { entries: readonly Recipi
 }
 
 /** "Manage Recipients": CC and BCC addresses added for one mail, on top of the firm's fixed lists. Writes nothing: "Done" resolves the lists. */
-export function ManageRecipientsDialog<Row extends ContactRow>({ res, subtitle, contacts, initialCc, initialBcc, firmCc, firmBcc, firmDocument, firmRefusalAsNotice = false }: ManageRecipientsDialogProps<Row>) {
+export function ManageRecipientsDialog<Row extends ContactRow>({
+  res,
+  subtitle,
+  contacts,
+  initialCc,
+  initialBcc,
+  firmCc,
+  firmBcc,
+  firmDocument,
+  firmRefusalAsNotice = false,
+}: ManageRecipientsDialogProps<Row>) {
   const [lists, setLists] = useState<PerSendRecipients>({ cc: initialCc, bcc: initialBcc });
   const [notice, setNotice] = useState<string>();
   const [custom, setCustom] = useState("");
@@ -189,9 +222,15 @@ export function ManageRecipientsDialog<Row extends ContactRow>({ res, subtitle, 
       {(["cc", "bcc"] as const).map((kind) => (
         <section key={kind} aria-label={`${KIND_LABEL[kind]} for this send`} className="flex flex-col gap-1">
           <h3 className="font-medium">
-            {KIND_LABEL[kind]} <span className="text-xs font-normal text-muted">{lists[kind].length ? `${lists[kind].length} added for this send` : "None added for this send."}</span>
+            {KIND_LABEL[kind]}{" "}
+            <span className="text-xs font-normal text-muted">
+              {lists[kind].length ? `${lists[kind].length} added for this send` : "None added for this send."}
+            </span>
           </h3>
-          <RecipientChips entries={lists[kind]} onRemove={(entry) => setLists((previous) => ({ ...previous, [kind]: previous[kind].filter((existing) => existing !== entry) }))} />
+          <RecipientChips
+            entries={lists[kind]}
+            onRemove={(entry) => setLists((previous) => ({ ...previous, [kind]: previous[kind].filter((existing) => existing !== entry) }))}
+          />
         </section>
       ))}
       {notice ? (
@@ -202,7 +241,9 @@ export function ManageRecipientsDialog<Row extends ContactRow>({ res, subtitle, 
       {firmCc.length || firmBcc.length ? (
         <section className="flex flex-col gap-1 rounded-xl bg-surface-secondary p-4">
           <h3 className="font-medium">Always included (firm defaults)</h3>
-          <p className="text-xs text-muted">These are sent on every {firmDocument} and can't be removed here. Ask an admin to edit them under firm settings.</p>
+          <p className="text-xs text-muted">
+            These are sent on every {firmDocument} and can't be removed here. Ask an admin to edit them under firm settings.
+          </p>
           {firmCc.length ? <RecipientChips entries={firmEntries(firmCc)} /> : null}
           {firmBcc.length ? <RecipientChips entries={firmEntries(firmBcc)} /> : null}
         </section>

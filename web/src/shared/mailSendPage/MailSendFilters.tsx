@@ -1,5 +1,13 @@
 import { TextField } from "@/shared/forms";
-import { CustomerContactPersonPicker, CP, fetchProductCodeOption, fetchProductHeadOption, SearchComponent, searchProductCodeOptions, searchProductHeadOptions } from "@/shared/pickers";
+import {
+  CustomerContactPersonPicker,
+  CP,
+  fetchProductCodeOption,
+  fetchProductHeadOption,
+  SearchComponent,
+  searchProductCodeOptions,
+  searchProductHeadOptions,
+} from "@/shared/pickers";
 import { useCallback } from "react";
 import { useDelayedText } from "./useDelayedText";
 import type { MailSendFilterValues } from "./useMailSendList";
@@ -22,10 +30,20 @@ export function MailSendFilters({ value, onChange, withEnquiryNo }: Props) {
   return (
     <div className="flex flex-wrap items-end gap-3">
       <div className="w-56">
-        <CP label="Customer" placeholder="Search customers..." value={value.customerId} onChange={(customerId) => onChange({ customerId: idOf(customerId), cpId: undefined })} />
+        <CP
+          label="Customer"
+          placeholder="Search customers..."
+          value={value.customerId}
+          onChange={(customerId) => onChange({ customerId: idOf(customerId), cpId: undefined })}
+        />
       </div>
       <div className="w-56">
-        <CustomerContactPersonPicker customerId={value.customerId} value={value.cpId} placeholder="Search CPs..." onChange={(cpId) => onChange({ cpId })} />
+        <CustomerContactPersonPicker
+          customerId={value.customerId}
+          value={value.cpId}
+          placeholder="Search CPs..."
+          onChange={(cpId) => onChange({ cpId })}
+        />
       </div>
       <div className="w-56">
         <SearchComponent

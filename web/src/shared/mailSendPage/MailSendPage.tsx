@@ -57,7 +57,11 @@ function MailSendList<Row extends { _id: string }>({ config }: { config: MailSen
   );
   return (
     <div className="flex flex-col gap-4">
-      <MailSendFilters value={filters} withEnquiryNo={config.withEnquiryNo} onChange={(patch) => setFilters((current) => ({ ...current, ...patch }))} />
+      <MailSendFilters
+        value={filters}
+        withEnquiryNo={config.withEnquiryNo}
+        onChange={(patch) => setFilters((current) => ({ ...current, ...patch }))}
+      />
       <DataTable
         id={config.tableId}
         columns={shownColumns}
@@ -86,7 +90,11 @@ export function MailSendPage<Row extends { _id: string }>({ config }: { config: 
     <MailSendList config={config} />
   );
   return (
-    <PageShell title={config.title} subtitle={config.subtitle} actions={config.permitted && !automated ? <MailSendColumnMenu tableId={config.tableId} /> : undefined}>
+    <PageShell
+      title={config.title}
+      subtitle={config.subtitle}
+      actions={config.permitted && !automated ? <MailSendColumnMenu tableId={config.tableId} /> : undefined}
+    >
       {body}
     </PageShell>
   );

@@ -23,9 +23,12 @@ type IgnoreSteps = Outcome & { title: string; message: string; loader?: string; 
 
 /** Asks before marking a mail ignored (no mail, for good), then marks it; true once it was. */
 export async function confirmAndIgnore({ title, message, loader, ignore, ...outcome }: IgnoreSteps): Promise<boolean> {
-  const confirmed = await showModalImperative<boolean>((res) => <ConfirmDialog title={title} description={message} confirmLabel="Ignore" cancelLabel="Cancel" danger res={res} />, {
-    size: "sm",
-  });
+  const confirmed = await showModalImperative<boolean>(
+    (res) => <ConfirmDialog title={title} description={message} confirmLabel="Ignore" cancelLabel="Cancel" danger res={res} />,
+    {
+      size: "sm",
+    },
+  );
   if (confirmed !== true) return false;
   return loader ? underLoader(loader, () => reportOutcome(ignore(), outcome)) : reportOutcome(ignore(), outcome);
 }

@@ -1,11 +1,5 @@
 export { useUrlSyncedSearch } from "./useUrlSyncedSearch";
-export {
-  useDragDropZone,
-  partitionBySize,
-  MAX_UPLOAD_BYTES,
-  OVERSIZED_FILES_TEXT,
-  type DragDropZoneOptions,
-} from "./useDragDropZone";
+export { useDragDropZone, partitionBySize, MAX_UPLOAD_BYTES, OVERSIZED_FILES_TEXT, type DragDropZoneOptions } from "./useDragDropZone";
 export { useSmartBack } from "./useSmartBack";
 export {
   useInfiniteList,

@@ -54,7 +54,13 @@ describe("useInfiniteList", () => {
   });
 
   it("stops paging after a failed load and reports it once", async () => {
-    const loadPage = vi.fn(async (): Promise<ServiceResult<Person[]>> => ({ ok: false, message: "down", code: undefined, status: 500, data: undefined }));
+    const loadPage = vi.fn(async (): Promise<ServiceResult<Person[]>> => ({
+      ok: false,
+      message: "down",
+      code: undefined,
+      status: 500,
+      data: undefined,
+    }));
     const { result, onLoadFailed } = setup({ loadPage });
     await waitFor(() => expect(onLoadFailed).toHaveBeenCalledTimes(1));
     expect(result.current.hasMore).toBe(false);
@@ -96,7 +102,15 @@ describe("useInfiniteList", () => {
     const pages: Record<number, Person[]> = { 1: [{ _id: "a" }, { _id: "b" }], 2: [{ _id: "b" }, { _id: "c" }] };
     const fetchPage = vi.fn(async (page: number) => ({ ok: true as const, data: pages[page] ?? [], extras: { pages: 2 } }));
     const { result } = renderHook(() =>
-      useInfiniteList({ first: 1, fetchPage, readPage: (rows: Person[], extras: { pages: number } | undefined, page: number) => ({ rows, next: page + 1, hasMore: page < (extras?.pages ?? 0) }) }),
+      useInfiniteList({
+        first: 1,
+        fetchPage,
+        readPage: (rows: Person[], extras: { pages: number } | undefined, page: number) => ({
+          rows,
+          next: page + 1,
+          hasMore: page < (extras?.pages ?? 0),
+        }),
+      }),
     );
     await waitFor(() => expect(result.current.rows).toHaveLength(2));
     act(() => result.current.loadMore());
@@ -112,9 +126,16 @@ describe("useInfiniteList", () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
     try {
       const find = vi.fn(async (text: string) => [{ _id: text }]);
-      const { result, rerender } = renderHook((props: { query: string }) => useInfiniteList({ ...pagesByOffset(10, async () => ({ ok: true as const, data: [] as Person[] })), search: { query: props.query, find, delayMs: 350 } }), {
-        initialProps: { query: "" },
-      });
+      const { result, rerender } = renderHook(
+        (props: { query: string }) =>
+          useInfiniteList({
+            ...pagesByOffset(10, async () => ({ ok: true as const, data: [] as Person[] })),
+            search: { query: props.query, find, delayMs: 350 },
+          }),
+        {
+          initialProps: { query: "" },
+        },
+      );
       rerender({ query: "ta" });
       rerender({ query: "tat" });
       expect(result.current.searching).toBe(false);

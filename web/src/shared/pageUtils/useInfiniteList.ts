@@ -60,7 +60,7 @@ export const offsetPages =
   };
 
 /** The paging of a list asked by position, records `start` to `end` − 1, from the first record on. */
-export const pagesByOffset = <Row,>(pageSize: number, loadPage: (start: number, end: number) => Promise<PageResult<Row[]>>) => ({
+export const pagesByOffset = <Row>(pageSize: number, loadPage: (start: number, end: number) => Promise<PageResult<Row[]>>) => ({
   first: 0,
   fetchPage: (start: number) => loadPage(start, start + pageSize),
   readPage: offsetPages(pageSize)<Row>,

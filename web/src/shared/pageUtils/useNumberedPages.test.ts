@@ -10,8 +10,12 @@ type Answer = (result: PageResult<string[], { total: number }>) => void;
 
 function setup(options: Parameters<typeof useNumberedPages<Filter, string[], { total: number }>>[2] = {}) {
   const answers: Array<{ filter: Filter; page: number; answer: Answer }> = [];
-  const loadPage = vi.fn((filter: Filter, page: number) => new Promise<PageResult<string[], { total: number }>>((answer) => answers.push({ filter, page, answer })));
-  const hook = renderHook((props: { filter: Filter }) => useNumberedPages(props.filter, loadPage, options), { initialProps: { filter: { status: "open" } } });
+  const loadPage = vi.fn(
+    (filter: Filter, page: number) => new Promise<PageResult<string[], { total: number }>>((answer) => answers.push({ filter, page, answer })),
+  );
+  const hook = renderHook((props: { filter: Filter }) => useNumberedPages(props.filter, loadPage, options), {
+    initialProps: { filter: { status: "open" } },
+  });
   const page = (rows: string[], total = 40) => ({ ok: true as const, data: rows, extras: { total } });
   return { ...hook, answers, loadPage, page };
 }

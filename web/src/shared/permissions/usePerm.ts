@@ -11,9 +11,6 @@ import type { CurrentUserSource } from "./currentUserSource";
 export function usePerm(source: CurrentUserSource = currentUserStore): PartialPermissionTree | undefined {
   const subscribe = useCallback((listener: () => void) => source.subscribe(listener), [source]);
   // The tree is the service's; missing groups and keys read as not granted.
-  const read = useCallback(
-    () => (source.getState().user?.permissions ?? undefined) as PartialPermissionTree | undefined,
-    [source],
-  );
+  const read = useCallback(() => (source.getState().user?.permissions ?? undefined) as PartialPermissionTree | undefined, [source]);
   return useSyncExternalStore(subscribe, read, read);
 }

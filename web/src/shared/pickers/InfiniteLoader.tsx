@@ -47,7 +47,11 @@ export function InfiniteLoader({ loadMore, hasMore, isFetching, className = "fle
   return (
     <div ref={sentinelRef} className={mergeClassNames(className)} data-testid="infinite-loader" aria-hidden={!isFetching}>
       {isFetching ? (
-        <span role="status" aria-label="Loading" className="size-4 animate-spin rounded-full border-2 border-current border-t-transparent text-muted" />
+        <span
+          role="status"
+          aria-label="Loading"
+          className="size-4 animate-spin rounded-full border-2 border-current border-t-transparent text-muted"
+        />
       ) : null}
     </div>
   );

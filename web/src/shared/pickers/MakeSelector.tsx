@@ -17,7 +17,10 @@ export type MakeSelectorProps = {
 };
 
 /** A failed make search tells the user: the service's message, else the fixed text. */
-export const MAKE_SEARCH_FAILED = { fallback: "Failed to search manufacturers.", report: (message: string) => showToast(message, { variant: "danger" }) };
+export const MAKE_SEARCH_FAILED = {
+  fallback: "Failed to search manufacturers.",
+  report: (message: string) => showToast(message, { variant: "danger" }),
+};
 
 /** The head's makes name the chosen ones once loaded; the selector never loads them a second time itself. */
 const NONE_YET: PickerOption[] = [];

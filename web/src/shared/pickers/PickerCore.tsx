@@ -200,7 +200,12 @@ export function PickerCore(props: PickerCoreProps) {
           <ChevronDown className="size-4 shrink-0 text-muted" aria-hidden="true" />
         </button>
         {props.clearable && ids.length > 0 && !isDisabled ? (
-          <button type="button" aria-label="Clear selection" className="text-muted hover:text-foreground" onClick={() => onChange(multiple ? emptyValue : "")}>
+          <button
+            type="button"
+            aria-label="Clear selection"
+            className="text-muted hover:text-foreground"
+            onClick={() => onChange(multiple ? emptyValue : "")}
+          >
             <X className="size-4" aria-hidden="true" />
           </button>
         ) : null}

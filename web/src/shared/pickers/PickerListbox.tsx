@@ -23,7 +23,18 @@ export type PickerListboxProps = {
 const NOTHING_SELECTED = () => false;
 
 /** The list under a picker's search box: a loading row, an empty row or the options, then the loader of further pages. */
-export function PickerListbox({ id, options, loading, loadingText, empty, emptyText, multiple, isSelected = NOTHING_SELECTED, onChoose, more }: PickerListboxProps) {
+export function PickerListbox({
+  id,
+  options,
+  loading,
+  loadingText,
+  empty,
+  emptyText,
+  multiple,
+  isSelected = NOTHING_SELECTED,
+  onChoose,
+  more,
+}: PickerListboxProps) {
   return (
     <ul id={id} role="listbox" aria-multiselectable={multiple || undefined} className="max-h-64 overflow-y-auto">
       {loading ? (
@@ -41,7 +52,10 @@ export function PickerListbox({ id, options, loading, loadingText, empty, emptyT
               role="option"
               aria-selected={selected}
               tabIndex={-1}
-              className={mergeClassNames("flex cursor-pointer items-center gap-2 rounded-lg px-2 py-1.5 text-sm hover:bg-default", selected && "font-medium")}
+              className={mergeClassNames(
+                "flex cursor-pointer items-center gap-2 rounded-lg px-2 py-1.5 text-sm hover:bg-default",
+                selected && "font-medium",
+              )}
               onClick={() => onChoose(option)}
               onKeyDown={(event) => event.key === "Enter" && onChoose(option)}
             >

@@ -25,12 +25,7 @@ const PAGE_SIZE = 20;
 const DEBOUNCE_MS = 300;
 
 /** A searchable picker that keeps a known option of its value at the head of the list. */
-export function Searchableautocomplete({
-  placeholder = "Select...",
-  selectionMode = "single",
-  initialOption,
-  ...rest
-}: SearchableautocompleteProps) {
+export function Searchableautocomplete({ placeholder = "Select...", selectionMode = "single", initialOption, ...rest }: SearchableautocompleteProps) {
   const current = selectedIds(rest.value);
   const isCurrent = Boolean(initialOption && current.includes(initialOption.value));
   const pinned = useMemo(() => (initialOption && isCurrent ? [initialOption] : []), [initialOption, isCurrent]);

@@ -56,7 +56,10 @@ describe("lookup requests", () => {
     [
       "the firm's contact persons, blank query → index view",
       () => searchFirmContactPersonOptions("", 0, 20),
-      { url: recordViewRequest("contact-person").path, body: { type: "index", index: { start: 0, end: 20 }, neededFields: "salutation firstName lastName _id" } },
+      {
+        url: recordViewRequest("contact-person").path,
+        body: { type: "index", index: { start: 0, end: 20 }, neededFields: "salutation firstName lastName _id" },
+      },
     ],
     [
       "the firm's contact persons by name, through the view",
@@ -69,7 +72,10 @@ describe("lookup requests", () => {
     [
       "product heads of a supplier",
       () => ProductHeadSearchBySupplier("", 0, 20, "s1"),
-      { url: recordViewBySupplierRequest("product-head").path, body: { type: "index", index: { start: 0, end: 20 }, supplierId: "s1", neededFields: "name _id" } },
+      {
+        url: recordViewBySupplierRequest("product-head").path,
+        body: { type: "index", index: { start: 0, end: 20 }, supplierId: "s1", neededFields: "name _id" },
+      },
     ],
     [
       "product codes of a head",
@@ -84,7 +90,10 @@ describe("lookup requests", () => {
     [
       "makes of a supplier and head",
       () => MakeSearchBySupplier("bo", 0, 20, "s1", HEAD),
-      { url: recordSearchBySupplierRequest("make").path, body: { query: "bo", supplierId: "s1", productHead: HEAD, neededFields: "name _id", limit: 20, start: 0 } },
+      {
+        url: recordSearchBySupplierRequest("make").path,
+        body: { query: "bo", supplierId: "s1", productHead: HEAD, neededFields: "name _id", limit: 20, start: 0 },
+      },
     ],
     [
       "folders ask for no fields",
@@ -110,13 +119,28 @@ describe("lookup answers", () => {
   it("labels contact persons and units, leaving out empty parts", async () => {
     answer({
       status: 200,
-      data: { success: true, data: [{ _id: "a", salutation: "", firstName: "Asha", lastName: "Rao" }, { _id: "b", salutation: "Dr.", firstName: "Ian" }] },
+      data: {
+        success: true,
+        data: [
+          { _id: "a", salutation: "", firstName: "Asha", lastName: "Rao" },
+          { _id: "b", salutation: "Dr.", firstName: "Ian" },
+        ],
+      },
     });
     expect(await searchContactPersonOptions("", 0, 20, CUSTOMER)).toEqual([
       { label: "Asha Rao", value: "a" },
       { label: "Dr. Ian", value: "b" },
     ]);
-    answer({ status: 200, data: { success: true, data: [{ _id: "u", name: "Kilogram", shortform: "kg" }, { _id: "v", name: "Piece" }] } });
+    answer({
+      status: 200,
+      data: {
+        success: true,
+        data: [
+          { _id: "u", name: "Kilogram", shortform: "kg" },
+          { _id: "v", name: "Piece" },
+        ],
+      },
+    });
     expect(await searchProductUnitOptions("", 0, 20)).toEqual([
       { label: "Kilogram (kg)", value: "u" },
       { label: "Piece", value: "v" },

@@ -37,10 +37,7 @@ function plain(kind: RecordKind, fields: string | undefined, toOption: LookupSpe
 }
 
 const customerOption = (row: Record<string, unknown>): PickerOption => ({ label: textOf(row, "customerName"), value: textOf(row, "_id") });
-const customerSpec = plain("customer", "customerName _id", customerOption, [
-  API_ERROR,
-  REQUEST_FAILED,
-]);
+const customerSpec = plain("customer", "customerName _id", customerOption, [API_ERROR, REQUEST_FAILED]);
 const productHeadSpec = plain("product-head", "name _id", byName, [API_ERROR, REQUEST_FAILED]);
 const unitSpec = plain("product-unit", "name _id shortform", unitOption, ["UnitSearch Failed:", "UnitSearch Failed:"]);
 const folderSpec = plain("enquiry-folder", undefined, byName, ["FolderSearch Failed:", "FolderSearch Failed:"]);
@@ -112,13 +109,7 @@ export const searchProductUnitOptions = (query: string, start: number, end: numb
 
 const productHeadKey = (productHead: string | undefined | null) => (isBlank(productHead) ? {} : { productHead });
 
-export function searchMakeOptions(
-  query: string,
-  start: number,
-  end: number,
-  productHead?: string | null,
-  failureReport?: LookupFailureReport,
-) {
+export function searchMakeOptions(query: string, start: number, end: number, productHead?: string | null, failureReport?: LookupFailureReport) {
   return lookupPage(
     { ...plain("make", "name _id", byName, [REQUEST_FAILED, REQUEST_FAILED]), extraKeys: productHeadKey(productHead), failureReport },
     query,
@@ -213,8 +204,7 @@ async function viewById(kind: RecordKind, id: string, neededFields: string): Pro
   return result.ok ? result.data : undefined;
 }
 
-export const PRODUCT_CODE_DETAIL_FIELDS =
-  "name _id allowedUnit defaultDescription hsnCode defaultTaxRate isTaxRateSameAlways isHsnSameAlways";
+export const PRODUCT_CODE_DETAIL_FIELDS = "name _id allowedUnit defaultDescription hsnCode defaultTaxRate isTaxRateSameAlways isHsnSameAlways";
 
 /** A product code's defaults for a line, or an empty object when it cannot be read. */
 export async function fetchProductCodeDetails(id: string): Promise<Record<string, unknown>> {
@@ -222,8 +212,7 @@ export async function fetchProductCodeDetails(id: string): Promise<Record<string
 }
 
 /** One unit as a picker option, or nothing when it cannot be read. */
-export const fetchProductUnitOption = (id: string) =>
-  optionById("product-unit", id, "name _id shortform", unitOption, "UnitFetchById Failed:");
+export const fetchProductUnitOption = (id: string) => optionById("product-unit", id, "name _id shortform", unitOption, "UnitFetchById Failed:");
 
 /** A record deleted while still referenced keeps its stored name, marked so nobody takes it for a live one. */
 export const DELETED_MARK = " (deleted)";
@@ -245,10 +234,8 @@ async function optionById(
   return record.deleted === true ? { ...option, label: option.label + DELETED_MARK } : option;
 }
 
-export const fetchProductHeadOption = (id: string) =>
-  optionById("product-head", id, "name _id", byName, "Fetch ProductHead by ID Failed:");
-export const fetchProductCodeOption = (id: string) =>
-  optionById("product-code", id, "name _id", byName, "Fetch ProductCode by ID Failed:");
+export const fetchProductHeadOption = (id: string) => optionById("product-head", id, "name _id", byName, "Fetch ProductHead by ID Failed:");
+export const fetchProductCodeOption = (id: string) => optionById("product-code", id, "name _id", byName, "Fetch ProductCode by ID Failed:");
 export const fetchMakeOption = (id: string) => optionById("make", id, "name _id", byName, "Fetch Make by ID Failed:");
 export const fetchSupplierOption = (id: string) => optionById("supplier", id, "name _id", byName, "Fetch Supplier by ID Failed:");
 export const fetchSupplierContactPersonOption = (id: string) =>

@@ -3,5 +3,13 @@
 type IdPickerProps = { value?: string | null; onChange: (id: string) => void; placeholder?: string; isDisabled?: boolean; autoFocus?: boolean };
 
 export function IdInput({ value, onChange, placeholder, isDisabled, autoFocus }: IdPickerProps) {
-  return <input aria-label={placeholder} value={value ?? ""} disabled={isDisabled} autoFocus={autoFocus} onChange={(event) => onChange(event.target.value)} />;
+  return (
+    <input
+      aria-label={placeholder}
+      value={value ?? ""}
+      disabled={isDisabled}
+      autoFocus={autoFocus}
+      onChange={(event) => onChange(event.target.value)}
+    />
+  );
 }

@@ -30,7 +30,10 @@ function Auto({ initial = "", spy, ...props }: AutoProps) {
 }
 
 const open = (name = "Customer") => fireEvent.click(screen.getByRole("button", { name }));
-const optionLabels = () => within(screen.getByRole("listbox")).queryAllByRole("option").map((option) => option.textContent);
+const optionLabels = () =>
+  within(screen.getByRole("listbox"))
+    .queryAllByRole("option")
+    .map((option) => option.textContent);
 
 describe("server paging", () => {
   it("keeps more on after a full page, asks the next window and appends without duplicates", async () => {
@@ -53,7 +56,10 @@ describe("server paging", () => {
   });
 
   it("never shows the answer of an outdated search text", async () => {
-    const answers = { ab: deferred<PickerOption[]>(), abc: deferred<PickerOption[]>() } as Record<string, ReturnType<typeof deferred<PickerOption[]>>>;
+    const answers = { ab: deferred<PickerOption[]>(), abc: deferred<PickerOption[]>() } as Record<
+      string,
+      ReturnType<typeof deferred<PickerOption[]>>
+    >;
     const onSearch = vi.fn((query: string) => answers[query]?.promise ?? Promise.resolve([]));
     render(<Picker onSearch={onSearch} />);
     open();
@@ -62,9 +68,15 @@ describe("server paging", () => {
     await waitFor(() => expect(onSearch).toHaveBeenCalledWith("ab", 0, 20));
     fireEvent.change(search, { target: { value: "abc" } });
     await waitFor(() => expect(onSearch).toHaveBeenCalledWith("abc", 0, 20));
-    answers.abc!.resolve([{ label: "ABC Ltd", value: "3" }, { label: "ABC Pvt", value: "4" }]);
+    answers.abc!.resolve([
+      { label: "ABC Ltd", value: "3" },
+      { label: "ABC Pvt", value: "4" },
+    ]);
     await waitFor(() => expect(optionLabels()).toEqual(["ABC Ltd", "ABC Pvt"]));
-    answers.ab!.resolve([{ label: "AB Traders", value: "1" }, { label: "AB Sons", value: "2" }]);
+    answers.ab!.resolve([
+      { label: "AB Traders", value: "1" },
+      { label: "AB Sons", value: "2" },
+    ]);
     await new Promise((settle) => setTimeout(settle, 20));
     expect(optionLabels()).toEqual(["ABC Ltd", "ABC Pvt"]);
   });
@@ -144,8 +156,12 @@ describe("SearchComponent", () => {
   it("resolves the label of a preset value, ignoring a late answer for a value since changed", async () => {
     const labels = { a: deferred<PickerOption>(), b: deferred<PickerOption>() } as Record<string, ReturnType<typeof deferred<PickerOption>>>;
     const fetchOptionById = vi.fn((id: string) => labels[id]!.promise);
-    const { rerender } = render(<SearchComponent placeholder="Customer" value="a" onChange={vi.fn()} onSearch={vi.fn(async () => [])} fetchOptionById={fetchOptionById} />);
-    rerender(<SearchComponent placeholder="Customer" value="b" onChange={vi.fn()} onSearch={vi.fn(async () => [])} fetchOptionById={fetchOptionById} />);
+    const { rerender } = render(
+      <SearchComponent placeholder="Customer" value="a" onChange={vi.fn()} onSearch={vi.fn(async () => [])} fetchOptionById={fetchOptionById} />,
+    );
+    rerender(
+      <SearchComponent placeholder="Customer" value="b" onChange={vi.fn()} onSearch={vi.fn(async () => [])} fetchOptionById={fetchOptionById} />,
+    );
     labels.b!.resolve({ label: "Bharat Pumps", value: "b" });
     await waitFor(() => expect(screen.getByRole("button", { name: "Customer" })).toHaveTextContent("Bharat Pumps"));
     labels.a!.resolve({ label: "Acme", value: "a" });

@@ -78,7 +78,8 @@ describe("MakeSelector", () => {
 
   it("offers only makes not chosen yet, and shows a hint in place of the select when given one", async () => {
     serveByPath({
-      [MAKE_VIEW]: (body: RequestBody) => (body.neededFields === "name _id" && body.index.end === 9999 ? listed([A, B]) : listed([A, B, { _id: "m3", name: "Supreme" }])),
+      [MAKE_VIEW]: (body: RequestBody) =>
+        body.neededFields === "name _id" && body.index.end === 9999 ? listed([A, B]) : listed([A, B, { _id: "m3", name: "Supreme" }]),
     });
     const { rerender } = render(<MakeSelector productHead={HEAD_AB} value={[A._id]} onChange={() => {}} />);
     await screen.findByText("Tata Steel");

@@ -26,10 +26,32 @@ export function LinePriceFields({ line, taxLocked, onChange }: LinePriceFieldsPr
         <span aria-hidden className="pointer-events-none absolute inset-y-0 left-2 flex items-center text-muted">
           ₹
         </span>
-        <input aria-label="Unit Price" type="number" min={0} step={0.01} className={mergeClassNames(fieldBoxClass(), "pl-6")} value={line.pricePerUnit} onChange={(event) => number("pricePerUnit")(event.target.value)} />
+        <input
+          aria-label="Unit Price"
+          type="number"
+          min={0}
+          step={0.01}
+          className={mergeClassNames(fieldBoxClass(), "pl-6")}
+          value={line.pricePerUnit}
+          onChange={(event) => number("pricePerUnit")(event.target.value)}
+        />
       </div>
-      <input aria-label="Discount (%)" type="number" min={0} max={100} className={fieldBoxClass()} value={line.discountInPercentage} onChange={(event) => onChange("discountInPercentage", discountAsTyped(event.target.value))} />
-      <select aria-label="Tax" className={fieldBoxClass()} value={String(line.taxRateInPercentage)} disabled={taxLocked} onChange={(event) => number("taxRateInPercentage")(event.target.value)}>
+      <input
+        aria-label="Discount (%)"
+        type="number"
+        min={0}
+        max={100}
+        className={fieldBoxClass()}
+        value={line.discountInPercentage}
+        onChange={(event) => onChange("discountInPercentage", discountAsTyped(event.target.value))}
+      />
+      <select
+        aria-label="Tax"
+        className={fieldBoxClass()}
+        value={String(line.taxRateInPercentage)}
+        disabled={taxLocked}
+        onChange={(event) => number("taxRateInPercentage")(event.target.value)}
+      >
         <option value="" disabled>
           Select Tax
         </option>

@@ -12,7 +12,10 @@ export function PriceTooltip({ line }: { line: AmountLine }) {
         <Info className="size-4" aria-hidden />
       </button>
       {open ? (
-        <span role="tooltip" className="absolute right-0 top-6 z-20 flex w-64 flex-col rounded-lg border border-border bg-overlay p-2 text-xs shadow-lg">
+        <span
+          role="tooltip"
+          className="absolute right-0 top-6 z-20 flex w-64 flex-col rounded-lg border border-border bg-overlay p-2 text-xs shadow-lg"
+        >
           {lineAmountTexts(line).map((text) => (
             <span key={text}>{text}</span>
           ))}

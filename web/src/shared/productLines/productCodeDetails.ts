@@ -15,7 +15,9 @@ export type CodeDetails = {
 
 const idsOf = (value: unknown): string[] =>
   Array.isArray(value)
-    ? value.map((item) => (typeof item === "string" ? item : item && typeof item === "object" ? String((item as { _id?: unknown })._id ?? "") : "")).filter(Boolean)
+    ? value
+        .map((item) => (typeof item === "string" ? item : item && typeof item === "object" ? String((item as { _id?: unknown })._id ?? "") : ""))
+        .filter(Boolean)
     : [];
 
 /** A code's details, or nothing when they cannot be read (logged). */

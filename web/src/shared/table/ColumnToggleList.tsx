@@ -73,7 +73,12 @@ export function ColumnToggleList({ id, hiddenKeys = [], icons, iconFor = default
             <span className="cursor-grab text-muted" aria-label={`Drag ${column.label || column.key}`} {...gripProps(column.key)}>
               <GripVertical className="size-4" aria-hidden />
             </span>
-            <span className={mergeClassNames("flex size-4 items-center justify-center rounded border", checked ? "border-accent bg-accent text-accent-foreground" : "border-border")}>
+            <span
+              className={mergeClassNames(
+                "flex size-4 items-center justify-center rounded border",
+                checked ? "border-accent bg-accent text-accent-foreground" : "border-border",
+              )}
+            >
               {checked ? <Check className="size-3" aria-hidden /> : null}
             </span>
             <span className="text-muted">{icons?.[column.key] ?? column.icon ?? iconFor(column)}</span>

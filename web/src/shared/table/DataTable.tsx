@@ -80,7 +80,7 @@ export function DataTable<Row>({
 
   const lastRowCount = useRef(0);
   if (data.length > 0) lastRowCount.current = data.length;
-  const skeletonCount = isLoading ? (data.length || lastRowCount.current || skeletonRows) : 0;
+  const skeletonCount = isLoading ? data.length || lastRowCount.current || skeletonRows : 0;
 
   const defaultExpandedOnce = useRef(false);
   const setExpandedRows = controller?.setExpandedRows;
@@ -88,7 +88,10 @@ export function DataTable<Row>({
     if (!isDefaultExpanded || defaultExpandedOnce.current || !tableId || !setExpandedRows || !expandedRowRenderer) return;
     if (data.length === 0) return;
     defaultExpandedOnce.current = true;
-    setExpandedRows(tableId, data.map((_, i) => i));
+    setExpandedRows(
+      tableId,
+      data.map((_, i) => i),
+    );
   }, [isDefaultExpanded, tableId, setExpandedRows, expandedRowRenderer, data]);
 
   const spanAll = shown.length + 1 + (expandable ? 1 : 0);
@@ -127,7 +130,12 @@ export function DataTable<Row>({
                 onClick={
                   expandable && tableId
                     ? () =>
-                        allExpanded ? controller!.collapseAllRows(tableId) : controller!.setExpandedRows(tableId, data.map((_, i) => i))
+                        allExpanded
+                          ? controller!.collapseAllRows(tableId)
+                          : controller!.setExpandedRows(
+                              tableId,
+                              data.map((_, i) => i),
+                            )
                     : undefined
                 }
               >
@@ -198,7 +206,12 @@ export function DataTable<Row>({
                     {expanded ? (
                       <tr className="border-b border-border/60">
                         <td colSpan={spanAll} className="p-0">
-                          <motion.div initial={{ height: 0 }} animate={{ height: "auto" }} transition={{ duration: 0.25 }} className="overflow-hidden">
+                          <motion.div
+                            initial={{ height: 0 }}
+                            animate={{ height: "auto" }}
+                            transition={{ duration: 0.25 }}
+                            className="overflow-hidden"
+                          >
                             <div className="px-4 py-3">{expandedRowRenderer!(row, index)}</div>
                           </motion.div>
                         </td>

@@ -16,7 +16,12 @@ export function SelectAllItem({ checked, onSelectAll }: { checked: boolean; onSe
         onSelectAll();
       }}
     >
-      <span className={mergeClassNames("flex size-4 items-center justify-center rounded border", checked ? "border-accent bg-accent text-accent-foreground" : "border-border")}>
+      <span
+        className={mergeClassNames(
+          "flex size-4 items-center justify-center rounded border",
+          checked ? "border-accent bg-accent text-accent-foreground" : "border-border",
+        )}
+      >
         {checked ? <Check className="size-3" aria-hidden /> : null}
       </span>
       <span>All</span>

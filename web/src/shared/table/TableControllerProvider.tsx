@@ -49,10 +49,7 @@ export function TableControllerProvider({ children }: { children?: ReactNode }) 
   }, []);
 
   // Stable across state changes, so mounting tables do not re-register in a loop.
-  const registerTable = useCallback(
-    (id: string, columns: RegisteredColumn[]) => update(id, (state) => registerColumns(state, columns)),
-    [update],
-  );
+  const registerTable = useCallback((id: string, columns: RegisteredColumn[]) => update(id, (state) => registerColumns(state, columns)), [update]);
   const unregisterTable = useCallback((id: string) => update(id, (state) => ({ ...state, columns: [] })), [update]);
 
   const controller = useMemo<TableController>(() => {

@@ -35,7 +35,10 @@ export function TableUIDropdown({
           </span>
         )}
       </Popover.Trigger>
-      <Popover.Content placement={placement.replace(" right", " end").replace(" left", " start") as never} className={mergeClassNames(popoverClassName)}>
+      <Popover.Content
+        placement={placement.replace(" right", " end").replace(" left", " start") as never}
+        className={mergeClassNames(popoverClassName)}
+      >
         <Popover.Dialog aria-label="Table settings" className="p-1">
           <TableSubmenu id={idOfTable} hiddenKeys={hiddenKeys} icons={icons} label={label} />
           {children}

@@ -5,8 +5,7 @@ export const TABLE_LAYOUT_STORAGE_KEY = "__table_ctrl__";
 
 export const emptyTableState = (): TableState => ({ columns: [], columnOrder: [], visibleColumns: [], expandedRows: [] });
 
-const isStringList = (value: unknown): value is string[] =>
-  Array.isArray(value) && value.every((item) => typeof item === "string");
+const isStringList = (value: unknown): value is string[] => Array.isArray(value) && value.every((item) => typeof item === "string");
 
 /** Reads the stored layouts; anything unreadable gives an empty map. */
 export function parseStoredLayouts(text: string | null): Record<string, StoredTableLayout> {

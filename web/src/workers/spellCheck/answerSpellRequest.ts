@@ -10,10 +10,7 @@ export type WordChecker = {
  * Answers one request. Any failure (the dictionary did not load, the word broke
  * the checker) answers "ok" so a broken dictionary never marks words as wrong.
  */
-export async function answerSpellRequest(
-  request: SpellCheckRequest,
-  loadChecker: () => Promise<WordChecker>,
-): Promise<SpellCheckReply> {
+export async function answerSpellRequest(request: SpellCheckRequest, loadChecker: () => Promise<WordChecker>): Promise<SpellCheckReply> {
   const id = request?.id;
   try {
     const word = typeof request.word === "string" ? request.word : "";

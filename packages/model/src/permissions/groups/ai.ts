@@ -7,25 +7,14 @@ export const aiPermissions = {
     "View AI Inbox",
     "Opens the AI Inbox with the mails the assistant has read and staged as draft documents. Every approval permission builds on it.",
   ),
-  settings: flag(
-    "Manage AI Settings",
-    "Allows connecting the mailbox the assistant reads and changing the assistant's providers and controls.",
-  ),
-  approveEnquiry: flag(
-    "Approve as Enquiry",
-    "Allows turning a staged mail into a customer enquiry. Needs View AI Inbox.",
-    needsReview,
-  ),
+  settings: flag("Manage AI Settings", "Allows connecting the mailbox the assistant reads and changing the assistant's providers and controls."),
+  approveEnquiry: flag("Approve as Enquiry", "Allows turning a staged mail into a customer enquiry. Needs View AI Inbox.", needsReview),
   approveQuotation: flag(
     "Approve as Supplier Quotation",
     "Allows recording a staged mail as a supplier's quotation. Needs View AI Inbox.",
     needsReview,
   ),
-  approveOrder: flag(
-    "Approve as Sales Order",
-    "Allows turning a staged mail into a sales order. Needs View AI Inbox.",
-    needsReview,
-  ),
+  approveOrder: flag("Approve as Sales Order", "Allows turning a staged mail into a sales order. Needs View AI Inbox.", needsReview),
   ignore: flag("Ignore AI Email", "Allows dismissing a staged mail without creating anything. Needs View AI Inbox.", needsReview),
   rerun: flag("Re-run AI on Email", "Allows running the assistant again on a mail. Uses AI tokens. Needs View AI Inbox.", needsReview),
   extensionImport: flag(

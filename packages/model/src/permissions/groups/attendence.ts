@@ -4,27 +4,18 @@ const needsOwn = ["attendence.viewOwnAttendance"];
 const needsTeam = ["attendence.viewTeamAttendance"];
 
 export const attendencePermissions = {
-  viewOwnAttendance: flag(
-    "View Own Attendance",
-    "Shows the user's own attendance calendar and leave. Most attendance permissions build on it.",
-  ),
+  viewOwnAttendance: flag("View Own Attendance", "Shows the user's own attendance calendar and leave. Most attendance permissions build on it."),
   markOwnPresent: flag("Self Check-In", "Allows the user to mark themselves present for today. Needs View Own Attendance.", needsOwn),
   applyLeave: flag("Apply for Leave", "Allows the user to apply for leave. Needs View Own Attendance.", needsOwn),
-  viewTeamAttendance: flag(
-    "View Team Attendance",
-    "Shows the attendance of the users placed under this user. Needs View Own Attendance.",
-    needsOwn,
-  ),
+  viewTeamAttendance: flag("View Team Attendance", "Shows the attendance of the users placed under this user. Needs View Own Attendance.", needsOwn),
   markOthersPresent: flag(
     "Mark Others Present",
     "Allows marking attendance for the users placed under this user. Needs View Team Attendance.",
     needsTeam,
   ),
-  bulkMarkAttendance: flag(
-    "Bulk Mark Attendance",
-    "Allows marking attendance for many users and days at once. Needs Mark Others Present.",
-    ["attendence.markOthersPresent"],
-  ),
+  bulkMarkAttendance: flag("Bulk Mark Attendance", "Allows marking attendance for many users and days at once. Needs Mark Others Present.", [
+    "attendence.markOthersPresent",
+  ]),
   markAttendanceInPastDays: flag(
     "Mark Attendance in Past Days",
     "Allows marking or changing attendance for days already gone. Needs View Own Attendance.",
@@ -50,11 +41,7 @@ export const attendencePermissions = {
     "Allows cancelling approved leave of juniors that has already been taken, which changes past attendance. Needs Cancel Junior's Future Leave.",
     ["attendence.cancelApprovedLeave"],
   ),
-  viewAllAttendance: flag(
-    "View All Attendance",
-    "Shows the attendance of every user of the firm. Needs View Team Attendance.",
-    needsTeam,
-  ),
+  viewAllAttendance: flag("View All Attendance", "Shows the attendance of every user of the firm. Needs View Team Attendance.", needsTeam),
   approveAllUsersLeave: flag(
     "Approve Any User's Leave",
     "Allows approving or rejecting the leave of any user of the firm. Needs Approve Junior Leave and View All Attendance.",
@@ -70,11 +57,9 @@ export const attendencePermissions = {
     "Allows cancelling approved leave of any user that has already been taken. Needs Cancel Any User's Future Leave.",
     ["attendence.cancelAllUsersApprovedLeave"],
   ),
-  exportAttendanceReport: flag(
-    "Export Attendance Report",
-    "Allows exporting the attendance report of the firm. Needs View All Attendance.",
-    ["attendence.viewAllAttendance"],
-  ),
+  exportAttendanceReport: flag("Export Attendance Report", "Allows exporting the attendance report of the firm. Needs View All Attendance.", [
+    "attendence.viewAllAttendance",
+  ]),
   viewOwnSalary: flag("View Own Salary", "Shows the user's own salary and its revisions."),
   viewSalaryReport: flag(
     "View Others' Salary Reports",

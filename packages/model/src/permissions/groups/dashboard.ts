@@ -12,11 +12,7 @@ export const dashboardPermissions = {
     "Shows the count of enquiries still waiting for a quotation on the dashboard. Needs dashboard access.",
     needsView,
   ),
-  Enquiry: flag(
-    "Total Enquiries Widget",
-    "Shows the total number of enquiries received in the selected period. Needs dashboard access.",
-    needsView,
-  ),
+  Enquiry: flag("Total Enquiries Widget", "Shows the total number of enquiries received in the selected period. Needs dashboard access.", needsView),
   POValue: flag(
     "Order Value Widget",
     "Shows the value of customer orders received in the selected period. Reveals sales figures, so grant it to people who may see them. Needs dashboard access.",

@@ -25,10 +25,7 @@ export const deliveryPermissions = {
     "Allows mailing the receipt of an approved delivery to the customer. Needs Approve Delivery Slip.",
     ["delivery.approveDeliverStockRequest"],
   ),
-  seeDeliveryHistory: flag(
-    "View Delivery History",
-    "Shows past deliveries and returns of sales orders. Return permissions build on it.",
-  ),
+  seeDeliveryHistory: flag("View Delivery History", "Shows past deliveries and returns of sales orders. Return permissions build on it."),
   generateReturnStockRequest: flag(
     "Create Return Request",
     "Allows recording goods a customer sends back; stock returns only when the request is approved. Needs View Delivery History.",
@@ -49,15 +46,10 @@ export const deliveryPermissions = {
     "Allows deleting a delivery that was already approved, which puts its goods back into stock. Needs Approve Delivery Slip.",
     ["delivery.approveDeliverStockRequest"],
   ),
-  allowBackDateDelivery: flag(
-    "Back-date Delivery",
-    "Allows giving a delivery slip a date in the past. Needs Create Delivery Slip.",
-    ["delivery.generateDeliverStockRequest"],
-  ),
-  seeSampleDeliveries: flag(
-    "View Sample Deliveries",
-    "Shows samples given to customers and their returns. Sample permissions build on it.",
-  ),
+  allowBackDateDelivery: flag("Back-date Delivery", "Allows giving a delivery slip a date in the past. Needs Create Delivery Slip.", [
+    "delivery.generateDeliverStockRequest",
+  ]),
+  seeSampleDeliveries: flag("View Sample Deliveries", "Shows samples given to customers and their returns. Sample permissions build on it."),
   createSampleDelivery: flag(
     "Create Sample Delivery",
     "Allows recording samples given out; stock leaves when the sample delivery is approved. Needs View Sample Deliveries.",
@@ -68,30 +60,21 @@ export const deliveryPermissions = {
     "Allows approving or rejecting sample deliveries. Needs View Sample Deliveries.",
     needsSamples,
   ),
-  createSampleReturn: flag(
-    "Create Sample Return",
-    "Allows recording samples that came back. Needs View Sample Deliveries.",
-    needsSamples,
-  ),
+  createSampleReturn: flag("Create Sample Return", "Allows recording samples that came back. Needs View Sample Deliveries.", needsSamples),
   approveSampleReturn: flag(
     "Approve Sample Return",
     "Allows approving sample returns, which brings the samples back into stock. Needs View Sample Deliveries.",
     needsSamples,
   ),
-  deleteSampleDelivery: flag(
-    "Delete Sample Delivery",
-    "Allows deleting sample deliveries. Needs Approve Sample Delivery.",
-    ["delivery.approveSampleDelivery"],
-  ),
+  deleteSampleDelivery: flag("Delete Sample Delivery", "Allows deleting sample deliveries. Needs Approve Sample Delivery.", [
+    "delivery.approveSampleDelivery",
+  ]),
   allowBackDateSampleDelivery: flag(
     "Back-date Sample Delivery",
     "Allows giving a sample delivery a date in the past. Needs Create Sample Delivery.",
     ["delivery.createSampleDelivery"],
   ),
-  seeDeliveryChallans: flag(
-    "View Delivery Notes",
-    "Shows delivery notes and their status. Delivery note permissions build on it.",
-  ),
+  seeDeliveryChallans: flag("View Delivery Notes", "Shows delivery notes and their status. Delivery note permissions build on it."),
   createDeliveryChallan: flag("Create Delivery Note", "Allows creating delivery notes. Needs View Delivery Notes.", needsNotes),
   editDeliveryChallan: flag(
     "Edit Delivery Note",

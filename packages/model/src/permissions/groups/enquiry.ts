@@ -3,10 +3,7 @@ import { flag } from "../catalogueEntries";
 const needsView = ["enquiry.view"];
 
 export const enquiryPermissions = {
-  view: flag(
-    "View Enquiry Bank",
-    "Opens the Enquiry Bank and the details of every enquiry. Every other enquiry permission builds on it.",
-  ),
+  view: flag("View Enquiry Bank", "Opens the Enquiry Bank and the details of every enquiry. Every other enquiry permission builds on it."),
   viewUniversalNotes: flag(
     "View Universal Notes",
     "Shows the universal note (text and files) kept on an enquiry. Needs Enquiry Bank access.",
@@ -32,16 +29,11 @@ export const enquiryPermissions = {
     "Allows adding, changing and removing commission entries of an enquiry. Needs View Commissions List.",
     ["enquiry.viewCommisionsList"],
   ),
-  add: flag(
-    "Add Enquiry",
-    "Allows recording a new customer enquiry with its products and charges. Needs Enquiry Bank access.",
-    needsView,
-  ),
-  copy: flag(
-    "Copy Enquiry",
-    "Allows starting a new enquiry as a copy of an existing one. Needs Enquiry Bank access and Add Enquiry.",
-    ["enquiry.view", "enquiry.add"],
-  ),
+  add: flag("Add Enquiry", "Allows recording a new customer enquiry with its products and charges. Needs Enquiry Bank access.", needsView),
+  copy: flag("Copy Enquiry", "Allows starting a new enquiry as a copy of an existing one. Needs Enquiry Bank access and Add Enquiry.", [
+    "enquiry.view",
+    "enquiry.add",
+  ]),
   edit: flag(
     "Edit Enquiry",
     "Allows changing an enquiry and revising it before the customer's purchase order arrives. Every save is kept in the edit history. Needs Enquiry Bank access.",
@@ -62,26 +54,20 @@ export const enquiryPermissions = {
     "Shows the prices at which a product was quoted and sold before, while preparing an offer. Needs Preview Offer.",
     ["enquiry.createOffer"],
   ),
-  viewStockWindow: flag(
-    "View Stock During Offer",
-    "Shows the stock on hand of each product while preparing an offer. Needs Preview Offer.",
-    ["enquiry.createOffer"],
-  ),
+  viewStockWindow: flag("View Stock During Offer", "Shows the stock on hand of each product while preparing an offer. Needs Preview Offer.", [
+    "enquiry.createOffer",
+  ]),
   queueOffer: flag(
     "Queue Offer for Sending",
     "Allows putting a prepared quotation in the queue for sending, so that someone with send rights can mail it. Needs Preview Offer.",
     ["enquiry.createOffer"],
   ),
-  sendOffer: flag(
-    "Send Offer Email",
-    "Allows mailing a quotation to the customer from the firm's mail accounts. Needs Queue Offer for Sending.",
-    ["enquiry.queueOffer"],
-  ),
-  sendFollowUp: flag(
-    "Send Customer Follow-up",
-    "Allows sending follow-up mails on quotations already sent to customers. Needs Send Offer Email.",
-    ["enquiry.sendOffer"],
-  ),
+  sendOffer: flag("Send Offer Email", "Allows mailing a quotation to the customer from the firm's mail accounts. Needs Queue Offer for Sending.", [
+    "enquiry.queueOffer",
+  ]),
+  sendFollowUp: flag("Send Customer Follow-up", "Allows sending follow-up mails on quotations already sent to customers. Needs Send Offer Email.", [
+    "enquiry.sendOffer",
+  ]),
   addAttachMentsToSendWithOffer: flag(
     "Attach Files to Offer Email",
     "Allows attaching extra files to a quotation mail besides the quotation PDF. Needs Enquiry Bank access.",

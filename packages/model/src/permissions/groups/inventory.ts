@@ -83,21 +83,17 @@ export const inventoryPermissions = {
     "Lists which godowns this user can perform stock operations in. ['all'] grants firm-wide stock rights.",
     ["inventory.manageGodown"],
   ),
-  manageRoom: flag(
-    "Manage Stock in Rooms",
-    "Allows stock operations in the rooms listed in the Room Stock Scope. Needs Manage Stock in Godowns.",
-    ["inventory.manageGodown"],
-  ),
+  manageRoom: flag("Manage Stock in Rooms", "Allows stock operations in the rooms listed in the Room Stock Scope. Needs Manage Stock in Godowns.", [
+    "inventory.manageGodown",
+  ]),
   manageRoomScope: scope(
     "Room Stock Scope",
     "Lists which rooms this user can perform stock operations in. Must sit under a godown the user can also manage.",
     ["inventory.manageRoom"],
   ),
-  manageRack: flag(
-    "Manage Stock in Racks",
-    "Allows stock operations in the racks listed in the Rack Stock Scope. Needs Manage Stock in Rooms.",
-    ["inventory.manageRoom"],
-  ),
+  manageRack: flag("Manage Stock in Racks", "Allows stock operations in the racks listed in the Rack Stock Scope. Needs Manage Stock in Rooms.", [
+    "inventory.manageRoom",
+  ]),
   manageRackScope: scope(
     "Rack Stock Scope",
     "Lists which racks this user can perform stock operations in. Must sit under a room the user can also manage.",
@@ -133,11 +129,9 @@ export const inventoryPermissions = {
     "Shows bills of materials and the computed cost of assembled product codes. Needs inventory page access.",
     needsInventory,
   ),
-  manageAssemblyCost: flag(
-    "Manage Assembly Costs",
-    "Allows creating, changing and deleting bills of materials. Needs View Assembly Costs.",
-    ["inventory.viewAssemblyCost"],
-  ),
+  manageAssemblyCost: flag("Manage Assembly Costs", "Allows creating, changing and deleting bills of materials. Needs View Assembly Costs.", [
+    "inventory.viewAssemblyCost",
+  ]),
   sendArrivalReceiptToSupplier: flag(
     "Send Arrival Receipt to Supplier",
     "Allows mailing the receipt of an approved arrival to the supplier. Needs Approve Stock Arrival.",

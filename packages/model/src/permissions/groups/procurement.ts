@@ -43,11 +43,7 @@ export const procurementPermissions = {
     "Allows closing a sourcing event so suppliers can no longer quote. Needs View Already Placed Enquiries.",
     needsPlacedEnquiries,
   ),
-  reopenEnquiry: flag(
-    "Reopen Closed Enquiry",
-    "Allows reopening a closed sourcing event. Needs Close Enquiry.",
-    ["procurement.closeEnquiry"],
-  ),
+  reopenEnquiry: flag("Reopen Closed Enquiry", "Allows reopening a closed sourcing event. Needs Close Enquiry.", ["procurement.closeEnquiry"]),
   cancelEnquiry: flag(
     "Cancel Sourcing Event",
     "Allows cancelling a sourcing event and withdrawing its invitations to suppliers. Needs View Already Placed Enquiries.",
@@ -62,11 +58,9 @@ export const procurementPermissions = {
     "Allows writing purchase orders, directly or from a supplier's quotation. Needs View Already Placed Purchase Orders.",
     needsPlacedOrders,
   ),
-  editPurchaseOrder: flag(
-    "Edit Purchase Order",
-    "Allows changing purchase orders that have not been sent yet. Needs Create Purchase Order.",
-    ["procurement.createPurchaseOrder"],
-  ),
+  editPurchaseOrder: flag("Edit Purchase Order", "Allows changing purchase orders that have not been sent yet. Needs Create Purchase Order.", [
+    "procurement.createPurchaseOrder",
+  ]),
   reviseSentPurchaseOrder: flag(
     "Revise Sent Purchase Order",
     "Allows changing a purchase order after it was sent to the supplier, which makes a new revision. Needs Edit Purchase Order.",

@@ -4,16 +4,10 @@ const needsOrders = ["sales.viewSalesOrders"];
 
 export const salesPermissions = {
   viewSalesOrders: flag("View Sales Orders", "Opens the sales order list and order pages. Every other sales permission builds on it."),
-  viewDeletedOrders: flag(
-    "View Deleted Orders",
-    "Shows sales orders that were soft-deleted. Needs View Sales Orders.",
-    needsOrders,
-  ),
-  restoreDeleteOrders: flag(
-    "Restore Deleted Order",
-    "Allows restoring a soft-deleted sales order. Needs View Deleted Orders.",
-    ["sales.viewDeletedOrders"],
-  ),
+  viewDeletedOrders: flag("View Deleted Orders", "Shows sales orders that were soft-deleted. Needs View Sales Orders.", needsOrders),
+  restoreDeleteOrders: flag("Restore Deleted Order", "Allows restoring a soft-deleted sales order. Needs View Deleted Orders.", [
+    "sales.viewDeletedOrders",
+  ]),
   deletePermanently: flag(
     "Permanently Delete Order",
     "Allows deleting a soft-deleted sales order for good. This cannot be undone. Needs View Deleted Orders.",

@@ -8,9 +8,7 @@ export async function bringWindowToFront(): Promise<void> {
     await windowCall("set_focus");
     await windowCall("set_always_on_top", { value: true });
     setTimeout(() => {
-      windowCall("set_always_on_top", { value: false }).catch((error: unknown) =>
-        console.error("Error bringing window to front:", error),
-      );
+      windowCall("set_always_on_top", { value: false }).catch((error: unknown) => console.error("Error bringing window to front:", error));
     }, 100);
   } catch (error) {
     console.error("Error bringing window to front:", error);

@@ -48,9 +48,17 @@ export function OnboardingCard({ onFinished }: { onFinished: () => void }) {
     event.preventDefault();
     if (busy) return;
     if (step === "password") {
-      void run(() => passwordStepError(password), () => changeTemporaryPassword(password), onFinished);
+      void run(
+        () => passwordStepError(password),
+        () => changeTemporaryPassword(password),
+        onFinished,
+      );
     } else if (isFirmOwner) {
-      void run(() => firmDetailsError(firm), () => saveFirmDetails(firm), () => setStep("password"));
+      void run(
+        () => firmDetailsError(firm),
+        () => saveFirmDetails(firm),
+        () => setStep("password"),
+      );
     } else {
       void run(
         () => personalDetailsError(personal),
@@ -65,7 +73,10 @@ export function OnboardingCard({ onFinished }: { onFinished: () => void }) {
       <div className="login-card" style={{ maxWidth: 560 }}>
         <StepIndicator step={step} />
         {error ? (
-          <p className="mb-4 rounded-lg border border-red-300 bg-red-50 px-3 py-2 text-sm text-red-700 dark:border-red-800 dark:bg-red-950 dark:text-red-300" role="alert">
+          <p
+            className="mb-4 rounded-lg border border-red-300 bg-red-50 px-3 py-2 text-sm text-red-700 dark:border-red-800 dark:bg-red-950 dark:text-red-300"
+            role="alert"
+          >
             {error}
           </p>
         ) : null}
@@ -75,11 +86,7 @@ export function OnboardingCard({ onFinished }: { onFinished: () => void }) {
           ) : isFirmOwner ? (
             <FirmDetailsStep form={firm} disabled={busy} onChange={(changes) => setFirm((current) => ({ ...current, ...changes }))} />
           ) : (
-            <PersonalDetailsStep
-              form={personal}
-              disabled={busy}
-              onChange={(changes) => setPersonal((current) => ({ ...current, ...changes }))}
-            />
+            <PersonalDetailsStep form={personal} disabled={busy} onChange={(changes) => setPersonal((current) => ({ ...current, ...changes }))} />
           )}
           <button type="submit" className="login-submit-btn" disabled={busy}>
             {step === "password" ? (busy ? "Updating..." : "Set Password & Continue") : busy ? "Saving..." : "Continue"}

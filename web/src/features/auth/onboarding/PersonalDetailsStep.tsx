@@ -18,14 +18,44 @@ export function PersonalDetailsStep({ form, onChange, disabled }: PersonalDetail
     <>
       <h2 className="text-xl font-semibold">Your Details</h2>
       <p className="login-sub mb-2">Fill in your personal details to get started.</p>
-      <LoginField label="Username" placeholder="your.username" value={form.username} disabled={disabled} onChange={(e) => onChange({ username: e.target.value })} />
+      <LoginField
+        label="Username"
+        placeholder="your.username"
+        value={form.username}
+        disabled={disabled}
+        onChange={(e) => onChange({ username: e.target.value })}
+      />
       <p className="fp-hint -mt-2">3–32 chars. Lowercase letters, digits, dot, dash, underscore.</p>
       <LoginField label="Email *" type="email" value={form.email} disabled={disabled} onChange={(e) => onChange({ email: e.target.value })} />
       <div className="grid grid-cols-2 gap-4">
-        <LoginField label="Address Line 1 (House/Flat) *" placeholder="12B" value={form.addressLines[0]} disabled={disabled} onChange={(e) => setLine(0, e.target.value)} />
-        <LoginField label="Address Line 2 (Locality)" placeholder="Baker Street" value={form.addressLines[1]} disabled={disabled} onChange={(e) => setLine(1, e.target.value)} />
-        <LoginField label="City *" placeholder="Mumbai" value={form.addressLines[2]} disabled={disabled} onChange={(e) => setLine(2, e.target.value)} />
-        <LoginField label="State *" placeholder="Maharashtra" value={form.addressLines[3]} disabled={disabled} onChange={(e) => setLine(3, e.target.value)} />
+        <LoginField
+          label="Address Line 1 (House/Flat) *"
+          placeholder="12B"
+          value={form.addressLines[0]}
+          disabled={disabled}
+          onChange={(e) => setLine(0, e.target.value)}
+        />
+        <LoginField
+          label="Address Line 2 (Locality)"
+          placeholder="Baker Street"
+          value={form.addressLines[1]}
+          disabled={disabled}
+          onChange={(e) => setLine(1, e.target.value)}
+        />
+        <LoginField
+          label="City *"
+          placeholder="Mumbai"
+          value={form.addressLines[2]}
+          disabled={disabled}
+          onChange={(e) => setLine(2, e.target.value)}
+        />
+        <LoginField
+          label="State *"
+          placeholder="Maharashtra"
+          value={form.addressLines[3]}
+          disabled={disabled}
+          onChange={(e) => setLine(3, e.target.value)}
+        />
       </div>
       <LoginField
         label="Aadhar Number *"

@@ -26,17 +26,17 @@ export function saveFirmDetails(form: FirmDetailsForm): Promise<StepOutcome> {
     sendRequest(
       firmSetupRequest,
       {
-      name: form.name.trim(),
-      email: form.email.trim(),
-      address: {
-        house: form.house,
-        street: form.street,
-        city: form.city,
-        state: form.state,
-        country: "India",
-        pincode: form.pincode,
+        name: form.name.trim(),
+        email: form.email.trim(),
+        address: {
+          house: form.house,
+          street: form.street,
+          city: form.city,
+          state: form.state,
+          country: "India",
+          pincode: form.pincode,
+        },
       },
-    },
       stepTexts("Failed to save details"),
     ),
   );

@@ -15,7 +15,11 @@ const valid: PersonalDetailsForm = {
 
 describe("personal details are checked in order, first failure wins", () => {
   it.each<[string, Partial<PersonalDetailsForm>, string | null]>([
-    ["everything blank", { email: " ", addressLines: ["", "", "", ""], username: "x", aadharNumber: "", panNumber: "", aadharDocument: null, panDocument: null }, "Email is required"],
+    [
+      "everything blank",
+      { email: " ", addressLines: ["", "", "", ""], username: "x", aadharNumber: "", panNumber: "", aadharDocument: null, panDocument: null },
+      "Email is required",
+    ],
     ["no address line", { addressLines: [" ", "", "", ""], username: "x" }, "Address is required"],
     ["a bad user name", { username: "ab", aadharNumber: "1" }, "Username must be 3–32 chars: letters, digits, dot, dash, underscore"],
     ["a short Aadhaar number", { aadharNumber: "12345678901", panNumber: "" }, "Aadhar number is required and must be exactly 12 digits"],

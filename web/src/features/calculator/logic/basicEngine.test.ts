@@ -1,11 +1,5 @@
 import { describe, expect, it } from "vitest";
-import {
-  calculatorReducer,
-  initialCalculatorState,
-  type CalculatorAction,
-  type CalculatorState,
-  type Operator,
-} from "./basicEngine";
+import { calculatorReducer, initialCalculatorState, type CalculatorAction, type CalculatorState, type Operator } from "./basicEngine";
 
 /** Presses keys written as on the keypad: digits, ".", + - * /, =, %, sqrt, sqr, inv, neg, back, CE, C, MS, MR, M+, M-, MC. */
 function press(keys: string, state: CalculatorState = initialCalculatorState): CalculatorState {

@@ -71,11 +71,7 @@ export function currentValue(state: CalculatorState): number {
 }
 
 export function calculatorReducer(state: CalculatorState, action: CalculatorAction): CalculatorState {
-  const keepsError =
-    action.type === "clearAll" ||
-    action.type === "clearEntry" ||
-    action.type === "clearTape" ||
-    action.type === "memory";
+  const keepsError = action.type === "clearAll" || action.type === "clearEntry" || action.type === "clearTape" || action.type === "memory";
   const base = state.error != null && !keepsError ? resetKeeping(state) : state;
 
   switch (action.type) {
@@ -289,8 +285,7 @@ function applyMemory(state: CalculatorState, operation: MemoryOperation): Calcul
       // An error display has no value to store.
       if (state.error != null) return state;
       const value = currentValue(state);
-      const memory =
-        operation === "MS" ? value : roundSignificant(state.memory + (operation === "M+" ? value : -value));
+      const memory = operation === "MS" ? value : roundSignificant(state.memory + (operation === "M+" ? value : -value));
       return { ...state, memory, fresh: true };
     }
   }

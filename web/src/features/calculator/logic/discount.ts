@@ -1,23 +1,9 @@
 /** The Discount worksheet: net prices, needed discounts, chained discounts and margins. */
 import { formatMoney, formatNumber } from "./formatters";
-import {
-  effectiveQuantity,
-  money,
-  percent,
-  preview,
-  ready,
-  text,
-  type ResultRow,
-  type WorksheetOutcome,
-} from "./worksheet";
+import { effectiveQuantity, money, percent, preview, ready, text, type ResultRow, type WorksheetOutcome } from "./worksheet";
 
 export type DiscountMode =
-  | "priceAfterDiscount"
-  | "discountForTarget"
-  | "priceBeforeDiscount"
-  | "chainedDiscounts"
-  | "priceFromMargin"
-  | "marginAndMarkup";
+  "priceAfterDiscount" | "discountForTarget" | "priceBeforeDiscount" | "chainedDiscounts" | "priceFromMargin" | "marginAndMarkup";
 
 export const DISCOUNT_MODES: { id: DiscountMode; label: string }[] = [
   { id: "priceAfterDiscount", label: "Price after discount" },
@@ -138,16 +124,16 @@ function chainedDiscounts({ listPrice, discounts = [] }: DiscountInputs): Worksh
     { label: "Discounts applied", value: text(given.map(echoPercent).join(" + ")) },
     {
       label: "Straight sum",
-      value: percent(given.reduce((sum, d) => sum + d, 0), 3),
+      value: percent(
+        given.reduce((sum, d) => sum + d, 0),
+        3,
+      ),
       hint: "the wrong answer, for comparison",
     },
   ];
   if (listPrice != null) {
     const net = listPrice * factor;
-    rows.push(
-      { label: "Net price", value: money(net) },
-      { label: "Total discount amount", value: money(listPrice - net) },
-    );
+    rows.push({ label: "Net price", value: money(net) }, { label: "Total discount amount", value: money(listPrice - net) });
   }
   return ready({
     label: "Effective single discount",

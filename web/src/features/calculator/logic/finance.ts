@@ -104,9 +104,7 @@ function dueDate({ today, invoiceDate, creditDays }: FinanceInputs): WorksheetOu
         rows: [
           { label: "Invoice date", value: text(formatDay(invoiceDate)) },
           { label: "Credit period", value: text(days(creditDays)) },
-          overdue
-            ? { label: "Days overdue", value: num(-remaining, 0) }
-            : { label: "Days remaining", value: num(remaining, 0) },
+          overdue ? { label: "Days overdue", value: num(-remaining, 0) } : { label: "Days remaining", value: num(remaining, 0) },
         ],
       },
     ],

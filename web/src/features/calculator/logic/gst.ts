@@ -66,11 +66,7 @@ function addGst({ amount, rate, supplyType, quantity }: GstInputs): WorksheetOut
     sections: [
       {
         title: "Breakdown",
-        rows: [
-          { label: "Taxable value", value: money(taxable) },
-          ...taxRows(tax, rate, supplyType),
-          { label: "Total tax", value: money(tax) },
-        ],
+        rows: [{ label: "Taxable value", value: money(taxable) }, ...taxRows(tax, rate, supplyType), { label: "Total tax", value: money(tax) }],
       },
     ],
   });

@@ -124,8 +124,7 @@ export function roundToStep(amount: number, step: number): { nearest: number; up
 function roundOff({ amount, roundingStepId }: NumberInputs): WorksheetOutcome {
   const rowNames = ["Rounded up", "Rounded down", "Round-off difference"];
   if (amount == null) return preview("Rounded amount", rowNames);
-  const step = (ROUNDING_STEPS.find((s) => s.id === roundingStepId) ??
-    ROUNDING_STEPS.find((s) => s.id === DEFAULT_ROUNDING_STEP_ID)!).step;
+  const step = (ROUNDING_STEPS.find((s) => s.id === roundingStepId) ?? ROUNDING_STEPS.find((s) => s.id === DEFAULT_ROUNDING_STEP_ID)!).step;
   const { nearest, up, down } = roundToStep(amount, step);
   return ready({
     label: "Rounded amount",

@@ -220,8 +220,7 @@ export interface UnitInputs {
 export function computeUnits({ categoryId, value, from, to }: UnitInputs): WorksheetOutcome {
   const category = findCategory(categoryId);
   const label = category ? `Same value in every ${category.label} unit` : "Same value in every unit";
-  const converted =
-    category && value != null && from && to ? convertUnit(value, category.id, from, to) : undefined;
+  const converted = category && value != null && from && to ? convertUnit(value, category.id, from, to) : undefined;
   if (!category || value == null || converted == null) {
     return preview("Converted value", category?.units.map((u) => u.label) ?? [], { sectionTitle: label });
   }

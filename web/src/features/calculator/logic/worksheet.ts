@@ -1,10 +1,7 @@
 /** What a worksheet computes: either a finished result or a preview of one. */
 
 export type ValueFormat =
-  | { kind: "money" }
-  | { kind: "number"; decimals?: number; unit?: string }
-  | { kind: "percent"; decimals?: number }
-  | { kind: "text" };
+  { kind: "money" } | { kind: "number"; decimals?: number; unit?: string } | { kind: "percent"; decimals?: number } | { kind: "text" };
 
 export interface ResultValue {
   value: number | string;
@@ -39,9 +36,7 @@ export interface WorksheetPreview {
   problem?: string;
 }
 
-export type WorksheetOutcome =
-  | { status: "ready"; result: WorksheetResult }
-  | { status: "preview"; preview: WorksheetPreview };
+export type WorksheetOutcome = { status: "ready"; result: WorksheetResult } | { status: "preview"; preview: WorksheetPreview };
 
 export const DEFAULT_SECTION_TITLE = "Working";
 

@@ -118,7 +118,7 @@ describe("unit conversion", () => {
     ["temperature", "k", "c", 0, -273.15],
     ["length", "inch", "mm", 1, 25.4],
     ["weight", "kg", "lb", 1, 2.2046226218],
-    ["pressure", "bar", "psi", 1, 14.5037737730],
+    ["pressure", "bar", "psi", 1, 14.503773773],
     ["flow", "m3h", "lpm", 1, 16.6666666667],
   ])("%s: %s to %s", (category, from, to, value, expected) => {
     expect(convertUnit(value, category, from, to)).toBeCloseTo(expected, 8);

@@ -1,12 +1,7 @@
 import { Button } from "@heroui/react";
 import { Delete } from "lucide-react";
 import { useEffect, useReducer, useRef, type ReactNode } from "react";
-import {
-  calculatorReducer,
-  initialCalculatorState,
-  type CalculatorAction,
-  type TapeEntry,
-} from "../logic/basicEngine";
+import { calculatorReducer, initialCalculatorState, type CalculatorAction, type TapeEntry } from "../logic/basicEngine";
 import { formatDisplay } from "../logic/formatters";
 import { CopyTooltip } from "@/shared/kit";
 import { actionForKey, keyBelongsToFocus } from "./basicKeyboard";
@@ -93,22 +88,14 @@ export function BasicTab({ isActive }: BasicTabProps) {
   };
 
   return (
-    <div
-      ref={panelRef}
-      tabIndex={-1}
-      className="grid gap-6 outline-none md:grid-cols-[minmax(0,3fr)_minmax(0,2fr)]"
-    >
+    <div ref={panelRef} tabIndex={-1} className="grid gap-6 outline-none md:grid-cols-[minmax(0,3fr)_minmax(0,2fr)]">
       <div className="flex flex-col gap-3">
         <div className="rounded-xl bg-surface-secondary p-4 text-right">
           <p className="min-h-5 truncate text-sm text-muted" data-testid="calculator-expression">
             {state.expression}
           </p>
           <CopyTooltip copyText={state.error ? "" : String(state.exact ?? state.display)} className="w-full">
-            <output
-              aria-label="Display"
-              data-testid="calculator-display"
-              className="block truncate text-right text-4xl font-semibold"
-            >
+            <output aria-label="Display" data-testid="calculator-display" className="block truncate text-right text-4xl font-semibold">
               {state.display}
             </output>
           </CopyTooltip>
@@ -147,11 +134,7 @@ export function BasicTab({ isActive }: BasicTabProps) {
           ))}
         </div>
       </div>
-      <TapePanel
-        tape={state.tape}
-        onRecall={(entry) => press({ type: "recall", entry })}
-        onClear={() => dispatch({ type: "clearTape" })}
-      />
+      <TapePanel tape={state.tape} onRecall={(entry) => press({ type: "recall", entry })} onClear={() => dispatch({ type: "clearTape" })} />
     </div>
   );
 }
@@ -177,11 +160,7 @@ function TapePanel({ tape, onRecall, onClear }: TapePanelProps) {
         <ol className="flex max-h-96 flex-col gap-1 overflow-y-auto">
           {tape.map((entry, index) => (
             <li key={`${index}-${entry.expression}`}>
-              <button
-                type="button"
-                className="w-full rounded-lg px-2 py-1 text-right hover:bg-default/60"
-                onClick={() => onRecall(entry)}
-              >
+              <button type="button" className="w-full rounded-lg px-2 py-1 text-right hover:bg-default/60" onClick={() => onRecall(entry)}>
                 <span className="block text-xs text-muted">{entry.expression}</span>
                 <span className="block font-medium tabular-nums">{formatDisplay(entry.result)}</span>
               </button>

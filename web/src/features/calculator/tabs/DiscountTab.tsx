@@ -6,18 +6,7 @@ import { AmountField, ChoicePicker, WorksheetLayout } from "../ui/fields";
 import { useFieldValues } from "../ui/useFieldValues";
 
 type Field =
-  | "listPrice"
-  | "discount"
-  | "quantity"
-  | "targetPrice"
-  | "discountedPrice"
-  | "d1"
-  | "d2"
-  | "d3"
-  | "d4"
-  | "costPrice"
-  | "margin"
-  | "sellingPrice";
+  "listPrice" | "discount" | "quantity" | "targetPrice" | "discountedPrice" | "d1" | "d2" | "d3" | "d4" | "costPrice" | "margin" | "sellingPrice";
 
 export function DiscountTab() {
   const [mode, setMode] = useState<DiscountMode>("priceAfterDiscount");
@@ -83,12 +72,7 @@ export function DiscountTab() {
     <WorksheetLayout
       inputs={
         <>
-          <ChoicePicker
-            label="What do you want to find?"
-            choices={DISCOUNT_MODES}
-            value={mode}
-            onChange={(id) => setMode(id as DiscountMode)}
-          />
+          <ChoicePicker label="What do you want to find?" choices={DISCOUNT_MODES} value={mode} onChange={(id) => setMode(id as DiscountMode)} />
           {fields[mode]}
         </>
       }

@@ -67,12 +67,7 @@ export function FinanceTab() {
     <WorksheetLayout
       inputs={
         <>
-          <ChoicePicker
-            label="What do you want to find?"
-            choices={FINANCE_MODES}
-            value={mode}
-            onChange={(id) => setMode(id as FinanceMode)}
-          />
+          <ChoicePicker label="What do you want to find?" choices={FINANCE_MODES} value={mode} onChange={(id) => setMode(id as FinanceMode)} />
           {mode === "dueDate" && (
             <>
               <DayField label="Invoice date" {...bind("invoiceDate")} />

@@ -25,12 +25,7 @@ export function GstTab() {
   const rateAndSupply = (
     <>
       <AmountField label="GST rate" suffix="%" {...bind("rate")} />
-      <ChoicePicker
-        label="Supply type"
-        choices={SUPPLY_TYPES}
-        value={supplyType}
-        onChange={(id) => setSupplyType(id as SupplyType)}
-      />
+      <ChoicePicker label="Supply type" choices={SUPPLY_TYPES} value={supplyType} onChange={(id) => setSupplyType(id as SupplyType)} />
     </>
   );
 
@@ -38,12 +33,7 @@ export function GstTab() {
     <WorksheetLayout
       inputs={
         <>
-          <ChoicePicker
-            label="What do you want to do?"
-            choices={GST_MODES}
-            value={mode}
-            onChange={(id) => setMode(id as GstMode)}
-          />
+          <ChoicePicker label="What do you want to do?" choices={GST_MODES} value={mode} onChange={(id) => setMode(id as GstMode)} />
           {mode === "addGst" && (
             <>
               <AmountField label="Taxable amount" {...bind("amount")} />

@@ -1,12 +1,5 @@
 import { useState } from "react";
-import {
-  computeMensuration,
-  DEFAULT_MATERIAL_ID,
-  DIMENSION_UNITS,
-  MATERIALS,
-  materialOptionLabel,
-  SHAPES,
-} from "../logic/mensuration";
+import { computeMensuration, DEFAULT_MATERIAL_ID, DIMENSION_UNITS, MATERIALS, materialOptionLabel, SHAPES } from "../logic/mensuration";
 import { parseAmount } from "../logic/worksheet";
 import { ResultPanel } from "../ui/ResultPanel";
 import { AmountField, ChoicePicker, WorksheetLayout } from "../ui/fields";
@@ -52,13 +45,7 @@ export function MensurationTab() {
           {shape.kind === "solid" && (
             <>
               <ChoicePicker label="Material" choices={MATERIAL_CHOICES} value={materialId} onChange={setMaterialId} />
-              <AmountField
-                label="Custom density"
-                suffix="g/cc"
-                optional
-                value={customDensity}
-                onChange={setCustomDensity}
-              />
+              <AmountField label="Custom density" suffix="g/cc" optional value={customDensity} onChange={setCustomDensity} />
             </>
           )}
         </>

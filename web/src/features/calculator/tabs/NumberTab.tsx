@@ -1,11 +1,5 @@
 import { useState } from "react";
-import {
-  computeNumberTool,
-  DEFAULT_ROUNDING_STEP_ID,
-  NUMBER_MODES,
-  ROUNDING_STEPS,
-  type NumberMode,
-} from "../logic/numberTools";
+import { computeNumberTool, DEFAULT_ROUNDING_STEP_ID, NUMBER_MODES, ROUNDING_STEPS, type NumberMode } from "../logic/numberTools";
 import { parseAmount } from "../logic/worksheet";
 import { ResultPanel } from "../ui/ResultPanel";
 import { AmountField, ChoicePicker, WorksheetLayout } from "../ui/fields";
@@ -32,18 +26,9 @@ export function NumberTab() {
     <WorksheetLayout
       inputs={
         <>
-          <ChoicePicker
-            label="What do you want to do?"
-            choices={NUMBER_MODES}
-            value={mode}
-            onChange={(id) => setMode(id as NumberMode)}
-          />
-          {(mode === "words" || mode === "lakhCrore" || mode === "roundOff") && (
-            <AmountField label="Amount" {...bind("amount")} />
-          )}
-          {mode === "roundOff" && (
-            <ChoicePicker label="Round to" choices={ROUNDING_STEPS} value={roundingStepId} onChange={setRoundingStepId} />
-          )}
+          <ChoicePicker label="What do you want to do?" choices={NUMBER_MODES} value={mode} onChange={(id) => setMode(id as NumberMode)} />
+          {(mode === "words" || mode === "lakhCrore" || mode === "roundOff") && <AmountField label="Amount" {...bind("amount")} />}
+          {mode === "roundOff" && <ChoicePicker label="Round to" choices={ROUNDING_STEPS} value={roundingStepId} onChange={setRoundingStepId} />}
           {mode === "percentChange" && (
             <>
               <AmountField label="Old value" {...bind("oldValue")} />

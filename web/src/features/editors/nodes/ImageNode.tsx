@@ -99,10 +99,7 @@ export class ImageNode extends DecoratorNode<JSX.Element> {
   }
 
   static clone(node: ImageNode): ImageNode {
-    return new ImageNode(
-      { src: node.__src, alt: node.__alt, width: node.__width, height: node.__height, alignment: node.__alignment },
-      node.__key,
-    );
+    return new ImageNode({ src: node.__src, alt: node.__alt, width: node.__width, height: node.__height, alignment: node.__alignment }, node.__key);
   }
 
   static importJSON(json: Record<string, unknown>): ImageNode {
@@ -218,14 +215,7 @@ export class ImageNode extends DecoratorNode<JSX.Element> {
 
   decorate(): JSX.Element {
     return (
-      <ImageView
-        nodeKey={this.getKey()}
-        src={this.__src}
-        alt={this.__alt}
-        width={this.__width}
-        height={this.__height}
-        alignment={this.__alignment}
-      />
+      <ImageView nodeKey={this.getKey()} src={this.__src} alt={this.__alt} width={this.__width} height={this.__height} alignment={this.__alignment} />
     );
   }
 }

@@ -85,7 +85,11 @@ export function ColorPicker({ label, icon, color, onOpen, onApply, onClear }: Co
         }
       />
       {open ? (
-        <div role="dialog" aria-label={label} className="absolute left-0 top-full z-30 mt-1 flex w-56 flex-col gap-2 rounded-lg border border-border bg-surface p-3 shadow-lg">
+        <div
+          role="dialog"
+          aria-label={label}
+          className="absolute left-0 top-full z-30 mt-1 flex w-56 flex-col gap-2 rounded-lg border border-border bg-surface p-3 shadow-lg"
+        >
           <div
             ref={area}
             aria-label="Saturation and brightness"
@@ -109,7 +113,11 @@ export function ColorPicker({ label, icon, color, onOpen, onApply, onClear }: Co
             style={{ background: "linear-gradient(to right, #f00, #ff0, #0f0, #0ff, #00f, #f0f, #f00)" }}
             onPointerDown={(event) => hue.current && dragWithin(hue.current, event, (x) => show({ ...hsv, h: Math.min(359.99, x * 360) }))}
           >
-            <span aria-hidden className="pointer-events-none absolute top-0 h-3 w-1 -translate-x-1/2 rounded bg-white shadow" style={{ left: `${(hsv.h / 360) * 100}%` }} />
+            <span
+              aria-hidden
+              className="pointer-events-none absolute top-0 h-3 w-1 -translate-x-1/2 rounded bg-white shadow"
+              style={{ left: `${(hsv.h / 360) * 100}%` }}
+            />
           </div>
           <div className="grid grid-cols-8 gap-1">
             {PRESET_COLORS.map((preset) => (

@@ -171,7 +171,12 @@ export function ProToolbar() {
 
   return (
     <div role="toolbar" aria-label="Formatting" className="flex flex-wrap items-center gap-0.5 border-b border-border p-1">
-      <select aria-label="Block type" className={selectClass} value={state.blockType} onChange={(event) => setBlockType(event.target.value as BlockType)}>
+      <select
+        aria-label="Block type"
+        className={selectClass}
+        value={state.blockType}
+        onChange={(event) => setBlockType(event.target.value as BlockType)}
+      >
         {BLOCK_TYPES.map((option) => (
           <option key={option.value} value={option.value}>
             {option.label}
@@ -179,7 +184,12 @@ export function ProToolbar() {
         ))}
       </select>
       <ToolbarDivider />
-      <select aria-label="Font family" className={selectClass} value={familyValue} onChange={(event) => patchStyle({ "font-family": event.target.value })}>
+      <select
+        aria-label="Font family"
+        className={selectClass}
+        value={familyValue}
+        onChange={(event) => patchStyle({ "font-family": event.target.value })}
+      >
         {fontFamilyOption(state.fontFamily) ? null : <option value={state.fontFamily}>{state.fontFamily}</option>}
         {FONT_FAMILIES.map((family) => (
           <option key={family.value} value={family.value} style={{ fontFamily: family.value }}>
@@ -187,7 +197,12 @@ export function ProToolbar() {
           </option>
         ))}
       </select>
-      <select aria-label="Font size" className={selectClass} value={state.fontSize} onChange={(event) => patchStyle({ "font-size": event.target.value })}>
+      <select
+        aria-label="Font size"
+        className={selectClass}
+        value={state.fontSize}
+        onChange={(event) => patchStyle({ "font-size": event.target.value })}
+      >
         {FONT_SIZES.includes(state.fontSize) ? null : <option value={state.fontSize}>{state.fontSize}</option>}
         {FONT_SIZES.map((size) => (
           <option key={size} value={size}>
@@ -209,7 +224,13 @@ export function ProToolbar() {
       </select>
       <ToolbarDivider />
       {FORMAT_BUTTONS.map(({ format, label, icon }) => (
-        <ToolbarButton key={format} label={label} icon={icon} active={state.formatActive[format]} onPress={() => editor.dispatchCommand(FORMAT_TEXT_COMMAND, format)} />
+        <ToolbarButton
+          key={format}
+          label={label}
+          icon={icon}
+          active={state.formatActive[format]}
+          onPress={() => editor.dispatchCommand(FORMAT_TEXT_COMMAND, format)}
+        />
       ))}
       <ToolbarDivider />
       <ColorPicker
@@ -230,15 +251,39 @@ export function ProToolbar() {
       />
       <ToolbarDivider />
       {ALIGN_BUTTONS.map(({ align, label, icon }) => (
-        <ToolbarButton key={align} label={label} icon={icon} active={state.align === align} onPress={() => editor.dispatchCommand(FORMAT_ELEMENT_COMMAND, align)} />
+        <ToolbarButton
+          key={align}
+          label={label}
+          icon={icon}
+          active={state.align === align}
+          onPress={() => editor.dispatchCommand(FORMAT_ELEMENT_COMMAND, align)}
+        />
       ))}
       <ToolbarDivider />
       <ToolbarButton label="Bulleted list" icon={<List className="size-4" />} active={state.listActive.bullet} onPress={() => toggleList("bullet")} />
-      <ToolbarButton label="Numbered list" icon={<ListOrdered className="size-4" />} active={state.listActive.number} onPress={() => toggleList("number")} />
-      <ToolbarButton label="Outdent" icon={<IndentDecrease className="size-4" />} onPress={() => editor.dispatchCommand(OUTDENT_CONTENT_COMMAND, undefined)} />
-      <ToolbarButton label="Indent" icon={<IndentIncrease className="size-4" />} onPress={() => editor.dispatchCommand(INDENT_CONTENT_COMMAND, undefined)} />
+      <ToolbarButton
+        label="Numbered list"
+        icon={<ListOrdered className="size-4" />}
+        active={state.listActive.number}
+        onPress={() => toggleList("number")}
+      />
+      <ToolbarButton
+        label="Outdent"
+        icon={<IndentDecrease className="size-4" />}
+        onPress={() => editor.dispatchCommand(OUTDENT_CONTENT_COMMAND, undefined)}
+      />
+      <ToolbarButton
+        label="Indent"
+        icon={<IndentIncrease className="size-4" />}
+        onPress={() => editor.dispatchCommand(INDENT_CONTENT_COMMAND, undefined)}
+      />
       <ToolbarDivider />
-      <ToolbarButton label={state.hasLink ? "Edit / remove link" : "Insert link"} icon={<Link className="size-4" />} active={state.hasLink} onPress={() => void openLink()} />
+      <ToolbarButton
+        label={state.hasLink ? "Edit / remove link" : "Insert link"}
+        icon={<Link className="size-4" />}
+        active={state.hasLink}
+        onPress={() => void openLink()}
+      />
       <ToolbarButton
         label="Insert image"
         icon={<ImagePlus className="size-4" />}
@@ -258,11 +303,25 @@ export function ProToolbar() {
           if (file) void insertImage(file);
         }}
       />
-      <ToolbarButton label="Horizontal rule" icon={<Minus className="size-4" />} onPress={() => editor.dispatchCommand(INSERT_HORIZONTAL_RULE_COMMAND, undefined)} />
+      <ToolbarButton
+        label="Horizontal rule"
+        icon={<Minus className="size-4" />}
+        onPress={() => editor.dispatchCommand(INSERT_HORIZONTAL_RULE_COMMAND, undefined)}
+      />
       <ToolbarDivider />
       <ToolbarButton label="Clear formatting" icon={<RemoveFormatting className="size-4" />} onPress={clearFormatting} />
-      <ToolbarButton label="Undo" icon={<Undo2 className="size-4" />} disabled={!canUndo} onPress={() => editor.dispatchCommand(UNDO_COMMAND, undefined)} />
-      <ToolbarButton label="Redo" icon={<Redo2 className="size-4" />} disabled={!canRedo} onPress={() => editor.dispatchCommand(REDO_COMMAND, undefined)} />
+      <ToolbarButton
+        label="Undo"
+        icon={<Undo2 className="size-4" />}
+        disabled={!canUndo}
+        onPress={() => editor.dispatchCommand(UNDO_COMMAND, undefined)}
+      />
+      <ToolbarButton
+        label="Redo"
+        icon={<Redo2 className="size-4" />}
+        disabled={!canRedo}
+        onPress={() => editor.dispatchCommand(REDO_COMMAND, undefined)}
+      />
     </div>
   );
 }

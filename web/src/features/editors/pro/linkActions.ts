@@ -1,6 +1,14 @@
 import { $createLinkNode, $isLinkNode, $toggleLink, formatUrl, type LinkNode } from "@lexical/link";
 import { $findMatchingParent } from "@lexical/utils";
-import { $createRangeSelection, $createTextNode, $getSelection, $isRangeSelection, $setSelection, type LexicalNode, type RangeSelection } from "lexical";
+import {
+  $createRangeSelection,
+  $createTextNode,
+  $getSelection,
+  $isRangeSelection,
+  $setSelection,
+  type LexicalNode,
+  type RangeSelection,
+} from "lexical";
 
 export const LINK_ATTRIBUTES = { target: "_blank", rel: "noopener noreferrer" } as const;
 

@@ -39,7 +39,15 @@ export const DEFAULT_FONT_FAMILY = "Arial, sans-serif";
 export const DEFAULT_FONT_SIZE = "16px";
 export const DEFAULT_LINE_HEIGHT = "1.5";
 
-const sameFamily = (a: string, b: string) => a.replace(/["']/g, "").replace(/\s*,\s*/g, ",").toLowerCase() === b.replace(/["']/g, "").replace(/\s*,\s*/g, ",").toLowerCase();
+const sameFamily = (a: string, b: string) =>
+  a
+    .replace(/["']/g, "")
+    .replace(/\s*,\s*/g, ",")
+    .toLowerCase() ===
+  b
+    .replace(/["']/g, "")
+    .replace(/\s*,\s*/g, ",")
+    .toLowerCase();
 
 /** The font select's option for a stored family list (quotes and spacing do not matter); null when none fits. */
 export function fontFamilyOption(value: string): string | null {

@@ -43,7 +43,12 @@ export function $readToolbarState(): ProToolbarState | null {
   const selection = $getSelection();
   if (!$isRangeSelection(selection)) return null;
   const anchor = selection.anchor.getNode();
-  const top = $isRootOrShadowRoot(anchor) ? null : ($findMatchingParent(anchor, (node) => { const parent = node.getParent(); return parent !== null && $isRootOrShadowRoot(parent); }) ?? anchor);
+  const top = $isRootOrShadowRoot(anchor)
+    ? null
+    : ($findMatchingParent(anchor, (node) => {
+        const parent = node.getParent();
+        return parent !== null && $isRootOrShadowRoot(parent);
+      }) ?? anchor);
   const list = $getNearestNodeOfType(anchor, ListNode);
   const listType = $isListNode(list) ? list.getListType() : null;
   let blockType: BlockType = "paragraph";

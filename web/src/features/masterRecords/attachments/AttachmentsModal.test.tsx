@@ -19,7 +19,14 @@ vi.mock("@/core/service/uploadWithProgress", () => ({
 
 const MB = 1024 * 1024;
 const MAKE = "65a1c0de0000000000000007";
-const OLD = { _id: "f1", filename: "catalogue.pdf", mimeType: "application/pdf", size: 9.5 * MB, createdAt: "2025-03-05T10:00:00Z", uploadedByName: "Asha" };
+const OLD = {
+  _id: "f1",
+  filename: "catalogue.pdf",
+  mimeType: "application/pdf",
+  size: 9.5 * MB,
+  createdAt: "2025-03-05T10:00:00Z",
+  uploadedByName: "Asha",
+};
 
 function fileOfSize(name: string, bytes: number): File {
   const file = new File(["x"], name, { type: "application/pdf" });
@@ -78,10 +85,9 @@ describe("AttachmentsModal", () => {
     render(<AttachmentsModal entityType="make" entityId={MAKE} onClose={() => {}} overallLimitMB={10} />);
     await screen.findByText("catalogue.pdf");
     choose(fileOfSize("extra.pdf", 1 * MB));
-    expect(showToast).toHaveBeenCalledWith(
-      "Cannot upload: 9.5 MB already attached, adding 1.0 MB would exceed the 10 MB limit.",
-      { variant: "danger" },
-    );
+    expect(showToast).toHaveBeenCalledWith("Cannot upload: 9.5 MB already attached, adding 1.0 MB would exceed the 10 MB limit.", {
+      variant: "danger",
+    });
     expect(added()).toHaveLength(0);
   });
 

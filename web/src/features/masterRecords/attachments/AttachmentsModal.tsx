@@ -31,13 +31,14 @@ function FileIcon({ file }: { file: Attachment }) {
   const name = file.filename.toLowerCase();
   const className = "size-4 shrink-0 text-muted";
   if (type.startsWith("image/")) return <FileImage className={className} aria-hidden="true" />;
-  if (type === "application/pdf" || name.endsWith(".pdf")) return <FileText className={mergeClassNames(className, "text-danger")} aria-hidden="true" />;
-  if (/spreadsheet|excel|csv/.test(type) || /\.(xlsx?|csv|ods)$/.test(name)) return <FileSpreadsheet className={mergeClassNames(className, "text-success")} aria-hidden="true" />;
+  if (type === "application/pdf" || name.endsWith(".pdf"))
+    return <FileText className={mergeClassNames(className, "text-danger")} aria-hidden="true" />;
+  if (/spreadsheet|excel|csv/.test(type) || /\.(xlsx?|csv|ods)$/.test(name))
+    return <FileSpreadsheet className={mergeClassNames(className, "text-success")} aria-hidden="true" />;
   if (/word|officedocument\.wordprocessing|opendocument\.text/.test(type) || /\.(docx?|odt)$/.test(name))
     return <FileType className={mergeClassNames(className, "text-accent")} aria-hidden="true" />;
   return <File className={className} aria-hidden="true" />;
 }
-
 
 /** "Documents": the files attached to one record, with view, upload and remove. */
 export function AttachmentsModal({ entityType, entityId, onClose, readOnly = false, overallLimitMB }: AttachmentsModalProps) {
@@ -109,9 +110,7 @@ export function AttachmentsModal({ entityType, entityId, onClose, readOnly = fal
           <button type="button" className="font-medium text-accent underline-offset-2 hover:underline" onClick={() => inputRef.current?.click()}>
             Drag & drop or browse
           </button>
-          <span className="text-xs text-muted">
-            Up to 50 MB per file{overallLimitMB !== undefined ? ` · ${overallLimitMB} MB total limit` : ""}
-          </span>
+          <span className="text-xs text-muted">Up to 50 MB per file{overallLimitMB !== undefined ? ` · ${overallLimitMB} MB total limit` : ""}</span>
           <input
             ref={inputRef}
             type="file"

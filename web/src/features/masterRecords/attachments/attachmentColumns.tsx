@@ -60,7 +60,11 @@ export function attachmentColumns<T extends Attachment>({
             </Button>
           ) : null}
           {onRemove && confirmingId === file._id ? (
-            <div role="alertdialog" aria-label={removeQuestion} className="absolute right-0 top-full z-10 mt-1 flex flex-col gap-2 rounded-xl border border-border bg-overlay p-3 shadow-lg">
+            <div
+              role="alertdialog"
+              aria-label={removeQuestion}
+              className="absolute right-0 top-full z-10 mt-1 flex flex-col gap-2 rounded-xl border border-border bg-overlay p-3 shadow-lg"
+            >
               <p className="text-sm">{removeQuestion}</p>
               <div className="flex justify-end gap-2">
                 <Button size="sm" variant="secondary" onPress={() => onConfirming(null)}>

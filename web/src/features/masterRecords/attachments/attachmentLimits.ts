@@ -23,9 +23,7 @@ export type LimitRefusalText = (attached: string, adding: string, limitMB: numbe
 const attachedFirstRefusal: LimitRefusalText = (attached, adding, limitMB) =>
   `Cannot upload: ${attached} already attached, adding ${adding} would exceed the ${limitMB} MB limit.`;
 
-export type UploadPlan =
-  | { send: File[]; skippedText?: string; refusal?: undefined }
-  | { send: []; skippedText?: string; refusal: string };
+export type UploadPlan = { send: File[]; skippedText?: string; refusal?: undefined } | { send: []; skippedText?: string; refusal: string };
 
 /**
  * What to do with chosen files: files over 50 MB are skipped (and named), and with an

@@ -38,7 +38,14 @@ export type AttachmentListOptions = {
  * The files of one record with their view, remove and upload: files over 50 MB are skipped by
  * name, and uploads that would pass the overall limit are refused before anything is sent.
  */
-export function useAttachmentList({ recordKey, requests, overallLimitMB, uploadedText, onChanged, viewFailedText = "Failed to load file" }: AttachmentListOptions) {
+export function useAttachmentList({
+  recordKey,
+  requests,
+  overallLimitMB,
+  uploadedText,
+  onChanged,
+  viewFailedText = "Failed to load file",
+}: AttachmentListOptions) {
   const [attachments, setAttachments] = useState<Attachment[]>([]);
   const [loading, setLoading] = useState(true);
   const [confirmingId, setConfirmingId] = useState<string | null>(null);
@@ -62,15 +69,18 @@ export function useAttachmentList({ recordKey, requests, overallLimitMB, uploade
     void reload();
   }, [recordKey, reload]);
 
-  const view = useCallback(async (file: Attachment) => {
-    try {
-      const blob = await withPercent("Loading file...", (onPercent) => latest.current.requests.download(file._id, onPercent));
-      fileViewer.getState().open({ type: "blob", data: blob, mimeType: file.mimeType || "application/octet-stream", filename: file.filename });
-    } catch (error) {
-      console.error("Failed to load file:", error);
-      showToast(viewFailedText, { variant: "danger" });
-    }
-  }, [viewFailedText]);
+  const view = useCallback(
+    async (file: Attachment) => {
+      try {
+        const blob = await withPercent("Loading file...", (onPercent) => latest.current.requests.download(file._id, onPercent));
+        fileViewer.getState().open({ type: "blob", data: blob, mimeType: file.mimeType || "application/octet-stream", filename: file.filename });
+      } catch (error) {
+        console.error("Failed to load file:", error);
+        showToast(viewFailedText, { variant: "danger" });
+      }
+    },
+    [viewFailedText],
+  );
 
   const remove = useCallback(async (file: Attachment) => {
     setConfirmingId(null);

@@ -15,8 +15,10 @@ function service() {
     const url = scripted.requests.at(-1)?.url ?? "";
     if (url.endsWith("/make/view")) return { status: 200, data: { success: true, data: [TATA, JINDAL] } };
     if (url.endsWith("/make/search")) return { status: 200, data: { success: true, data: [TATA] } };
-    if (url.endsWith("/make/update")) return { status: 200, data: { success: true, message: "Manufacturer updated", data: { _id: TATA._id, name: "Tata Steel Ltd" } } };
-    if (url.endsWith("/make/add")) return { status: 200, data: { success: true, message: "Manufacturer added successfully", data: { _id: "65a1c0de0000000000000009" } } };
+    if (url.endsWith("/make/update"))
+      return { status: 200, data: { success: true, message: "Manufacturer updated", data: { _id: TATA._id, name: "Tata Steel Ltd" } } };
+    if (url.endsWith("/make/add"))
+      return { status: 200, data: { success: true, message: "Manufacturer added successfully", data: { _id: "65a1c0de0000000000000009" } } };
     return { status: 200, data: { success: true, message: "Deleted", data: null } };
   });
   apiClient.defaults.adapter = scripted.adapter;

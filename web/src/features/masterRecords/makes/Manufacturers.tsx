@@ -25,7 +25,15 @@ export const renameWarning = (oldName: string, newName: string) =>
   `Renaming \u201c${oldName}\u201d to \u201c${newName}\u201d will update this manufacturer name across all associated enquiries and suppliers. This action cannot be undone.`;
 
 function RenameConfirm({ oldName, newName, res }: { oldName: string; newName: string; res: (value?: boolean) => void }) {
-  return <ConfirmDialog title="Confirm Update" description={renameWarning(oldName, newName)} cancelLabel="Go Back" confirmLabel="Confirm Update" res={res} />;
+  return (
+    <ConfirmDialog
+      title="Confirm Update"
+      description={renameWarning(oldName, newName)}
+      cancelLabel="Go Back"
+      confirmLabel="Confirm Update"
+      res={res}
+    />
+  );
 }
 
 /** "Manage Manufacturers": the firm's makes, paged and searchable, with add, rename, documents and delete. */
@@ -64,7 +72,10 @@ export function Manufacturers({ onClose }: ManufacturersProps) {
           busyLabel="Updating..."
           res={res}
           onSubmit={async (name) => {
-            const confirmed = await showModal<boolean>((confirm) => <RenameConfirm oldName={make.name} newName={name} res={confirm} />, CONFIRM_OPTIONS);
+            const confirmed = await showModal<boolean>(
+              (confirm) => <RenameConfirm oldName={make.name} newName={name} res={confirm} />,
+              CONFIRM_OPTIONS,
+            );
             // "Go Back" leaves the edit dialog open with the typed name.
             if (!confirmed) return false;
             const updated = await saveUnderLoader("Updating...", "Manufacturer updated.", () => updateMake(make._id, name));
@@ -152,7 +163,9 @@ export function Manufacturers({ onClose }: ManufacturersProps) {
         isLoading={searchingText ? list.searching && !list.results : list.isFetching && list.rows.length === 0}
         emptyMessage={searchingText ? "No manufacturers found for your search." : "No manufacturers yet. Add one above."}
         tableEnd={
-          !searchingText && list.hasMore ? <InfiniteLoader loadMore={() => void list.loadMore()} hasMore={list.hasMore} isFetching={list.isFetching} /> : null
+          !searchingText && list.hasMore ? (
+            <InfiniteLoader loadMore={() => void list.loadMore()} hasMore={list.hasMore} isFetching={list.isFetching} />
+          ) : null
         }
       />
       {onClose ? (

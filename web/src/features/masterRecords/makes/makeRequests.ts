@@ -19,13 +19,18 @@ export const loadMakesPage = async (start: number) => {
 };
 
 export const searchMakes = async (query: string) => {
-  const result = await searchRecordList("make", { query, neededFields: "name", limit: MAKE_SEARCH_LIMIT }, { fallback: "Failed to load manufacturers." });
+  const result = await searchRecordList(
+    "make",
+    { query, neededFields: "name", limit: MAKE_SEARCH_LIMIT },
+    { fallback: "Failed to load manufacturers." },
+  );
   return result.ok ? { ...result, data: named(result.data) } : result;
 };
 
 export const addMake = (name: string) => sendRequest(makeAddRequest, { name }, { fallback: "Failed to add manufacturer." });
 
-export const updateMake = (id: string, name: string) => sendRequest(makeUpdateRequest, { _id: id, name }, { fallback: "Failed to update manufacturer." });
+export const updateMake = (id: string, name: string) =>
+  sendRequest(makeUpdateRequest, { _id: id, name }, { fallback: "Failed to update manufacturer." });
 
 /** Rejects on any refusal, as the delete protocol expects. */
 export const deleteMake = (id: string, allowCascade = false) =>

@@ -46,7 +46,10 @@ describe("ProductCodeSearch", () => {
   afterEach(() => vi.useRealTimers());
 
   it("stays disabled and asks nothing until a head is chosen, then searches that head's codes", async () => {
-    const requests = answer([{ _id: "p1", name: "MSP-25" }, { _id: "p2", name: "MSP-50" }]);
+    const requests = answer([
+      { _id: "p1", name: "MSP-25" },
+      { _id: "p2", name: "MSP-50" },
+    ]);
     const { rerender } = render(<ProductCodeSearch value="" onChange={() => {}} headId="" />);
     const field = () => screen.getByRole("button", { name: "Product Code" });
     expect(field()).toBeDisabled();

@@ -43,11 +43,19 @@ function SinglePicker({ onChange, ...rest }: PickerOver) {
 }
 
 export function ProductHeadSearch({ label = "Product Head", placeholder = "Search product heads", ...rest }: MasterPickerProps) {
-  return <SinglePicker {...rest} label={label} placeholder={placeholder} onSearch={searchProductHeadOptions} fetchOptionById={fetchProductHeadOption} />;
+  return (
+    <SinglePicker {...rest} label={label} placeholder={placeholder} onSearch={searchProductHeadOptions} fetchOptionById={fetchProductHeadOption} />
+  );
 }
 
 /** The codes of one head; disabled, and offering nothing, until a head is given. */
-export function ProductCodeSearch({ label = "Product Code", placeholder = "Search product codes", headId, isDisabled, ...rest }: ProductCodeSearchProps) {
+export function ProductCodeSearch({
+  label = "Product Code",
+  placeholder = "Search product codes",
+  headId,
+  isDisabled,
+  ...rest
+}: ProductCodeSearchProps) {
   const onSearch = useCallback((query: string, start: number, end: number) => searchProductCodeOptions(query, start, end, headId), [headId]);
   return (
     <SinglePicker

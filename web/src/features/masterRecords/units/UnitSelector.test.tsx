@@ -100,7 +100,7 @@ describe("UnitSelector, server mode", () => {
     expect(within(chosenTable()).getByText("gone")).toBeInTheDocument();
   });
 
-  it("says \"No units found\" when the search finds nothing", async () => {
+  it('says "No units found" when the search finds nothing', async () => {
     render(<Harness onSearch={async () => []} />);
     openChoice();
     await act(() => vi.advanceTimersByTimeAsync(300));

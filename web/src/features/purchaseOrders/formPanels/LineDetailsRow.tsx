@@ -40,7 +40,13 @@ export const LineDetailsRow = forwardRef<SimpleLexicalEditorHandle, LineDetailsR
       </Labelled>
       <div className="flex flex-col gap-1 text-sm">
         <span className="font-medium">Make</span>
-        <OneMakePicker value={make} onChange={onMakeChange} supplierId={supplierId} productHead={productHead} hint={productHead ? undefined : "Choose a category first"} />
+        <OneMakePicker
+          value={make}
+          onChange={onMakeChange}
+          supplierId={supplierId}
+          productHead={productHead}
+          hint={productHead ? undefined : "Choose a category first"}
+        />
       </div>
       <div className="flex flex-col items-end gap-2">
         <div className="flex gap-1">

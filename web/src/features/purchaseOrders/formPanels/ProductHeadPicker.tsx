@@ -5,7 +5,10 @@ type ProductHeadPickerProps = { supplierId: string; value: string; onChange: (id
 
 /** The product head of a purchase-order line: only the heads the supplier deals in, and nothing before a supplier is chosen. */
 export function ProductHeadPicker({ supplierId, value, onChange }: ProductHeadPickerProps) {
-  const onSearch = useCallback((query: string, start: number, end: number) => ProductHeadSearchBySupplier(query, start, end, supplierId), [supplierId]);
+  const onSearch = useCallback(
+    (query: string, start: number, end: number) => ProductHeadSearchBySupplier(query, start, end, supplierId),
+    [supplierId],
+  );
   return (
     <SearchComponent
       label={<span className="sr-only">Product Category</span>}

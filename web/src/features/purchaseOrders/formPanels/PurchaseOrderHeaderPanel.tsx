@@ -25,7 +25,14 @@ function StoredDayField({ label, value, onChange }: { label: string; value: numb
 }
 
 /** Supplier, contact person, dates, numbers and the running totals of a purchase order. */
-export function PurchaseOrderHeaderPanel({ control, setValue, isEditPage, supplierLocked = isEditPage, contactPersonLocked = false, poNumberAutoMode }: PurchaseOrderHeaderPanelProps) {
+export function PurchaseOrderHeaderPanel({
+  control,
+  setValue,
+  isEditPage,
+  supplierLocked = isEditPage,
+  contactPersonLocked = false,
+  poNumberAutoMode,
+}: PurchaseOrderHeaderPanelProps) {
   const supplier = useController({ control, name: "idOfSupplier" });
   const contactPerson = useController({ control, name: "idOfSupplierContactPerson" });
   const dateOfPo = useController({ control, name: "dateOfPo" });
@@ -49,7 +56,13 @@ export function PurchaseOrderHeaderPanel({ control, setValue, isEditPage, suppli
 
   return (
     <section aria-label="Purchase order details" className="grid gap-3 md:grid-cols-4">
-      <SupplierSearch label="Supplier Name" placeholder="Select Supplier" value={supplier.field.value} onChange={changeSupplier} isDisabled={supplierLocked} />
+      <SupplierSearch
+        label="Supplier Name"
+        placeholder="Select Supplier"
+        value={supplier.field.value}
+        onChange={changeSupplier}
+        isDisabled={supplierLocked}
+      />
       <SupplierContactPersonSearch
         label="Supplier Contact Person Name"
         placeholder="Select Supplier Contact Person"

@@ -57,7 +57,17 @@ const storedOrder = (): PurchaseOrderFormValues => ({
   idOfSupplier: SUPPLIER,
   idOfSupplierContactPerson: PERSON,
   products: [
-    line({ productCategory: HEAD, idOfProductCode: ONE_UNIT_CODE, make: [MAKE], unit: METRE, quantity: 4, pricePerUnit: 25, hsnCode: 1111, taxRateInPercentage: 5, description: "Stored text" }),
+    line({
+      productCategory: HEAD,
+      idOfProductCode: ONE_UNIT_CODE,
+      make: [MAKE],
+      unit: METRE,
+      quantity: 4,
+      pricePerUnit: 25,
+      hsnCode: 1111,
+      taxRateInPercentage: 5,
+      description: "Stored text",
+    }),
     line({ productCategory: HEAD, idOfProductCode: OPEN_CODE, make: [MAKE], unit: METRE, quantity: 2, pricePerUnit: 10 }),
   ],
 });
@@ -187,7 +197,13 @@ describe("purchase-order line", () => {
     expect(button(1)).toBeDisabled();
     fireEvent.click(button(0));
     await waitFor(() => expect(opened).toHaveLength(1));
-    expect(opened[0]).toEqual({ productCodeId: ONE_UNIT_CODE, productCodeName: "Pipe 1", productHeadId: HEAD, productHeadName: "MS Pipes", res: undefined });
+    expect(opened[0]).toEqual({
+      productCodeId: ONE_UNIT_CODE,
+      productCodeName: "Pipe 1",
+      productHeadId: HEAD,
+      productHeadName: "MS Pipes",
+      res: undefined,
+    });
     unregister();
   });
 

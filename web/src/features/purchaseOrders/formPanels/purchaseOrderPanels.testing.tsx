@@ -17,7 +17,12 @@ export const blank = (): PurchaseOrderFormValues => ({
   products: [line(), line()],
 });
 
-export type HarnessProps = { loaded?: PurchaseOrderFormValues; isEditPage?: boolean; supplierLocked?: boolean; onValues?: (values: PurchaseOrderFormValues) => void };
+export type HarnessProps = {
+  loaded?: PurchaseOrderFormValues;
+  isEditPage?: boolean;
+  supplierLocked?: boolean;
+  onValues?: (values: PurchaseOrderFormValues) => void;
+};
 
 /** A page's form in miniature: the header and one panel per line, loaded by a reset after the first render as the pages do. */
 export function PanelsForm({ loaded, isEditPage = false, supplierLocked, onValues }: HarnessProps) {
@@ -36,7 +41,13 @@ export function PanelsForm({ loaded, isEditPage = false, supplierLocked, onValue
   }, []);
   return (
     <form>
-      <PurchaseOrderHeaderPanel control={form.control} setValue={form.setValue} isEditPage={isEditPage} supplierLocked={supplierLocked} poNumberAutoMode={false} />
+      <PurchaseOrderHeaderPanel
+        control={form.control}
+        setValue={form.setValue}
+        isEditPage={isEditPage}
+        supplierLocked={supplierLocked}
+        poNumberAutoMode={false}
+      />
       <ColumnLabels />
       {lines.fields.map((field, index) => (
         <PurchaseOrderLinePanel
@@ -57,4 +68,3 @@ export function PanelsForm({ loaded, isEditPage = false, supplierLocked, onValue
     </form>
   );
 }
-

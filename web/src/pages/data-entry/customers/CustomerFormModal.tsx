@@ -30,8 +30,17 @@ export function CustomerFormModal({ target, res }: { target: CustomerEditorTarge
       ) : (
         <>
           <TabPanel active={tab === "basic"}>
-            <TextField label="Customer Name" value={form.customerName} onChange={(customerName) => update({ customerName })} error={errors.customerName} />
-            <AddressFields value={form.address} onChange={(address) => update({ address })} errors={{ state: errors.state, postalCode: errors.postalCode }} />
+            <TextField
+              label="Customer Name"
+              value={form.customerName}
+              onChange={(customerName) => update({ customerName })}
+              error={errors.customerName}
+            />
+            <AddressFields
+              value={form.address}
+              onChange={(address) => update({ address })}
+              errors={{ state: errors.state, postalCode: errors.postalCode }}
+            />
           </TabPanel>
           <TabPanel active={tab === "business"}>
             <TextField

@@ -11,7 +11,15 @@ export default function CustomersPage() {
 
   const columns: ColumnDescriptor<CustomerRow>[] = [{ key: "customerName", label: "Customer Name" }];
   if (can.edit) {
-    columns.push({ key: "edit", label: "Edit", render: (row) => <Button size="sm" variant="secondary" onPress={() => void editCustomer(row)}>Edit</Button> });
+    columns.push({
+      key: "edit",
+      label: "Edit",
+      render: (row) => (
+        <Button size="sm" variant="secondary" onPress={() => void editCustomer(row)}>
+          Edit
+        </Button>
+      ),
+    });
   }
   if (can.viewContacts) {
     columns.push({
@@ -25,7 +33,15 @@ export default function CustomersPage() {
     });
   }
   if (can.delete) {
-    columns.push({ key: "delete", label: "Delete", render: (row) => <Button size="sm" variant="danger" onPress={() => void deleteCustomer(row)}>Delete</Button> });
+    columns.push({
+      key: "delete",
+      label: "Delete",
+      render: (row) => (
+        <Button size="sm" variant="danger" onPress={() => void deleteCustomer(row)}>
+          Delete
+        </Button>
+      ),
+    });
   }
 
   return (

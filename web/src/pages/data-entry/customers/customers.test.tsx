@@ -48,7 +48,12 @@ describe("customer dialog", () => {
     await submit("Add Customer");
     await waitFor(() => expect(res).toHaveBeenCalledWith(true));
     const added = requests.find((request) => request.url.endsWith("/customer/add"))!.body;
-    expect(added).toMatchObject({ customerName: "Bharat Valves", defaultQuotationTerms: " ", defaultInvoiceTerms: " ", address: { country: "India", postalCode: "" } });
+    expect(added).toMatchObject({
+      customerName: "Bharat Valves",
+      defaultQuotationTerms: " ",
+      defaultInvoiceTerms: " ",
+      address: { country: "India", postalCode: "" },
+    });
     expect(showToast).toHaveBeenCalledWith("Customer added successfully", { variant: "success" });
   });
 
@@ -90,14 +95,19 @@ describe("deleting a customer", () => {
   ])("words the contact-person refusal from the count %j and keeps the customer", async (data, text) => {
     vi.mocked(showModalImperative).mockResolvedValue(true);
     serveByPath({
-      [recordDeleteRequest("customer").path]: { status: 409, data: { success: false, code: "CUSTOMER_HAS_CONTACT_PERSONS", message: "blocked", data } },
+      [recordDeleteRequest("customer").path]: {
+        status: 409,
+        data: { success: false, code: "CUSTOMER_HAS_CONTACT_PERSONS", message: "blocked", data },
+      },
     });
     await expect(confirmAndDeleteCustomer({ _id: CUSTOMER_ID, customerName: "Aarav" })).resolves.toBe(false);
     expect(showToast).toHaveBeenCalledWith(text, { variant: "danger" });
   });
 
   it("deletes after confirmation, and sends nothing when the user cancels", async () => {
-    const requests = serveByPath({ [recordDeleteRequest("customer").path]: { status: 200, data: { success: true, message: "Deleted", data: null } } });
+    const requests = serveByPath({
+      [recordDeleteRequest("customer").path]: { status: 200, data: { success: true, message: "Deleted", data: null } },
+    });
     vi.mocked(showModalImperative).mockResolvedValueOnce(false);
     await expect(confirmAndDeleteCustomer({ _id: CUSTOMER_ID, customerName: "Aarav" })).resolves.toBe(false);
     expect(requests).toHaveLength(0);

@@ -9,11 +9,12 @@ export function CascadeWarningDialog({ res }: { res: ModalResolve<boolean> }) {
     <div className="flex flex-col gap-4 p-6">
       <h2 className="text-xl font-semibold text-warning">Cascade Warning</h2>
       <p className="text-sm">
-        Doing this will update all the enquiries and product codes which use this category with the new HSN code / Tax rate. This task cannot be undone.
+        Doing this will update all the enquiries and product codes which use this category with the new HSN code / Tax rate. This task cannot be
+        undone.
       </p>
       <label className="flex items-center gap-2 text-sm font-medium">
-        <input type="checkbox" className="size-4" checked={understood} onChange={(event) => setUnderstood(event.target.checked)} />
-        I understand the risk
+        <input type="checkbox" className="size-4" checked={understood} onChange={(event) => setUnderstood(event.target.checked)} />I understand the
+        risk
       </label>
       <div className="flex justify-end gap-3">
         <Button variant="secondary" onPress={() => res(false)}>

@@ -46,10 +46,22 @@ export function ProductHeadForm({ _id, name, res }: ProductHeadFormProps) {
         />
         <div className="sm:col-span-2">
           {form.loaded ? (
-            <DescriptionField key={form.editorKey} label="Default Description" initialState={values.defaultDescription} onChange={set("defaultDescription")} error={errors.defaultDescription} />
+            <DescriptionField
+              key={form.editorKey}
+              label="Default Description"
+              initialState={values.defaultDescription}
+              onChange={set("defaultDescription")}
+              error={errors.defaultDescription}
+            />
           ) : null}
         </div>
-        <HsnField label="Default HSN Code" placeholder="e.g. 7304" value={values.defaultHSNcode} onChange={set("defaultHSNcode")} error={errors.defaultHSNcode} />
+        <HsnField
+          label="Default HSN Code"
+          placeholder="e.g. 7304"
+          value={values.defaultHSNcode}
+          onChange={set("defaultHSNcode")}
+          error={errors.defaultHSNcode}
+        />
         <TaxRateField label="Default Tax Rate" value={values.defaultTaxRate} onChange={set("defaultTaxRate")} error={errors.defaultTaxRate} />
         <CheckField
           label="HSN code is same for all product codes"
@@ -65,7 +77,13 @@ export function ProductHeadForm({ _id, name, res }: ProductHeadFormProps) {
         />
       </div>
       <div className={form.tab === "units" ? "flex flex-col gap-4" : "hidden"}>
-        <UnitSelector label="Allowed Units" onSearch={searchProductUnitOptions} selectedIds={values.allowedUnit} onChange={set("allowedUnit")} error={errors.allowedUnit} />
+        <UnitSelector
+          label="Allowed Units"
+          onSearch={searchProductUnitOptions}
+          selectedIds={values.allowedUnit}
+          onChange={set("allowedUnit")}
+          error={errors.allowedUnit}
+        />
         <MakeMultiSelect label="Allowed Makes" selectedIds={values.allowedMakes} onChange={set("allowedMakes")} error={errors.allowedMakes} />
       </div>
       <div className="flex justify-end gap-3">

@@ -75,7 +75,8 @@ export default function ProductHeadsPage() {
       },
     );
   }
-  if (canDeleteHead) columns.push({ key: "delete", label: "Delete", render: (row) => <RowButton label="Delete" danger onPress={() => void remove(row)} /> });
+  if (canDeleteHead)
+    columns.push({ key: "delete", label: "Delete", render: (row) => <RowButton label="Delete" danger onPress={() => void remove(row)} /> });
 
   // "0" while the first page loads, never "0+".
   const countText = loadedCountLabel(list.loadedCount, list.hasMore);
@@ -92,7 +93,11 @@ export default function ProductHeadsPage() {
         <>
           <TableUIDropdown idOfTable={TABLE_ID}>
             {canEditCode ? (
-              <button type="button" className="flex w-full flex-col items-start rounded-lg px-3 py-2 text-left hover:bg-default/60" onClick={() => void openTransfer()}>
+              <button
+                type="button"
+                className="flex w-full flex-col items-start rounded-lg px-3 py-2 text-left hover:bg-default/60"
+                onClick={() => void openTransfer()}
+              >
                 <span className="text-sm font-medium">Transfer Code</span>
                 <span className="text-xs text-muted">Move a product code to another head</span>
               </button>

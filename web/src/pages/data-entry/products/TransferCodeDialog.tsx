@@ -41,7 +41,8 @@ export function TransferCodeDialog({ res }: { res: ModalResolve<boolean> }) {
               <>
                 Move {codeName} from {sourceName} to {destinationName}?
                 <br />
-                All enquiries, orders and other records linked to this code will now appear under {destinationName}. This does not change any historical amounts.
+                All enquiries, orders and other records linked to this code will now appear under {destinationName}. This does not change any
+                historical amounts.
               </>
             }
             confirmLabel="Transfer"
@@ -71,8 +72,8 @@ export function TransferCodeDialog({ res }: { res: ModalResolve<boolean> }) {
       <div>
         <h2 className="text-xl font-semibold">Transfer Product Code</h2>
         <p className="mt-1 text-sm text-muted">
-          Move a code from one head to another. The move is blocked if the destination head doesn&apos;t allow the code&apos;s units/makes or enforces a
-          different HSN/tax.
+          Move a code from one head to another. The move is blocked if the destination head doesn&apos;t allow the code&apos;s units/makes or enforces
+          a different HSN/tax.
         </p>
       </div>
       <section className="flex flex-col gap-3">
@@ -87,7 +88,14 @@ export function TransferCodeDialog({ res }: { res: ModalResolve<boolean> }) {
               setCode("");
             }}
           />
-          <ProductCodeSearch key={sourceHead} label="Product Code" placeholder="Search code in source head" headId={sourceHead} value={code} onChange={setCode} />
+          <ProductCodeSearch
+            key={sourceHead}
+            label="Product Code"
+            placeholder="Search code in source head"
+            headId={sourceHead}
+            value={code}
+            onChange={setCode}
+          />
         </div>
       </section>
       <section className="flex flex-col gap-3">

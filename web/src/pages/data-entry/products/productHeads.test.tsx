@@ -47,7 +47,6 @@ vi.mock("@/features/masterRecords", async (original) => ({
 const METRE = "65a1c0de0000000000000004";
 const HEAD_ID = "65a1c0de000000000000000b";
 
-
 const input = (label: string) => screen.getByLabelText(label) as HTMLInputElement;
 const type = (label: string, value: string) => fireEvent.change(input(label), { target: { value } });
 /** Opens the form in the modal stack; `closed` settles with the modal's result. */
@@ -118,8 +117,18 @@ describe("head form", () => {
   });
 
   it.each([
-    ["a description that does not convert on save", "<p>ERW pipe</p>", "unconvertible edit", "The description could not be converted. Nothing was saved; the stored description is kept."],
-    ["a stored description that did not load", "<p>unconvertible</p>", undefined, "The stored description could not be loaded. Saving is blocked so that it is not overwritten."],
+    [
+      "a description that does not convert on save",
+      "<p>ERW pipe</p>",
+      "unconvertible edit",
+      "The description could not be converted. Nothing was saved; the stored description is kept.",
+    ],
+    [
+      "a stored description that did not load",
+      "<p>unconvertible</p>",
+      undefined,
+      "The stored description could not be loaded. Saving is blocked so that it is not overwritten.",
+    ],
   ])("refuses to save %s, with a clear error, and sends nothing", async (_case, stored, typed, message) => {
     await openForm();
     const requests = serveByPath({ [recordViewRequest("product-head").path]: storedHead({ defaultDescription: stored }) });
@@ -183,7 +192,10 @@ describe("update-conflict protocol", () => {
   const breakdown = { buckets: [{ sourceKey: "ProductCode", total: 2 }] };
 
   /** Runs a save whose first answer is `first`; the where-used modal proceeds when `proceed` is set. */
-  async function run(first: ServiceResult<unknown>, { proceed = false, confirm = true, retry = { ok: true } as Partial<ServiceResult<unknown>> } = {}) {
+  async function run(
+    first: ServiceResult<unknown>,
+    { proceed = false, confirm = true, retry = { ok: true } as Partial<ServiceResult<unknown>> } = {},
+  ) {
     const send = vi.fn(async (allowCascade: boolean, fallback: string) =>
       allowCascade ? ({ data: null, message: fallback, ...retry } as ServiceResult<unknown>) : first,
     );
@@ -259,12 +271,16 @@ describe("transfer refusal messages", () => {
     [
       "two missing makes",
       { failedChecks: { allowedMakes: ["a", "b"] }, missingMakes: [{ name: "A" }, { name: "B" }] },
-      ['The destination head doesn\'t allow the makes "A, B" that this code is used with in enquiries/orders. Add them to the destination head first.'],
+      [
+        'The destination head doesn\'t allow the makes "A, B" that this code is used with in enquiries/orders. Add them to the destination head first.',
+      ],
     ],
     [
       "one missing make",
       { failedChecks: { allowedMakes: ["a"] }, missingMakes: [{ name: "Tata Steel" }] },
-      ['The destination head doesn\'t allow the make "Tata Steel" that this code is used with in enquiries/orders. Add it to the destination head first.'],
+      [
+        'The destination head doesn\'t allow the make "Tata Steel" that this code is used with in enquiries/orders. Add it to the destination head first.',
+      ],
     ],
     [
       "makes without names",

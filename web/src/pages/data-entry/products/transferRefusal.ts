@@ -15,7 +15,9 @@ export function transferRefusalMessages(data: TransferRefusal | undefined): stri
   if (failed(checks.allowedMakes)) {
     const names = (data?.missingMakes ?? []).map((make) => make.name?.trim() ?? "").filter(Boolean);
     if (names.length === 0) {
-      messages.push("The destination head doesn't allow a make this code is used with in enquiries/orders. Add those makes to the destination head first.");
+      messages.push(
+        "The destination head doesn't allow a make this code is used with in enquiries/orders. Add those makes to the destination head first.",
+      );
     } else {
       const many = names.length > 1;
       messages.push(

@@ -5,7 +5,16 @@ import { showToast } from "@/shared/kit";
 import { descriptionStateOf, withConvertedDescription } from "../shared/products/descriptionText";
 import { productHeadRequests, readRecord } from "../shared/products/productRequests";
 import { CascadeWarningDialog } from "./CascadeWarningDialog";
-import { checkHeadForm, emptyHeadForm, headFormFrom, tabOfFirstError, withName, type HeadFormErrors, type HeadFormValues, type HeadTab } from "./headForm";
+import {
+  checkHeadForm,
+  emptyHeadForm,
+  headFormFrom,
+  tabOfFirstError,
+  withName,
+  type HeadFormErrors,
+  type HeadFormValues,
+  type HeadTab,
+} from "./headForm";
 import { saveProductHead } from "./saveProductHead";
 
 /**
@@ -59,10 +68,12 @@ export function useProductHeadForm(headId: string | undefined, close: (saved: bo
     };
   }, [headId]);
 
-  const set = <Field extends keyof HeadFormValues>(field: Field) => (value: HeadFormValues[Field]) => {
-    if (field === "externalDisplayHead") externalTouched.current = true;
-    setValues((previous) => (field === "name" ? withName(previous, value as string, externalTouched.current) : { ...previous, [field]: value }));
-  };
+  const set =
+    <Field extends keyof HeadFormValues>(field: Field) =>
+    (value: HeadFormValues[Field]) => {
+      if (field === "externalDisplayHead") externalTouched.current = true;
+      setValues((previous) => (field === "name" ? withName(previous, value as string, externalTouched.current) : { ...previous, [field]: value }));
+    };
 
   const submit = async () => {
     const converted = withConvertedDescription(descriptionUnreadable.current, (toHtml) => checkHeadForm(values, toHtml));
@@ -108,5 +119,6 @@ const update = (headId: string, form: Parameters<typeof productHeadRequests.add>
   saveProductHead({
     send: (allowCascade, fallback) => productHeadRequests.update(headId, form, allowCascade, fallback),
     confirmCascade: async () =>
-      (await showModalImperative<boolean>((res) => createElement(CascadeWarningDialog, { res }), { size: "md", closeOnBackdropClick: false })) === true,
+      (await showModalImperative<boolean>((res) => createElement(CascadeWarningDialog, { res }), { size: "md", closeOnBackdropClick: false })) ===
+      true,
   });

@@ -59,7 +59,12 @@ export function SupplierFormModal({ target, res }: { target: SupplierEditorTarge
             </section>
           </TabPanel>
           <TabPanel active={tab === "members"} className="gap-4">
-            <MakeMultiSelect label="Makes / Manufacturers" placeholder="Search makes..." selectedIds={form.makes} onChange={(makes) => update({ makes })} />
+            <MakeMultiSelect
+              label="Makes / Manufacturers"
+              placeholder="Search makes..."
+              selectedIds={form.makes}
+              onChange={(makes) => update({ makes })}
+            />
             <ProductHeadMultiSelect
               label="Product Categories"
               placeholder="Search product categories..."

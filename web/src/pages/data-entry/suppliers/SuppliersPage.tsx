@@ -11,7 +11,15 @@ export default function SuppliersPage() {
 
   const columns: ColumnDescriptor<SupplierRow>[] = [{ key: "name", label: "Supplier Name" }];
   if (can.edit) {
-    columns.push({ key: "edit", label: "Edit", render: (row) => <Button size="sm" variant="secondary" onPress={() => void editSupplier(row)}>Edit</Button> });
+    columns.push({
+      key: "edit",
+      label: "Edit",
+      render: (row) => (
+        <Button size="sm" variant="secondary" onPress={() => void editSupplier(row)}>
+          Edit
+        </Button>
+      ),
+    });
   }
   columns.push({
     key: "contactPerson",

@@ -30,7 +30,11 @@ export const fetchSupplier = (id: string) =>
 export const addSupplier = (supplier: SupplierPayload) => sendRequest(supplierAddRequest, supplier, { fallback: "Failed to add supplier" });
 
 export const updateSupplier = (id: string, supplier: SupplierPayload, allowCascade = false) =>
-  sendRequest(supplierUpdateRequest, { _id: id, ...(allowCascade ? { allowCascade: true } : {}), data: supplier }, { fallback: "Failed to update supplier" });
+  sendRequest(
+    supplierUpdateRequest,
+    { _id: id, ...(allowCascade ? { allowCascade: true } : {}), data: supplier },
+    { fallback: "Failed to update supplier" },
+  );
 
 /** The refusal of an update that removes makes or product heads still in use. */
 export type MemberInUse = { removedSet?: unknown; breakdown?: unknown };

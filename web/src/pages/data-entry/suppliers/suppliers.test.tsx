@@ -39,7 +39,10 @@ describe("supplier dialog", () => {
     expect(requests.some((request) => request.url.endsWith("/supplier/add"))).toBe(false);
     unmount();
 
-    serveByPath({ [recordViewRequest("supplier").path]: [ok(stored)], [supplierUpdateRequest.path]: [ok({ _id: DECCAN }, "Supplier updated successfully")] });
+    serveByPath({
+      [recordViewRequest("supplier").path]: [ok(stored)],
+      [supplierUpdateRequest.path]: [ok({ _id: DECCAN }, "Supplier updated successfully")],
+    });
     const edited = vi.fn();
     render(<SupplierFormModal target={{ mode: "edit", id: DECCAN }} res={edited} />);
     await submit("Update Supplier");
@@ -73,14 +76,17 @@ describe("supplier dialog", () => {
     const updates = requests.filter((request) => request.url.endsWith("/supplier/update")).map((request) => request.body);
     expect(updates.map((body) => body.allowCascade)).toEqual([undefined, true]);
     // The make is really gone from both sends; the second only adds the confirmation.
-    for (const body of updates) expect(body).toMatchObject({ _id: DECCAN, data: { name: "Deccan Steel Traders", makes: [], productCategory: [MS_PIPES] } });
+    for (const body of updates)
+      expect(body).toMatchObject({ _id: DECCAN, data: { name: "Deccan Steel Traders", makes: [], productCategory: [MS_PIPES] } });
     expect(showToast).toHaveBeenCalledWith("Supplier updated successfully", { variant: "success" });
   });
 
   it("keeps the dialog open when the user leaves the warning without proceeding", async () => {
     serveByPath({
       [recordViewRequest("supplier").path]: [ok({ ...stored, makes: [] })],
-      [supplierUpdateRequest.path]: [{ status: 409, data: { success: false, code: "SUPPLIER_MEMBER_IN_USE", data: { removedSet: [MS_PIPES], breakdown } } }],
+      [supplierUpdateRequest.path]: [
+        { status: 409, data: { success: false, code: "SUPPLIER_MEMBER_IN_USE", data: { removedSet: [MS_PIPES], breakdown } } },
+      ],
     });
     vi.mocked(openWhereUsedModal).mockResolvedValue(undefined);
     const res = vi.fn();

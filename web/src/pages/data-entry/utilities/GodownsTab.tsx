@@ -61,7 +61,11 @@ export function GodownsTab() {
         </div>
       ),
     },
-    { key: "structure", label: "Structure", render: (godown) => `${countOf(godown.roomCount, "room", "rooms")} · ${countOf(godown.rackCount, "rack", "racks")}` },
+    {
+      key: "structure",
+      label: "Structure",
+      render: (godown) => `${countOf(godown.roomCount, "room", "rooms")} · ${countOf(godown.rackCount, "rack", "racks")}`,
+    },
     qrColumn((godown: GodownRow) => void openQrLabelModal([labelOf(godown)])),
     {
       key: "rooms",
@@ -72,7 +76,14 @@ export function GodownsTab() {
         </Button>
       ),
     },
-    ...(canWrite ? [actionsColumn((godown: GodownRow) => void openForm(godown), (godown: GodownRow) => void remove(godown))] : []),
+    ...(canWrite
+      ? [
+          actionsColumn(
+            (godown: GodownRow) => void openForm(godown),
+            (godown: GodownRow) => void remove(godown),
+          ),
+        ]
+      : []),
   ];
 
   return (

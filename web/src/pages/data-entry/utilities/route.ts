@@ -11,6 +11,12 @@ export const route: RouteEntry = {
   component: UtilitiesPage,
   showInNav: true,
   hideLoader: false,
-  permissionCheck: adminOr("database.editProductHead", "inventory.crudGodown", "inventory.manageGodown", "inventory.crudRoom", "inventory.manageRoom"),
+  permissionCheck: adminOr(
+    "database.editProductHead",
+    "inventory.crudGodown",
+    "inventory.manageGodown",
+    "inventory.crudRoom",
+    "inventory.manageRoom",
+  ),
   refusal: "You don't have access to any utilities.",
 };

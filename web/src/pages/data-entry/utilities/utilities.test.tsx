@@ -40,7 +40,13 @@ describe("the Utilities page", () => {
     ["an administrator asking for units", { admin: { isAdmin: true } }, "?tab=units", ["Manufacturers", "Product Units", "Warehouses"], "units body"],
     ["a product editor without a tab asked", { database: { editProductHead: true } }, "", ["Manufacturers", "Product Units"], "manufacturers body"],
     ["a warehouse user asking for units", { inventory: { manageGodown: true } }, "?tab=units", ["Warehouses"], "Bhiwandi Main Godown"],
-    ["a product editor asking for an unknown tab", { database: { editProductHead: true } }, "?tab=stock", ["Manufacturers", "Product Units"], "manufacturers body"],
+    [
+      "a product editor asking for an unknown tab",
+      { database: { editProductHead: true } },
+      "?tab=stock",
+      ["Manufacturers", "Product Units"],
+      "manufacturers body",
+    ],
   ])("shows %s the allowed tabs and the right one", async (_who, permissions, query, tabs, shown) => {
     openAs(permissions, `/data-entry/utilities${query}`);
     expect(await screen.findByText(shown)).toBeInTheDocument();
@@ -132,7 +138,10 @@ describe("the godown forms", () => {
 
   it("keeps the edit form open on a failure, with the service's message or the fallback", async () => {
     openAs({ admin: { isAdmin: true } }, "/data-entry/utilities?tab=warehouses", {
-      [godownUpdateRequest.path]: [{ status: 403, data: { success: false, message: "You do not have permission to do this." } }, { status: 500, data: {} }],
+      [godownUpdateRequest.path]: [
+        { status: 403, data: { success: false, message: "You do not have permission to do this." } },
+        { status: 500, data: {} },
+      ],
     });
     const row = (await screen.findByRole("cell", { name: /Bhiwandi Main Godown/ })).closest("tr")!;
     fireEvent.click(within(row).getByRole("button", { name: "Edit Bhiwandi Main Godown" }));

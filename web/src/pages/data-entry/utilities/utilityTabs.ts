@@ -4,7 +4,8 @@ import { hasPermission, type PermissionTreeInput } from "@vornhal/model/permissi
 export type UtilityTabKey = "manufacturers" | "units" | "warehouses";
 export type UtilityTab = { key: UtilityTabKey; label: string };
 
-const masterDataAllowed = (tree: PermissionTreeInput | undefined) => hasPermission(tree, "admin.isAdmin") || hasPermission(tree, "database.editProductHead");
+const masterDataAllowed = (tree: PermissionTreeInput | undefined) =>
+  hasPermission(tree, "admin.isAdmin") || hasPermission(tree, "database.editProductHead");
 
 const tabs: Array<UtilityTab & { allowed: (tree: PermissionTreeInput | undefined) => boolean }> = [
   { key: "manufacturers", label: "Manufacturers", allowed: masterDataAllowed },

@@ -21,13 +21,16 @@ export default function EditEnquiryPage() {
   const save = async () => {
     if (!state.loaded || (await checkBeforeSaving(enquiry.form.getValues())) !== "valid") return;
     const carry = state.loaded;
-    await sendSave(async () => sendRequest(enquiryEditRequest, formValuesFor(enquiryEditRequest, editBody(id, await enquiry.valuesToSend(), carry))), {
-      loader: ["Updating Enquiry", "Processing & uploading your enquiry…"],
-      success: "Enquiry updated successfully",
-      failure: () => "Error updating enquiry, please try again",
-      to: `/enquiry/view/${id}`,
-      navigate,
-    });
+    await sendSave(
+      async () => sendRequest(enquiryEditRequest, formValuesFor(enquiryEditRequest, editBody(id, await enquiry.valuesToSend(), carry))),
+      {
+        loader: ["Updating Enquiry", "Processing & uploading your enquiry…"],
+        success: "Enquiry updated successfully",
+        failure: () => "Error updating enquiry, please try again",
+        to: `/enquiry/view/${id}`,
+        navigate,
+      },
+    );
   };
   return (
     <EnquiryFormBody

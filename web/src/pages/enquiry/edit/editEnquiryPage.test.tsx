@@ -46,10 +46,22 @@ describe("edit enquiry page", () => {
     await waitFor(() => expect(screen.getByTestId("location")).toHaveTextContent("/enquiry/view/e1"));
     const body = sentTo(requests, "records/enquiry/edit")[1];
     expect(body._id).toBe("e1");
-    expect(body.newEnquiryData).toMatchObject({ currentVersion: 1, createdBy: "65a1c0de00000000000000f1", attachments: ["65a1c0de00000000000000e1"] });
-    expect(Object.keys(body.newEnquiryData.products[0]).sort()).toEqual(
-      ["description", "discountInPercentage", "hsnCode", "idOfProductCode", "make", "pricePerUnit", "quantity", "taxRateInPercentage", "unit"],
-    );
+    expect(body.newEnquiryData).toMatchObject({
+      currentVersion: 1,
+      createdBy: "65a1c0de00000000000000f1",
+      attachments: ["65a1c0de00000000000000e1"],
+    });
+    expect(Object.keys(body.newEnquiryData.products[0]).sort()).toEqual([
+      "description",
+      "discountInPercentage",
+      "hsnCode",
+      "idOfProductCode",
+      "make",
+      "pricePerUnit",
+      "quantity",
+      "taxRateInPercentage",
+      "unit",
+    ]);
     expect(showToast).toHaveBeenCalledWith("Enquiry updated successfully", { variant: "success" });
   });
 });

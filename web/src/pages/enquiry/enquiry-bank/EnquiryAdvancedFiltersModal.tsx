@@ -37,7 +37,19 @@ const ids = (value: PickerValue) => (Array.isArray(value) ? value : value ? [val
 const wholeNumber = (text: string) => (text.trim() === "" ? undefined : Math.max(0, Math.trunc(Number(text)) || 0));
 const amount = (text: string) => (text.trim() === "" ? undefined : Math.max(0, Number(text) || 0));
 
-function Switch({ label, hint, checked, disabled, onChange }: { label: string; hint?: string; checked: boolean; disabled?: boolean; onChange: (on: boolean) => void }) {
+function Switch({
+  label,
+  hint,
+  checked,
+  disabled,
+  onChange,
+}: {
+  label: string;
+  hint?: string;
+  checked: boolean;
+  disabled?: boolean;
+  onChange: (on: boolean) => void;
+}) {
   return (
     <label className={`flex items-center gap-2 text-sm ${disabled ? "opacity-60" : ""}`}>
       <input type="checkbox" role="switch" checked={checked} disabled={disabled} onChange={(event) => onChange(event.target.checked)} />
@@ -63,7 +75,8 @@ export function EnquiryAdvancedFiltersModal({ query, onClose }: Props) {
   }, []);
 
   const chosenFolders = draft.folderIds ?? [];
-  const toggleFolder = (id: string) => set({ folderIds: chosenFolders.includes(id) ? chosenFolders.filter((other) => other !== id) : [...chosenFolders, id] });
+  const toggleFolder = (id: string) =>
+    set({ folderIds: chosenFolders.includes(id) ? chosenFolders.filter((other) => other !== id) : [...chosenFolders, id] });
   const hasAmountBound = draft.minAmount !== undefined || draft.maxAmount !== undefined;
   const numberText = (value: number | undefined) => (value === undefined ? "" : String(value));
 
@@ -87,16 +100,40 @@ export function EnquiryAdvancedFiltersModal({ query, onClose }: Props) {
             choices={[{ value: "", label: "All statuses" }, ...enquiryStatusOptions.filter((option) => option.value !== "")]}
             onChange={(status) => set({ status })}
           />
-          <Switch label="Show queued only" hint="Only enquiries awaiting send" checked={draft.queued === true} onChange={(on) => set({ queued: on || undefined })} />
+          <Switch
+            label="Show queued only"
+            hint="Only enquiries awaiting send"
+            checked={draft.queued === true}
+            onChange={(on) => set({ queued: on || undefined })}
+          />
         </Section>
         <Section title="Identifiers">
-          <TextField label="Enquiry No. contains" placeholder="e.g. ENQ-2024" value={draft.enquiryNoRegex ?? ""} onChange={(enquiryNoRegex) => set({ enquiryNoRegex })} />
+          <TextField
+            label="Enquiry No. contains"
+            placeholder="e.g. ENQ-2024"
+            value={draft.enquiryNoRegex ?? ""}
+            onChange={(enquiryNoRegex) => set({ enquiryNoRegex })}
+          />
           <div className="grid grid-cols-2 gap-3">
             <Labelled label="Offer No. from">
-              <input type="number" min={0} step={1} className={fieldBoxClass()} value={numberText(draft.startOfferNo)} onChange={(event) => set({ startOfferNo: wholeNumber(event.target.value) })} />
+              <input
+                type="number"
+                min={0}
+                step={1}
+                className={fieldBoxClass()}
+                value={numberText(draft.startOfferNo)}
+                onChange={(event) => set({ startOfferNo: wholeNumber(event.target.value) })}
+              />
             </Labelled>
             <Labelled label="Offer No. to">
-              <input type="number" min={0} step={1} className={fieldBoxClass()} value={numberText(draft.endOfferNo)} onChange={(event) => set({ endOfferNo: wholeNumber(event.target.value) })} />
+              <input
+                type="number"
+                min={0}
+                step={1}
+                className={fieldBoxClass()}
+                value={numberText(draft.endOfferNo)}
+                onChange={(event) => set({ endOfferNo: wholeNumber(event.target.value) })}
+              />
             </Labelled>
           </div>
         </Section>
@@ -143,14 +180,38 @@ export function EnquiryAdvancedFiltersModal({ query, onClose }: Props) {
         <Section title="Amount Range">
           <div className="grid grid-cols-2 gap-3">
             <Labelled label="Min Amount">
-              <input type="number" min={0} placeholder="INR" className={fieldBoxClass()} value={numberText(draft.minAmount)} onChange={(event) => set({ minAmount: amount(event.target.value) })} />
+              <input
+                type="number"
+                min={0}
+                placeholder="INR"
+                className={fieldBoxClass()}
+                value={numberText(draft.minAmount)}
+                onChange={(event) => set({ minAmount: amount(event.target.value) })}
+              />
             </Labelled>
             <Labelled label="Max Amount">
-              <input type="number" min={0} placeholder="INR" className={fieldBoxClass()} value={numberText(draft.maxAmount)} onChange={(event) => set({ maxAmount: amount(event.target.value) })} />
+              <input
+                type="number"
+                min={0}
+                placeholder="INR"
+                className={fieldBoxClass()}
+                value={numberText(draft.maxAmount)}
+                onChange={(event) => set({ maxAmount: amount(event.target.value) })}
+              />
             </Labelled>
           </div>
-          <Switch label="Apply discount before comparing" checked={draft.withDiscount === true} disabled={!hasAmountBound} onChange={(on) => set({ withDiscount: on || undefined })} />
-          <Switch label="Apply tax before comparing" checked={draft.withTax === true} disabled={!hasAmountBound} onChange={(on) => set({ withTax: on || undefined })} />
+          <Switch
+            label="Apply discount before comparing"
+            checked={draft.withDiscount === true}
+            disabled={!hasAmountBound}
+            onChange={(on) => set({ withDiscount: on || undefined })}
+          />
+          <Switch
+            label="Apply tax before comparing"
+            checked={draft.withTax === true}
+            disabled={!hasAmountBound}
+            onChange={(on) => set({ withTax: on || undefined })}
+          />
         </Section>
         <Section title="Created By">
           <ChoiceField
@@ -161,12 +222,32 @@ export function EnquiryAdvancedFiltersModal({ query, onClose }: Props) {
           />
         </Section>
         <Section title="Date Ranges">
-          <DayRange label="Enquiry Date" start={draft.startEnquiryDate} end={draft.endEnquiryDate} onChange={(startEnquiryDate, endEnquiryDate) => set({ startEnquiryDate, endEnquiryDate })} />
-          <DayRange label="Offer Date" start={draft.startOfferDate} end={draft.endOfferDate} onChange={(startOfferDate, endOfferDate) => set({ startOfferDate, endOfferDate })} />
-          <DayRange label="Order Date" start={draft.startOrderDate} end={draft.endOrderDate} onChange={(startOrderDate, endOrderDate) => set({ startOrderDate, endOrderDate })} />
+          <DayRange
+            label="Enquiry Date"
+            start={draft.startEnquiryDate}
+            end={draft.endEnquiryDate}
+            onChange={(startEnquiryDate, endEnquiryDate) => set({ startEnquiryDate, endEnquiryDate })}
+          />
+          <DayRange
+            label="Offer Date"
+            start={draft.startOfferDate}
+            end={draft.endOfferDate}
+            onChange={(startOfferDate, endOfferDate) => set({ startOfferDate, endOfferDate })}
+          />
+          <DayRange
+            label="Order Date"
+            start={draft.startOrderDate}
+            end={draft.endOrderDate}
+            onChange={(startOrderDate, endOrderDate) => set({ startOrderDate, endOrderDate })}
+          />
         </Section>
         <Section title="Sort">
-          <ChoiceField label="Sort By" value={draft.sortBy ?? "dateOfEnquiry"} choices={sortChoices} onChange={(sortBy) => set({ sortBy: sortBy as EnquiryQuery["sortBy"] })} />
+          <ChoiceField
+            label="Sort By"
+            value={draft.sortBy ?? "dateOfEnquiry"}
+            choices={sortChoices}
+            onChange={(sortBy) => set({ sortBy: sortBy as EnquiryQuery["sortBy"] })}
+          />
           <ChoiceField
             label="Direction"
             value={draft.sort ?? "asc"}

@@ -42,13 +42,22 @@ export function EnquiryBankMenu(props: EnquiryBankMenuProps) {
             {enquiryStatusOptions
               .filter((option) => option.value !== "")
               .map((option) => (
-                <MenuAction key={option.value} label={option.label} checked={defaultStatus === option.value} onPress={() => setDefaultStatus(option.value)} />
+                <MenuAction
+                  key={option.value}
+                  label={option.label}
+                  checked={defaultStatus === option.value}
+                  onPress={() => setDefaultStatus(option.value)}
+                />
               ))}
             <MenuAction label="Reset" onPress={() => setDefaultStatus("")} />
           </MenuSubmenu>
           <MenuSubmenu label="Search" description="Advanced filters & quotation lookup">
             <MenuAction label="Advanced Search" description="Filter enquiries with advanced rules" onPress={props.onAdvancedSearch} />
-            <MenuAction label="Search Quotation Number" description="Find an enquiry/order by its offer number, any format" onPress={props.onQuotationSearch} />
+            <MenuAction
+              label="Search Quotation Number"
+              description="Find an enquiry/order by its offer number, any format"
+              onPress={props.onQuotationSearch}
+            />
           </MenuSubmenu>
           <MenuSubmenu label="Folders" description="Organize enquiries into folders">
             <MenuAction label="Manage Folders" onPress={props.onManageFolders} />

@@ -19,7 +19,11 @@ export function EnquiryQuickFilters({ query, setQuery, queuedCount }: QuickFilte
         <CP value={query.customerId} onChange={(customerId) => setQuery({ customerId, contactPersonId: undefined })} />
       </div>
       <div className="w-56">
-        <ContactPersonSearch customerId={query.customerId} value={query.contactPersonId} onChange={(contactPersonId) => setQuery({ contactPersonId })} />
+        <ContactPersonSearch
+          customerId={query.customerId}
+          value={query.contactPersonId}
+          onChange={(contactPersonId) => setQuery({ contactPersonId })}
+        />
       </div>
       <div className="w-56">
         <ProductHeadSearch value={query.productHeadId} onChange={(productHeadId) => setQuery({ productHeadId, productCodeId: undefined })} />

@@ -34,7 +34,13 @@ export function FolderColorPicker({ value, onChange }: { value: string; onChange
             </ColorSwatchPickerItem>
           ))}
         </ColorSwatchPicker>
-        <ColorArea aria-label="Saturation and brightness" colorSpace="hsb" xChannel="saturation" yChannel="brightness" className="h-36 w-full rounded-xl">
+        <ColorArea
+          aria-label="Saturation and brightness"
+          colorSpace="hsb"
+          xChannel="saturation"
+          yChannel="brightness"
+          className="h-36 w-full rounded-xl"
+        >
           <ColorThumb className={thumbClass} />
         </ColorArea>
         <ColorSlider colorSpace="hsb" channel="hue" aria-label="Hue">

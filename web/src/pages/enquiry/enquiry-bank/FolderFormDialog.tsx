@@ -64,7 +64,13 @@ export function FolderFormDialog({ mode, initial, save, onClose }: FolderFormDia
           }
         }}
       />
-      <TextField label="Description (optional)" placeholder="Brief description of this folder..." value={description} onChange={setDescription} rows={3} />
+      <TextField
+        label="Description (optional)"
+        placeholder="Brief description of this folder..."
+        value={description}
+        onChange={setDescription}
+        rows={3}
+      />
       <FolderColorPicker value={color} onChange={setColor} />
       <div className="flex justify-end gap-3">
         <Button variant="secondary" onPress={() => onClose(false)}>

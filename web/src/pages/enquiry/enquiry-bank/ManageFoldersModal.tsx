@@ -12,7 +12,7 @@ import { FolderFormDialog } from "./FolderFormDialog";
 const onLoadFailed = (failure: { message: string }) => showToast(failure.message, { variant: "danger" });
 
 const shortDescription = (text: string | undefined) =>
-  text?.trim() ? (text.length > 28 ? `${text.slice(0, 28)}...` : text) : <em className="text-muted">No description</em>;
+  text?.trim() ? text.length > 28 ? `${text.slice(0, 28)}...` : text : <em className="text-muted">No description</em>;
 
 const removeFolder = (folder: FolderRecord): Promise<boolean> =>
   confirmAndDelete({
@@ -56,11 +56,31 @@ export function ManageFoldersModal() {
   };
 
   const columns: ColumnDescriptor<FolderRecord>[] = [
-    { key: "color", label: "Color", render: (folder) => <span className="inline-block size-5 rounded-full" style={{ backgroundColor: folder.color }} aria-label={folder.color} /> },
+    {
+      key: "color",
+      label: "Color",
+      render: (folder) => <span className="inline-block size-5 rounded-full" style={{ backgroundColor: folder.color }} aria-label={folder.color} />,
+    },
     { key: "name", label: "Folder Name" },
     { key: "description", label: "Description", render: (folder) => shortDescription(folder.description) },
-    { key: "edit", label: "Edit", render: (folder) => <Button size="sm" variant="secondary" onPress={() => void afterChange(openFolderForm(folder))}>Edit</Button> },
-    { key: "delete", label: "Delete", render: (folder) => <Button size="sm" variant="danger" onPress={() => void afterChange(removeFolder(folder))}>Delete</Button> },
+    {
+      key: "edit",
+      label: "Edit",
+      render: (folder) => (
+        <Button size="sm" variant="secondary" onPress={() => void afterChange(openFolderForm(folder))}>
+          Edit
+        </Button>
+      ),
+    },
+    {
+      key: "delete",
+      label: "Delete",
+      render: (folder) => (
+        <Button size="sm" variant="danger" onPress={() => void afterChange(removeFolder(folder))}>
+          Delete
+        </Button>
+      ),
+    },
   ];
 
   return (

@@ -47,7 +47,9 @@ export function QuotationNumberSearchModal({ onClose }: { onClose: (chosen?: Quo
   return (
     <div className="flex flex-col gap-4 p-6">
       <h2 className="text-xl font-semibold">Search Quotation Number</h2>
-      <p className="text-sm text-muted">Type the offer number in any form — with or without dashes, padding, spaces, or revision letters. We'll find it.</p>
+      <p className="text-sm text-muted">
+        Type the offer number in any form — with or without dashes, padding, spaces, or revision letters. We'll find it.
+      </p>
       <div className="flex items-end gap-3">
         <TextField
           className="flex-1"

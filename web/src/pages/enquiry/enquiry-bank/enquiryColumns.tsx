@@ -26,7 +26,11 @@ const perLine = (row: EnquiryRow, render: (line: NonNullable<EnquiryRow["product
 export function enquiryColumns({ refresh, sendMail }: ColumnOptions): ColumnDescriptor<EnquiryRow>[] {
   return [
     { key: "customer", label: "Customer", render: (row) => <CustomerHoverCard id={row.idOfCustomer} name={row.nameOfCustomer} refresh={refresh} /> },
-    { key: "cp", label: "CP", render: (row) => <ContactPersonHoverCard id={row.idOfContactPerson} name={row.nameOfContactPerson} refresh={refresh} /> },
+    {
+      key: "cp",
+      label: "CP",
+      render: (row) => <ContactPersonHoverCard id={row.idOfContactPerson} name={row.nameOfContactPerson} refresh={refresh} />,
+    },
     {
       key: "product",
       label: "Product",

@@ -6,4 +6,5 @@ export const enquiryStatusOptions = [
   ...(["pending", "submitted", "regret", "lost", "poArrived"] as const).map((value) => ({ value, label: enquiryStatusLabels[value]! })),
 ];
 
-export const statusLabel = (status: string | undefined) => enquiryStatusOptions.find((option) => option.value === (status ?? ""))?.label ?? status ?? "";
+export const statusLabel = (status: string | undefined) =>
+  enquiryStatusOptions.find((option) => option.value === (status ?? ""))?.label ?? status ?? "";

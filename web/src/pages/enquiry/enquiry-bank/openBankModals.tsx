@@ -10,7 +10,10 @@ import { QuotationNumberSearchModal, type QuotationCandidate } from "./Quotation
 
 /** The advanced filters over the current filter; settles with the new whole filter, or nothing. */
 export const openAdvancedFilters = (query: EnquiryQuery) =>
-  showModalImperative<EnquiryQuery>((resolve) => <EnquiryAdvancedFiltersModal query={query} onClose={resolve} />, { size: "xl", closeOnBackdropClick: true });
+  showModalImperative<EnquiryQuery>((resolve) => <EnquiryAdvancedFiltersModal query={query} onClose={resolve} />, {
+    size: "xl",
+    closeOnBackdropClick: true,
+  });
 
 /** The lookup by quotation number; settles with the chosen order or enquiry. */
 export const openQuotationSearch = () =>
@@ -27,8 +30,11 @@ export async function openOfferSend(id: string): Promise<boolean> {
     showToast(result.message, { variant: "danger" });
     return false;
   }
-  const sent = await showModalImperative<boolean>((resolve) => <OfferSend id={id} Enquiry={result.data} onClose={(done) => resolve(done === true)} />, {
-    size: "xl",
-  });
+  const sent = await showModalImperative<boolean>(
+    (resolve) => <OfferSend id={id} Enquiry={result.data} onClose={(done) => resolve(done === true)} />,
+    {
+      size: "xl",
+    },
+  );
   return sent === true;
 }

@@ -11,7 +11,11 @@ import CustomerFollowUpPage from "./CustomerFollowUpPage";
 import { FollowUpHistoryModal } from "./FollowUpHistoryModal";
 import { quotationQueueFiles } from "./queueFiles";
 
-vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn(), saveFile: vi.fn(async () => undefined) }));
+vi.mock("@/shared/kit", async (original) => ({
+  ...(await original<typeof import("@/shared/kit")>()),
+  showToast: vi.fn(),
+  saveFile: vi.fn(async () => undefined),
+}));
 vi.mock("@/features/masterRecords", async () => (await import("../shared/form/enquiryPages.testing")).fakeMasterRecordsModule());
 vi.mock("@/shared/pickers", async (original) => (await import("../shared/form/enquiryPages.testing")).fakePickersModule(original));
 
@@ -31,17 +35,26 @@ function openPage(rights: Record<string, boolean>, replies: Record<string, PathR
   setCurrentUser({ _id: "u1", username: "user", firmId, permissions: { enquiry: { view: true, ...rights } } });
   const requests = serveByPath({
     [LIST]: ok({ items: [row("E-1", "1001", 101), row("E-2", "1002", 0), row("E-3", "1003")], nextSkip: 3, hasMore: false }),
-    "/api/v1/email/resolve": ok([{ _id: "A-1", emailAddress: "quotes@firm.example", fromName: "Sales", ownerType: "firm", isValid: true, provider: "smtp" }]),
+    "/api/v1/email/resolve": ok([
+      { _id: "A-1", emailAddress: "quotes@firm.example", fromName: "Sales", ownerType: "firm", isValid: true, provider: "smtp" },
+    ]),
     ...replies,
   });
-  renderWithModalStack("/enquiry/follow-up", <Routes><Route path="/enquiry/follow-up" element={<CustomerFollowUpPage />} /></Routes>);
+  renderWithModalStack(
+    "/enquiry/follow-up",
+    <Routes>
+      <Route path="/enquiry/follow-up" element={<CustomerFollowUpPage />} />
+    </Routes>,
+  );
   return requests;
 }
 
 const listRequests = (requests: ReturnType<typeof serveByPath>) => requests.filter((request) => request.url === LIST);
-const publish = (count: number) => act(() => {
-  for (let index = 0; index < count; index += 1) wsClient.handleMessage({ type: "pub-sub", event: `enquiry-followup:${firmId}`, payload: { enquiryId: "E-1" } });
-});
+const publish = (count: number) =>
+  act(() => {
+    for (let index = 0; index < count; index += 1)
+      wsClient.handleMessage({ type: "pub-sub", event: `enquiry-followup:${firmId}`, payload: { enquiryId: "E-1" } });
+  });
 
 describe("customer follow-up page", () => {
   beforeEach(() => vi.mocked(showToast).mockClear());
@@ -126,7 +139,17 @@ describe("follow-up history and queue files", () => {
   it("shows a failure on the third attempt with its error", async () => {
     serveByPath({
       "/api/v1/records/followup/history": ok({
-        items: [{ _id: "Q-1", status: "FAILED", currentAttempt: 3, lastError: "SMTP timeout", emailAccountId: { emailAddress: "quotes@firm.example" }, to: ["a@b.example"], queuedBy: { username: "admin" } }],
+        items: [
+          {
+            _id: "Q-1",
+            status: "FAILED",
+            currentAttempt: 3,
+            lastError: "SMTP timeout",
+            emailAccountId: { emailAddress: "quotes@firm.example" },
+            to: ["a@b.example"],
+            queuedBy: { username: "admin" },
+          },
+        ],
       }),
     });
     render(<FollowUpHistoryModal enquiryId="E-1" onClose={() => undefined} />);

@@ -22,14 +22,24 @@ export function offerNoText(row: FollowUpRow): string {
 export function followUpColumns(refresh: () => void): ColumnDescriptor<FollowUpRow>[] {
   return [
     { key: "customer", label: "Customer", render: (row) => <CustomerHoverCard id={row.idOfCustomer} name={row.nameOfCustomer} refresh={refresh} /> },
-    { key: "cp", label: "CP", render: (row) => <ContactPersonHoverCard id={row.idOfContactPerson} name={row.nameOfContactPerson} refresh={refresh} /> },
+    {
+      key: "cp",
+      label: "CP",
+      render: (row) => <ContactPersonHoverCard id={row.idOfContactPerson} name={row.nameOfContactPerson} refresh={refresh} />,
+    },
     {
       key: "products",
       label: "Product",
       render: (row) =>
-        perLine(row.products, (line) => productRender({ productId: line._id ?? "", productName: line.nameOfProductCode ?? "", universalProductId: line.idOfProductCode, refresh })),
+        perLine(row.products, (line) =>
+          productRender({ productId: line._id ?? "", productName: line.nameOfProductCode ?? "", universalProductId: line.idOfProductCode, refresh }),
+        ),
     },
-    { key: "qty", label: "Qty", render: (row) => perLine(row.products, (line) => `${line.quantity ?? ""} ${line.shortformOfUnit || line.nameOfUnit || ""}`.trim()) },
+    {
+      key: "qty",
+      label: "Qty",
+      render: (row) => perLine(row.products, (line) => `${line.quantity ?? ""} ${line.shortformOfUnit || line.nameOfUnit || ""}`.trim()),
+    },
     { key: "totalExcludingTax", label: "Total", render: (row) => formatRupeesTwoDecimals(sumNet(row.products)) },
     { key: "enquiryNo", label: "Enquiry No", render: (row) => row.enquiryNo || "—" },
     { key: "dateOfEnquiry", label: "Enquiry Date", render: (row) => dateOrDash(row.dateOfEnquiry) },

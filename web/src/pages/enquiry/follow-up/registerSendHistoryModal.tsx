@@ -7,7 +7,10 @@ export function registerSendHistoryModal(): void {
   registerSourcingModal(
     "SendHistoryModal",
     onDemand(async () => {
-      const [{ SendHistoryModal }, { quotationQueueFiles }] = await Promise.all([import("@/features/sourcing/SendHistoryModal"), import("./queueFiles")]);
+      const [{ SendHistoryModal }, { quotationQueueFiles }] = await Promise.all([
+        import("@/features/sourcing/SendHistoryModal"),
+        import("./queueFiles"),
+      ]);
       return function SendHistoryWithFiles(props: Omit<SendHistoryModalProps, "fileCalls">) {
         return <SendHistoryModal {...props} fileCalls={quotationQueueFiles} />;
       };

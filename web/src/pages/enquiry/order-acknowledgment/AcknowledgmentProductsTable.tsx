@@ -9,8 +9,20 @@ const columns: ColumnDescriptor<AcknowledgedOrderLine>[] = [
   { key: "qty", label: "Qty", render: quantityText },
   { key: "rate", label: "Rate", render: (line) => (typeof line.pricePerUnit === "number" ? formatCurrency(netUnitPrice(line)) : MISSING) },
   { key: "tax", label: "Tax %", render: (line) => (typeof line.taxRateInPercentage === "number" ? `${line.taxRateInPercentage}%` : MISSING) },
-  { key: "make", label: "Make", render: (line) => (line.make ?? []).map((make) => make.name).filter(Boolean).join(", ") || MISSING },
-  { key: "hsn", label: "HSN", render: (line) => (line.hsnCode === null || line.hsnCode === undefined || line.hsnCode === "" ? MISSING : String(line.hsnCode)) },
+  {
+    key: "make",
+    label: "Make",
+    render: (line) =>
+      (line.make ?? [])
+        .map((make) => make.name)
+        .filter(Boolean)
+        .join(", ") || MISSING,
+  },
+  {
+    key: "hsn",
+    label: "HSN",
+    render: (line) => (line.hsnCode === null || line.hsnCode === undefined || line.hsnCode === "" ? MISSING : String(line.hsnCode)),
+  },
 ];
 
 const description = (line: AcknowledgedOrderLine) => (

@@ -23,7 +23,8 @@ export default function OrderAcknowledgmentPage() {
     automationFlag: "autoSendOrderAcknowledgment",
     notice: {
       title: "Order acknowledgments are automated",
-      message: "Order acknowledgments are emailed to the customer automatically the moment an enquiry is converted into an order, so manual sending is turned off.",
+      message:
+        "Order acknowledgments are emailed to the customer automatically the moment an enquiry is converted into an order, so manual sending is turned off.",
     },
     listRequest: acknowledgmentListRequest,
     failureMessage: "Failed to load orders",

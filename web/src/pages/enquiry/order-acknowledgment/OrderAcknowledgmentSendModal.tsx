@@ -26,7 +26,10 @@ async function sendAcknowledgment(orderId: string): Promise<boolean> {
       showToast(NO_ACCOUNT, { variant: "danger" });
       return false;
     }
-    return reportOutcome(enqueueAcknowledgment(orderId, account.accountId), { success: "Acknowledgment queued for sending", failure: "Failed to send acknowledgment" });
+    return reportOutcome(enqueueAcknowledgment(orderId, account.accountId), {
+      success: "Acknowledgment queued for sending",
+      failure: "Failed to send acknowledgment",
+    });
   });
 }
 
@@ -109,9 +112,7 @@ export function OrderAcknowledgmentSendModal({ row, close, onSent, onIgnored }: 
             {order.idOfCustomer?.customerName || row.customerName || MISSING}
             {order.currentStatus ? <Tag tone="accent">{order.currentStatus}</Tag> : null}
           </h2>
-          <p className="text-sm text-muted">
-            Send order acknowledgment{enquiryNo ? ` · ${enquiryNo}` : ""}
-          </p>
+          <p className="text-sm text-muted">Send order acknowledgment{enquiryNo ? ` · ${enquiryNo}` : ""}</p>
         </div>
         <ActionMenu
           label="Acknowledgment actions"

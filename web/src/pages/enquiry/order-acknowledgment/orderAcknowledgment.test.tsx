@@ -18,7 +18,8 @@ const ENQUEUE = "/api/v1/orders/acknowledgment/enqueue";
 const IGNORE = "/api/v1/orders/acknowledgment/ignore";
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
 /** The firm's automation flags as the service sends them: all three. */
-const flags = (autoSendOrderAcknowledgment: boolean) => ok({ autoSendOrderAcknowledgment, autoSendDeliveryReceiptOnApproval: false, autoSendArrivalReceiptOnApproval: false });
+const flags = (autoSendOrderAcknowledgment: boolean) =>
+  ok({ autoSendOrderAcknowledgment, autoSendDeliveryReceiptOnApproval: false, autoSendArrivalReceiptOnApproval: false });
 
 const row = (id: string, enquiryNo: string) => ({
   _id: id,
@@ -64,7 +65,12 @@ function openPage(replies: Record<string, PathReply> = {}, permissions: Record<s
     [IGNORE]: ok(null),
     ...replies,
   });
-  renderWithModalStack("/enquiry/order-acknowledgment", <Routes><Route path="/enquiry/order-acknowledgment" element={<OrderAcknowledgmentPage />} /></Routes>);
+  renderWithModalStack(
+    "/enquiry/order-acknowledgment",
+    <Routes>
+      <Route path="/enquiry/order-acknowledgment" element={<OrderAcknowledgmentPage />} />
+    </Routes>,
+  );
   return requests;
 }
 
@@ -129,7 +135,10 @@ describe("order acknowledgment page", () => {
   });
 
   it("without an allowed account says how to configure it and queues nothing; a refused enqueue shows the service's reason", async () => {
-    const requests = openPage({ [RESOLVE]: ok([]), [ENQUEUE]: { status: 409, data: { success: false, message: "This order's acknowledgment has already been sent or ignored." } } });
+    const requests = openPage({
+      [RESOLVE]: ok([]),
+      [ENQUEUE]: { status: 409, data: { success: false, message: "This order's acknowledgment has already been sent or ignored." } },
+    });
     await openModalOf("0931");
     fireEvent.click(screen.getByRole("button", { name: "Send Acknowledgment" }));
     await waitFor(() =>

@@ -10,7 +10,15 @@ import { fetchOrderDeliveries, type DeliveryEntryRow } from "./deletedOrderReque
 type Props = { orderId: string; customerName: string; res: ModalResolve };
 
 const columns: ColumnDescriptor<DeliveryEntryRow>[] = [
-  { key: "products", label: "Products", render: (entry) => (entry.products ?? []).map((line) => line.productCodeName ?? "").filter(Boolean).join(", ") || "—" },
+  {
+    key: "products",
+    label: "Products",
+    render: (entry) =>
+      (entry.products ?? [])
+        .map((line) => line.productCodeName ?? "")
+        .filter(Boolean)
+        .join(", ") || "—",
+  },
   { key: "status", label: "Status", render: (entry) => <StatusChip tone={approvalTone(entry.status)}>{entry.status ?? "—"}</StatusChip> },
   { key: "deliveredBy", label: "Delivered By", render: (entry) => entry.deliveredBy?.name || "—" },
   { key: "date", label: "Date", render: (entry) => formatDateLong(entry.createdAt) },
@@ -18,7 +26,11 @@ const columns: ColumnDescriptor<DeliveryEntryRow>[] = [
     key: "view",
     label: "View",
     render: (entry) => (
-      <Button size="sm" variant="secondary" onPress={() => void openSourcingModal("DeliveryApprovalView", { deliveryId: entry._id, readOnly: true }, { size: "2xl" })}>
+      <Button
+        size="sm"
+        variant="secondary"
+        onPress={() => void openSourcingModal("DeliveryApprovalView", { deliveryId: entry._id, readOnly: true }, { size: "2xl" })}
+      >
         View
       </Button>
     ),
@@ -51,7 +63,13 @@ export function DeletedOrderDeliveriesModal({ orderId, customerName, res }: Prop
       {entries === undefined ? (
         <p>Loading…</p>
       ) : (
-        <DataTable id="deleted-order-deliveries" columns={columns} data={entries} keyExtractor={(entry) => entry._id} emptyMessage="No delivery records" />
+        <DataTable
+          id="deleted-order-deliveries"
+          columns={columns}
+          data={entries}
+          keyExtractor={(entry) => entry._id}
+          emptyMessage="No delivery records"
+        />
       )}
       <CloseFooter onClose={() => res()} />
     </div>

@@ -35,9 +35,12 @@ function Card({ title, rows }: { title: string; rows: Array<[string, ReactNode]>
 }
 
 const ask = (title: string, description: string, confirmLabel: string, danger = false) =>
-  showModalImperative<boolean>((res) => <ConfirmDialog title={title} description={description} confirmLabel={confirmLabel} cancelLabel="Cancel" danger={danger} res={res} />, {
-    size: "sm",
-  });
+  showModalImperative<boolean>(
+    (res) => <ConfirmDialog title={title} description={description} confirmLabel={confirmLabel} cancelLabel="Cancel" danger={danger} res={res} />,
+    {
+      size: "sm",
+    },
+  );
 
 /** One deleted order, read-only, with its delivery history, restore and purge. */
 export function DeletedOrderModal({ orderId, mayRestore, mayPurge, onChanged, res }: DeletedOrderModalProps) {
@@ -74,7 +77,11 @@ export function DeletedOrderModal({ orderId, mayRestore, mayPurge, onChanged, re
   };
   const restore = async () => {
     if (!(await ask("Restore Order", "Restore this order back to the active orders list?", "Restore"))) return;
-    await run(() => restoreOrder(orderId), "Order restored", () => "Failed to restore order");
+    await run(
+      () => restoreOrder(orderId),
+      "Order restored",
+      () => "Failed to restore order",
+    );
   };
   const purge = async () => {
     if (!(await ask("Permanently Delete Order", "Permanently delete this order? This cannot be undone.", "Delete Permanently", true))) return;
@@ -106,21 +113,55 @@ export function DeletedOrderModal({ orderId, mayRestore, mayPurge, onChanged, re
           <Popover.Content placement="bottom end" className="min-w-[260px]">
             <Popover.Dialog aria-label="Deleted order menu" className="p-1">
               <MenuAction label="View Delivery History" description="Read-only delivery records" onPress={showDeliveries} />
-              {mayRestore ? <MenuAction label="Restore Order" description="Move back to active orders" disabled={busy} onPress={() => void restore()} /> : null}
-              {mayPurge ? <MenuAction label="Delete Permanently" description="Cannot be undone" danger disabled={busy} onPress={() => void purge()} /> : null}
+              {mayRestore ? (
+                <MenuAction label="Restore Order" description="Move back to active orders" disabled={busy} onPress={() => void restore()} />
+              ) : null}
+              {mayPurge ? (
+                <MenuAction label="Delete Permanently" description="Cannot be undone" danger disabled={busy} onPress={() => void purge()} />
+              ) : null}
             </Popover.Dialog>
           </Popover.Content>
         </Popover>
       </header>
       <div className="grid grid-cols-1 gap-4 md:grid-cols-2">
-        <Card title="Customer" rows={[["Name", order.idOfCustomer?.customerName], ["GST", order.idOfCustomer?.gstNumber]]} />
+        <Card
+          title="Customer"
+          rows={[
+            ["Name", order.idOfCustomer?.customerName],
+            ["GST", order.idOfCustomer?.gstNumber],
+          ]}
+        />
         <Card
           title="Contact Person"
-          rows={[["Name", contactName(order)], ...(contact?.email ? [["Email", contact.email] as [string, ReactNode]] : []), ...(contact?.phoneNumber ? [["Phone", contact.phoneNumber] as [string, ReactNode]] : [])]}
+          rows={[
+            ["Name", contactName(order)],
+            ...(contact?.email ? [["Email", contact.email] as [string, ReactNode]] : []),
+            ...(contact?.phoneNumber ? [["Phone", contact.phoneNumber] as [string, ReactNode]] : []),
+          ]}
         />
-        <Card title="Order Info" rows={[["Delivery Status", order.isDelivered ? "Delivered" : "Pending"], ["Created", formatDateLong(order.createdAt)]]} />
-        {order.po ? <Card title="Purchase Order" rows={[["PO Number", order.po.poNumber], ["PO Date", formatDate(order.po.poDate)]]} /> : null}
-        <Card title="Deletion Info" rows={[["Deleted At", formatDateLong(order.deletedAt)], ["Deleted By", deletedByName(order)]]} />
+        <Card
+          title="Order Info"
+          rows={[
+            ["Delivery Status", order.isDelivered ? "Delivered" : "Pending"],
+            ["Created", formatDateLong(order.createdAt)],
+          ]}
+        />
+        {order.po ? (
+          <Card
+            title="Purchase Order"
+            rows={[
+              ["PO Number", order.po.poNumber],
+              ["PO Date", formatDate(order.po.poDate)],
+            ]}
+          />
+        ) : null}
+        <Card
+          title="Deletion Info"
+          rows={[
+            ["Deleted At", formatDateLong(order.deletedAt)],
+            ["Deleted By", deletedByName(order)],
+          ]}
+        />
       </div>
     </div>
   );

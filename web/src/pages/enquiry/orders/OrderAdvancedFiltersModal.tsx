@@ -17,14 +17,36 @@ export function OrderAdvancedFiltersModal({ filter, onClose }: Props) {
       <AdvancedFilterHeading activeCount={modalFilterCount(draft)} />
       <div className="grid grid-cols-1 gap-4 md:grid-cols-2">
         <Section title="References">
-          <CP label="Customer" placeholder="Search customers..." value={draft.customerId} onChange={(customerId) => set({ customerId: orUndefined(customerId), cpId: undefined })} />
+          <CP
+            label="Customer"
+            placeholder="Search customers..."
+            value={draft.customerId}
+            onChange={(customerId) => set({ customerId: orUndefined(customerId), cpId: undefined })}
+          />
           <CustomerContactPersonPicker customerId={draft.customerId} value={draft.cpId} onChange={(cpId) => set({ cpId })} />
-          <ProductHeadSearch value={draft.productHeadId} onChange={(productHeadId) => set({ productHeadId: orUndefined(productHeadId), productCodeId: undefined })} />
-          <ProductCodeSearch headId={draft.productHeadId} value={draft.productCodeId} onChange={(productCodeId) => set({ productCodeId: orUndefined(productCodeId) })} />
+          <ProductHeadSearch
+            value={draft.productHeadId}
+            onChange={(productHeadId) => set({ productHeadId: orUndefined(productHeadId), productCodeId: undefined })}
+          />
+          <ProductCodeSearch
+            headId={draft.productHeadId}
+            value={draft.productCodeId}
+            onChange={(productCodeId) => set({ productCodeId: orUndefined(productCodeId) })}
+          />
         </Section>
         <Section title="Date Ranges">
-          <DayRange label="PO Arrival Date" start={draft.startPoDate} end={draft.endPoDate} onChange={(startPoDate, endPoDate) => set({ startPoDate, endPoDate })} />
-          <DayRange label="Enquiry Date" start={draft.startEnquiryDate} end={draft.endEnquiryDate} onChange={(startEnquiryDate, endEnquiryDate) => set({ startEnquiryDate, endEnquiryDate })} />
+          <DayRange
+            label="PO Arrival Date"
+            start={draft.startPoDate}
+            end={draft.endPoDate}
+            onChange={(startPoDate, endPoDate) => set({ startPoDate, endPoDate })}
+          />
+          <DayRange
+            label="Enquiry Date"
+            start={draft.startEnquiryDate}
+            end={draft.endEnquiryDate}
+            onChange={(startEnquiryDate, endEnquiryDate) => set({ startEnquiryDate, endEnquiryDate })}
+          />
           <DayRange
             label="Conversion Date"
             start={draft.startConversionDate}

@@ -37,9 +37,15 @@ export function OrdersMenu(props: OrdersMenuProps) {
           <TableSubmenu id="orders-table" description="Show or hide table columns" />
           <TooltipVisibilitySubmenu keys={orderTooltips} />
           {props.mayAcknowledge ? (
-            <MenuAction label="Order Acknowledgment" description={'Send a "thank you for your order" mail to customers'} onPress={props.onAcknowledgment} />
+            <MenuAction
+              label="Order Acknowledgment"
+              description={'Send a "thank you for your order" mail to customers'}
+              onPress={props.onAcknowledgment}
+            />
           ) : null}
-          {props.mayViewDeleted ? <MenuAction label="View Deleted Orders" description="Restore or permanently remove orders" onPress={props.onViewDeleted} /> : null}
+          {props.mayViewDeleted ? (
+            <MenuAction label="View Deleted Orders" description="Restore or permanently remove orders" onPress={props.onViewDeleted} />
+          ) : null}
         </Popover.Dialog>
       </Popover.Content>
     </Popover>

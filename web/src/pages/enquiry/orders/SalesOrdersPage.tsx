@@ -42,16 +42,11 @@ export default function SalesOrdersPage() {
     setQuick((current) => ({ ...current, customerId: next.customerId, cpId: next.cpId }));
   };
 
-  const openDeleted = () =>
-    void showModalImperative((res) => <DeletedOrdersModal onChanged={list.reloadFirst} res={res} />, { size: "cover" });
+  const openDeleted = () => void showModalImperative((res) => <DeletedOrdersModal onChanged={list.reloadFirst} res={res} />, { size: "cover" });
 
   return (
     <PageShell
-      title={
-        <span>
-          Sales Orders {list.total !== undefined ? <span className="text-base font-normal text-muted">({list.total})</span> : null}
-        </span>
-      }
+      title={<span>Sales Orders {list.total !== undefined ? <span className="text-base font-normal text-muted">({list.total})</span> : null}</span>}
       subtitle="Track and manage customer orders"
       actions={
         <OrdersMenu

@@ -27,7 +27,11 @@ function StatusPill({ delivered }: { delivered: boolean }) {
 export function orderColumns({ refresh, productTooltips }: ColumnOptions): ColumnDescriptor<OrderRow>[] {
   return [
     { key: "customer", label: "Customer", render: (row) => <CustomerHoverCard id={row.idOfCustomer} name={row.customerName} refresh={refresh} /> },
-    { key: "contactPerson", label: "Contact Person", render: (row) => <ContactPersonHoverCard id={row.idOfContactPerson} name={row.cpName} refresh={refresh} /> },
+    {
+      key: "contactPerson",
+      label: "Contact Person",
+      render: (row) => <ContactPersonHoverCard id={row.idOfContactPerson} name={row.cpName} refresh={refresh} />,
+    },
     {
       key: "productCode",
       label: "Product",

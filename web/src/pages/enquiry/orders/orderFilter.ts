@@ -49,4 +49,5 @@ export function menuFilterCount(filter: OrderAdvancedFilter): number {
 }
 
 /** The advanced modal's own count adds the customer and the contact person. */
-export const modalFilterCount = (filter: OrderAdvancedFilter) => menuFilterCount(filter) + [set(filter.customerId), set(filter.cpId)].filter(Boolean).length;
+export const modalFilterCount = (filter: OrderAdvancedFilter) =>
+  menuFilterCount(filter) + [set(filter.customerId), set(filter.cpId)].filter(Boolean).length;

@@ -25,7 +25,10 @@ const partlyDelivered = orderListRowReply({
 });
 
 const serveOrders = (rows: unknown[], total: number, replies: Record<string, PathReply> = {}) =>
-  serveByPath({ "/api/v1/orders/view": { status: 200, data: { success: true, data: rows, total, stockData: {}, pendingArrivalData: {} } }, ...replies });
+  serveByPath({
+    "/api/v1/orders/view": { status: 200, data: { success: true, data: rows, total, stockData: {}, pendingArrivalData: {} } },
+    ...replies,
+  });
 
 const signIn = (permissions: object) => act(() => currentUserStore.getState().setUser({ username: "u", permissions } as never));
 
@@ -42,15 +45,33 @@ const listRequests = (requests: ReturnType<typeof serveByPath>) => requests.filt
 describe("the orders filter", () => {
   it.each<[string, Parameters<typeof orderFilterBody>[0], OrderAdvancedFilter, object]>([
     ["a code goes instead of its head", { poNumber: "", status: "" }, { productHeadId: "h", productCodeId: "c" }, { productCodeId: "c" }],
-    ["quick customer and person win", { customerId: "q", cpId: "qp", poNumber: "", status: "" }, { customerId: "a", cpId: "ap" }, { customerId: "q", cpId: "qp" }],
+    [
+      "quick customer and person win",
+      { customerId: "q", cpId: "qp", poNumber: "", status: "" },
+      { customerId: "a", cpId: "ap" },
+      { customerId: "q", cpId: "qp" },
+    ],
     ["a blank PO number is left out", { poNumber: "   ", status: "pending" }, {}, { isDelivered: false }],
-    ["delivered and date bounds", { poNumber: " PO-1 ", status: "delivered" }, { endPoDate: "100" }, { poNumber: "PO-1", isDelivered: true, endPoDate: "100" }],
+    [
+      "delivered and date bounds",
+      { poNumber: " PO-1 ", status: "delivered" },
+      { endPoDate: "100" },
+      { poNumber: "PO-1", isDelivered: true, endPoDate: "100" },
+    ],
   ])("%s", (_, quick, advanced, expected) => {
     expect(orderFilterBody(quick, advanced)).toEqual(expected);
   });
 
   it("counts head, code and date ranges on the menu, and also customer and person in the modal", () => {
-    const filter = { customerId: "c", cpId: "p", productHeadId: "h", productCodeId: "k", startPoDate: "1", endEnquiryDate: "2", endConversionDate: "3" };
+    const filter = {
+      customerId: "c",
+      cpId: "p",
+      productHeadId: "h",
+      productCodeId: "k",
+      startPoDate: "1",
+      endEnquiryDate: "2",
+      endConversionDate: "3",
+    };
     expect(menuFilterCount(filter)).toBe(5);
     expect(modalFilterCount(filter)).toBe(7);
   });

@@ -3,7 +3,6 @@ import { formatDateLong } from "@/shared/format";
 import { enquiryStatusLabel } from "@/features/sales/enquiryStatusLabel";
 import { InfoCard, Tag, type InfoRow } from "@/features/sales/InfoCard";
 
-
 export function EnquiryInfoCard({ enquiry }: { enquiry: EnquiryRead }) {
   const rows: InfoRow[] = [{ label: "Enquiry No", value: enquiry.enquiryNo }];
   const base = enquiry.quotationNo?.base;

@@ -15,7 +15,10 @@ export default function EnquiryQuickView({ id }: { id: string }) {
   const { enquiry, reload } = useEnquiryView(id);
   if (!enquiry) return null;
   return (
-    <PageShell title="Enquiry Details" actions={<ActionMenu label="Enquiry actions" groups={quickViewMenu} onAction={() => closeAllModalsAndNavigate(`/enquiry/view/${id}`)} />}>
+    <PageShell
+      title="Enquiry Details"
+      actions={<ActionMenu label="Enquiry actions" groups={quickViewMenu} onAction={() => closeAllModalsAndNavigate(`/enquiry/view/${id}`)} />}
+    >
       <EnquiryDetails enquiry={enquiry} reload={reload} />
     </PageShell>
   );

@@ -24,7 +24,10 @@ export default function EnquiryView() {
   if (!enquiry) return null;
   const showMenu = search.get("show-dropdown") !== "false";
   return (
-    <PageShell title="Enquiry Details" actions={showMenu ? <ActionMenu label="Enquiry actions" groups={enquiryMenuGroups(enquiry, permissions)} onAction={onAction} /> : undefined}>
+    <PageShell
+      title="Enquiry Details"
+      actions={showMenu ? <ActionMenu label="Enquiry actions" groups={enquiryMenuGroups(enquiry, permissions)} onAction={onAction} /> : undefined}
+    >
       <EnquiryDetails enquiry={enquiry} reload={reload} />
     </PageShell>
   );

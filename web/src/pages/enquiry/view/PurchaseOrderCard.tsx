@@ -20,7 +20,10 @@ export function PurchaseOrderCard({ enquiry }: { enquiry: EnquiryRead }) {
         { label: "PO Number", value: po.poNumber },
         { label: "PO Date", value: formatDateLong(po.poDate) },
         { label: "Uploaded By", value: po.nameOfPoUploadedBy },
-        { label: "Attachments", value: <PoFilesButton source="enquiry" parentId={enquiry._id} openFile={openPoFile} documentCount={po.poDocuments?.length ?? 0} /> },
+        {
+          label: "Attachments",
+          value: <PoFilesButton source="enquiry" parentId={enquiry._id} openFile={openPoFile} documentCount={po.poDocuments?.length ?? 0} />,
+        },
       ]}
     />
   );

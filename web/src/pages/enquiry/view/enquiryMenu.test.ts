@@ -22,7 +22,11 @@ describe("the enquiry menu", () => {
       name: "a queued submitted enquiry for a user with every right",
       enquiry: queuedSubmitted,
       permissions: { admin: { isAdmin: true } },
-      has: ["Actions: Revise (Unqueue first to modify) [disabled]", "Actions: Approve & Send (Review queued & dispatch)", "Actions: Unqueue (Unlock for further edits)"],
+      has: [
+        "Actions: Revise (Unqueue first to modify) [disabled]",
+        "Actions: Approve & Send (Review queued & dispatch)",
+        "Actions: Unqueue (Unlock for further edits)",
+      ],
       lacks: ["Actions: Send Quotation (Email quotation to customer)"],
     },
     {
@@ -43,7 +47,11 @@ describe("the enquiry menu", () => {
       name: "a poArrived enquiry without the right to edit arrived orders",
       enquiry: { currentStatus: "poArrived", po: { hasPoArrived: true } },
       permissions: { enquiry: { edit: true, convertToSalesOrder: true } },
-      has: ["Documents & Charges: Edit PO (Update PO details)", "Documents & Charges: Additional Charges (View additional charges)", "Actions: Convert to Sales Order (Create a sales order and deliver)"],
+      has: [
+        "Documents & Charges: Edit PO (Update PO details)",
+        "Documents & Charges: Additional Charges (View additional charges)",
+        "Actions: Convert to Sales Order (Create a sales order and deliver)",
+      ],
       lacks: ["Actions: Edit (Edit — status reverts to pending)"],
     },
     {
@@ -57,7 +65,12 @@ describe("the enquiry menu", () => {
       name: "a submitted enquiry without a PO",
       enquiry: { currentStatus: "submitted", po: null },
       permissions: SALES_ACTIONS,
-      has: ["Documents & Charges: Attach PO (Attach PO document)", "Actions: Revise (Revise — status reverts to pending)", "Actions: Mark as Lost (Customer did not place an order)", "—: Delete (Permanently remove this enquiry)"],
+      has: [
+        "Documents & Charges: Attach PO (Attach PO document)",
+        "Actions: Revise (Revise — status reverts to pending)",
+        "Actions: Mark as Lost (Customer did not place an order)",
+        "—: Delete (Permanently remove this enquiry)",
+      ],
       lacks: ["Documents & Charges: Additional Charges (View additional charges)"],
     },
     {

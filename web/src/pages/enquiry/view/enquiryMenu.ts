@@ -136,7 +136,12 @@ export function enquiryMenuGroups(enquiry: MenuEnquiry, permissions: Permissions
           description: has("enquiry.editUniversalNotes") ? "Notes & files for reference" : "View shared notes",
           shown: has("enquiry.viewUniversalNotes"),
         },
-        { id: "revenue-share", title: "Associated Party Expense", description: "Manage associated party expense", shown: has("enquiry.editCommisionsList") },
+        {
+          id: "revenue-share",
+          title: "Associated Party Expense",
+          description: "Manage associated party expense",
+          shown: has("enquiry.editCommisionsList"),
+        },
       ],
     },
     {
@@ -151,7 +156,12 @@ export function enquiryMenuGroups(enquiry: MenuEnquiry, permissions: Permissions
           description: "Create a PO directly from this enquiry",
           shown: has("procurement.createPurchaseOrder"),
         },
-        { id: "supplier-comparison", title: "Supplier Quoted Prices", description: "Compare rates from all suppliers", shown: has("procurement.viewCart") },
+        {
+          id: "supplier-comparison",
+          title: "Supplier Quoted Prices",
+          description: "Compare rates from all suppliers",
+          shown: has("procurement.viewCart"),
+        },
         {
           id: "linked-pos",
           title: "Supplier POs Placed",
@@ -177,7 +187,10 @@ export function enquiryMenuGroups(enquiry: MenuEnquiry, permissions: Permissions
     },
     {
       id: "danger",
-      entries: [lifecycleEntry("delete", "Delete", "Permanently remove this enquiry", enquiry, permissions)].map((entry) => ({ ...entry, danger: true })),
+      entries: [lifecycleEntry("delete", "Delete", "Permanently remove this enquiry", enquiry, permissions)].map((entry) => ({
+        ...entry,
+        danger: true,
+      })),
     },
   ];
   return groups

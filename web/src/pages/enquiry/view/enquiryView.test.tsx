@@ -67,8 +67,12 @@ function openView(path: string) {
 /** The text of each cell of the products table's first row, by its column head. */
 function firstProductRow(): Record<string, string> {
   const table = within(screen.getByRole("region", { name: "Products" })).getByRole("table");
-  const heads = within(table).getAllByRole("columnheader").map((cell) => cell.textContent ?? "");
-  const cells = within(within(table).getAllByRole("row")[1]!).getAllByRole("cell").map((cell) => cell.textContent ?? "");
+  const heads = within(table)
+    .getAllByRole("columnheader")
+    .map((cell) => cell.textContent ?? "");
+  const cells = within(within(table).getAllByRole("row")[1]!)
+    .getAllByRole("cell")
+    .map((cell) => cell.textContent ?? "");
   return Object.fromEntries(heads.map((head, i) => [head, cells[i] ?? ""]));
 }
 
@@ -84,7 +88,14 @@ describe("the enquiry details page", () => {
     openView("/enquiry/view/e1");
     await screen.findByRole("heading", { name: "Enquiry Details" });
     await waitFor(() =>
-      expect(firstProductRow()).toMatchObject({ Qty: "2 pcs", "Price / Unit": "₹100", Discount: "10%", Tax: "18%", "Tax / Unit": "₹16.2", "Total Amount": "₹212.4" }),
+      expect(firstProductRow()).toMatchObject({
+        Qty: "2 pcs",
+        "Price / Unit": "₹100",
+        Discount: "10%",
+        Tax: "18%",
+        "Tax / Unit": "₹16.2",
+        "Total Amount": "₹212.4",
+      }),
     );
     const row = firstProductRow();
     for (const hidden of ["Discounted Price", "Discount Amount", "Tax Amount"]) expect(Object.keys(row)).not.toContain(hidden);

@@ -38,7 +38,11 @@ export const openSupplierComparison = (enquiry: EnquiryRead, lineId?: string) =>
   );
 
 /** Opens a modal that may change the enquiry, and reads the enquiry again once it closes. */
-async function openThenReload(context: MenuActionContext, render: (close: () => void) => ReactElement, options: Parameters<typeof showModalImperative>[1]) {
+async function openThenReload(
+  context: MenuActionContext,
+  render: (close: () => void) => ReactElement,
+  options: Parameters<typeof showModalImperative>[1],
+) {
   await showModalImperative((res) => render(() => res()), options);
   context.reload();
 }
@@ -88,10 +92,17 @@ export async function runMenuEntry(id: MenuEntryId, context: MenuActionContext):
       );
       return;
     case "universal-notes":
-      await showModalImperative((res) => <EnquiryNotesModal enquiryId={enquiry._id} onClose={() => res()} />, { size: "2xl", closeOnBackdropClick: false });
+      await showModalImperative((res) => <EnquiryNotesModal enquiryId={enquiry._id} onClose={() => res()} />, {
+        size: "2xl",
+        closeOnBackdropClick: false,
+      });
       return;
     case "generate-po":
-      return openSourcingModal("GeneratePoSupplierMatchModal", { sourceType: "enquiry", sourceId: enquiry._id }, { size: "2xl", closeOnBackdropClick: true });
+      return openSourcingModal(
+        "GeneratePoSupplierMatchModal",
+        { sourceType: "enquiry", sourceId: enquiry._id },
+        { size: "2xl", closeOnBackdropClick: true },
+      );
     case "supplier-comparison":
       return openSupplierComparison(enquiry);
     case "linked-pos":

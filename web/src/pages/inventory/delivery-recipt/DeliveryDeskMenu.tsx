@@ -32,23 +32,39 @@ export function DeliveryDeskMenu(props: Props) {
       <Popover.Trigger aria-label="Delivery menu" className="inline-flex">
         <span className="inline-flex items-center gap-2 rounded-lg border border-border px-3 py-2 hover:bg-default/60">
           <Filter className="size-4" aria-hidden />
-          {activeCount > 0 && tab !== "pending-approvals" ? <span className="rounded-full bg-accent px-1.5 text-xs text-accent-foreground">{activeCount}</span> : null}
+          {activeCount > 0 && tab !== "pending-approvals" ? (
+            <span className="rounded-full bg-accent px-1.5 text-xs text-accent-foreground">{activeCount}</span>
+          ) : null}
         </span>
       </Popover.Trigger>
       <Popover.Content placement="bottom end" className="min-w-[300px]">
         <Popover.Dialog aria-label="Delivery menu" className="p-1">
           <DeliveryColumnToggle tableId={tableOfTab[tab]} tooltipKeys={["customer", "product"]} />
           {tab === "pending" ? (
-            <MenuAction label="Advanced Filter" description="Filter by customer, CP, PO, product or date" badge={countBadge(activeCount)} onPress={props.onAdvancedFilter} />
+            <MenuAction
+              label="Advanced Filter"
+              description="Filter by customer, CP, PO, product or date"
+              badge={countBadge(activeCount)}
+              onPress={props.onAdvancedFilter}
+            />
           ) : null}
           {tab === "approvals" ? (
-            <MenuAction label="Advanced Filter" description="Filter & sort by customer, CP, product or date" badge={countBadge(activeCount)} onPress={props.onAdvancedFilter} />
+            <MenuAction
+              label="Advanced Filter"
+              description="Filter & sort by customer, CP, product or date"
+              badge={countBadge(activeCount)}
+              onPress={props.onAdvancedFilter}
+            />
           ) : null}
           {tab === "approvals" && props.mayViewDeletedLogs ? (
             <MenuAction label="Deleted Dispatch Logs" description="Audit trail of deleted deliveries" onPress={props.onDeletedLogs} />
           ) : null}
-          {props.maySendReceipts ? <MenuAction label="Send Delivery Receipt" description="Email approved receipts to the customer" onPress={props.onSendReceipts} /> : null}
-          {props.maySeeNotes ? <MenuAction label="Delivery Note" description="Goods handed over before a sales order exists" onPress={props.onDeliveryNotes} /> : null}
+          {props.maySendReceipts ? (
+            <MenuAction label="Send Delivery Receipt" description="Email approved receipts to the customer" onPress={props.onSendReceipts} />
+          ) : null}
+          {props.maySeeNotes ? (
+            <MenuAction label="Delivery Note" description="Goods handed over before a sales order exists" onPress={props.onDeliveryNotes} />
+          ) : null}
         </Popover.Dialog>
       </Popover.Content>
     </Popover>

@@ -50,7 +50,9 @@ export default function DeliveryReceiptPage() {
       });
       if (next) setPendingFilter(next);
     } else if (tab === "approvals") {
-      const next = await showModalImperative<HistoryFilter>((resolve) => <HistoryAdvancedFilterModal filter={historyFilter} onClose={resolve} />, { size: "xl" });
+      const next = await showModalImperative<HistoryFilter>((resolve) => <HistoryAdvancedFilterModal filter={historyFilter} onClose={resolve} />, {
+        size: "xl",
+      });
       if (next) setHistoryFilter(next);
     }
   };

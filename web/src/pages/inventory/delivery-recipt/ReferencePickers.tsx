@@ -9,10 +9,22 @@ const orUndefined = (value: string) => (value === "" ? undefined : value);
 export function ReferencePickers({ value, onChange }: { value: References; onChange: (patch: References) => void }) {
   return (
     <>
-      <CP label="Customer" placeholder="Search customers..." value={value.customerId} onChange={(customerId) => onChange({ customerId: orUndefined(customerId), cpId: undefined })} />
+      <CP
+        label="Customer"
+        placeholder="Search customers..."
+        value={value.customerId}
+        onChange={(customerId) => onChange({ customerId: orUndefined(customerId), cpId: undefined })}
+      />
       <CustomerContactPersonPicker customerId={value.customerId} value={value.cpId} onChange={(cpId) => onChange({ cpId })} />
-      <ProductHeadSearch value={value.productHeadId} onChange={(productHeadId) => onChange({ productHeadId: orUndefined(productHeadId), productCodeId: undefined })} />
-      <ProductCodeSearch headId={value.productHeadId} value={value.productCodeId} onChange={(productCodeId) => onChange({ productCodeId: orUndefined(productCodeId) })} />
+      <ProductHeadSearch
+        value={value.productHeadId}
+        onChange={(productHeadId) => onChange({ productHeadId: orUndefined(productHeadId), productCodeId: undefined })}
+      />
+      <ProductCodeSearch
+        headId={value.productHeadId}
+        value={value.productCodeId}
+        onChange={(productCodeId) => onChange({ productCodeId: orUndefined(productCodeId) })}
+      />
     </>
   );
 }

@@ -34,7 +34,11 @@ export type HistoryFilterBody = {
 
 /** One page of orders still to deliver; the reply carries the stock and pending arrivals beside the rows. */
 export const fetchPendingDeliveries = (filters: PendingFilterBody, page: number) =>
-  sendRequest(orderListRequest, { index: { start: (page - 1) * DESK_PAGE_SIZE, end: page * DESK_PAGE_SIZE }, filters }, { fallback: "Failed to load orders" });
+  sendRequest(
+    orderListRequest,
+    { index: { start: (page - 1) * DESK_PAGE_SIZE, end: page * DESK_PAGE_SIZE }, filters },
+    { fallback: "Failed to load orders" },
+  );
 
 /** One page of delivery and return entries. */
 export const fetchDeliveryEntries = (body: HistoryFilterBody | { status: "pending" }, page: number, fallback: string) =>

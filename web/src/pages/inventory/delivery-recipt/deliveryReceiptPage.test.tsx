@@ -75,8 +75,20 @@ describe("the desk's tabs", () => {
     ["an administrator", { admin: { isAdmin: true } }, "", ["Pending Deliveries", "Pending Approvals", "Delivery History"], "pending"],
     ["a dispatcher with pending deliveries only", { delivery: { seePendingDeliveries: true } }, "", ["Pending Deliveries"], "pending"],
     ["an approver alone", { delivery: { approveDeliverStockRequest: true } }, "", ["Pending Approvals"], "pending-approvals"],
-    ["a history link without history rights", { delivery: { seePendingDeliveries: true, approveDeliverStockRequest: true } }, "?tab=approvals", ["Pending Deliveries", "Pending Approvals"], "pending"],
-    ["a history link with them", { delivery: { seePendingDeliveries: true, seeDeliveryHistory: true } }, "?tab=approvals", ["Pending Deliveries", "Delivery History"], "approvals"],
+    [
+      "a history link without history rights",
+      { delivery: { seePendingDeliveries: true, approveDeliverStockRequest: true } },
+      "?tab=approvals",
+      ["Pending Deliveries", "Pending Approvals"],
+      "pending",
+    ],
+    [
+      "a history link with them",
+      { delivery: { seePendingDeliveries: true, seeDeliveryHistory: true } },
+      "?tab=approvals",
+      ["Pending Deliveries", "Delivery History"],
+      "approvals",
+    ],
   ])("%s", async (_, permissions, search, tabs, landed) => {
     signIn(permissions);
     serveDesk();
@@ -145,7 +157,12 @@ describe("pending approvals and history", () => {
   });
 
   it("shows the notes section once notes exist in its statuses", async () => {
-    serveDesk({ [NOTES]: ok({ docs: [deliveryNoteReply({ _id: "n1", challanNumber: "DN-7", productNames: ["A", "B", "C"], status: "linkPending" })], total: 1 }) });
+    serveDesk({
+      [NOTES]: ok({
+        docs: [deliveryNoteReply({ _id: "n1", challanNumber: "DN-7", productNames: ["A", "B", "C"], status: "linkPending" })],
+        total: 1,
+      }),
+    });
     openDesk("?tab=approvals");
     expect(await screen.findByText("DN-7")).toBeInTheDocument();
     expect(screen.getByText("Delivery Notes")).toBeInTheDocument();

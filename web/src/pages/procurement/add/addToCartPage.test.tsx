@@ -71,7 +71,9 @@ describe("add to cart, a free line", () => {
     fireEvent.click(await screen.findByRole("checkbox", { name: "Tick Western Tube" }));
     const title = await screen.findByRole("heading", { name: "Pick contact persons" });
     const picker = within(title.parentElement as HTMLElement);
-    expect(picker.getByText("Western Tube has multiple contact persons. Pick one or more — each will get a separate enquiry mail.")).toBeInTheDocument();
+    expect(
+      picker.getByText("Western Tube has multiple contact persons. Pick one or more — each will get a separate enquiry mail."),
+    ).toBeInTheDocument();
     expect(await picker.findByText("kavita@x.example · Sales")).toBeInTheDocument();
     expect(picker.getByText("+91 90000")).toBeInTheDocument();
     expect(picker.getByRole("button", { name: "Use contacts" })).toBeDisabled();
@@ -122,7 +124,9 @@ describe("add to cart, a free line", () => {
   });
 
   it("shows the refusal's message and keeps the line", async () => {
-    serveCart({ [cartAddLineRequest.path]: { status: 400, data: { success: false, message: "The product code does not belong to the chosen product head." } } });
+    serveCart({
+      [cartAddLineRequest.path]: { status: 400, data: { success: false, message: "The product code does not belong to the chosen product head." } },
+    });
     openPage("/procurement/add", "/procurement/add", AddToCartPage);
     await pickProduct();
     fireEvent.click(await screen.findByRole("checkbox", { name: "Tick Deccan Steel" }));
@@ -140,8 +144,7 @@ describe("add to cart, a free line", () => {
   });
 });
 
-const enquiry = (products: object[]) =>
-  ok({ _id: "e1", nameOfCustomer: "Aarav Industries", products });
+const enquiry = (products: object[]) => ok({ _id: "e1", nameOfCustomer: "Aarav Industries", products });
 const enquiryLine = (n: number, code: string) => ({
   _id: `l${n}`,
   idOfProductHead: HEAD,
@@ -168,7 +171,12 @@ describe("add to cart, walking an enquiry", () => {
     await waitFor(() => expect(tickBox("Deccan Steel")).toBeChecked());
     press("Add (next product)");
     expect(await screen.findByText("Aarav Industries · product 2 of 2")).toBeInTheDocument();
-    expect(sentTo(requests, "procurement/cart/add-line")[0]).toMatchObject({ sourceEnquiryId: "e1", sourceProductIndex: 0, sourceEnquiryProductOid: "l1", quantity: 10 });
+    expect(sentTo(requests, "procurement/cart/add-line")[0]).toMatchObject({
+      sourceEnquiryId: "e1",
+      sourceProductIndex: 0,
+      sourceEnquiryProductOid: "l1",
+      quantity: 10,
+    });
     await waitFor(() => expect(screen.getByLabelText("Description")).toHaveValue("<p>Std B</p><p>d2</p>"));
     expect(screen.getByPlaceholderText("—")).toHaveValue("3917");
     expect(tickBox("Deccan Steel")).not.toBeChecked();

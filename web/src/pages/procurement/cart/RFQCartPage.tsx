@@ -91,7 +91,7 @@ export default function RFQCartPage() {
               <span className="absolute top-full right-0 z-10 flex flex-col rounded-lg border border-border bg-surface p-1 shadow">
                 <Button
                   variant="ghost"
-                 
+
                   onPress={() => {
                     setOptionsOpen(false);
                     void openAttachmentsModal({ entityType: "sourcing-event", entityId: cart.eventId, size: "xl" });

@@ -16,7 +16,6 @@ export const sentMessage = (queued: readonly unknown[], skipped: readonly unknow
   `Sent — ${queued.length} queued${skipped.length ? `, ${skipped.length} skipped` : ""}`;
 
 /** "Closes <day> <month> <hh:mm>" in en-IN, no year. */
-export const closesLabel = (closingDate: number) =>
-  `Closes ${formatDayMonthTime(closingDate)}`;
+export const closesLabel = (closingDate: number) => `Closes ${formatDayMonthTime(closingDate)}`;
 
 export { closingDateError, fromLocalInput, toLocalInput } from "@/features/sourcing";

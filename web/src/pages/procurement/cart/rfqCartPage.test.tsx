@@ -10,8 +10,22 @@ import { DAY_MS, toLocalInput } from "./cartSendRules";
 vi.mock("@/shared/kit/showToast", () => ({ showToast: vi.fn() }));
 
 const NOW = new Date("2026-03-10T10:15:00+05:30").getTime();
-const line = (id: string) => ({ lineItemId: id, productCodeName: `Code ${id}`, quantity: 4, unitName: "m", makes: [{ name: "Tata" }], description: "<p>Heavy</p>" });
-const row = (id: string, name: string) => ({ invitationId: id, supplierId: `s-${id}`, supplierName: name, contactPersonName: "Ravi", contactPersonEmail: "ravi@x.example", lines: [line("1")] });
+const line = (id: string) => ({
+  lineItemId: id,
+  productCodeName: `Code ${id}`,
+  quantity: 4,
+  unitName: "m",
+  makes: [{ name: "Tata" }],
+  description: "<p>Heavy</p>",
+});
+const row = (id: string, name: string) => ({
+  invitationId: id,
+  supplierId: `s-${id}`,
+  supplierName: name,
+  contactPersonName: "Ravi",
+  contactPersonEmail: "ravi@x.example",
+  lines: [line("1")],
+});
 const cart = (defaultRfqClosingDays: number) => ({
   eventId: "ev1",
   closingDate: null,
@@ -61,7 +75,7 @@ describe("RFQ cart", () => {
     await waitFor(() => expect(location()).toBe("/procurement/add"));
   });
 
-  it("without a default closing date confirms \"Send RFQ?\" and releases without setting one", async () => {
+  it('without a default closing date confirms "Send RFQ?" and releases without setting one', async () => {
     const requests = showCart(0);
     await sendEnquiry();
     expect(await screen.findByText("This locks the cart and queues mails to 2 suppliers.")).toBeInTheDocument();
@@ -97,7 +111,9 @@ describe("RFQ cart", () => {
     await typeDay(picker, asShown(toLocalInput(NOW + 2 * DAY_MS)));
     fireEvent.click(dialogSend());
     await waitFor(() => expect(location()).toBe("/procurement/enquiries"));
-    expect(sentTo(requests, "procurement/event/update")).toEqual([{ eventId: "ev1", patch: { closingDate: new Date(toLocalInput(NOW + 2 * DAY_MS)).getTime() } }]);
+    expect(sentTo(requests, "procurement/event/update")).toEqual([
+      { eventId: "ev1", patch: { closingDate: new Date(toLocalInput(NOW + 2 * DAY_MS)).getTime() } },
+    ]);
   });
 
   it("tells a user who may not send why the button is off", async () => {

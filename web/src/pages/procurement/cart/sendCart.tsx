@@ -6,7 +6,8 @@ import type { CartView } from "@/features/sourcing";
 import { releaseCart, saveClosingDate } from "./cartRequests";
 import { counted, defaultClosingDate, sentMessage } from "./cartSendRules";
 
-const EDIT_TEXT = "After this date, vendors can no longer submit quotations via the emailed link. Staff can still record bids on-behalf inside the app.";
+const EDIT_TEXT =
+  "After this date, vendors can no longer submit quotations via the emailed link. Staff can still record bids on-behalf inside the app.";
 const DEFAULT_TEXT =
   "This RFQ has no closing date yet, so we've filled in your default below. After this date vendors can no longer submit quotations via the emailed link. Adjust it if you like, then send.";
 
@@ -48,7 +49,14 @@ export async function sendCart(cart: CartView | null, accountId: string | undefi
   if (proposed !== undefined) {
     const choice = await showModalImperative<ClosingDateChoice>(
       (res) => (
-        <ClosingDateDialog res={res} title="Set a Closing Date" text={DEFAULT_TEXT} initial={proposed} missingMessage="Pick a closing date to send." confirmLabel="Send Enquiry">
+        <ClosingDateDialog
+          res={res}
+          title="Set a Closing Date"
+          text={DEFAULT_TEXT}
+          initial={proposed}
+          missingMessage="Pick a closing date to send."
+          confirmLabel="Send Enquiry"
+        >
           <p className="text-sm">Sending locks the cart and queues mails to {suppliers}.</p>
         </ClosingDateDialog>
       ),
@@ -59,7 +67,9 @@ export async function sendCart(cart: CartView | null, accountId: string | undefi
     if (!saved.ok) return refuse(saved.message || "Failed to set closing date");
   } else {
     const confirmed = await showModalImperative<boolean>(
-      (res) => <ConfirmDialog title="Send RFQ?" description={`This locks the cart and queues mails to ${suppliers}.`} confirmLabel="Send RFQ" res={res} />,
+      (res) => (
+        <ConfirmDialog title="Send RFQ?" description={`This locks the cart and queues mails to ${suppliers}.`} confirmLabel="Send RFQ" res={res} />
+      ),
       { size: "sm", closeOnBackdropClick: false },
     );
     if (!confirmed) return false;

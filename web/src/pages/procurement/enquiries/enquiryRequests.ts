@@ -14,4 +14,6 @@ export const closeEnquiry = (eventId: string, reason: string) =>
 
 /** Reopens the event until the new closing date; an empty reason is left out. */
 export const reopenEnquiry = (eventId: string, closingDate: number, reason: string) =>
-  sendRequest(eventReopenRequest, reason.trim() ? { eventId, closingDate, reason: reason.trim() } : { eventId, closingDate }, { fallback: "Failed to reopen" });
+  sendRequest(eventReopenRequest, reason.trim() ? { eventId, closingDate, reason: reason.trim() } : { eventId, closingDate }, {
+    fallback: "Failed to reopen",
+  });

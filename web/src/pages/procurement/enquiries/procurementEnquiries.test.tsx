@@ -114,7 +114,13 @@ describe("procurement enquiries list", () => {
         pending.push({
           statuses: body.statuses,
           answer: (rows) =>
-            resolve({ data: { success: true, data: { rows, total: rows.length } }, status: 200, statusText: "200", headers: new AxiosHeaders(), config }),
+            resolve({
+              data: { success: true, data: { rows, total: rows.length } },
+              status: 200,
+              statusText: "200",
+              headers: new AxiosHeaders(),
+              config,
+            }),
         });
       });
     openPage("/procurement/enquiries", "/procurement/enquiries", () => <ProcurementEnquiriesPage />, buyer);

@@ -9,6 +9,11 @@ export const pageCountOf = (total: number) => Math.max(1, Math.ceil(total / ENQU
 
 /** The list under the filters at the page; a reply to an outdated request is dropped. */
 export function useEnquiryList(filters: EnquiryFilters, page: number) {
-  const list = rowsPageOf(useNumberedPages(listRequestOf(filters, page, ENQUIRY_LIST_PAGE_SIZE), fetchEnquiryPage, { loaderTitle: "Loading enquiries...", failureText: (failure) => failure.message }));
+  const list = rowsPageOf(
+    useNumberedPages(listRequestOf(filters, page, ENQUIRY_LIST_PAGE_SIZE), fetchEnquiryPage, {
+      loaderTitle: "Loading enquiries...",
+      failureText: (failure) => failure.message,
+    }),
+  );
   return { ...list, pageCount: pageCountOf(list.total) };
 }

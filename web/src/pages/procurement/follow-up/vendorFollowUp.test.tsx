@@ -7,7 +7,11 @@ import { FIRM, ok, openFollowUpPage, publish, runRowMenu } from "../shared/suppl
 import { vendorFollowUp } from "./vendorFollowUpSetup";
 import VendorFollowUpPage from "./VendorFollowUpPage";
 
-vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn(), saveFile: vi.fn(async () => undefined) }));
+vi.mock("@/shared/kit", async (original) => ({
+  ...(await original<typeof import("@/shared/kit")>()),
+  showToast: vi.fn(),
+  saveFile: vi.fn(async () => undefined),
+}));
 vi.mock("@/features/masterRecords", async () => (await import("../shared/supplierFollowUp/supplierFollowUp.testing")).fakeFilterPickers());
 
 const LIST = vendorFollowUpListRequest.path;
@@ -23,17 +27,24 @@ const invitation = (id: string, supplier: string, patch = {}) => ({
   followupSendDates: [],
   ...patch,
 });
-const listReply = ok({ items: [invitation("I-1", "Acme Steel"), invitation("I-2", "Bolt Works"), invitation("I-3", "Cast Co")], nextSkip: 3, hasMore: false });
+const listReply = ok({
+  items: [invitation("I-1", "Acme Steel"), invitation("I-2", "Bolt Works"), invitation("I-3", "Cast Co")],
+  nextSkip: 3,
+  hasMore: false,
+});
 
-const open = (rights: Record<string, boolean>, replies = {}) => openFollowUpPage(PATH, <VendorFollowUpPage />, rights, { [LIST]: listReply, ...replies });
+const open = (rights: Record<string, boolean>, replies = {}) =>
+  openFollowUpPage(PATH, <VendorFollowUpPage />, rights, { [LIST]: listReply, ...replies });
 const rowOf = (text: string) => screen.getByText(text).closest("tr")!;
-
 
 describe("vendor follow-up page", () => {
   beforeEach(() => vi.mocked(showToast).mockClear());
 
   it("sends the selection from the one valid account, reports the skipped ones, clears the selection and reloads", async () => {
-    const requests = open({ vendorEnquiryFollowUp: true }, { [vendorFollowUpSendRequest.path]: ok({ queued: 2, skipped: [{ vendorInvitationId: "I-3" }] }) });
+    const requests = open(
+      { vendorEnquiryFollowUp: true },
+      { [vendorFollowUpSendRequest.path]: ok({ queued: 2, skipped: [{ vendorInvitationId: "I-3" }] }) },
+    );
     await screen.findByText("Acme Steel");
     const boxes = screen.getAllByRole("checkbox", { name: "Select for follow-up" });
     fireEvent.click(boxes[0]!);
@@ -45,7 +56,10 @@ describe("vendor follow-up page", () => {
     expect(screen.getAllByRole("option")).toHaveLength(2);
     fireEvent.click(screen.getByRole("button", { name: "Send 2 Follow-ups" }));
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("2 follow-ups queued (1 skipped)", expect.anything()));
-    expect(requests.find((request) => request.url.endsWith("/bulk-send"))?.body).toEqual({ vendorInvitationIds: ["I-1", "I-3"], emailAccountId: "A-1" });
+    expect(requests.find((request) => request.url.endsWith("/bulk-send"))?.body).toEqual({
+      vendorInvitationIds: ["I-1", "I-3"],
+      emailAccountId: "A-1",
+    });
     expect(requests.find((request) => request.url === "/api/v1/email/resolve")?.body).toEqual({ useCase: "followupSupplier" });
     await waitFor(() => expect(screen.queryByText("2 selected")).not.toBeInTheDocument());
     expect(requests.filter((request) => request.url === LIST).map((request) => request.body.skip)).toEqual([0, 0]);
@@ -95,7 +109,16 @@ describe("vendor follow-up page", () => {
       {
         [LIST]: ok({ items: [invitation("I-1", "Acme Steel", { rfqNoFormatted: undefined, eventNo: undefined })], hasMore: false }),
         [vendorFollowUpHistoryRequest.path]: ok({
-          items: [{ _id: "Q-1", status: "FAILED", lastError: "Mailbox full", queuedBy: { username: "buyer" }, pdfFileId: { _id: "F-1", size: 2048 }, attachments: [] }],
+          items: [
+            {
+              _id: "Q-1",
+              status: "FAILED",
+              lastError: "Mailbox full",
+              queuedBy: { username: "buyer" },
+              pdfFileId: { _id: "F-1", size: 2048 },
+              attachments: [],
+            },
+          ],
         }),
         [vendorLatestRfqRequest.path]: ok({ item: null }),
       },
@@ -103,7 +126,9 @@ describe("vendor follow-up page", () => {
     await screen.findByText("Acme Steel");
     expect(screen.queryByRole("columnheader", { name: "Select" })).not.toBeInTheDocument();
     expect(screen.queryByRole("checkbox", { name: "Select for follow-up" })).not.toBeInTheDocument();
-    const cells = within(rowOf("Acme Steel")).getAllByRole("cell").map((cell) => cell.textContent);
+    const cells = within(rowOf("Acme Steel"))
+      .getAllByRole("cell")
+      .map((cell) => cell.textContent);
     expect(cells.slice(5)).toEqual(["—", "—", "—", "—", "—"]);
 
     runRowMenu(vendorFollowUp.rowMenu, invitation("I-1", "Acme Steel"), "Follow-up History");

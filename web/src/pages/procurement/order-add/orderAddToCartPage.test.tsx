@@ -13,7 +13,17 @@ const order = (patch: object) =>
     _id: "o1",
     idOfCustomer: { _id: "c1", customerName: "Bharat Engineering" },
     originalEnquiryId: "e9",
-    products: [{ _id: "ol1", idOfProductCode: { _id: CODE_B }, quantity: 40, description: "<p>From the order</p>", hsnCode: 3917.0, make: ["m1", ""], sourceEnquiryProductOid: "el1" }],
+    products: [
+      {
+        _id: "ol1",
+        idOfProductCode: { _id: CODE_B },
+        quantity: 40,
+        description: "<p>From the order</p>",
+        hsnCode: 3917.0,
+        make: ["m1", ""],
+        sourceEnquiryProductOid: "el1",
+      },
+    ],
     ...patch,
   });
 
@@ -37,14 +47,31 @@ describe("add an order to the cart", () => {
     fireEvent.click(screen.getByRole("button", { name: "Add And Go to Cart" }));
     await waitFor(() => expect(location()).toBe("/procurement/cart"));
     const [sent] = sentTo(requests, "procurement/cart/add-line");
-    expect(sent).toMatchObject({ idOfProductCode: CODE_B, makes: ["m1"], quantity: 40, hsnCode: 3917, sourceEnquiryId: "e9", sourceEnquiryProductOid: "el1" });
+    expect(sent).toMatchObject({
+      idOfProductCode: CODE_B,
+      makes: ["m1"],
+      quantity: 40,
+      hsnCode: 3917,
+      sourceEnquiryId: "e9",
+      sourceEnquiryProductOid: "el1",
+    });
     expect(sent).not.toHaveProperty("sourceProductIndex");
   });
 
   it.each([
-    ["without a source enquiry", order({ originalEnquiryId: undefined }), "This order has no source enquiry — RFQ Cart from this order isn't supported.", "/enquiry/orders/o1"],
+    [
+      "without a source enquiry",
+      order({ originalEnquiryId: undefined }),
+      "This order has no source enquiry — RFQ Cart from this order isn't supported.",
+      "/enquiry/orders/o1",
+    ],
     ["without products", order({ products: [] }), "Order has no products to source", "/procurement/cart"],
-    ["that cannot be read", { status: 404, data: { success: false, message: "Order not found" } }, "Failed to load order", "/procurement/order-add/o1"],
+    [
+      "that cannot be read",
+      { status: 404, data: { success: false, message: "Order not found" } },
+      "Failed to load order",
+      "/procurement/order-add/o1",
+    ],
   ])("an order %s is told and sent on", async (_label, reply, message, path) => {
     const requests = serveCart({ "/api/v1/orders/view-one": reply });
     openOrder();

@@ -1,11 +1,21 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
-import { poFollowUpHistoryRequest, poFollowUpListRequest, poFollowUpSendRequest, poLatestSendRequest, poQueueFileRequest } from "@vornhal/model/requests";
+import {
+  poFollowUpHistoryRequest,
+  poFollowUpListRequest,
+  poFollowUpSendRequest,
+  poLatestSendRequest,
+  poQueueFileRequest,
+} from "@vornhal/model/requests";
 import { showToast } from "@/shared/kit";
 import { FIRM, ok, openFollowUpPage, publish, runRowMenu } from "../shared/supplierFollowUp/supplierFollowUp.testing";
 import { poFollowUp } from "./poFollowUpSetup";
 import PoFollowUpPage from "./PoFollowUpPage";
 
-vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn(), saveFile: vi.fn(async () => undefined) }));
+vi.mock("@/shared/kit", async (original) => ({
+  ...(await original<typeof import("@/shared/kit")>()),
+  showToast: vi.fn(),
+  saveFile: vi.fn(async () => undefined),
+}));
 vi.mock("@/features/masterRecords", async () => (await import("../shared/supplierFollowUp/supplierFollowUp.testing")).fakeFilterPickers());
 
 const LIST = poFollowUpListRequest.path;
@@ -20,10 +30,17 @@ const order = (id: string, poNumber: string, currentStatus: string, followupSend
   sentAt: new Date(2026, 10, 2).getTime(),
   followupSendDates,
 });
-const orders = [order("P-1", "PO/1", "sent"), order("P-2", "PO/2", "partiallyArrived", [new Date(2026, 10, 9).getTime()]), order("P-3", "PO/3", "onHold")];
+const orders = [
+  order("P-1", "PO/1", "sent"),
+  order("P-2", "PO/2", "partiallyArrived", [new Date(2026, 10, 9).getTime()]),
+  order("P-3", "PO/3", "onHold"),
+];
 
 const open = (rights: Record<string, boolean>, replies = {}) =>
-  openFollowUpPage(PATH, <PoFollowUpPage />, rights, { [LIST]: (body) => ok({ items: body.filters.status === "partiallyArrived" ? [orders[1]] : orders, hasMore: false }), ...replies });
+  openFollowUpPage(PATH, <PoFollowUpPage />, rights, {
+    [LIST]: (body) => ok({ items: body.filters.status === "partiallyArrived" ? [orders[1]] : orders, hasMore: false }),
+    ...replies,
+  });
 const cellUnder = (poNumber: string, column: string) => {
   const index = screen.getAllByRole("columnheader").findIndex((header) => header.textContent === column);
   return within(screen.getByText(poNumber).closest("tr")!).getAllByRole("cell")[index]!;
@@ -50,7 +67,11 @@ describe("purchase-order follow-up page", () => {
     fireEvent.click(screen.getAllByRole("checkbox", { name: "Select for follow-up" })[0]!);
     expect(screen.getByText("1 selected")).toBeInTheDocument();
     const status = screen.getByRole("combobox", { name: "Status" });
-    expect([...status.querySelectorAll("option")].map((option) => option.textContent)).toEqual(["All eligible", "Sent — none arrived", "Partially arrived"]);
+    expect([...status.querySelectorAll("option")].map((option) => option.textContent)).toEqual([
+      "All eligible",
+      "Sent — none arrived",
+      "Partially arrived",
+    ]);
     fireEvent.change(status, { target: { value: "partiallyArrived" } });
     // The new filter clears the list at once; its reply fills it again.
     await waitFor(() => expect(screen.queryByText("PO/1")).not.toBeInTheDocument());
@@ -72,7 +93,14 @@ describe("purchase-order follow-up page", () => {
   });
 
   it("says so when no account may send supplier follow-ups, and refuses to send", async () => {
-    const requests = open({ allowPurchaseOrderFollowUp: true }, { "/api/v1/email/resolve": ok([{ _id: "A-9", emailAddress: "x@firm.example", ownerType: "firm", isValid: false, provider: "smtp", fromName: "" }]) });
+    const requests = open(
+      { allowPurchaseOrderFollowUp: true },
+      {
+        "/api/v1/email/resolve": ok([
+          { _id: "A-9", emailAddress: "x@firm.example", ownerType: "firm", isValid: false, provider: "smtp", fromName: "" },
+        ]),
+      },
+    );
     await screen.findByText("PO/1");
     fireEvent.click(screen.getAllByRole("checkbox", { name: "Select for follow-up" })[0]!);
     fireEvent.click(screen.getByRole("button", { name: "Send Follow-ups" }));
@@ -86,7 +114,9 @@ describe("purchase-order follow-up page", () => {
       {},
       {
         [poFollowUpHistoryRequest.path]: ok({ items: [] }),
-        [poLatestSendRequest.path]: ok({ item: { _id: "Q-7", status: "SUCCESS", sentAt: 1, pdfFileId: { _id: "F-7", size: 512, mimeType: "application/pdf" } } }),
+        [poLatestSendRequest.path]: ok({
+          item: { _id: "Q-7", status: "SUCCESS", sentAt: 1, pdfFileId: { _id: "F-7", size: 512, mimeType: "application/pdf" } },
+        }),
         [poQueueFileRequest.path]: { status: 200, data: new Blob(["%PDF-"]) },
       },
     );

@@ -37,7 +37,11 @@ export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
     shared.followUps,
   ],
   rowMenu: (row, navigate) => [
-    { label: "View Purchase Order", description: "Open the PO detail page", action: () => navigate(`/procurement/purchase-orders/view/${encodeURIComponent(row._id)}`) },
+    {
+      label: "View Purchase Order",
+      description: "Open the PO detail page",
+      action: () => navigate(`/procurement/purchase-orders/view/${encodeURIComponent(row._id)}`),
+    },
     {
       label: "Follow-up History",
       description: "All past follow-ups sent, queued or failed",
@@ -78,6 +82,7 @@ export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
   sentEvent: (firmId) => `po-followup:${firmId}`,
   sentNotice: {
     title: "PO follow-ups sent",
-    sentText: (count) => (count === 1 ? "A purchase-order follow-up email was just sent." : `${count} purchase-order follow-up emails were just sent.`),
+    sentText: (count) =>
+      count === 1 ? "A purchase-order follow-up email was just sent." : `${count} purchase-order follow-up emails were just sent.`,
   },
 };

@@ -1,7 +1,15 @@
 import { useId, useState, type ReactNode } from "react";
 import { fieldBoxClass, Labelled, type Choice } from "@/shared/forms";
 
-type BoundedNumberFieldProps = { label: string; value: number; min: number; max: number; onChange: (value: number) => void; hint?: ReactNode; disabled?: boolean };
+type BoundedNumberFieldProps = {
+  label: string;
+  value: number;
+  min: number;
+  max: number;
+  onChange: (value: number) => void;
+  hint?: ReactNode;
+  disabled?: boolean;
+};
 
 /**
  * A whole-number field held within min..max; an empty entry counts as min. What is typed
@@ -28,21 +36,40 @@ export function BoundedNumberField({ label, value, min, max, onChange, hint, dis
   );
 }
 
-type TextInputFieldProps = { label: string; value: string; onChange: (value: string) => void; note?: ReactNode; placeholder?: string; disabled?: boolean };
+type TextInputFieldProps = {
+  label: string;
+  value: string;
+  onChange: (value: string) => void;
+  note?: ReactNode;
+  placeholder?: string;
+  disabled?: boolean;
+};
 
 /** A labelled text box with a note under it. */
 export function TextInputField({ label, value, onChange, note, placeholder, disabled }: TextInputFieldProps) {
   return (
     <div className="flex flex-col gap-1">
       <Labelled label={label}>
-        <input className={fieldBoxClass()} value={value} placeholder={placeholder} disabled={disabled} onChange={(event) => onChange(event.target.value)} />
+        <input
+          className={fieldBoxClass()}
+          value={value}
+          placeholder={placeholder}
+          disabled={disabled}
+          onChange={(event) => onChange(event.target.value)}
+        />
       </Labelled>
       {note ? <p className="text-xs text-muted">{note}</p> : null}
     </div>
   );
 }
 
-type RadioChoiceProps = { label: string; value: string; choices: ReadonlyArray<Choice & { hint?: string }>; onChange: (value: string) => void; disabled?: boolean };
+type RadioChoiceProps = {
+  label: string;
+  value: string;
+  choices: ReadonlyArray<Choice & { hint?: string }>;
+  onChange: (value: string) => void;
+  disabled?: boolean;
+};
 
 /** A labelled group of radio buttons, each with an optional hint. */
 export function RadioChoice({ label, value, choices, onChange, disabled }: RadioChoiceProps) {

@@ -43,7 +43,13 @@ export function FormatFields({ fields, state, onChange, disabled }: FormatFields
       {hidesFormat ? null : (
         <div className="grid gap-4 sm:grid-cols-2">
           {fields.poPrefix ? (
-            <ChoiceField label="Prefix Mode" value={format.prefixMode} choices={prefixModeChoices} onChange={(value) => set({ prefixMode: value as EditorFormat["prefixMode"] })} disabled={disabled} />
+            <ChoiceField
+              label="Prefix Mode"
+              value={format.prefixMode}
+              choices={prefixModeChoices}
+              onChange={(value) => set({ prefixMode: value as EditorFormat["prefixMode"] })}
+              disabled={disabled}
+            />
           ) : null}
           {staticPrefix ? (
             <TextInputField
@@ -72,12 +78,33 @@ export function FormatFields({ fields, state, onChange, disabled }: FormatFields
             disabled={disabled}
           />
           {fields.revision === "quotation" ? (
-            <ChoiceField label="Revision suffix" hint={helpIcon("qno-suffix")} value={format.suffix} choices={quotationRevisionChoices} onChange={(value) => set({ suffix: value as EditorFormat["suffix"] })} disabled={disabled} />
+            <ChoiceField
+              label="Revision suffix"
+              hint={helpIcon("qno-suffix")}
+              value={format.suffix}
+              choices={quotationRevisionChoices}
+              onChange={(value) => set({ suffix: value as EditorFormat["suffix"] })}
+              disabled={disabled}
+            />
           ) : null}
-          <ChoiceField label="Joiner" hint={helpIcon("qno-joiner")} value={format.joiner} choices={joinerChoices} onChange={(value) => set({ joiner: value as EditorFormat["joiner"] })} disabled={disabled} />
+          <ChoiceField
+            label="Joiner"
+            hint={helpIcon("qno-joiner")}
+            value={format.joiner}
+            choices={joinerChoices}
+            onChange={(value) => set({ joiner: value as EditorFormat["joiner"] })}
+            disabled={disabled}
+          />
           {fields.revision === "po" ? (
             <div className="flex flex-col gap-1">
-              <ChoiceField label="Revision Suffix" hint={helpIcon("qno-suffix")} value={format.suffix} choices={poRevisionChoices} onChange={(value) => set({ suffix: value as EditorFormat["suffix"] })} disabled={disabled} />
+              <ChoiceField
+                label="Revision Suffix"
+                hint={helpIcon("qno-suffix")}
+                value={format.suffix}
+                choices={poRevisionChoices}
+                onChange={(value) => set({ suffix: value as EditorFormat["suffix"] })}
+                disabled={disabled}
+              />
               <p className="text-xs text-muted">Appended when PO is revised and re-sent (R01, R02, …)</p>
             </div>
           ) : null}

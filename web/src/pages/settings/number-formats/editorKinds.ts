@@ -99,7 +99,13 @@ function numberConfigCalls<K extends NumberConfigKind>(
   };
 }
 
-const documentFormatOf = ({ prefix, numberPadding, suffix, joiner, textSuffix }: EditorFormat) => ({ prefix, numberPadding, suffix, joiner, textSuffix });
+const documentFormatOf = ({ prefix, numberPadding, suffix, joiner, textSuffix }: EditorFormat) => ({
+  prefix,
+  numberPadding,
+  suffix,
+  joiner,
+  textSuffix,
+});
 
 /** Sample deliveries and delivery notes: their mode and format live in the firm's miscellaneous settings. */
 function miscNumberingRequests(

@@ -23,7 +23,14 @@ export type EditorTexts = {
   nextLine: (n: number, formatted: string) => string;
 };
 
-const miscEditor = { loadFailed: "Failed to load settings", saveFailed: "Failed to save", saveLabel: "Save", savingLabel: "Saving...", cancellable: true, toastOnSaveFailure: false };
+const miscEditor = {
+  loadFailed: "Failed to load settings",
+  saveFailed: "Failed to save",
+  saveLabel: "Save",
+  savingLabel: "Saving...",
+  cancellable: true,
+  toastOnSaveFailure: false,
+};
 const numberEditor = { saveFailed: "Save failed", savingLabel: "Saving…", cancellable: false, toastOnSaveFailure: true };
 
 export const quotationTexts: EditorTexts = {

@@ -11,7 +11,10 @@ import {
 import { NumberFormatEditor } from "./NumberFormatEditor";
 
 type EditorBody = (props: { res: ModalResolve<void> }) => ReturnType<typeof NumberFormatEditor>;
-const editorFor = (kind: NumberEditorKind): EditorBody => ({ res }) => createElement(NumberFormatEditor, { kind, res });
+const editorFor =
+  (kind: NumberEditorKind): EditorBody =>
+  ({ res }) =>
+    createElement(NumberFormatEditor, { kind, res });
 
 /** The five number editors, modal bodies for the personalisation screens (opened at size 2xl). */
 export const QuotationNumberEditor = editorFor(quotationNumberEditor);

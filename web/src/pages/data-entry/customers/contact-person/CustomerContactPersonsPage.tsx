@@ -7,7 +7,13 @@ export default function CustomerContactPersonsPage() {
   const { id = "" } = useParams();
   const { back, search, list, ownerLine, can, addPerson, editPerson, deletePerson } = useCustomerContactPersonsPage(id);
   return (
-    <ContactsPageShell onBack={back} ownerLine={ownerLine} search={search.value} onSearch={search.setValue} onAdd={can.add ? () => void addPerson() : undefined}>
+    <ContactsPageShell
+      onBack={back}
+      ownerLine={ownerLine}
+      search={search.value}
+      onSearch={search.setValue}
+      onAdd={can.add ? () => void addPerson() : undefined}
+    >
       <ContactPersonsTable
         id="contact-person-display"
         emptyMessage="No Contact Persons yet. Add one to get started."

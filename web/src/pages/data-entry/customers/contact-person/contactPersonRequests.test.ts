@@ -8,7 +8,10 @@ const serve = (path: string, data: unknown) => serveByPath({ [`/api/v1/records/$
 describe("contact-person replies read by their schemas", () => {
   it("keeps rows that fit, extra keys included", async () => {
     serve("contact-person/view", [{ _id: "c1", salutation: "Mr.", firstName: "Ravi", extra: 1 }]);
-    expect(await fetchContactPersonPage(CUSTOMER, 0, 20)).toMatchObject({ ok: true, data: [{ _id: "c1", salutation: "Mr.", firstName: "Ravi", extra: 1 }] });
+    expect(await fetchContactPersonPage(CUSTOMER, 0, 20)).toMatchObject({
+      ok: true,
+      data: [{ _id: "c1", salutation: "Mr.", firstName: "Ravi", extra: 1 }],
+    });
   });
 
   it.each([

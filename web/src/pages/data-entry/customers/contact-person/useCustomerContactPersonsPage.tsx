@@ -15,7 +15,8 @@ const CUSTOMERS = "/data-entry/customers";
 
 export const contactPersonName = (row: ContactPersonRow) => joinedName(row.salutation, row.firstName, row.lastName);
 
-const openEditor = (row: ContactPersonRow, record: Record<string, unknown>) => openContactPersonEditor("customer", { mode: "edit", id: row._id, record });
+const openEditor = (row: ContactPersonRow, record: Record<string, unknown>) =>
+  openContactPersonEditor("customer", { mode: "edit", id: row._id, record });
 
 /** One customer's contact persons, twenty a page: the list, its search and the add, edit and delete actions. */
 export function useCustomerContactPersonsPage(customerId: string) {

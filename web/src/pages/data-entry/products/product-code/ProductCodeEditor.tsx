@@ -39,15 +39,35 @@ export function ProductCodeEditor({ headName, readOnly = false, res, ...target }
           <TextField label="Product Code Name" placeholder="e.g. ERW Pipe 25mm" value={values.name} onChange={set("name")} error={errors.name} />
         </div>
         <div className="sm:col-span-2">
-          <UnitSelector label="Allowed Units" allUnits={units} selectedIds={values.allowedUnit} onChange={set("allowedUnit")} error={errors.allowedUnit} disabled={readOnly} />
+          <UnitSelector
+            label="Allowed Units"
+            allUnits={units}
+            selectedIds={values.allowedUnit}
+            onChange={set("allowedUnit")}
+            error={errors.allowedUnit}
+            disabled={readOnly}
+          />
         </div>
         <div className="sm:col-span-2">
           {editor.loaded ? (
-            <DescriptionField key={editor.editorKey} label="Default Description" initialState={values.defaultDescription} onChange={set("defaultDescription")} readOnly={readOnly} error={errors.defaultDescription} />
+            <DescriptionField
+              key={editor.editorKey}
+              label="Default Description"
+              initialState={values.defaultDescription}
+              onChange={set("defaultDescription")}
+              readOnly={readOnly}
+              error={errors.defaultDescription}
+            />
           ) : null}
         </div>
         <HsnField label="HSN Code" value={values.hsnCode} onChange={set("hsnCode")} error={errors.hsnCode} disabled={head.isHSNcodeSameForAllCodes} />
-        <TaxRateField label="Default Tax Rate" value={values.defaultTaxRate} onChange={set("defaultTaxRate")} error={errors.defaultTaxRate} disabled={head.isTaxRateSameForAllCodes} />
+        <TaxRateField
+          label="Default Tax Rate"
+          value={values.defaultTaxRate}
+          onChange={set("defaultTaxRate")}
+          error={errors.defaultTaxRate}
+          disabled={head.isTaxRateSameForAllCodes}
+        />
         {readOnly ? null : (
           <>
             <CheckField

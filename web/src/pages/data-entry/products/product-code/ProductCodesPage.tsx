@@ -57,7 +57,8 @@ export default function ProductCodesPage() {
 
   const columns: ColumnDescriptor<NamedRow>[] = [{ key: "name", label: "Name", render: (row) => row.name ?? "" }];
   if (canEdit) columns.push({ key: "edit", label: "Edit", render: (row) => <RowButton label="Edit" onPress={() => void openEditor(row._id)} /> });
-  else if (canView) columns.push({ key: "view", label: "View", render: (row) => <RowButton label="View" onPress={() => void openEditor(row._id, true)} /> });
+  else if (canView)
+    columns.push({ key: "view", label: "View", render: (row) => <RowButton label="View" onPress={() => void openEditor(row._id, true)} /> });
   if (canEdit) {
     columns.push({
       key: "documents",

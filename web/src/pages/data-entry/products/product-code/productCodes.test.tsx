@@ -38,14 +38,19 @@ const U1 = "65a1c0de0000000000000004";
 const U2 = "65a1c0de0000000000000005";
 const OTHER_UNIT = "65a1c0de0000000000000003";
 
-
 const data = (value: unknown) => ({ status: 200, data: { success: true, data: value } });
 const units = data([
   { _id: OTHER_UNIT, name: "Piece", shortform: "pc" },
   { _id: U1, name: "Metre", shortform: "m" },
   { _id: U2, name: "Kilogram", shortform: "kg" },
 ]);
-const head: HeadRules = { allowedUnit: [U1, U2], defaultHSNcode: 7306, isHSNcodeSameForAllCodes: false, defaultTaxRate: 18, isTaxRateSameForAllCodes: true };
+const head: HeadRules = {
+  allowedUnit: [U1, U2],
+  defaultHSNcode: 7306,
+  isHSNcodeSameForAllCodes: false,
+  defaultTaxRate: 18,
+  isTaxRateSameForAllCodes: true,
+};
 
 beforeEach(() => {
   vi.mocked(showToast).mockClear();
@@ -98,7 +103,14 @@ describe("code editor", () => {
   it("shows the head's fixed tax rate, locked, whatever rate the code stored", async () => {
     serveByPath({
       [recordViewRequest("product-unit").path]: units,
-      [recordViewRequest("product-code").path]: data({ _id: CODE_ID, name: "MSP-25", allowedUnit: [U1], hsnCode: 1234, defaultTaxRate: 5, isTaxRateSameAlways: false }),
+      [recordViewRequest("product-code").path]: data({
+        _id: CODE_ID,
+        name: "MSP-25",
+        allowedUnit: [U1],
+        hsnCode: 1234,
+        defaultTaxRate: 5,
+        isTaxRateSameAlways: false,
+      }),
     });
     open({ codeId: CODE_ID });
     await screen.findByDisplayValue("MSP-25");
@@ -137,8 +149,16 @@ describe("refused code updates", () => {
   const failure = (code: string, refusalData: object) => ({ ok: false as const, status: 409, code, message: "refused", data: refusalData });
 
   it.each([
-    ["unit and HSN", { allowedUnit: true, hsn: true }, "Move blocked: Some units used by this code are not allowed by the new category. The new category enforces a different HSN code."],
-    ["two makes and tax", { allowedMakes: ["a", "b"], tax: true }, "Move blocked: 2 make(s) referenced by this code are not allowed by the new category. The new category enforces a different tax rate."],
+    [
+      "unit and HSN",
+      { allowedUnit: true, hsn: true },
+      "Move blocked: Some units used by this code are not allowed by the new category. The new category enforces a different HSN code.",
+    ],
+    [
+      "two makes and tax",
+      { allowedMakes: ["a", "b"], tax: true },
+      "Move blocked: 2 make(s) referenced by this code are not allowed by the new category. The new category enforces a different tax rate.",
+    ],
     ["nothing", { allowedMakes: [] }, null],
   ])("builds the move-blocked text for %s", (_case, checks, text) => {
     expect(moveBlockedText(checks)).toBe(text);

@@ -41,7 +41,13 @@ export async function explainCodeRefusal(
   if (reply.status === 409 && reply.code === "HEAD_REPARENT_BLOCKED") {
     const blocked = moveBlockedText(data?.failedChecks);
     if (blocked) showToast(blocked, { variant: "danger" });
-    await openWhereUsed({ target: "ProductCode", id: code.id, name: code.name || "this product code", mode: "block", initialBreakdown: data?.breakdown });
+    await openWhereUsed({
+      target: "ProductCode",
+      id: code.id,
+      name: code.name || "this product code",
+      mode: "block",
+      initialBreakdown: data?.breakdown,
+    });
     return;
   }
   console.error("Failed to update product code:", reply.message);

@@ -77,8 +77,10 @@ export function useProductCodeEditor({ codeId, headId, head, headDescriptionStat
     };
   }, [codeId]);
 
-  const set = <Field extends keyof CodeFormValues>(field: Field) => (value: CodeFormValues[Field]) =>
-    setValues((previous) => ({ ...previous, [field]: value }));
+  const set =
+    <Field extends keyof CodeFormValues>(field: Field) =>
+    (value: CodeFormValues[Field]) =>
+      setValues((previous) => ({ ...previous, [field]: value }));
 
   const submit = async () => {
     const converted = withConvertedDescription(descriptionUnreadable.current, (toHtml) => checkCodeForm(values, headId, toHtml));

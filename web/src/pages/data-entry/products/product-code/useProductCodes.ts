@@ -4,7 +4,13 @@ import { globalLoader } from "@/core/loader";
 import { htmlToLexicalState } from "@/features/editors";
 import { showToast } from "@/shared/kit";
 import { pagesByOffset, useInfiniteList, useUrlSyncedSearch } from "@/shared/pageUtils";
-import { HEAD_RULE_FIELDS, productCodeRequests, productHeadRequests, type NamedRow, type ProductHeadRecord } from "../../shared/products/productRequests";
+import {
+  HEAD_RULE_FIELDS,
+  productCodeRequests,
+  productHeadRequests,
+  type NamedRow,
+  type ProductHeadRecord,
+} from "../../shared/products/productRequests";
 import type { HeadRules } from "./codeForm";
 
 export const CODE_PAGE_SIZE = 10;

@@ -23,12 +23,10 @@ export type NamedRow = { _id: string; name?: string };
 const cascadeFlag = (allowCascade: boolean) => (allowCascade ? { allowCascade: true } : {});
 
 export const HEAD_PAGE_FIELDS = "name _id";
-export const HEAD_RULE_FIELDS =
-  "name defaultTaxRate isTaxRateSameForAllCodes allowedUnit defaultHSNcode isHSNcodeSameForAllCodes defaultDescription";
+export const HEAD_RULE_FIELDS = "name defaultTaxRate isTaxRateSameForAllCodes allowedUnit defaultHSNcode isHSNcodeSameForAllCodes defaultDescription";
 
 export const productHeadRequests = {
-  page: (start: number, end: number) =>
-    viewRecordList("product-head", { type: "index", index: { start, end }, neededFields: HEAD_PAGE_FIELDS }),
+  page: (start: number, end: number) => viewRecordList("product-head", { type: "index", index: { start, end }, neededFields: HEAD_PAGE_FIELDS }),
   search: (query: string, limit: number) => searchRecordList("product-head", { query, neededFields: HEAD_PAGE_FIELDS, limit }),
   byId: (id: string, neededFields?: string, fallback?: string) => viewRecordById("product-head", id, neededFields, { fallback }),
   add: (form: ProductHeadForm) => sendRequest(productHeadAddRequest, form, { fallback: "Failed to add product head." }),
@@ -43,8 +41,7 @@ export const productHeadRequests = {
 export const productCodeRequests = {
   page: (headId: string, start: number, end: number) =>
     viewRecordList("product-code", { type: "index", index: { start, end }, headId, neededFields: "name" }),
-  search: (headId: string, query: string, limit: number) =>
-    searchRecordList("product-code", { query, headId, neededFields: "name _id", limit }),
+  search: (headId: string, query: string, limit: number) => searchRecordList("product-code", { query, headId, neededFields: "name _id", limit }),
   byId: (id: string, neededFields?: string, fallback?: string) => viewRecordById("product-code", id, neededFields, { fallback }),
   add: (form: ProductCodeForm) => sendRequest(productCodeAddRequest, form, { fallback: "Failed to add product code." }),
   update: (id: string, form: ProductCodeForm, allowCascade: boolean) =>

@@ -28,7 +28,17 @@ export type PlaceListViewProps<Row> = {
 };
 
 /** The frame every list of godowns, rooms and racks shares: header, search box and table. */
-export function PlaceListView<Row extends { _id: string }>({ heading, subtitle, countLabel, onBack, onBulkQr, addLabel, onAdd, search, table }: PlaceListViewProps<Row>) {
+export function PlaceListView<Row extends { _id: string }>({
+  heading,
+  subtitle,
+  countLabel,
+  onBack,
+  onBulkQr,
+  addLabel,
+  onAdd,
+  search,
+  table,
+}: PlaceListViewProps<Row>) {
   return (
     <div className="flex flex-col gap-4">
       <div className="flex flex-wrap items-start justify-between gap-3">

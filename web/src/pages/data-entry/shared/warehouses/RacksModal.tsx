@@ -36,7 +36,14 @@ export function RacksModal({ roomId, roomName, godownName }: RacksModalProps) {
     { key: "name", label: "Rack Name" },
     { key: "description", label: "Description" },
     qrColumn((rack: RackRow) => void openQrLabelModal([labelOf(rack)])),
-    ...(canWrite ? [actionsColumn((rack: RackRow) => void openForm(rack), (rack: RackRow) => void remove(rack))] : []),
+    ...(canWrite
+      ? [
+          actionsColumn(
+            (rack: RackRow) => void openForm(rack),
+            (rack: RackRow) => void remove(rack),
+          ),
+        ]
+      : []),
   ];
 
   return (

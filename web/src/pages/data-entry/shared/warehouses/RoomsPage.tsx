@@ -67,7 +67,9 @@ export function RoomsPage({ godownIdProp, godownNameProp, res }: RoomsPageProps)
   };
 
   const openRacks = async (room: RoomRow) => {
-    await showModalImperative((close) => <RacksModal roomId={room._id} roomName={room.name} godownName={godownName ?? ""} res={close} />, { size: "2xl" });
+    await showModalImperative((close) => <RacksModal roomId={room._id} roomName={room.name} godownName={godownName ?? ""} res={close} />, {
+      size: "2xl",
+    });
     // Rack counts may have changed meanwhile.
     list.reload();
   };
@@ -85,7 +87,14 @@ export function RoomsPage({ godownIdProp, godownNameProp, res }: RoomsPageProps)
         </Button>
       ),
     },
-    ...(canWrite ? [actionsColumn((room: RoomRow) => void openForm(room), (room: RoomRow) => void remove(room))] : []),
+    ...(canWrite
+      ? [
+          actionsColumn(
+            (room: RoomRow) => void openForm(room),
+            (room: RoomRow) => void remove(room),
+          ),
+        ]
+      : []),
   ];
 
   return (

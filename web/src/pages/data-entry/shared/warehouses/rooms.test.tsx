@@ -71,7 +71,10 @@ describe("the rooms of a godown", () => {
   it("loads 45 rooms as 20, 20 and 5 as the end of the list comes into view, the chip reading 20+, 40+ and 45", async () => {
     const sentinel = installIntersectionObserver();
     const rooms = roomsNamed(45);
-    const requests = openRoutedPage({ admin: { isAdmin: true } }, { [roomViewRequest.path]: (body) => data(rooms.slice(body.index.start, body.index.end)) });
+    const requests = openRoutedPage(
+      { admin: { isAdmin: true } },
+      { [roomViewRequest.path]: (body) => data(rooms.slice(body.index.start, body.index.end)) },
+    );
     // The last page is held back until the chip of the middle one has been read.
     const served = apiClient.defaults.adapter as AxiosAdapter;
     let releaseLastPage!: () => void;

@@ -7,7 +7,13 @@ export default function SupplierContactPersonsPage() {
   const { id = "" } = useParams();
   const { back, search, list, ownerLine, can, addPerson, editPerson, deletePerson } = useSupplierContactPersonsPage(id);
   return (
-    <ContactsPageShell onBack={back} ownerLine={ownerLine} search={search.value} onSearch={search.setValue} onAdd={can.add ? () => void addPerson() : undefined}>
+    <ContactsPageShell
+      onBack={back}
+      ownerLine={ownerLine}
+      search={search.value}
+      onSearch={search.setValue}
+      onAdd={can.add ? () => void addPerson() : undefined}
+    >
       <ContactPersonsTable
         id="supplier-cp-display"
         emptyMessage="No Contact Person yet. Add one to get started."

@@ -29,5 +29,4 @@ export async function searchSupplierContacts(supplierId: string, query: string):
 export const fetchSupplierContact = (id: string) =>
   viewRecordById("supplier-contact-person", id, undefined, { fallback: "Failed to load contact person.", transportFallback: NETWORK_ERROR_TEXT });
 
-export const deleteSupplierContact = (contactPersonId: string) =>
-  requireRequest(recordDeleteRequest("supplier-contact-person"), { contactPersonId });
+export const deleteSupplierContact = (contactPersonId: string) => requireRequest(recordDeleteRequest("supplier-contact-person"), { contactPersonId });

@@ -13,7 +13,8 @@ import {
 
 export const supplierContactName = (row: SupplierContactRow) => joinedName(row.salutation, row.name);
 
-const openEditor = (row: SupplierContactRow, record: Record<string, unknown>) => openContactPersonEditor("supplier", { mode: "edit", id: row._id, record });
+const openEditor = (row: SupplierContactRow, record: Record<string, unknown>) =>
+  openContactPersonEditor("supplier", { mode: "edit", id: row._id, record });
 
 /** One supplier's contact persons, ten a page: the list, its search and the add, edit and delete actions. */
 export function useSupplierContactPersonsPage(supplierId: string) {

@@ -23,9 +23,17 @@ const columns: ColumnDescriptor<SalesOrderLine>[] = [
   {
     key: "make",
     label: "Make",
-    render: (line) => (line.make ?? []).map((make) => make.name).filter(Boolean).join(", ") || MISSING,
+    render: (line) =>
+      (line.make ?? [])
+        .map((make) => make.name)
+        .filter(Boolean)
+        .join(", ") || MISSING,
   },
-  { key: "hsn", label: "HSN", render: (line) => (line.hsnCode === null || line.hsnCode === undefined || line.hsnCode === "" ? MISSING : String(line.hsnCode)) },
+  {
+    key: "hsn",
+    label: "HSN",
+    render: (line) => (line.hsnCode === null || line.hsnCode === undefined || line.hsnCode === "" ? MISSING : String(line.hsnCode)),
+  },
 ];
 
 const lineDescription = (line: SalesOrderLine) => (

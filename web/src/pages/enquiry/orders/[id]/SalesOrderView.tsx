@@ -52,12 +52,18 @@ export default function SalesOrderView() {
     </div>
   );
   return (
-    <PageShell title={order.idOfCustomer?.customerName || "Order"} subtitle={order.enquiryNo ? `Enquiry ref: ${order.enquiryNo}` : undefined} actions={header}>
+    <PageShell
+      title={order.idOfCustomer?.customerName || "Order"}
+      subtitle={order.enquiryNo ? `Enquiry ref: ${order.enquiryNo}` : undefined}
+      actions={header}
+    >
       <div className="flex flex-col gap-4">
         <SalesOrderCards order={order} showNote={holdsRight(permissions, "enquiry.viewUniversalNotes")} />
         <OrderProductsTable lines={order.products ?? []} />
         <AdditionalChargesViewTable id="order-view-charges" charges={order.additionalCharges} />
-        {holdsRight(permissions, "enquiry.viewCommisionsList") ? <CommissionTable id="order-view-commission" entries={order.commisionList ?? []} /> : null}
+        {holdsRight(permissions, "enquiry.viewCommisionsList") ? (
+          <CommissionTable id="order-view-commission" entries={order.commisionList ?? []} />
+        ) : null}
       </div>
     </PageShell>
   );

@@ -21,7 +21,10 @@ export function acknowledgmentView(record: AcknowledgmentRecord | null | undefin
     return { chip: { label: "Ignored", tone: "default" }, rows: { byLabel: "Ignored By", atLabel: "Ignored At", by: record.byName, at: record.at } };
   }
   if (record.status === "SUCCESS") {
-    return { chip: { label: "Sent", tone: "success" }, rows: { byLabel: "Sent By", atLabel: "Sent At", by: record.byName, at: record.sentAt || record.at } };
+    return {
+      chip: { label: "Sent", tone: "success" },
+      rows: { byLabel: "Sent By", atLabel: "Sent At", by: record.byName, at: record.sentAt || record.at },
+    };
   }
   const chip = record.status === "FAILED" ? { label: "Failed", tone: "danger" as const } : { label: "Sending…", tone: "accent" as const };
   return { chip, rows: { byLabel: "Actioned By", atLabel: "Queued At", by: record.byName, at: record.at } };

@@ -79,7 +79,13 @@ function candidateGroups(order: MenuOrder, permissions: Permissions, pendingDeli
           shown: DELIVERY_VIEWERS.some(has),
           marked: pendingDeliveries,
         },
-        { id: "return-entry", title: "Return Entry", description: "Reverse stock received back from customer", danger: true, shown: has("delivery.generateReturnStockRequest") },
+        {
+          id: "return-entry",
+          title: "Return Entry",
+          description: "Reverse stock received back from customer",
+          danger: true,
+          shown: has("delivery.generateReturnStockRequest"),
+        },
         {
           id: "attach-challan",
           title: "Attach Delivery Note",
@@ -113,7 +119,12 @@ function candidateGroups(order: MenuOrder, permissions: Permissions, pendingDeli
       description: "RFQ, suppliers & POs",
       entries: [
         { id: "add-to-rfq-cart", title: "Add To RFQ Cart", description: "Source items from suppliers", shown: has("procurement.addToCart") },
-        { id: "generate-po", title: "Generate Purchase Order", description: "Create a PO directly from this order", shown: has("procurement.createPurchaseOrder") },
+        {
+          id: "generate-po",
+          title: "Generate Purchase Order",
+          description: "Create a PO directly from this order",
+          shown: has("procurement.createPurchaseOrder"),
+        },
         {
           id: "supplier-comparison",
           title: "Supplier Quoted Prices",
@@ -151,7 +162,15 @@ function candidateGroups(order: MenuOrder, permissions: Permissions, pendingDeli
     {
       id: "danger",
       separated: true,
-      entries: [{ id: "delete-order", title: "Delete Order", description: "Soft-delete this order (restorable)", danger: true, shown: has("sales.deleteArrivedOrder") }],
+      entries: [
+        {
+          id: "delete-order",
+          title: "Delete Order",
+          description: "Soft-delete this order (restorable)",
+          danger: true,
+          shown: has("sales.deleteArrivedOrder"),
+        },
+      ],
     },
   ];
 }

@@ -23,12 +23,24 @@ const PLACED_STATUSES = ["sent", "partiallyArrived", "arrived", "cancelled"];
 
 /** The order's lines under the ids of the enquiry lines they came from, which the quotes are keyed on. */
 const comparedLines = (order: SalesOrder) =>
-  (order.products ?? []).map((line) => ({ _id: line.sourceEnquiryProductOid ?? undefined, nameOfProductCode: line.idOfProductCode?.name ?? null, idOfProductCode: line.idOfProductCode?._id ?? "" }));
+  (order.products ?? []).map((line) => ({
+    _id: line.sourceEnquiryProductOid ?? undefined,
+    nameOfProductCode: line.idOfProductCode?.name ?? null,
+    idOfProductCode: line.idOfProductCode?._id ?? "",
+  }));
 
 /** Asks first; deletes; on a refusal because of approved deliveries explains why and stays. */
 export async function deleteOrder(order: SalesOrder, navigate: (path: string) => void): Promise<void> {
   const confirmed = await showModalImperative<boolean>(
-    (res) => <ConfirmDialog title="Delete Order" description="Delete this order? It can be restored later if needed." confirmLabel="Delete" danger res={res} />,
+    (res) => (
+      <ConfirmDialog
+        title="Delete Order"
+        description="Delete this order? It can be restored later if needed."
+        confirmLabel="Delete"
+        danger
+        res={res}
+      />
+    ),
     { size: "sm" },
   );
   if (confirmed !== true) return;
@@ -86,11 +98,19 @@ export async function runOrderMenuEntry(id: OrderMenuEntryId, context: OrderActi
     case "additional-attachments":
       return openSourcingModal(
         "AdditionalAttachmentsModal",
-        { orderId, canAdd: holdsRight(permissions, "sales.addAdditionalAttachments"), canRemove: holdsRight(permissions, "sales.deleteAdditionalAttachments") },
+        {
+          orderId,
+          canAdd: holdsRight(permissions, "sales.addAdditionalAttachments"),
+          canRemove: holdsRight(permissions, "sales.deleteAdditionalAttachments"),
+        },
         { size: "xl" },
       );
     case "generate-po":
-      return openSourcingModal("GeneratePoSupplierMatchModal", { sourceType: "order", sourceId: orderId }, { size: "2xl", closeOnBackdropClick: true });
+      return openSourcingModal(
+        "GeneratePoSupplierMatchModal",
+        { sourceType: "order", sourceId: orderId },
+        { size: "2xl", closeOnBackdropClick: true },
+      );
     case "supplier-comparison":
       if (!enquiryId) return;
       return openSourcingModal("SupplierComparisonModal", { sourceEnquiryId: enquiryId, products: comparedLines(order) }, { size: "cover" });

@@ -13,8 +13,16 @@ const line = (quantity: number, pricePerUnit: number, taxRateInPercentage: numbe
 
 describe("orderValue", () => {
   it.each([
-    ["over-delivery counts only up to the ordered quantity", [line(5, 100, 18, 7)], { valueExclTax: 500, deliveredExclTax: 500, deliveredTax: 90, pendingExclTax: 0, pendingTax: 0 }],
-    ["a partial delivery leaves the rest pending", [line(5, 100, 18, 3)], { valueInclTax: 590, deliveredExclTax: 300, deliveredTax: 54, pendingExclTax: 200, pendingTax: 36 }],
+    [
+      "over-delivery counts only up to the ordered quantity",
+      [line(5, 100, 18, 7)],
+      { valueExclTax: 500, deliveredExclTax: 500, deliveredTax: 90, pendingExclTax: 0, pendingTax: 0 },
+    ],
+    [
+      "a partial delivery leaves the rest pending",
+      [line(5, 100, 18, 3)],
+      { valueInclTax: 590, deliveredExclTax: 300, deliveredTax: 54, pendingExclTax: 200, pendingTax: 36 },
+    ],
     ["a negative quantity counts as 0", [line(-2, 100, 18, 0), line(1, 10, 0, 0)], { valueExclTax: 10, pendingExclTax: 10 }],
     ["a negative price counts as 0", [line(3, -10, 18, 1), line(1, 10, 0, 0)], { valueExclTax: 10, deliveredExclTax: 0, pendingExclTax: 10 }],
     ["a negative delivery and tax count as 0", [line(2, 50, -5, -1)], { valueInclTax: 100, deliveredExclTax: 0, pendingExclTax: 100, pendingTax: 0 }],
@@ -58,8 +66,18 @@ describe("AcknowledgmentCard", () => {
   const sentAt = "2026-03-06T04:45:00.000Z";
   it.each<[string, AcknowledgmentRecord | null, string, [string, string, string, string] | null]>([
     ["no record", null, "Not sent", null],
-    ["an ignored mail", { isIgnored: true, status: "IGNORED", byName: "Asha", at }, "Ignored", ["Ignored By", "Asha", "Ignored At", "05 mar 2026, 03:00 pm"]],
-    ["a sent mail, by its sending time", { status: "SUCCESS", byName: "Ravi", at, sentAt }, "Sent", ["Sent By", "Ravi", "Sent At", "06 mar 2026, 10:15 am"]],
+    [
+      "an ignored mail",
+      { isIgnored: true, status: "IGNORED", byName: "Asha", at },
+      "Ignored",
+      ["Ignored By", "Asha", "Ignored At", "05 mar 2026, 03:00 pm"],
+    ],
+    [
+      "a sent mail, by its sending time",
+      { status: "SUCCESS", byName: "Ravi", at, sentAt },
+      "Sent",
+      ["Sent By", "Ravi", "Sent At", "06 mar 2026, 10:15 am"],
+    ],
     ["a failed mail", { status: "FAILED", byName: "Ravi", at }, "Failed", ["Actioned By", "Ravi", "Queued At", "05 mar 2026, 03:00 pm"]],
     ["a queued mail", { status: "QUEUED", byName: "Ravi", at }, "Sending…", ["Actioned By", "Ravi", "Queued At", "05 mar 2026, 03:00 pm"]],
   ])("%s", (_case, record, chip, rows) => {

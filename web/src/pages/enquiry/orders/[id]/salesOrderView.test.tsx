@@ -71,7 +71,10 @@ describe("the sales order page", () => {
   it("shows the lines with their deliveries and sanitised descriptions, and marks pending deliveries on the menu", async () => {
     // Opened by address, the route's loader is up while the page's code arrives: the loaded page takes it down.
     globalLoader.show("Loading", "Please wait...");
-    const requests = openOrder({ "/api/v1/orders/view-one": ok(ORDER), [VIEW_APPROVALS]: ok({ docs: [deliveryEntryReply({ _id: "d1" })], total: 1, pages: 1, page: 1, limit: 1 }) });
+    const requests = openOrder({
+      "/api/v1/orders/view-one": ok(ORDER),
+      [VIEW_APPROVALS]: ok({ docs: [deliveryEntryReply({ _id: "d1" })], total: 1, pages: 1, page: 1, limit: 1 }),
+    });
     await screen.findByRole("heading", { name: "Aarav Engineering Works" });
     await waitFor(() => expect(loaderStore.getState().isVisible).toBe(false));
     expect(screen.getByText("Enquiry ref: 1005")).toBeInTheDocument();
@@ -87,10 +90,19 @@ describe("the sales order page", () => {
   });
 
   it.each([
-    ["a refusal for approved deliveries explains it and stays", { status: 409, data: { success: false, message: "Conflict" } }, "Cannot Delete Order", "/enquiry/orders/o1"],
+    [
+      "a refusal for approved deliveries explains it and stays",
+      { status: 409, data: { success: false, message: "Conflict" } },
+      "Cannot Delete Order",
+      "/enquiry/orders/o1",
+    ],
     ["a deletion goes back to the orders", ok(null), null, "/enquiry/orders"],
   ])("soft delete: %s", async (_case, reply, dialogTitle, location) => {
-    const requests = openOrder({ "/api/v1/orders/view-one": ok(ORDER), [VIEW_APPROVALS]: ok({ docs: [], total: 0, pages: 0, page: 1, limit: 1 }), "/api/v1/orders/soft-delete": reply });
+    const requests = openOrder({
+      "/api/v1/orders/view-one": ok(ORDER),
+      [VIEW_APPROVALS]: ok({ docs: [], total: 0, pages: 0, page: 1, limit: 1 }),
+      "/api/v1/orders/soft-delete": reply,
+    });
     await screen.findByRole("heading", { name: "Aarav Engineering Works" });
     await userEvent.click(screen.getByRole("button", { name: "Order actions" }));
     await userEvent.click(await screen.findByRole("menuitem", { name: /^Delete Order/ }));

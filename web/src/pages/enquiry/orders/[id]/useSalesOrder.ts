@@ -4,10 +4,7 @@ import { hasPendingDeliveries, readSalesOrder } from "./salesOrderRequests";
 import type { SalesOrder } from "./salesOrderTypes";
 
 export type SalesOrderState =
-  | { phase: "loading" }
-  | { phase: "missing" }
-  | { phase: "failed" }
-  | { phase: "loaded"; order: SalesOrder; pendingDeliveries: boolean };
+  { phase: "loading" } | { phase: "missing" } | { phase: "failed" } | { phase: "loaded"; order: SalesOrder; pendingDeliveries: boolean };
 
 /** Reads one order and whether deliveries of it wait for approval, again whenever `reload` is called. */
 export function useSalesOrder(orderId: string): { state: SalesOrderState; reload: () => void } {

@@ -37,10 +37,16 @@ function NodeRows({ node, depth, mode }: { node: CostNode; depth: number; mode: 
         </td>
         <td className="px-2 text-right">{`${formatNumber(node.qty)} ${node.unitName ?? ""}`.trim()}</td>
         <td className="px-2 text-right">
-          {isBranch && expanded ? null : price === undefined || price === null ? <span className="italic text-muted">Nil</span> : formatCurrency(price)}
+          {isBranch && expanded ? null : price === undefined || price === null ? (
+            <span className="italic text-muted">Nil</span>
+          ) : (
+            formatCurrency(price)
+          )}
         </td>
       </tr>
-      {isBranch && expanded ? children.map((child, i) => <NodeRows key={`${child.productCodeRef}-${i}`} node={child} depth={depth + 1} mode={mode} />) : null}
+      {isBranch && expanded
+        ? children.map((child, i) => <NodeRows key={`${child.productCodeRef}-${i}`} node={child} depth={depth + 1} mode={mode} />)
+        : null}
     </>
   );
 }
@@ -73,7 +79,12 @@ export function AssemblyCostPanel({ productCodeId }: { productCodeId: string }) 
       </h3>
       <div className="flex gap-3">
         {makes.length > 1 ? (
-          <ChoiceField label="Make" value={state.data.selectedMakeRef ?? ""} choices={makes.map((make) => ({ value: make._id, label: make.name }))} onChange={setMakeRef} />
+          <ChoiceField
+            label="Make"
+            value={state.data.selectedMakeRef ?? ""}
+            choices={makes.map((make) => ({ value: make._id, label: make.name }))}
+            onChange={setMakeRef}
+          />
         ) : null}
         <ChoiceField label="Price Mode" value={mode} choices={priceModes} onChange={(value) => setMode(value as PriceMode)} />
       </div>

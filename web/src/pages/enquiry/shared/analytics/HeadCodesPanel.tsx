@@ -30,19 +30,53 @@ export function HeadCodesPanel({ kind, headId, act }: { kind: Kind; headId: stri
   const isPurchase = kind === "head-codes-purchase";
   return (
     <div className="flex flex-col gap-3">
-      <ProductCodeSearch label="Deep-dive a code in this head" placeholder="Search a product code (leave empty for all)…" headId={headId} value={codeId} onChange={setCodeId} />
+      <ProductCodeSearch
+        label="Deep-dive a code in this head"
+        placeholder="Search a product code (leave empty for all)…"
+        headId={headId}
+        value={codeId}
+        onChange={setCodeId}
+      />
       <PanelState state={state}>
         {(reply) =>
           reply.mode === "overview" ? (
             isPurchase ? (
               <>
-                <AnalyticsTable title={latestTitle} subtitle={latestHint} rows={reply.latestByCode as PurchaseRow[]} columns={withCode(purchaseColumns, true)} rowActions={act.purchase} rowKey={(row) => row._id} />
-                <AnalyticsTable title={topTitle} subtitle={topHint} rows={reply.topByCode as PurchaseRow[]} columns={withCode(purchaseColumns, true)} rowActions={act.purchase} rowKey={(row) => row._id} />
+                <AnalyticsTable
+                  title={latestTitle}
+                  subtitle={latestHint}
+                  rows={reply.latestByCode as PurchaseRow[]}
+                  columns={withCode(purchaseColumns, true)}
+                  rowActions={act.purchase}
+                  rowKey={(row) => row._id}
+                />
+                <AnalyticsTable
+                  title={topTitle}
+                  subtitle={topHint}
+                  rows={reply.topByCode as PurchaseRow[]}
+                  columns={withCode(purchaseColumns, true)}
+                  rowActions={act.purchase}
+                  rowKey={(row) => row._id}
+                />
               </>
             ) : (
               <>
-                <AnalyticsTable title={latestTitle} subtitle={latestHint} rows={reply.latestByCode as QuoteRow[]} columns={quoteOverviewColumns} rowActions={act.quote} rowKey={(row) => row._id} />
-                <AnalyticsTable title={topTitle} subtitle={topHint} rows={reply.topByCode as QuoteRow[]} columns={quoteOverviewColumns} rowActions={act.quote} rowKey={(row) => row._id} />
+                <AnalyticsTable
+                  title={latestTitle}
+                  subtitle={latestHint}
+                  rows={reply.latestByCode as QuoteRow[]}
+                  columns={quoteOverviewColumns}
+                  rowActions={act.quote}
+                  rowKey={(row) => row._id}
+                />
+                <AnalyticsTable
+                  title={topTitle}
+                  subtitle={topHint}
+                  rows={reply.topByCode as QuoteRow[]}
+                  columns={quoteOverviewColumns}
+                  rowActions={act.quote}
+                  rowKey={(row) => row._id}
+                />
               </>
             )
           ) : (

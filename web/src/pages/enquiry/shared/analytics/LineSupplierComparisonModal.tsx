@@ -15,7 +15,6 @@ export type LineSupplierComparisonModalProps = {
   close: () => void;
 };
 
-
 const TABLE_ID = "edit-page-supplier-cs-modal-table";
 const statusText: Record<string, string> = { pending: "Awaiting Quote", "no-bid": "No Bid" };
 const percentText = (value: number | null | undefined, dashWhenZero = false) =>
@@ -56,7 +55,13 @@ function Details({ supplier }: { supplier: ComparedSupplier }) {
 }
 
 /** The suppliers' quotations for one enquiry line, with a selling rate derived from a margin. */
-export function LineSupplierComparisonModal({ sourceEnquiryId, sourceEnquiryProductOid, idOfProductCode, applyRate, close }: LineSupplierComparisonModalProps) {
+export function LineSupplierComparisonModal({
+  sourceEnquiryId,
+  sourceEnquiryProductOid,
+  idOfProductCode,
+  applyRate,
+  close,
+}: LineSupplierComparisonModalProps) {
   const navigate = useNavigate();
   const [product, setProduct] = useState<ComparedLine | null | undefined>(undefined);
   const [margin, setMargin] = useState(0);
@@ -159,7 +164,13 @@ export function LineSupplierComparisonModal({ sourceEnquiryId, sourceEnquiryProd
           <div className="flex justify-end">
             <TableUIDropdown idOfTable={TABLE_ID} hiddenKeys={["view"]} />
           </div>
-          <DataTable id={TABLE_ID} columns={columns} data={suppliers} keyExtractor={(s) => s.invitationId} expandedRowRenderer={(s) => <Details supplier={s} />} />
+          <DataTable
+            id={TABLE_ID}
+            columns={columns}
+            data={suppliers}
+            keyExtractor={(s) => s.invitationId}
+            expandedRowRenderer={(s) => <Details supplier={s} />}
+          />
         </TableControllerProvider>
       )}
       <label className="flex items-center gap-2 text-sm">

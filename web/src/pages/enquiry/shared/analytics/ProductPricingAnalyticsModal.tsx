@@ -29,7 +29,17 @@ export type ProductPricingAnalyticsModalProps = {
 
 const TITLE = "Product Pricing Analytics";
 
-type TabId = "cost" | "related-codes" | "assembly-cost" | "price-received" | "related-inquiries" | "won-customer" | "won-others" | "lost-customer" | "lost-others" | "trends";
+type TabId =
+  | "cost"
+  | "related-codes"
+  | "assembly-cost"
+  | "price-received"
+  | "related-inquiries"
+  | "won-customer"
+  | "won-others"
+  | "lost-customer"
+  | "lost-others"
+  | "trends";
 const tabs: Array<[TabId, string]> = [
   ["cost", "Cost"],
   ["related-codes", "Rel Cost"],
@@ -77,7 +87,15 @@ function CostPanel({ query, act, onAssembly }: { query: AnalyticsQuery; act: Ana
 
 function PriceReceivedPanel({ query, act }: { query: AnalyticsQuery; act: AnalyticsActionSets }) {
   const state = useProductAnalytics("price-received", query);
-  return <PanelState state={state}>{(data) => <div className="flex flex-col gap-3"><QuoteTables figures={data} act={act} /></div>}</PanelState>;
+  return (
+    <PanelState state={state}>
+      {(data) => (
+        <div className="flex flex-col gap-3">
+          <QuoteTables figures={data} act={act} />
+        </div>
+      )}
+    </PanelState>
+  );
 }
 
 function AnalyticsTabs({ query, props }: { query: AnalyticsQuery; props: ProductPricingAnalyticsModalProps }) {
@@ -110,14 +128,24 @@ function AnalyticsTabs({ query, props }: { query: AnalyticsQuery; props: Product
             type="button"
             role="tab"
             aria-selected={tab === id}
-            className={mergeClassNames("rounded-t-lg px-3 py-1.5 text-sm", tab === id ? "bg-default font-semibold" : "text-muted hover:bg-default/50")}
+            className={mergeClassNames(
+              "rounded-t-lg px-3 py-1.5 text-sm",
+              tab === id ? "bg-default font-semibold" : "text-muted hover:bg-default/50",
+            )}
             onClick={() => setTab(id)}
           >
             {label}
           </button>
         ))}
       </div>
-      <motion.div key={tab} role="tabpanel" initial={{ opacity: 0, x: 20 }} animate={{ opacity: 1, x: 0 }} transition={{ duration: 0.5 }} className="min-h-0 flex-1 overflow-y-auto">
+      <motion.div
+        key={tab}
+        role="tabpanel"
+        initial={{ opacity: 0, x: 20 }}
+        animate={{ opacity: 1, x: 0 }}
+        transition={{ duration: 0.5 }}
+        className="min-h-0 flex-1 overflow-y-auto"
+      >
         {panels[tab]()}
       </motion.div>
     </>

@@ -63,7 +63,10 @@ export function WonCustomerPanel({ query, act }: PanelProps) {
               subtitle="Confirmed POs received — top 30 latest first"
               rows={data.ordersFromCustomer ?? []}
               columns={withCode(
-                [...customerOrderColumns, { key: "poFile", label: "PO File", render: (row) => (row.poDocumentIds?.length ? <PoFile row={row} /> : "—") }],
+                [
+                  ...customerOrderColumns,
+                  { key: "poFile", label: "PO File", render: (row) => (row.poDocumentIds?.length ? <PoFile row={row} /> : "—") },
+                ],
                 showCode,
               )}
               rowActions={act.customerOrder}
@@ -84,7 +87,9 @@ export function WonCustomerPanel({ query, act }: PanelProps) {
   );
 }
 
-const PoFile = ({ row }: { row: SoldRow }) => <PoDocumentsButton source="order" parentId={row._id} poDocumentIds={row.poDocumentIds} openFile={openPoFile} />;
+const PoFile = ({ row }: { row: SoldRow }) => (
+  <PoDocumentsButton source="order" parentId={row._id} poDocumentIds={row.poDocumentIds} openFile={openPoFile} />
+);
 
 export function WonOthersPanel({ query, act }: PanelProps) {
   const { picker, showCode, state } = useSalesPanel("won-others", query);
@@ -112,7 +117,13 @@ export function WonOthersPanel({ query, act }: PanelProps) {
               actionsGrid
               rowKey={soldRowKey}
             />
-            <AnalyticsTable title="State-wise Average Sell Rate" subtitle="Geographic pricing band across other customers" rows={data.stateAvg ?? []} columns={stateColumns} rowKey={(row) => row.state} />
+            <AnalyticsTable
+              title="State-wise Average Sell Rate"
+              subtitle="Geographic pricing band across other customers"
+              rows={data.stateAvg ?? []}
+              columns={stateColumns}
+              rowKey={(row) => row.state}
+            />
           </>
         )}
       </PanelState>
@@ -129,8 +140,22 @@ export function LostCustomerPanel({ query, act }: PanelProps) {
       <PanelState state={state}>
         {(data) => (
           <>
-            <AnalyticsTable title="Quoted but Lost to Customer" subtitle="Customer received our quote and chose someone else" rows={data.lostToCustomer ?? []} columns={columns} rowActions={act.lost} rowKey={soldRowKey} />
-            <AnalyticsTable title="Regretted (We Declined to Quote)" subtitle="Enquiries we explicitly declined — different signal from lost" rows={data.regretToCustomer ?? []} columns={columns} rowActions={act.lost} rowKey={soldRowKey} />
+            <AnalyticsTable
+              title="Quoted but Lost to Customer"
+              subtitle="Customer received our quote and chose someone else"
+              rows={data.lostToCustomer ?? []}
+              columns={columns}
+              rowActions={act.lost}
+              rowKey={soldRowKey}
+            />
+            <AnalyticsTable
+              title="Regretted (We Declined to Quote)"
+              subtitle="Enquiries we explicitly declined — different signal from lost"
+              rows={data.regretToCustomer ?? []}
+              columns={columns}
+              rowActions={act.lost}
+              rowKey={soldRowKey}
+            />
           </>
         )}
       </PanelState>
@@ -147,9 +172,30 @@ export function LostOthersPanel({ query, act }: PanelProps) {
       <PanelState state={state}>
         {(data) => (
           <>
-            <AnalyticsTable title="Quoted but Lost to Other Customers" subtitle="Quotes other customers rejected — what others wouldn't pay" rows={data.lostToOthers ?? []} columns={columns} rowActions={act.lost} rowKey={soldRowKey} />
-            <AnalyticsTable title="Highest Lost Quotes" subtitle="Top 10 by quoted rate — even cheap might not have won; explore why" rows={data.highestLost ?? []} columns={columns} rowActions={act.lost} rowKey={soldRowKey} />
-            <AnalyticsTable title="Regretted to Others (We Declined)" subtitle="Enquiries from other customers we declined to quote" rows={data.regretToOthers ?? []} columns={columns} rowActions={act.lost} rowKey={soldRowKey} />
+            <AnalyticsTable
+              title="Quoted but Lost to Other Customers"
+              subtitle="Quotes other customers rejected — what others wouldn't pay"
+              rows={data.lostToOthers ?? []}
+              columns={columns}
+              rowActions={act.lost}
+              rowKey={soldRowKey}
+            />
+            <AnalyticsTable
+              title="Highest Lost Quotes"
+              subtitle="Top 10 by quoted rate — even cheap might not have won; explore why"
+              rows={data.highestLost ?? []}
+              columns={columns}
+              rowActions={act.lost}
+              rowKey={soldRowKey}
+            />
+            <AnalyticsTable
+              title="Regretted to Others (We Declined)"
+              subtitle="Enquiries from other customers we declined to quote"
+              rows={data.regretToOthers ?? []}
+              columns={columns}
+              rowActions={act.lost}
+              rowKey={soldRowKey}
+            />
           </>
         )}
       </PanelState>

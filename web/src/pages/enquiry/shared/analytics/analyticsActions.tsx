@@ -87,11 +87,20 @@ export function useAnalyticsActions(line: LineAnalyticsActions, close: () => voi
   ];
   const otherOrder: Act<SoldRow>[] = [
     applyAndClose((row) => row.pricePerUnit),
-    { label: "View PO", isVisible: hasPo, onPress: () => undefined, customRender: (row) => <PoDocumentsButton source="order" parentId={row._id} poDocumentIds={row.poDocumentIds} openFile={openPoFile} /> },
+    {
+      label: "View PO",
+      isVisible: hasPo,
+      onPress: () => undefined,
+      customRender: (row) => <PoDocumentsButton source="order" parentId={row._id} poDocumentIds={row.poDocumentIds} openFile={openPoFile} />,
+    },
     { label: "Attach PO", isVisible: hasPo, onPress: (row) => void attachOthersPo(row) },
     {
       label: "Open Order",
-      onPress: (row) => void showModal((resolve) => <OrderViewModal orderId={row._id} close={() => resolve()} openFile={openPoFile} />, { size: "2xl", closeOnBackdropClick: true }),
+      onPress: (row) =>
+        void showModal((resolve) => <OrderViewModal orderId={row._id} close={() => resolve()} openFile={openPoFile} />, {
+          size: "2xl",
+          closeOnBackdropClick: true,
+        }),
     },
   ];
   const lost: Act<SoldRow>[] = [

@@ -23,7 +23,9 @@ export function DescribedCell({ text, description }: { text: string; description
 }
 
 /** A PO number: up to 8 characters whole, longer ones as 7 and "…" with the whole number on hover. */
-export const PoNumberCell = ({ value }: { value: string | undefined }) => <TruncatedTooltip text={value} max={(value ?? "").trim().length <= 8 ? 8 : 7} />;
+export const PoNumberCell = ({ value }: { value: string | undefined }) => (
+  <TruncatedTooltip text={value} max={(value ?? "").trim().length <= 8 ? 8 : 7} />
+);
 
 /** With the code cleared, each table leads with the code. */
 export const withCode = <Row extends { codeName?: string }>(columns: Col<Row>[], showCode: boolean): Col<Row>[] =>
@@ -85,7 +87,13 @@ export const customerQuotationColumns: Col<SoldRow>[] = [
   qtyCol,
 ];
 
-export const otherOrderColumns: Col<SoldRow>[] = [customerCol, dateCol, rateCol, qtyCol, { key: "po", label: "PO #", render: (row) => <PoNumberCell value={row.poNumber} /> }];
+export const otherOrderColumns: Col<SoldRow>[] = [
+  customerCol,
+  dateCol,
+  rateCol,
+  qtyCol,
+  { key: "po", label: "PO #", render: (row) => <PoNumberCell value={row.poNumber} /> },
+];
 
 export const stateColumns: Col<{ state: string; avgRate: number; sampleCount: number }>[] = [
   { key: "state", label: "State" },

@@ -21,9 +21,20 @@ const node = (name: string, directPrice: object | null, extra: object = {}) => (
 });
 const tree = [
   node("Pipe", { highest: 400, latest: 396, lowest: 382 }),
-  node("Frame", { highest: 900, latest: 900, lowest: 900 }, { type: "branch", qty: 1, unitName: "set", children: [node("Pump", null, { isCycleLeaf: true })] }),
+  node(
+    "Frame",
+    { highest: 900, latest: 900, lowest: 900 },
+    { type: "branch", qty: 1, unitName: "set", children: [node("Pump", null, { isCycleLeaf: true })] },
+  ),
 ];
-const computation = (makeRef: string) => ({ tree, availableMakes: [{ _id: "k", name: "Kirloskar" }, { _id: "c", name: "Crompton" }], selectedMakeRef: makeRef });
+const computation = (makeRef: string) => ({
+  tree,
+  availableMakes: [
+    { _id: "k", name: "Kirloskar" },
+    { _id: "c", name: "Crompton" },
+  ],
+  selectedMakeRef: makeRef,
+});
 
 describe("assembly cost tab", () => {
   it("prices the tree by mode, tags the cycle, and recomputes for another make", async () => {

@@ -8,15 +8,40 @@ import { LineSupplierComparisonModal } from "./LineSupplierComparisonModal";
 
 const COMPARISON = supplierComparisonRequest.path;
 
-const quoted = comparedSupplier({ invitationId: "i1", eventId: "e1", supplierName: "Deccan Steel", contactPersonName: "Ravi", status: "quoted", rate: 100, taxRatePercent: 18, discountPercent: 0, totalInclTax: 590 });
+const quoted = comparedSupplier({
+  invitationId: "i1",
+  eventId: "e1",
+  supplierName: "Deccan Steel",
+  contactPersonName: "Ravi",
+  status: "quoted",
+  rate: 100,
+  taxRatePercent: 18,
+  discountPercent: 0,
+  totalInclTax: 590,
+});
 // Cheaper on paper, but it declined: it must never count as the lowest landed cost.
-const declined = comparedSupplier({ invitationId: "i2", eventId: "e1", supplierName: "Eastern Pumps", status: "no-bid", rate: 10, taxRatePercent: 0, discountPercent: 0, totalInclTax: 10 });
+const declined = comparedSupplier({
+  invitationId: "i2",
+  eventId: "e1",
+  supplierName: "Eastern Pumps",
+  status: "no-bid",
+  rate: 10,
+  taxRatePercent: 0,
+  discountPercent: 0,
+  totalInclTax: 10,
+});
 const waiting = comparedSupplier({ invitationId: "i3", eventId: "e1", supplierName: "Jindal Traders", status: "pending" });
 const dearer = { ...quoted, invitationId: "i4", supplierName: "Supreme Metals", rate: 120, discountPercent: 5, totalInclTax: 672.6 };
 
 function openComparison(suppliers: ComparedSupplier[]) {
   const requests = serveByPath({
-    [COMPARISON]: { status: 200, data: { success: true, data: { products: [comparedLine({ productCodeName: "MSP-25", productHeadName: "MS Pipes", quantity: 5, unitName: "pc", suppliers })] } } },
+    [COMPARISON]: {
+      status: 200,
+      data: {
+        success: true,
+        data: { products: [comparedLine({ productCodeName: "MSP-25", productHeadName: "MS Pipes", quantity: 5, unitName: "pc", suppliers })] },
+      },
+    },
   });
   const applyRate = vi.fn();
   const close = vi.fn();
@@ -64,7 +89,10 @@ describe("supplier comparison of a line", () => {
 
   it("shows the empty text when the request fails", async () => {
     serveByPath({});
-    renderWithModalStack("/enquiry/edit/1", <LineSupplierComparisonModal sourceEnquiryId="enq" sourceEnquiryProductOid="line" idOfProductCode="code" applyRate={vi.fn()} close={vi.fn()} />);
+    renderWithModalStack(
+      "/enquiry/edit/1",
+      <LineSupplierComparisonModal sourceEnquiryId="enq" sourceEnquiryProductOid="line" idOfProductCode="code" applyRate={vi.fn()} close={vi.fn()} />,
+    );
     expect(await screen.findByText("No suppliers were invited for this product.")).toBeInTheDocument();
   });
 });

@@ -123,13 +123,30 @@ describe("product pricing analytics", () => {
     const tabs = () => screen.getAllByRole("tab").map((tab) => tab.textContent);
     expect(tabs()).not.toContain("Assm Cost");
     act(() => answer());
-    await waitFor(() => expect(tabs()).toEqual(["Cost", "Rel Cost", "Assm Cost", "Price Rec", "Rel Enq", "Won (This)", "Won (Others)", "Lost (This)", "Lost (Others)", "Trends"]));
+    await waitFor(() =>
+      expect(tabs()).toEqual([
+        "Cost",
+        "Rel Cost",
+        "Assm Cost",
+        "Price Rec",
+        "Rel Enq",
+        "Won (This)",
+        "Won (Others)",
+        "Lost (This)",
+        "Lost (Others)",
+        "Trends",
+      ]),
+    );
   });
 
   it("re-asks without the code and adds the Code column when a won tab's code is cleared", async () => {
     const requests = serveByPath({
       [path("cost")]: emptyCost,
-      [path("won-customer")]: ok({ winRate: { pct: 50, won: 1, lost: 1 }, ordersFromCustomer: [soldRow({ codeName: "MSP-50", enquiryNo: "0901" })], allQuotationsToCustomer: [] }),
+      [path("won-customer")]: ok({
+        winRate: { pct: 50, won: 1, lost: 1 },
+        ordersFromCustomer: [soldRow({ codeName: "MSP-50", enquiryNo: "0901" })],
+        allQuotationsToCustomer: [],
+      }),
     });
     openModal();
     await userEvent.click(await screen.findByRole("tab", { name: "Won (This)" }));
@@ -150,7 +167,11 @@ describe("product pricing analytics", () => {
   it("cuts a long PO number of another customer's order to seven characters, the whole in a tooltip", async () => {
     serveByPath({
       [path("cost")]: emptyCost,
-      [path("won-others")]: ok({ allOrders: [soldRow({ poNumber: "PO-2024-00123" }), soldRow({ _id: "65a1c0de0000000000000o02", poNumber: "PO-12345" })], topRates: [], stateAvg: [] }),
+      [path("won-others")]: ok({
+        allOrders: [soldRow({ poNumber: "PO-2024-00123" }), soldRow({ _id: "65a1c0de0000000000000o02", poNumber: "PO-12345" })],
+        topRates: [],
+        stateAvg: [],
+      }),
     });
     openModal();
     await userEvent.click(await screen.findByRole("tab", { name: "Won (Others)" }));
@@ -210,7 +231,11 @@ describe("product pricing analytics", () => {
     const files = ["65a1c0de0000000000000f01", "65a1c0de0000000000000f02"];
     serveByPath({
       [path("cost")]: emptyCost,
-      [path("won-customer")]: ok({ winRate: { pct: 100, won: 1, lost: 0 }, ordersFromCustomer: [soldRow({ pricePerUnit: 440.5, poNumber: "AEW/118", poDate: 1788300000000, poDocumentIds: files })], allQuotationsToCustomer: [] }),
+      [path("won-customer")]: ok({
+        winRate: { pct: 100, won: 1, lost: 0 },
+        ordersFromCustomer: [soldRow({ pricePerUnit: 440.5, poNumber: "AEW/118", poDate: 1788300000000, poDocumentIds: files })],
+        allQuotationsToCustomer: [],
+      }),
       [path("won-others")]: ok({ allOrders: [soldRow({ customerName: "Coastal", poDocumentIds: files })], topRates: [], stateAvg: [] }),
     });
     const props = openModal();

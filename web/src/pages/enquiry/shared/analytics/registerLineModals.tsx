@@ -15,7 +15,12 @@ async function openAnalytics(context: LineAnalyticsContext) {
   ]);
   await showModalImperative(
     (resolve) => (
-      <ProductPricingAnalyticsModal {...context} contactPersonId={context.contactPersonId || null} customerName={customer?.label ?? ""} close={() => resolve()} />
+      <ProductPricingAnalyticsModal
+        {...context}
+        contactPersonId={context.contactPersonId || null}
+        customerName={customer?.label ?? ""}
+        close={() => resolve()}
+      />
     ),
     { size: "2xl" },
   );

@@ -11,10 +11,14 @@ vi.mock("./analyticsRequests", async (original) => ({ ...(await original<typeof 
 describe("useProductAnalytics", () => {
   it("never lets a slow older reply replace a newer one, and ignores its failure", async () => {
     const replies: Array<{ resolve: (value: unknown) => void; reject: (error: unknown) => void }> = [];
-    vi.mocked(postAnalytics).mockImplementation(() => new Promise<never>((resolve, reject) => replies.push({ resolve: resolve as (value: unknown) => void, reject })));
+    vi.mocked(postAnalytics).mockImplementation(
+      () => new Promise<never>((resolve, reject) => replies.push({ resolve: resolve as (value: unknown) => void, reject })),
+    );
     const first: AnalyticsQuery = { customerId: CUSTOMER, contactPersonId: null, productHeadId: HEAD, productCodeId: CODE };
     const { productCodeId: _cleared, ...second } = first;
-    const { result, rerender } = renderHook(({ query }: { query: AnalyticsQuery }) => useProductAnalytics("won-customer", query), { initialProps: { query: first } });
+    const { result, rerender } = renderHook(({ query }: { query: AnalyticsQuery }) => useProductAnalytics("won-customer", query), {
+      initialProps: { query: first },
+    });
     rerender({ query: second });
     await waitFor(() => expect(replies).toHaveLength(2));
     await act(async () => replies[1]!.resolve("head-wide"));

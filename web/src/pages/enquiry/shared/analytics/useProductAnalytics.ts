@@ -11,7 +11,8 @@ export const analyticsCacheKey = (kind: string, query: unknown) => `${kind}::${J
 
 const headWide = new Set<string>(["head-codes-purchase", "head-codes-quotation"]);
 
-const isAbort = (error: unknown) => axios.isCancel(error) || (error instanceof DOMException && error.name === "AbortError") || (error as { name?: string })?.name === "CanceledError";
+const isAbort = (error: unknown) =>
+  axios.isCancel(error) || (error instanceof DOMException && error.name === "AbortError") || (error as { name?: string })?.name === "CanceledError";
 
 type PanelState<T> = { key: string; data?: T; error?: string };
 

@@ -13,7 +13,16 @@ export type NoteTextProps = {
 /** The note's text in the full editor, read-only unless editable; a text the editor cannot read is shown sanitised. */
 export function NoteText({ note, editable, onChange, placeholder, minHeight }: NoteTextProps) {
   if (note.unreadable) return <SafeHtml html={note.html} className="rounded-lg border border-border p-3 text-sm" />;
-  return <RichTextEditorPro value={note.initialState} onChange={onChange} readOnly={!editable} placeholder={placeholder} minHeight={minHeight} maxHeight={360} />;
+  return (
+    <RichTextEditorPro
+      value={note.initialState}
+      onChange={onChange}
+      readOnly={!editable}
+      placeholder={placeholder}
+      minHeight={minHeight}
+      maxHeight={360}
+    />
+  );
 }
 
 /** "Cancel" and "Save Note" while editable, else "Close". */

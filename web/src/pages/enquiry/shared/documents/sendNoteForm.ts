@@ -14,6 +14,7 @@ export const sendNoteForm = (
   onPercent: (percent: number) => void,
 ) => {
   const sent = { ...fields, ...(removeFileIds.length > 0 ? { removeFileIds: JSON.stringify(removeFileIds) } : {}) };
-  if (typeof request !== "string") return sendRequestForm(request, sent, { files, onPercent, fallback: "Failed to save", transportFallback: "Failed to save" });
+  if (typeof request !== "string")
+    return sendRequestForm(request, sent, { files, onPercent, fallback: "Failed to save", transportFallback: "Failed to save" });
   return sendServiceForm(request, { fields: sent, files, onPercent, refusalText: "Failed to save", transportText: "Failed to save" });
 };

@@ -56,7 +56,10 @@ export function useEditableNote<N extends StoredNoteBase>(recordKey: string, loa
   const files = useNoteFilesDraft(loaded?.attachments);
 
   /** Sends the change; on success toasts "Note saved" and calls `onSaved`. */
-  const save = async (send: (change: NoteChange, onPercent: (percent: number) => void) => Promise<{ ok: true } | ServiceFailure>, onSaved: () => void) => {
+  const save = async (
+    send: (change: NoteChange, onPercent: (percent: number) => void) => Promise<{ ok: true } | ServiceFailure>,
+    onSaved: () => void,
+  ) => {
     setSaving(true);
     const html = rteProStateToHtml(editorState);
     const result = await withPercent("Saving note…", (onPercent) =>

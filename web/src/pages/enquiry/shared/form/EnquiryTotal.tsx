@@ -1,4 +1,13 @@
-import { effectiveDiscountPercentage, hasDiscount, sumDiscount, sumGross, sumInclTax, sumNet, sumTax, type AmountLine } from "@vornhal/model/records/enquiryAmounts";
+import {
+  effectiveDiscountPercentage,
+  hasDiscount,
+  sumDiscount,
+  sumGross,
+  sumInclTax,
+  sumNet,
+  sumTax,
+  type AmountLine,
+} from "@vornhal/model/records/enquiryAmounts";
 import { Info } from "lucide-react";
 import { useState } from "react";
 import { formatRupeesAccounting, formatRupeesTwoDecimals } from "@/shared/format";
@@ -12,7 +21,8 @@ function Breakdown({ lines }: { lines: readonly AmountLine[] }) {
       <dt>Discount</dt>
       {discounted ? (
         <dd className="text-right text-danger">
-          −{formatRupeesTwoDecimals(sumDiscount(lines))} <span className="text-muted">{effectiveDiscountPercentage(lines).toFixed(2)}% effective</span>
+          −{formatRupeesTwoDecimals(sumDiscount(lines))}{" "}
+          <span className="text-muted">{effectiveDiscountPercentage(lines).toFixed(2)}% effective</span>
         </dd>
       ) : (
         <dd className="text-right text-muted">No discount</dd>

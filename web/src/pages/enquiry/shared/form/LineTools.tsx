@@ -30,7 +30,11 @@ export function LineTools({ productHead, makes, onMakesChange, hsnCode, onAnalyt
         <BarChart3 className="size-4" aria-hidden />
       </Tool>
       <details className="relative">
-        <summary aria-label="Makes and HSN" title="Makes and HSN" className={`${toolClass} cursor-pointer list-none ${makes.length === 0 ? "text-danger" : ""}`}>
+        <summary
+          aria-label="Makes and HSN"
+          title="Makes and HSN"
+          className={`${toolClass} cursor-pointer list-none ${makes.length === 0 ? "text-danger" : ""}`}
+        >
           <Factory className="size-4" aria-hidden />
         </summary>
         <div className="absolute right-0 z-20 mt-1 flex w-80 flex-col gap-2 rounded-xl border border-border bg-overlay p-3 shadow-lg">
@@ -38,7 +42,12 @@ export function LineTools({ productHead, makes, onMakesChange, hsnCode, onAnalyt
             <span className="font-medium">HSN Code</span>
             <input readOnly value={hsnCode || ""} className="h-9 rounded-lg border border-border bg-field px-2" />
           </label>
-          <MakeSelector value={makes} onChange={onMakesChange} productHead={productHead} disabledHint={productHead ? undefined : "Choose a category first"} />
+          <MakeSelector
+            value={makes}
+            onChange={onMakesChange}
+            productHead={productHead}
+            disabledHint={productHead ? undefined : "Choose a category first"}
+          />
         </div>
       </details>
       {onSupplierComparison ? (

@@ -6,7 +6,15 @@ import { SimpleLexicalEditor, type SimpleLexicalEditorHandle } from "@/features/
 import { fetchProductHeadOption, ProductCodeSearch, ProductHeadSearch } from "@/features/masterRecords";
 import { fieldBoxClass } from "@/shared/forms";
 import { newEnquiryLine, numberOr0, type EnquiryFormValues } from "./enquiryFormValues";
-import { confirmProductRemoval, LINE_GRID_CLASS, LinePriceFields, PriceTooltip, useCodeDetails, useUnitOptions, setPickedCodeValues } from "@/shared/productLines";
+import {
+  confirmProductRemoval,
+  LINE_GRID_CLASS,
+  LinePriceFields,
+  PriceTooltip,
+  useCodeDetails,
+  useUnitOptions,
+  setPickedCodeValues,
+} from "@/shared/productLines";
 import { lineActions } from "./lineActions";
 import { openLineAnalytics, openLineSupplierComparison } from "./lineModalRegistry";
 import { LineTools } from "./LineTools";
@@ -38,7 +46,21 @@ const srOnly = (text: string) => <span className="sr-only">{text}</span>;
 
 /** One product line of the enquiry form. */
 export const ProductPanel = forwardRef<ProductPanelHandle, ProductPanelProps>(function ProductPanel(props, ref) {
-  const { control, index, setValue, getValues, remove, moveUp, moveDown, collapsed, toggleCollapsed, initialDescription, mode, enquiryId, productOid } = props;
+  const {
+    control,
+    index,
+    setValue,
+    getValues,
+    remove,
+    moveUp,
+    moveDown,
+    collapsed,
+    toggleCollapsed,
+    initialDescription,
+    mode,
+    enquiryId,
+    productOid,
+  } = props;
   const { showModal } = useModal();
   const editor = useRef<SimpleLexicalEditorHandle>(null);
   useImperativeHandle(ref, () => ({
@@ -101,9 +123,28 @@ export const ProductPanel = forwardRef<ProductPanelHandle, ProductPanelProps>(fu
           // The first card takes the focus when the form is shown; a card added later leaves it where it is.
           autoFocus={index === 0}
         />
-        <ProductCodeSearch label={srOnly("Product Code")} placeholder="Select Product Code" headId={line.productCategory} value={line.idOfProductCode} onChange={pickCode} />
-        <input aria-label="Product Quantity" type="number" min={0} className={fieldBoxClass()} value={line.quantity} onChange={(event) => set("quantity", event.target.value === "" ? 0 : Number(event.target.value))} />
-        <select aria-label="Unit" className={fieldBoxClass()} value={line.unit} disabled={!line.idOfProductCode || oneUnit} onChange={(event) => set("unit", event.target.value)}>
+        <ProductCodeSearch
+          label={srOnly("Product Code")}
+          placeholder="Select Product Code"
+          headId={line.productCategory}
+          value={line.idOfProductCode}
+          onChange={pickCode}
+        />
+        <input
+          aria-label="Product Quantity"
+          type="number"
+          min={0}
+          className={fieldBoxClass()}
+          value={line.quantity}
+          onChange={(event) => set("quantity", event.target.value === "" ? 0 : Number(event.target.value))}
+        />
+        <select
+          aria-label="Unit"
+          className={fieldBoxClass()}
+          value={line.unit}
+          disabled={!line.idOfProductCode || oneUnit}
+          onChange={(event) => set("unit", event.target.value)}
+        >
           <option value="">Select Unit</option>
           {unitOptions.map((option) => (
             <option key={option.value} value={option.value}>
@@ -150,7 +191,9 @@ export const ProductPanel = forwardRef<ProductPanelHandle, ProductPanelProps>(fu
               )
             }
             onSupplierComparison={
-              mode === "edit" && enquiryId && productOid ? () => openLineSupplierComparison({ enquiryId, productOid, productCodeId: line.idOfProductCode, applyRate: setPrice }) : undefined
+              mode === "edit" && enquiryId && productOid
+                ? () => openLineSupplierComparison({ enquiryId, productOid, productCodeId: line.idOfProductCode, applyRate: setPrice })
+                : undefined
             }
           />
         </div>

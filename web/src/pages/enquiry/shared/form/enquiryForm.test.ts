@@ -11,7 +11,8 @@ import { useRatePrediction } from "./useRatePrediction";
 import type { PredictionInputs } from "./ratePrediction";
 
 vi.mock("@/features/editors", () => ({
-  convertLineDescriptions: async (lines: Array<{ description: string }>) => lines.map((line) => ({ ...line, description: `<p>${line.description}</p>` })),
+  convertLineDescriptions: async (lines: Array<{ description: string }>) =>
+    lines.map((line) => ({ ...line, description: `<p>${line.description}</p>` })),
 }));
 
 const CUSTOMER = "65a1c0de00000000000000c1";
@@ -43,14 +44,20 @@ describe("validation", () => {
       "Product 1: Unit is required.",
       "Product 1: Quantity must be > 0.",
     ]);
-    expect(enquiryFormSchema.safeParse({ ...newEnquiryValues(), dateOfEnquiry: undefined }).error?.issues.map((issue) => issue.message)).toEqual(messages);
+    expect(enquiryFormSchema.safeParse({ ...newEnquiryValues(), dateOfEnquiry: undefined }).error?.issues.map((issue) => issue.message)).toEqual(
+      messages,
+    );
   });
 
   it.each([
     ["quantity 0 on line 2", { products: [fullLine(), fullLine({ quantity: 0 })] }, ["Product 2: Quantity must be > 0."]],
     ["text of blanks counts as missing", { idOfCustomer: "  ", modeOfEnquiry: " " }, ["Customer is required.", "Mode of Enquiry is required."]],
     ["a complete enquiry", {}, []],
-    ["a negative unit price, as the service refuses it", { products: [fullLine({ pricePerUnit: -1 })] }, ["Product 1: Unit price cannot be negative."]],
+    [
+      "a negative unit price, as the service refuses it",
+      { products: [fullLine({ pricePerUnit: -1 })] },
+      ["Product 1: Unit price cannot be negative."],
+    ],
     [
       "figures past the model's bounds",
       { dateOfEnquiry: 1e20, products: [fullLine({ quantity: 1e308, pricePerUnit: 1e13, taxRateInPercentage: -50, discountInPercentage: 150 })] },
@@ -81,7 +88,12 @@ describe("loading and payloads", () => {
 
   it("edit keeps date, status and attachments, and saves lines with exactly the nine keys and version 1", async () => {
     const loaded = loadedEnquiry(stored, "edit");
-    expect(loaded.values).toMatchObject({ modeOfEnquiry: "Other", currentStatus: "submitted", attachments: ["f1", "f2"], dateOfEnquiry: 1_700_000_000_000 });
+    expect(loaded.values).toMatchObject({
+      modeOfEnquiry: "Other",
+      currentStatus: "submitted",
+      attachments: ["f1", "f2"],
+      dateOfEnquiry: 1_700_000_000_000,
+    });
     expect(loaded.values.products[0]).toMatchObject({ quantity: 3, pricePerUnit: 0, hsnCode: 0, description: "" });
     expect(loaded.storedIds).toEqual(["l1"]);
     const body = editBody("e1", await valuesForSending(loaded.values, ["state-1"]), loaded);
@@ -129,17 +141,28 @@ describe("rate prediction", () => {
   beforeEach(() => vi.useFakeTimers());
   afterEach(() => vi.useRealTimers());
 
-  const inputs = (quantity: number): PredictionInputs => ({ productCodeId: CODE, customerId: CUSTOMER, contactPersonId: "", makes: [], quantity, description: "" });
+  const inputs = (quantity: number): PredictionInputs => ({
+    productCodeId: CODE,
+    customerId: CUSTOMER,
+    contactPersonId: "",
+    makes: [],
+    quantity,
+    description: "",
+  });
 
   function renderPrediction(rate: number, basis = "lastOrder") {
     const requests = serveByPath({
-      [ratePredictionRequest.path]: { status: 200, data: { success: true, data: { rate, basis, reference: { orderId: "o1", poNumber: "PO-77", poDocumentIds: [] } } } },
+      [ratePredictionRequest.path]: {
+        status: 200,
+        data: { success: true, data: { rate, basis, reference: { orderId: "o1", poNumber: "PO-77", poDocumentIds: [] } } },
+      },
     });
     let price = 0;
     const applyRate = vi.fn((value: number) => (price = value));
     const onContractRate = vi.fn();
-    const hook = renderHook((props: { quantity: number; price: number }) =>
-      useRatePrediction({ inputs: inputs(props.quantity), price: props.price, currentPrice: () => price, applyRate, onContractRate }),
+    const hook = renderHook(
+      (props: { quantity: number; price: number }) =>
+        useRatePrediction({ inputs: inputs(props.quantity), price: props.price, currentPrice: () => price, applyRate, onContractRate }),
       { initialProps: { quantity: 1, price: 0 } },
     );
     const rerender = (quantity: number, typed: number) => {

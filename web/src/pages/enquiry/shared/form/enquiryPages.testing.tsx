@@ -10,7 +10,11 @@ export { IdInput };
 export { fakeEditorsModule } from "@/features/editors/editorFakes.testing";
 
 /** For `vi.mock("@/features/masterRecords", …)`. */
-export const fakeMasterRecordsModule = () => ({ ProductHeadSearch: IdInput, ProductCodeSearch: IdInput, fetchProductHeadOption: async () => undefined });
+export const fakeMasterRecordsModule = () => ({
+  ProductHeadSearch: IdInput,
+  ProductCodeSearch: IdInput,
+  fetchProductHeadOption: async () => undefined,
+});
 
 /** For `vi.mock("@/shared/pickers", …)`: the lookups stay real and go through the faked service. */
 export const fakePickersModule = async (original: () => Promise<object>) => ({
@@ -31,7 +35,13 @@ export const OPEN_CODE = "65a1c0de00000000000000b3";
 
 const codes: Record<string, object> = {
   [ONE_UNIT_CODE]: { _id: ONE_UNIT_CODE, name: "Pipe 1", allowedUnit: [METRE], hsnCode: 7306, defaultTaxRate: 18 },
-  [FIXED_TAX_CODE]: { _id: FIXED_TAX_CODE, name: "Pipe 2", allowedUnit: [METRE, "65a1c0de00000000000000d2"], defaultTaxRate: 12, isTaxRateSameAlways: true },
+  [FIXED_TAX_CODE]: {
+    _id: FIXED_TAX_CODE,
+    name: "Pipe 2",
+    allowedUnit: [METRE, "65a1c0de00000000000000d2"],
+    defaultTaxRate: 12,
+    isTaxRateSameAlways: true,
+  },
   [OPEN_CODE]: { _id: OPEN_CODE, name: "Pipe 3", allowedUnit: [METRE, "65a1c0de00000000000000d2"] },
 };
 

@@ -34,7 +34,8 @@ const openers: {
 } = {};
 
 export const registerLineAnalyticsModal = (opener: LineModalOpener<LineAnalyticsContext>) => void (openers.analytics = opener);
-export const registerLineSupplierComparisonModal = (opener: LineModalOpener<LineSupplierComparisonContext>) => void (openers.supplierComparison = opener);
+export const registerLineSupplierComparisonModal = (opener: LineModalOpener<LineSupplierComparisonContext>) =>
+  void (openers.supplierComparison = opener);
 
 export const registerEnquiryQuickView = (opener: LineModalOpener<string>) => void (openers.enquiryQuickView = opener);
 

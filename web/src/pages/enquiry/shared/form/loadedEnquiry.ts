@@ -48,7 +48,7 @@ export function loadedEnquiry(record: StoredRecord, kind: LoadKind, now = Date.n
     modeOfEnquiry: text(record.modeOfEnquiry) || (kind === "draft" ? "" : "Other"),
     dateOfEnquiry: kind === "copy" ? now : (storedDate ?? now),
     currentStatus: kind === "edit" ? text(record.currentStatus) || "pending" : "pending",
-    attachments: kind === "copy" ? [] : (Array.isArray(record.attachments) ? record.attachments.map(idOf).filter(Boolean) : []),
+    attachments: kind === "copy" ? [] : Array.isArray(record.attachments) ? record.attachments.map(idOf).filter(Boolean) : [],
     products: lines.map(({ line }) => line),
   };
   const loaded: LoadedEnquiry = { values, storedIds: lines.map(({ storedId }) => storedId) };

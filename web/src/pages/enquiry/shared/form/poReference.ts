@@ -7,8 +7,7 @@ export type OrderReference = {
   poDocumentIds?: string[] | null;
 };
 
-export const hasPoDetails = (reference: OrderReference | null | undefined): boolean =>
-  Boolean(reference && (reference.poNumber || reference.poDate));
+export const hasPoDetails = (reference: OrderReference | null | undefined): boolean => Boolean(reference && (reference.poNumber || reference.poDate));
 
 /** The paragraph a line's description gains when it cites the customer's purchase order. */
 export const poReferenceParagraph = (reference: OrderReference): string =>

@@ -26,7 +26,19 @@ function FormHarness({ stored, onSend }: { stored?: Record<string, unknown>; onS
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
   const send = async () => onSend?.(await enquiry.valuesToSend());
-  return <EnquiryFormBody title="Form" enquiry={enquiry} mode="edit" enquiryId="e1" actions={<button type="button" onClick={() => void send()}>Send</button>} />;
+  return (
+    <EnquiryFormBody
+      title="Form"
+      enquiry={enquiry}
+      mode="edit"
+      enquiryId="e1"
+      actions={
+        <button type="button" onClick={() => void send()}>
+          Send
+        </button>
+      }
+    />
+  );
 }
 
 const descriptions = () => cards().map((card) => (within(card).getByLabelText("Description") as HTMLTextAreaElement).value);

@@ -46,8 +46,7 @@ export function useEnquiryForm() {
     },
     moveUp: (index: number) => move(index, index - 1),
     moveDown: (index: number) => move(index, index + 1),
-    toggleCollapsed: (index: number) =>
-      setRows((current) => current.map((row, at) => (at === index ? { ...row, collapsed: !row.collapsed } : row))),
+    toggleCollapsed: (index: number) => setRows((current) => current.map((row, at) => (at === index ? { ...row, collapsed: !row.collapsed } : row))),
     /** Fills the form with a loaded record, each line with its own row. */
     load: (loaded: LoadedEnquiry) => {
       form.reset(loaded.values);

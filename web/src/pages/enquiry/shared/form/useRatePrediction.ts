@@ -1,6 +1,13 @@
 import { useEffect, useRef } from "react";
 import { roundTo2 } from "./enquiryFormValues";
-import { PREDICTION_DELAY_MS, predictionKey, requestPredictedRate, wantsPrediction, type PredictedRate, type PredictionInputs } from "./ratePrediction";
+import {
+  PREDICTION_DELAY_MS,
+  predictionKey,
+  requestPredictedRate,
+  wantsPrediction,
+  type PredictedRate,
+  type PredictionInputs,
+} from "./ratePrediction";
 
 type RatePredictionOptions = {
   inputs: PredictionInputs;

@@ -38,9 +38,7 @@ export function GenerateStep({ draft, automaticSubject, initialTerms, isQueued }
         </p>
       ) : null}
       <label className="flex flex-col gap-1 text-sm">
-        <span className="font-medium">
-          PDF Subject:{subjectMark ? <Mark text={subjectMark} /> : null}
-        </span>
+        <span className="font-medium">PDF Subject:{subjectMark ? <Mark text={subjectMark} /> : null}</span>
         <input
           className={fieldBoxClass()}
           placeholder="Proposal for supply of …"
@@ -51,9 +49,7 @@ export function GenerateStep({ draft, automaticSubject, initialTerms, isQueued }
         />
       </label>
       <div className="flex flex-col gap-1 text-sm">
-        <span className="font-medium">
-          Terms &amp; Conditions:{termsMark ? <Mark text={termsMark} /> : null}
-        </span>
+        <span className="font-medium">Terms &amp; Conditions:{termsMark ? <Mark text={termsMark} /> : null}</span>
         <TermsEditorField initialTerms={initialTerms} readOnly={isQueued} readOnlyHint={LOCKED_TIP} onChange={draft.setTerms} />
       </div>
     </div>

@@ -17,7 +17,12 @@ export type QuotationRecipientsModalProps = {
 const NO_CONTACT_ACCESS = "You don't have access to contact persons — use the custom email field below.";
 
 const contactName = (contact: ContactRow) =>
-  [contact.salutation, contact.firstName, contact.lastName].map((part) => part?.trim() ?? "").filter(Boolean).join(" ") || contact.email?.trim() || "—";
+  [contact.salutation, contact.firstName, contact.lastName]
+    .map((part) => part?.trim() ?? "")
+    .filter(Boolean)
+    .join(" ") ||
+  contact.email?.trim() ||
+  "—";
 
 const customerTexts = {
   searchPlaceholder: "Search contact persons…",
@@ -29,8 +34,23 @@ const customerTexts = {
 };
 
 /** "Manage Recipients" of a quotation mail: the customer's contact persons and typed addresses. */
-export function QuotationRecipientsModal({ res, customerId, customerName, canSearchCp, initialCc, initialBcc, firmCc, firmBcc }: QuotationRecipientsModalProps) {
-  const contacts: ContactSource<ContactRow> = { partyId: customerId, canSearch: canSearchCp, search: searchContactPersons, nameOf: contactName, texts: customerTexts };
+export function QuotationRecipientsModal({
+  res,
+  customerId,
+  customerName,
+  canSearchCp,
+  initialCc,
+  initialBcc,
+  firmCc,
+  firmBcc,
+}: QuotationRecipientsModalProps) {
+  const contacts: ContactSource<ContactRow> = {
+    partyId: customerId,
+    canSearch: canSearchCp,
+    search: searchContactPersons,
+    nameOf: contactName,
+    texts: customerTexts,
+  };
   return (
     <ManageRecipientsDialog
       res={res}

@@ -45,7 +45,12 @@ export function SendStep(props: SendStepProps) {
       ) : null}
       <label className="flex flex-col gap-1 text-sm">
         <span className="font-medium">Email Subject:</span>
-        <input className={fieldBoxClass()} placeholder="Email subject line…" value={props.mailSubject} onChange={(event) => props.onMailSubjectChange(event.target.value)} />
+        <input
+          className={fieldBoxClass()}
+          placeholder="Email subject line…"
+          value={props.mailSubject}
+          onChange={(event) => props.onMailSubjectChange(event.target.value)}
+        />
       </label>
       {recipientInfo.mode === "hybrid" && canSend ? (
         <fieldset className="flex flex-col gap-1 text-sm">
@@ -57,7 +62,12 @@ export function SendStep(props: SendStepProps) {
             ] as const
           ).map(([value, label, detail]) => (
             <label key={value} className="flex items-center gap-2">
-              <input type="radio" name="offer-send-recipient" checked={props.recipientType === value} onChange={() => props.onRecipientTypeChange(value)} />
+              <input
+                type="radio"
+                name="offer-send-recipient"
+                checked={props.recipientType === value}
+                onChange={() => props.onRecipientTypeChange(value)}
+              />
               <span>{label}</span>
               <span className="text-xs text-muted">{detail}</span>
             </label>
@@ -67,7 +77,12 @@ export function SendStep(props: SendStepProps) {
       {canSend ? (
         <label className="flex flex-col gap-1 text-sm">
           <span className="font-medium">Send from:</span>
-          <select className={fieldBoxClass()} value={props.accountId} disabled={accounts.status !== "ready" || accounts.list.length === 0} onChange={(event) => props.onAccountChange(event.target.value)}>
+          <select
+            className={fieldBoxClass()}
+            value={props.accountId}
+            disabled={accounts.status !== "ready" || accounts.list.length === 0}
+            onChange={(event) => props.onAccountChange(event.target.value)}
+          >
             <option value="">{accountPlaceholder(accounts)}</option>
             {accounts.list.map((account) => (
               <option key={account._id} value={account._id}>

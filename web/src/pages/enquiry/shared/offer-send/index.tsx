@@ -97,7 +97,11 @@ export const OfferSend = ({ id, Enquiry: enquiry, onClose }: OfferSendProps) => 
 
   const send = () => {
     if (!setup.accountId) return void showToast("Pick an email account to send from.", { variant: "warning" });
-    const emails = (entries: PerSendRecipients["cc"]) => nonEmpty(entries.map((entry) => entry.email), (list) => list.length > 0);
+    const emails = (entries: PerSendRecipients["cc"]) =>
+      nonEmpty(
+        entries.map((entry) => entry.email),
+        (list) => list.length > 0,
+      );
     return afterDraftSave(
       "Failed to send quotation.",
       () =>
@@ -119,7 +123,11 @@ export const OfferSend = ({ id, Enquiry: enquiry, onClose }: OfferSendProps) => 
   };
 
   const queue = () =>
-    afterDraftSave("Failed to queue quotation.", () => queueQuotation(id, draft.values), "Quotation queued — a senior user can now approve and send.");
+    afterDraftSave(
+      "Failed to queue quotation.",
+      () => queueQuotation(id, draft.values),
+      "Quotation queued — a senior user can now approve and send.",
+    );
 
   const openRecipients = async () => {
     const chosen = await showModalImperative<PerSendRecipients>(

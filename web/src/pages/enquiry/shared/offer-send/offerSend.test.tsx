@@ -29,7 +29,8 @@ const enquiry = (changes: Partial<EnquiryRead> = {}): EnquiryRead => ({
   ...changes,
 });
 
-const recipients = (changes: Record<string, unknown> = {}) => ok({ mode: "customer", fixedEmail: "", ccList: [], bccList: [], emailSubjectFixedText: "", ...changes });
+const recipients = (changes: Record<string, unknown> = {}) =>
+  ok({ mode: "customer", fixedEmail: "", ccList: [], bccList: [], emailSubjectFixedText: "", ...changes });
 const accounts = ok([{ _id: ACCOUNT, emailAddress: "quotes@firm.example", ownerType: "firm", isValid: true, provider: "smtp", fromName: "" }]);
 
 function open(props: { enquiry?: EnquiryRead; rights?: Record<string, boolean>; replies?: Record<string, PathReply> } = {}) {
@@ -38,7 +39,11 @@ function open(props: { enquiry?: EnquiryRead; rights?: Record<string, boolean>; 
     "/api/v1/records/quotation-personalisation/recipient-info": recipients(),
     "/api/v1/users/personal-settings/quotation-columns/get": ok({ quotationColumnDefaults: null }),
     "/api/v1/email/resolve": accounts,
-    "/api/v1/records/enquiry/generate-quotation-preview": { status: 200, headers: { "x-email-subject": "Quotation%20for%20Cable" }, data: new Blob(["%PDF-1.4"]) },
+    "/api/v1/records/enquiry/generate-quotation-preview": {
+      status: 200,
+      headers: { "x-email-subject": "Quotation%20for%20Cable" },
+      data: new Blob(["%PDF-1.4"]),
+    },
     "/api/v1/records/enquiry/save-quotation-terms-draft": ok(null, "Quotation draft saved."),
     "/api/v1/records/quotation-queue/approve-and-send": ok({ quotationNo: "QT/0001" }, "Quotation queued for delivery."),
     ...props.replies,
@@ -129,7 +134,9 @@ describe("preview", () => {
     open({ replies: { "/api/v1/records/enquiry/generate-quotation-preview": { status: 500, data: new Blob(["oops"]) } } });
     fireEvent.click(screen.getByRole("button", { name: "View Quotation PDF" }));
     await waitFor(() =>
-      expect(showToast).toHaveBeenCalledWith("Failed to generate PDF. Please try again later or contact the server administrator.", { variant: "danger" }),
+      expect(showToast).toHaveBeenCalledWith("Failed to generate PDF. Please try again later or contact the server administrator.", {
+        variant: "danger",
+      }),
     );
     expect(screen.getByRole("heading", { name: "Generate Quotation" })).toBeInTheDocument();
   });
@@ -157,7 +164,17 @@ describe("sending", () => {
       emailAccountId: ACCOUNT,
       overrideSubject: "Saved subject",
       overrideEmailSubject: "Quotation for Cable",
-      overrideColumnConfig: { srNo: true, qty: true, unitPrice: true, discount: false, rate: false, amount: false, tax: false, total: true, showGrandTotal: false },
+      overrideColumnConfig: {
+        srNo: true,
+        qty: true,
+        unitPrice: true,
+        discount: false,
+        rate: false,
+        amount: false,
+        tax: false,
+        total: true,
+        showGrandTotal: false,
+      },
     });
   });
 
@@ -170,7 +187,10 @@ describe("sending", () => {
   });
 
   it("queues with the subject, terms and columns chosen by a preparer who may not edit the enquiry", async () => {
-    const { requests, onClose, paths } = open({ rights: { createOffer: true, queueOffer: true }, replies: { "/api/v1/records/enquiry/queue": ok(null, "Quotation queued for approval.") } });
+    const { requests, onClose, paths } = open({
+      rights: { createOffer: true, queueOffer: true },
+      replies: { "/api/v1/records/enquiry/queue": ok(null, "Quotation queued for approval.") },
+    });
     fireEvent.change(screen.getByPlaceholderText("Proposal for supply of …"), { target: { value: "Cables for the plant" } });
     const columns = await openColumns();
     fireEvent.click(columns.getByRole("menuitemcheckbox", { name: "Tax" }));
@@ -189,7 +209,9 @@ describe("sending", () => {
   });
 
   it("saves a changed draft before sending, and sends the recipient choice only in hybrid mode", async () => {
-    const { requests, paths } = open({ replies: { "/api/v1/records/quotation-personalisation/recipient-info": recipients({ mode: "hybrid", fixedEmail: "rfq@acme.example" }) } });
+    const { requests, paths } = open({
+      replies: { "/api/v1/records/quotation-personalisation/recipient-info": recipients({ mode: "hybrid", fixedEmail: "rfq@acme.example" }) },
+    });
     fireEvent.change(screen.getByPlaceholderText("Proposal for supply of …"), { target: { value: "Changed" } });
     await previewAndReachSendStep();
     fireEvent.click(await screen.findByRole("radio", { name: /Fixed mailbox/ }));
@@ -232,10 +254,14 @@ describe("sending", () => {
   });
 
   it("warns when no account is chosen", async () => {
-    open({ replies: { "/api/v1/email/resolve": ok([
-        { _id: ACCOUNT, emailAddress: "a@firm.example", ownerType: "firm", isValid: true, provider: "smtp", fromName: "" },
-        { _id: "65a1c0de0000000000005e09", emailAddress: "me@firm.example", ownerType: "user", isValid: true, provider: "gmail", fromName: "" },
-      ]) } });
+    open({
+      replies: {
+        "/api/v1/email/resolve": ok([
+          { _id: ACCOUNT, emailAddress: "a@firm.example", ownerType: "firm", isValid: true, provider: "smtp", fromName: "" },
+          { _id: "65a1c0de0000000000005e09", emailAddress: "me@firm.example", ownerType: "user", isValid: true, provider: "gmail", fromName: "" },
+        ]),
+      },
+    });
     await previewAndReachSendStep();
     await screen.findByRole("option", { name: "[Personal] me@firm.example" });
     fireEvent.click(screen.getByRole("button", { name: "Send Immediately" }));

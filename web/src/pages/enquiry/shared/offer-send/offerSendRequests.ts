@@ -43,7 +43,8 @@ const draftBody = (enquiryId: string, values: QuotationDraftValues) => ({
   columnConfig: values.columnConfig,
 });
 
-export const saveQuotationDraft = (enquiryId: string, values: QuotationDraftValues) => sendRequest(quotationTermsDraftSaveRequest, draftBody(enquiryId, values));
+export const saveQuotationDraft = (enquiryId: string, values: QuotationDraftValues) =>
+  sendRequest(quotationTermsDraftSaveRequest, draftBody(enquiryId, values));
 
 /** The preview PDF and the mail subject the service proposes with it; rejects when the service refuses. */
 export async function generateQuotationPreview(enquiryId: string, values: QuotationDraftValues): Promise<{ pdf: Blob; mailSubject?: string }> {

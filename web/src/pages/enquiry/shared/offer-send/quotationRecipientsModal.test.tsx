@@ -4,15 +4,37 @@ import { QuotationRecipientsModal, type QuotationRecipientsModalProps } from "./
 import type { RecipientEntry } from "@/shared/mail";
 
 const CUSTOMER = "65a1c0de000000000000000e";
-const entries = (count: number): RecipientEntry[] => Array.from({ length: count }, (_, i) => ({ email: `copy${i}@partner.example`, label: `copy${i}@partner.example` }));
+const entries = (count: number): RecipientEntry[] =>
+  Array.from({ length: count }, (_, i) => ({ email: `copy${i}@partner.example`, label: `copy${i}@partner.example` }));
 
 function show(props: Partial<QuotationRecipientsModalProps> = {}, replies: Record<string, PathReply> = {}) {
   const requests = serveByPath({
-    "/api/v1/records/contact-person/view": { status: 200, data: { success: true, data: [{ _id: "c1", firstName: "Priya", lastName: "Nair", email: "priya@acme.example" }, { _id: "c2", firstName: "No", lastName: "Mail" }] } },
+    "/api/v1/records/contact-person/view": {
+      status: 200,
+      data: {
+        success: true,
+        data: [
+          { _id: "c1", firstName: "Priya", lastName: "Nair", email: "priya@acme.example" },
+          { _id: "c2", firstName: "No", lastName: "Mail" },
+        ],
+      },
+    },
     ...replies,
   });
   const res = vi.fn();
-  render(<QuotationRecipientsModal res={res} customerId={CUSTOMER} customerName="Acme" canSearchCp initialCc={[]} initialBcc={[]} firmCc={["desk@firm.example"]} firmBcc={[]} {...props} />);
+  render(
+    <QuotationRecipientsModal
+      res={res}
+      customerId={CUSTOMER}
+      customerName="Acme"
+      canSearchCp
+      initialCc={[]}
+      initialBcc={[]}
+      firmCc={["desk@firm.example"]}
+      firmBcc={[]}
+      {...props}
+    />,
+  );
   return { res, requests };
 }
 
@@ -61,9 +83,12 @@ describe("per-send recipients", () => {
 
 describe("contact persons", () => {
   it("ticks a contact into CC, and searches 250 ms after the last key", async () => {
-    const { requests } = show({}, {
-      "/api/v1/records/contact-person/search": { status: 200, data: { success: true, data: [] } },
-    });
+    const { requests } = show(
+      {},
+      {
+        "/api/v1/records/contact-person/search": { status: 200, data: { success: true, data: [] } },
+      },
+    );
     fireEvent.click(await screen.findByRole("button", { name: "CC Priya Nair" }));
     expect(screen.getByText("Priya Nair <priya@acme.example>")).toBeInTheDocument();
     expect(screen.getByText("no email on file")).toBeInTheDocument();

@@ -2,7 +2,15 @@ import type { EnquiryRead } from "@vornhal/model";
 import { sameColumns, type QuotationColumns } from "@vornhal/model/records";
 import { useEffect, useState } from "react";
 import { fetchColumnDefaults, saveQuotationDraft, type QuotationDraftValues } from "./offerSendRequests";
-import { columnsFromSavedDefaults, draftSubjectOf, draftTermsOf, hasDraftColumns, initialColumns, initialPdfSubject, initialTerms } from "./offerSendRules";
+import {
+  columnsFromSavedDefaults,
+  draftSubjectOf,
+  draftTermsOf,
+  hasDraftColumns,
+  initialColumns,
+  initialPdfSubject,
+  initialTerms,
+} from "./offerSendRules";
 
 export type QuotationDraft = {
   values: QuotationDraftValues;
@@ -18,11 +26,16 @@ export type QuotationDraft = {
   save: () => Promise<boolean>;
 };
 
-const differ = (a: QuotationDraftValues, b: QuotationDraftValues) => a.subject.trim() !== b.subject.trim() || a.terms !== b.terms || !sameColumns(a.columnConfig, b.columnConfig);
+const differ = (a: QuotationDraftValues, b: QuotationDraftValues) =>
+  a.subject.trim() !== b.subject.trim() || a.terms !== b.terms || !sameColumns(a.columnConfig, b.columnConfig);
 
 /** The quotation's subject, terms and columns as first set from the enquiry, its draft and the user's column defaults. */
 export function useQuotationDraft(enquiry: EnquiryRead): QuotationDraft {
-  const [values, setValues] = useState<QuotationDraftValues>(() => ({ subject: initialPdfSubject(enquiry), terms: initialTerms(enquiry), columnConfig: initialColumns(enquiry) }));
+  const [values, setValues] = useState<QuotationDraftValues>(() => ({
+    subject: initialPdfSubject(enquiry),
+    terms: initialTerms(enquiry),
+    columnConfig: initialColumns(enquiry),
+  }));
   const [saved, setSaved] = useState(values);
   const [stored, setStored] = useState(() => ({ subject: draftSubjectOf(enquiry), terms: draftTermsOf(enquiry) }));
 

@@ -33,7 +33,10 @@ function ExpenseRowFields({ row, takenIds, onChange, onRemove }: RowProps) {
     [taken],
   );
   const { idOfCP, nameOfCP } = row;
-  const initialOption = useCallback(async (id: string): Promise<PickerOption | undefined> => (id === idOfCP && nameOfCP ? { label: nameOfCP, value: id } : undefined), [idOfCP, nameOfCP]);
+  const initialOption = useCallback(
+    async (id: string): Promise<PickerOption | undefined> => (id === idOfCP && nameOfCP ? { label: nameOfCP, value: id } : undefined),
+    [idOfCP, nameOfCP],
+  );
   return (
     <motion.div
       role="group"
@@ -45,7 +48,13 @@ function ExpenseRowFields({ row, takenIds, onChange, onRemove }: RowProps) {
       transition={{ duration: 0.15 }}
       className="grid grid-cols-[minmax(12rem,2fr)_9rem_minmax(8rem,2fr)_auto] items-center gap-2"
     >
-      <SearchComponent placeholder="Select person" value={row.idOfCP} onChange={(next) => onChange({ ...row, idOfCP: Array.isArray(next) ? (next[0] ?? "") : next, nameOfCP: "" })} onSearch={onSearch} fetchOptionById={initialOption} />
+      <SearchComponent
+        placeholder="Select person"
+        value={row.idOfCP}
+        onChange={(next) => onChange({ ...row, idOfCP: Array.isArray(next) ? (next[0] ?? "") : next, nameOfCP: "" })}
+        onSearch={onSearch}
+        fetchOptionById={initialOption}
+      />
       <input
         aria-label="Amount"
         type={row.percentageAmount === undefined ? "number" : "text"}
@@ -57,7 +66,13 @@ function ExpenseRowFields({ row, takenIds, onChange, onRemove }: RowProps) {
         value={amountText(row)}
         onChange={(event) => onChange(withTypedAmount(row, event.target.value))}
       />
-      <input aria-label="Remarks" placeholder="e.g. Q1 referral" className={fieldBoxClass()} value={row.remarks} onChange={(event) => onChange({ ...row, remarks: event.target.value })} />
+      <input
+        aria-label="Remarks"
+        placeholder="e.g. Q1 referral"
+        className={fieldBoxClass()}
+        value={row.remarks}
+        onChange={(event) => onChange({ ...row, remarks: event.target.value })}
+      />
       <Button isIconOnly size="sm" variant="danger-soft" aria-label="Remove entry" onPress={onRemove}>
         <Trash2 className="size-4" aria-hidden="true" />
       </Button>

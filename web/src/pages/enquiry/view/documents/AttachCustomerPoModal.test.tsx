@@ -14,7 +14,11 @@ const DOCS = [
   { _id: "d1", filename: "po-scan.pdf", size: 2048 },
   { _id: "d2", filename: "po-annex.pdf", size: 3 * 1024 * 1024 },
 ];
-const arrived: EnquiryRead = { _id: "e1", currentStatus: "poArrived", po: { hasPoArrived: true, poNumber: "PO-7", poDate: Date.UTC(2025, 2, 4, 18, 30) } };
+const arrived: EnquiryRead = {
+  _id: "e1",
+  currentStatus: "poArrived",
+  po: { hasPoArrived: true, poNumber: "PO-7", poDate: Date.UTC(2025, 2, 4, 18, 30) },
+};
 const submitted: EnquiryRead = { _id: "e2", currentStatus: "submitted" };
 
 function service(attachReply = { status: 200, data: { success: true, message: "ok", data: null } }) {
@@ -68,7 +72,10 @@ describe("AttachCustomerPoModal", () => {
   });
 
   it("refuses a PO without any document before sending, and keeps the modal open on a refused save", async () => {
-    const uploads = service({ status: 409, data: { success: false, message: "A purchase order can be attached only to a submitted enquiry." } as never });
+    const uploads = service({
+      status: 409,
+      data: { success: false, message: "A purchase order can be attached only to a submitted enquiry." } as never,
+    });
     const onClose = vi.fn();
     render(<AttachCustomerPoModal Enquiry={arrived} onClose={onClose} />);
     await screen.findByText("po-scan.pdf");
@@ -80,7 +87,9 @@ describe("AttachCustomerPoModal", () => {
 
     choose(new File(["d"], "new.pdf"));
     fireEvent.click(screen.getByRole("button", { name: "Save Changes" }));
-    await waitFor(() => expect(showToast).toHaveBeenCalledWith("A purchase order can be attached only to a submitted enquiry.", { variant: "danger" }));
+    await waitFor(() =>
+      expect(showToast).toHaveBeenCalledWith("A purchase order can be attached only to a submitted enquiry.", { variant: "danger" }),
+    );
     expect(onClose).not.toHaveBeenCalled();
   });
 

@@ -93,13 +93,24 @@ export function AttachCustomerPoModal({ Enquiry, onClose }: AttachCustomerPoModa
             {count}
           </span>
         </h3>
-        {listing ? <span role="status" aria-label="Loading" className="size-4 animate-spin rounded-full border-2 border-current border-t-transparent text-muted" /> : null}
+        {listing ? (
+          <span
+            role="status"
+            aria-label="Loading"
+            className="size-4 animate-spin rounded-full border-2 border-current border-t-transparent text-muted"
+          />
+        ) : null}
         {kept.length > 0 ? (
           <div className="flex flex-col gap-1">
             <h4 className="text-xs font-medium text-muted">Already attached</h4>
             <ul className="flex flex-col gap-1">
               {kept.map((file) => (
-                <FileRow key={file._id} name={file.filename} size={file.size} onRemove={() => setKept((current) => current.filter((other) => other._id !== file._id))} />
+                <FileRow
+                  key={file._id}
+                  name={file.filename}
+                  size={file.size}
+                  onRemove={() => setKept((current) => current.filter((other) => other._id !== file._id))}
+                />
               ))}
             </ul>
           </div>
@@ -109,7 +120,12 @@ export function AttachCustomerPoModal({ Enquiry, onClose }: AttachCustomerPoModa
             <h4 className="text-xs font-medium text-muted">New files</h4>
             <ul className="flex flex-col gap-1">
               {added.map((file) => (
-                <FileRow key={file.name} name={file.name} size={file.size} onRemove={() => setAdded((current) => current.filter((other) => other !== file))} />
+                <FileRow
+                  key={file.name}
+                  name={file.name}
+                  size={file.size}
+                  onRemove={() => setAdded((current) => current.filter((other) => other !== file))}
+                />
               ))}
             </ul>
           </div>

@@ -9,7 +9,16 @@ import { fieldBoxClass } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
 import { AdditionalChargeAutocomplete } from "@/shared/pickers";
 import { RowsEditorFooter } from "./RowsEditorFooter";
-import { chargeAmountProblem, chargesPayload, emptyChargeRow, MAX_REMARK_LENGTH, rowOfCharge, typedAmount, withChargeType, type ChargeRow } from "./chargeRows";
+import {
+  chargeAmountProblem,
+  chargesPayload,
+  emptyChargeRow,
+  MAX_REMARK_LENGTH,
+  rowOfCharge,
+  typedAmount,
+  withChargeType,
+  type ChargeRow,
+} from "./chargeRows";
 import { formatNumber } from "@/shared/format";
 
 export type EnquiryAdditionalChargesModalProps = {
@@ -20,7 +29,17 @@ export type EnquiryAdditionalChargesModalProps = {
   onClose: () => void;
 };
 
-function ChargeRowFields({ row, disabled, onChange, onRemove }: { row: ChargeRow; disabled: boolean; onChange: (row: ChargeRow) => void; onRemove: () => void }) {
+function ChargeRowFields({
+  row,
+  disabled,
+  onChange,
+  onRemove,
+}: {
+  row: ChargeRow;
+  disabled: boolean;
+  onChange: (row: ChargeRow) => void;
+  onRemove: () => void;
+}) {
   return (
     <div role="group" aria-label="Charge" className="grid grid-cols-[minmax(12rem,2fr)_8rem_5rem_minmax(8rem,2fr)_auto] items-end gap-2">
       <label className="flex flex-col gap-1 text-xs font-medium">

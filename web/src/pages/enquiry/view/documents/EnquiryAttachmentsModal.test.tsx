@@ -1,4 +1,10 @@
-import { enquiryAttachmentAddRequest, enquiryAttachmentDownloadRequest, enquiryAttachmentTransferRequest, enquiryAttachmentsInfoRequest, enquiryLineDocumentsRequest } from "@vornhal/model/requests";
+import {
+  enquiryAttachmentAddRequest,
+  enquiryAttachmentDownloadRequest,
+  enquiryAttachmentTransferRequest,
+  enquiryAttachmentsInfoRequest,
+  enquiryLineDocumentsRequest,
+} from "@vornhal/model/requests";
 import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { serveUploadsByPath } from "@/core/service/serveUploadsByPath.testing";
@@ -9,7 +15,14 @@ import { EnquiryAttachmentsModal } from "./EnquiryAttachmentsModal";
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
 const MB = 1024 * 1024;
-const ATTACHED = { _id: "a1", filename: "offer-terms.pdf", mimeType: "application/pdf", size: 19.5 * MB, createdAt: "2025-03-05T10:00:00Z", uploadedByName: "Asha" };
+const ATTACHED = {
+  _id: "a1",
+  filename: "offer-terms.pdf",
+  mimeType: "application/pdf",
+  size: 19.5 * MB,
+  createdAt: "2025-03-05T10:00:00Z",
+  uploadedByName: "Asha",
+};
 const DATASHEET = { _id: "s1", filename: "datasheet.pdf", mimeType: "application/pdf", size: 0.2 * MB };
 const ok = (data: unknown = null) => ({ status: 200, data: { success: true, message: "ok", data } });
 
@@ -85,7 +98,11 @@ describe("EnquiryAttachmentsModal", () => {
 
     fireEvent.click(within(group).getByRole("button", { name: "View datasheet.pdf" }));
     await waitFor(() => expect(openViewer).toHaveBeenCalled());
-    expect(requests.find((request) => request.url === enquiryAttachmentDownloadRequest.path)?.body).toEqual({ id: "e1", fileId: "s1", download: false });
+    expect(requests.find((request) => request.url === enquiryAttachmentDownloadRequest.path)?.body).toEqual({
+      id: "e1",
+      fileId: "s1",
+      download: false,
+    });
 
     fireEvent.click(within(group).getByRole("button", { name: "Attach datasheet.pdf" }));
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("Attached to enquiry", { variant: "success" }));

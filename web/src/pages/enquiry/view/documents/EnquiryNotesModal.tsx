@@ -27,7 +27,13 @@ export function EnquiryNotesModal({ enquiryId, onClose }: EnquiryNotesModalProps
         <>
           <section className="flex flex-col gap-2">
             <h3 className="text-sm font-semibold">Notes</h3>
-            <NoteText note={loaded} editable={editable} onChange={setEditorState} placeholder="Anything worth remembering about this enquiry…" minHeight={220} />
+            <NoteText
+              note={loaded}
+              editable={editable}
+              onChange={setEditorState}
+              placeholder="Anything worth remembering about this enquiry…"
+              minHeight={220}
+            />
           </section>
           <NoteAttachments draft={files} editable={editable} onView={(file) => void view(file)} />
         </>

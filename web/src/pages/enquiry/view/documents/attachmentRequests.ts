@@ -20,9 +20,11 @@ export async function listEnquiryAttachments(id: string) {
 
 export const DATASHEETS_LOAD_FAILED = "Failed to load product datasheet attachments";
 
-export const listDatasheetFiles = (enquiryId: string) => sendRequest(enquiryLineDocumentsRequest, { enquiryId }, { fallback: DATASHEETS_LOAD_FAILED });
+export const listDatasheetFiles = (enquiryId: string) =>
+  sendRequest(enquiryLineDocumentsRequest, { enquiryId }, { fallback: DATASHEETS_LOAD_FAILED });
 
-export const removeEnquiryAttachment = (id: string, fileId: string) => sendRequest(enquiryAttachmentRemoveRequest, { id, fileId }, { fallback: "Failed to remove" });
+export const removeEnquiryAttachment = (id: string, fileId: string) =>
+  sendRequest(enquiryAttachmentRemoveRequest, { id, fileId }, { fallback: "Failed to remove" });
 
 export const uploadEnquiryAttachments = (id: string, files: readonly File[], onPercent: (percent: number) => void) =>
   sendRequestForm(enquiryAttachmentAddRequest, { id }, { files, onPercent, fallback: "Upload failed", transportFallback: "Upload failed" });

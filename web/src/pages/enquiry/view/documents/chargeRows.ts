@@ -58,7 +58,11 @@ export const typedAmount = (row: ChargeRow, text: string): string => (!row.allow
 
 /** The first amount past the model's bounds, as the form says it; null when every amount is within them. */
 export const chargeAmountProblem = (rows: readonly ChargeRow[]): string | null =>
-  firstFigureProblem(moneyAmount, rows.map((row) => amountOf(row.amount)), "Amount");
+  firstFigureProblem(
+    moneyAmount,
+    rows.map((row) => amountOf(row.amount)),
+    "Amount",
+  );
 
 /** What the service takes for each row: the type, the amount and the trimmed remark. */
 export const chargesPayload = (rows: readonly ChargeRow[]) =>

@@ -14,8 +14,21 @@ const TYPES = {
   rebate: { title: "Rebate", taxRateInPercentage: 0, allowNegative: true },
 };
 vi.mock("@/shared/pickers", () => ({
-  AdditionalChargeAutocomplete: ({ value, onChange, isDisabled }: { value: string; onChange: (id: string, meta: unknown) => void; isDisabled?: boolean }) => (
-    <select aria-label="Charge type" value={value} disabled={isDisabled} onChange={(event) => onChange(event.target.value, TYPES[event.target.value as keyof typeof TYPES])}>
+  AdditionalChargeAutocomplete: ({
+    value,
+    onChange,
+    isDisabled,
+  }: {
+    value: string;
+    onChange: (id: string, meta: unknown) => void;
+    isDisabled?: boolean;
+  }) => (
+    <select
+      aria-label="Charge type"
+      value={value}
+      disabled={isDisabled}
+      onChange={(event) => onChange(event.target.value, TYPES[event.target.value as keyof typeof TYPES])}
+    >
       <option value="">Select charge type</option>
       <option value="freight">Freight</option>
       <option value="rebate">Rebate</option>

@@ -51,6 +51,13 @@ export const expensePayload = (rows: readonly ExpenseRow[]) =>
 /** Why the rows cannot be saved yet, or nothing when they can. */
 export function expenseRowsProblem(rows: readonly ExpenseRow[]): string | undefined {
   if (rows.some((row) => !row.idOfCP)) return "Select a person for every entry.";
-  if (rows.some((row) => row.percentageAmount === undefined && !(amountOf(row.amount) >= 0.01))) return "Enter an amount of at least ₹0.01 for every entry.";
-  return firstFigureProblem(moneyAmount, rows.map((row) => amountOf(row.amount)), "Amount") ?? undefined;
+  if (rows.some((row) => row.percentageAmount === undefined && !(amountOf(row.amount) >= 0.01)))
+    return "Enter an amount of at least ₹0.01 for every entry.";
+  return (
+    firstFigureProblem(
+      moneyAmount,
+      rows.map((row) => amountOf(row.amount)),
+      "Amount",
+    ) ?? undefined
+  );
 }

@@ -12,7 +12,12 @@ export function approvalColumns({ productTooltips, onView }: ColumnOptions): Col
     { key: "products", label: "Products", render: (row) => entryProducts(row, productTooltips) },
     { key: "qty", label: "Qty", render: entryQuantities },
     { key: "deliveredBy", label: "Delivered By", render: deliveredByName },
-    { key: "customer", label: "Customer", defaultVisible: false, render: (row) => <CustomerHoverCard id={row.idOfCustomer} name={row.customerName} /> },
+    {
+      key: "customer",
+      label: "Customer",
+      defaultVisible: false,
+      render: (row) => <CustomerHoverCard id={row.idOfCustomer} name={row.customerName} />,
+    },
     { key: "deliveryDate", label: "Delivery Date", render: (row) => formatDate(row.deliveryDate) },
     { key: "date", label: "Uploaded", render: (row) => formatDateTime(row.createdAt) },
     viewEntryColumn(onView),

@@ -43,7 +43,12 @@ export function DeletedDispatchLogsModal({ res }: { res: ModalResolve }) {
       </div>
       <div className="grid grid-cols-2 gap-3 md:grid-cols-4">
         {searchFields.map((field) => (
-          <TextField key={field.key} label={field.label} value={logs.search[field.key]} onChange={(text) => logs.changeSearch({ [field.key]: text })} />
+          <TextField
+            key={field.key}
+            label={field.label}
+            value={logs.search[field.key]}
+            onChange={(text) => logs.changeSearch({ [field.key]: text })}
+          />
         ))}
       </div>
       <DataTable

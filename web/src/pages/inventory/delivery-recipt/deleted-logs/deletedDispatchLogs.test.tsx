@@ -20,7 +20,8 @@ const log = deletedDeliveryLogReply({
   enriched: { _id: "e9", status: "approved" },
 });
 
-const serveLogs = (total = 45) => serveByPath({ [LOGS]: { status: 200, data: { success: true, data: { docs: [log], total, pages: Math.ceil(total / 20), page: 1, limit: 20 } } } });
+const serveLogs = (total = 45) =>
+  serveByPath({ [LOGS]: { status: 200, data: { success: true, data: { docs: [log], total, pages: Math.ceil(total / 20), page: 1, limit: 20 } } } });
 const logRequests = (requests: ReturnType<typeof serveByPath>) => requests.filter((request) => request.url === LOGS);
 /** Moves the faked clock, and lets what its timers set off render. */
 const pause = (ms: number) => act(() => vi.advanceTimersByTimeAsync(ms));

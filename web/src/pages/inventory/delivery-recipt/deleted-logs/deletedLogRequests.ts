@@ -15,4 +15,8 @@ export function deletedLogSearchBody(search: DeletedLogSearch): Partial<DeletedL
 }
 
 export const fetchDeletedLogs = (search: DeletedLogSearch, page: number) =>
-  sendRequest(deliveryDeletedLogsRequest, { page, limit: DELETED_LOGS_PAGE_SIZE, ...deletedLogSearchBody(search) }, { fallback: "Failed to load deleted logs" });
+  sendRequest(
+    deliveryDeletedLogsRequest,
+    { page, limit: DELETED_LOGS_PAGE_SIZE, ...deletedLogSearchBody(search) },
+    { fallback: "Failed to load deleted logs" },
+  );

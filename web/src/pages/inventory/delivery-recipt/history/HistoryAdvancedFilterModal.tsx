@@ -31,7 +31,13 @@ export function HistoryAdvancedFilterModal({ filter, onClose }: Props) {
           <ReferencePickers value={draft} onChange={set} />
         </Section>
         <Section title="Date Ranges">
-          <DayRange label="Order Date" start={draft.startOrderDate} end={draft.endOrderDate} endOfDay onChange={(startOrderDate, endOrderDate) => set({ startOrderDate, endOrderDate })} />
+          <DayRange
+            label="Order Date"
+            start={draft.startOrderDate}
+            end={draft.endOrderDate}
+            endOfDay
+            onChange={(startOrderDate, endOrderDate) => set({ startOrderDate, endOrderDate })}
+          />
           <DayRange
             label="Delivery Date"
             start={draft.startDeliveryDate}
@@ -39,7 +45,13 @@ export function HistoryAdvancedFilterModal({ filter, onClose }: Props) {
             endOfDay
             onChange={(startDeliveryDate, endDeliveryDate) => set({ startDeliveryDate, endDeliveryDate })}
           />
-          <DayRange label="Upload Date" start={draft.startDate} end={draft.endDate} endOfDay onChange={(startDate, endDate) => set({ startDate, endDate })} />
+          <DayRange
+            label="Upload Date"
+            start={draft.startDate}
+            end={draft.endDate}
+            endOfDay
+            onChange={(startDate, endDate) => set({ startDate, endDate })}
+          />
         </Section>
         <Section title="Sort">
           <ChoiceField label="Sort By" value={draft.sortBy ?? ""} choices={sortFieldChoices} onChange={chooseSortField} />

@@ -19,7 +19,12 @@ const entryTotal = (row: DeliveryEntryRow) => (row.products ?? []).reduce((sum, 
 export function historyColumns({ productTooltips, onView }: ColumnOptions): ColumnDescriptor<DeliveryEntryRow>[] {
   return [
     { key: "status", label: "Status", render: (row) => <EntryStatusChip status={row.status} /> },
-    { key: "customer", label: "Customer", defaultVisible: false, render: (row) => <CustomerHoverCard id={row.idOfCustomer} name={row.customerName} /> },
+    {
+      key: "customer",
+      label: "Customer",
+      defaultVisible: false,
+      render: (row) => <CustomerHoverCard id={row.idOfCustomer} name={row.customerName} />,
+    },
     { key: "contactPerson", label: "Contact Person", defaultVisible: false, render: (row) => row.cpName || "—" },
     { key: "products", label: "Products", render: (row) => entryProducts(row, productTooltips) },
     { key: "qty", label: "Qty", render: entryQuantities },

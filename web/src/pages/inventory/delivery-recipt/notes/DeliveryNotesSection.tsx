@@ -29,7 +29,12 @@ export function DeliveryNotesSection({ statuses }: { statuses: readonly Delivery
         isLoading={notes.isLoading}
         emptyMessage="No delivery notes."
         onRowClick={(row) => void open(row._id)}
-        pagination={{ currentPage: notes.page, totalPages: Math.max(1, Math.ceil(total / NOTES_PAGE_SIZE)), onPageChange: notes.changePage, pageSize: NOTES_PAGE_SIZE }}
+        pagination={{
+          currentPage: notes.page,
+          totalPages: Math.max(1, Math.ceil(total / NOTES_PAGE_SIZE)),
+          onPageChange: notes.changePage,
+          pageSize: NOTES_PAGE_SIZE,
+        }}
       />
     </section>
   );

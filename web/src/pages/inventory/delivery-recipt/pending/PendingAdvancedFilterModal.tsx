@@ -21,7 +21,13 @@ export function PendingAdvancedFilterModal({ filter, onClose }: Props) {
           <TextField label="PO Number" placeholder="Search PO..." value={draft.poNumber} onChange={(poNumber) => set({ poNumber })} />
         </Section>
         <Section title="PO Date Range">
-          <DayRange label="Date" start={draft.startPoDate} end={draft.endPoDate} endOfDay onChange={(startPoDate, endPoDate) => set({ startPoDate, endPoDate })} />
+          <DayRange
+            label="Date"
+            start={draft.startPoDate}
+            end={draft.endPoDate}
+            endOfDay
+            onChange={(startPoDate, endPoDate) => set({ startPoDate, endPoDate })}
+          />
         </Section>
       </div>
       <FilterModalFooter onReset={() => setDraft({ poNumber: "" })} onApply={apply} />

@@ -29,8 +29,16 @@ export function StockCell({ stock, unit }: { stock: number; unit?: string }) {
 /** The columns of "delivery-pending-table". */
 export function pendingColumns({ stock, pendingArrival, refresh, productTooltips }: ColumnOptions): ColumnDescriptor<PendingOrderRow>[] {
   return [
-    { key: "customer", label: "Customer", render: (row) => <CustomerHoverCard id={row.idOfCustomer} name={row.customerName} refresh={refresh} nameLimit={25} /> },
-    { key: "contactPerson", label: "Contact Person", render: (row) => <ContactPersonHoverCard id={row.idOfContactPerson} name={row.cpName} refresh={refresh} /> },
+    {
+      key: "customer",
+      label: "Customer",
+      render: (row) => <CustomerHoverCard id={row.idOfCustomer} name={row.customerName} refresh={refresh} nameLimit={25} />,
+    },
+    {
+      key: "contactPerson",
+      label: "Contact Person",
+      render: (row) => <ContactPersonHoverCard id={row.idOfContactPerson} name={row.cpName} refresh={refresh} />,
+    },
     {
       key: "productCode",
       label: "Product",
@@ -46,11 +54,19 @@ export function pendingColumns({ stock, pendingArrival, refresh, productTooltips
           />
         )),
     },
-    { key: "currentStock", label: "Current Stock", render: (row) => perLine(row.products, (line) => <StockCell stock={quantityOf(stock, line)} unit={line.unit} />) },
+    {
+      key: "currentStock",
+      label: "Current Stock",
+      render: (row) => perLine(row.products, (line) => <StockCell stock={quantityOf(stock, line)} unit={line.unit} />),
+    },
     { key: "pendingArrival", label: "Pen Arr", render: (row) => perLine(row.products, (line) => quantityOf(pendingArrival, line)) },
     { key: "qtyDelivered", label: "Dlvd", render: (row) => perLine(row.products, (line) => deliveredOf(row, line)) },
     { key: "totalQty", label: "Total", render: (row) => perLine(row.products, (line) => line.quantity ?? 0) },
-    { key: "pendingQty", label: "Pend", render: (row) => perLine(row.products, (line) => Math.max(0, (line.quantity ?? 0) - deliveredOf(row, line))) },
+    {
+      key: "pendingQty",
+      label: "Pend",
+      render: (row) => perLine(row.products, (line) => Math.max(0, (line.quantity ?? 0) - deliveredOf(row, line))),
+    },
     { key: "poDate", label: "PO Date", render: (row) => formatDate(row.po?.poDate) },
     { key: "poNo", label: "PO No", render: (row) => <TruncatedTooltip text={row.po?.poNumber} max={10} /> },
     {

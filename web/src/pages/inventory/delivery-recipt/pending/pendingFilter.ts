@@ -47,6 +47,11 @@ export const pendingCriteriaCount = (filter: PendingFilter) =>
   countSet([filter.customerId, filter.cpId, filter.poNumber, filter.productHeadId, filter.productCodeId, [filter.startPoDate, filter.endPoDate]]);
 
 /** Criteria only the advanced filter sets (the quick filters show the others): head, code and the date range. */
-export const pendingAdvancedOnlyCount = (filter: PendingFilter) => countSet([filter.productHeadId, filter.productCodeId, [filter.startPoDate, filter.endPoDate]]);
+export const pendingAdvancedOnlyCount = (filter: PendingFilter) =>
+  countSet([filter.productHeadId, filter.productCodeId, [filter.startPoDate, filter.endPoDate]]);
 
-export const withoutAdvancedOnly = (filter: PendingFilter): PendingFilter => ({ customerId: filter.customerId, cpId: filter.cpId, poNumber: filter.poNumber });
+export const withoutAdvancedOnly = (filter: PendingFilter): PendingFilter => ({
+  customerId: filter.customerId,
+  cpId: filter.cpId,
+  poNumber: filter.poNumber,
+});

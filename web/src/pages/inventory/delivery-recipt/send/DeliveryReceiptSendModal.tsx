@@ -14,7 +14,8 @@ export type DeliveryReceiptSendModalProps = { row: ReceiptRow; close: () => void
 
 function FilesLink({ title, row, files }: { title: string; row: ReceiptRow; files: ReceiptFile[] }) {
   if (files.length === 0) return <>None</>;
-  const open = () => void showModalImperative((res) => <ReceiptFilesModal title={title} deliveryId={row._id} files={files} close={() => res()} />, { size: "xl" });
+  const open = () =>
+    void showModalImperative((res) => <ReceiptFilesModal title={title} deliveryId={row._id} files={files} close={() => res()} />, { size: "xl" });
   return (
     <button type="button" className="text-accent hover:underline" onClick={open}>
       View {files.length} file(s)
@@ -77,7 +78,13 @@ export function DeliveryReceiptSendModal({ row, close, onSent, onIgnored }: Deli
               inline: true,
               entries: [
                 { id: "open", title: "Open Order", description: "Go to the underlying order", disabled: !row.orderId },
-                { id: "ignore", title: "Ignore Sending The Receipt", description: "Skip the mail and remove from list", danger: true, disabled: sending },
+                {
+                  id: "ignore",
+                  title: "Ignore Sending The Receipt",
+                  description: "Skip the mail and remove from list",
+                  danger: true,
+                  disabled: sending,
+                },
               ],
             },
           ]}

@@ -25,14 +25,30 @@ const receipt = (patch: Partial<ReceiptRow> = {}): ReceiptRow => ({
   attachments: [],
   poDocuments: [{ _id: "F-1", filename: "po.pdf", size: 2048, mimeType: "application/pdf" }],
   hasPoArrived: true,
-  products: [{ productId: "P-1", externalDisplayHead: "Mild Steel Pipes", productCodeName: "MSP-25NB", thisReceiptQty: 4, cumulativeDeliveredQty: 4, totalQty: 6, pendingQty: 2, unit: "m", hsn: null, description: "" }],
+  products: [
+    {
+      productId: "P-1",
+      externalDisplayHead: "Mild Steel Pipes",
+      productCodeName: "MSP-25NB",
+      thisReceiptQty: 4,
+      cumulativeDeliveredQty: 4,
+      totalQty: 6,
+      pendingQty: 2,
+      unit: "m",
+      hsn: null,
+      description: "",
+    },
+  ],
   ...patch,
 });
 
 function openModal(replies: Record<string, PathReply>, row = receipt()) {
   const requests = serveByPath({ "/api/v1/email/resolve": ok([account]), [ENQUEUE]: ok({ queueId: "Q-1" }), ...replies });
   const done = { sent: vi.fn(), ignored: vi.fn(), closed: vi.fn() };
-  renderWithModalStack("/inventory/delivery-recipt/send", <DeliveryReceiptSendModal row={row} close={done.closed} onSent={done.sent} onIgnored={done.ignored} />);
+  renderWithModalStack(
+    "/inventory/delivery-recipt/send",
+    <DeliveryReceiptSendModal row={row} close={done.closed} onSent={done.sent} onIgnored={done.ignored} />,
+  );
   return { requests, done };
 }
 
@@ -50,13 +66,20 @@ describe("delivery receipt send modal", () => {
     const { requests, done } = openModal({ [RECIPIENT]: recipientReply });
     fireEvent.click(screen.getByRole("button", { name: "Send Receipt" }));
     await waitFor(() => expect(done.sent).toHaveBeenCalled());
-    expect(requests.find((request) => request.url === ENQUEUE)?.body).toEqual({ deliveryId: "D-1", emailAccountId: "A-1", preferredRecipientType: expected });
+    expect(requests.find((request) => request.url === ENQUEUE)?.body).toEqual({
+      deliveryId: "D-1",
+      emailAccountId: "A-1",
+      preferredRecipientType: expected,
+    });
     expect(showToast).toHaveBeenCalledWith("Receipt queued for sending", expect.anything());
     expect(done.closed).toHaveBeenCalled();
   });
 
   it("without an allowed account says how to configure it and queues nothing", async () => {
-    const { requests, done } = openModal({ "/api/v1/email/resolve": ok([{ ...account, isValid: false }]), [RECIPIENT]: ok({ mode: "fixed", fixedEmail: "", ccList: [], bccList: [] }) });
+    const { requests, done } = openModal({
+      "/api/v1/email/resolve": ok([{ ...account, isValid: false }]),
+      [RECIPIENT]: ok({ mode: "fixed", fixedEmail: "", ccList: [], bccList: [] }),
+    });
     fireEvent.click(screen.getByRole("button", { name: "Send Receipt" }));
     await waitFor(() =>
       expect(showToast).toHaveBeenCalledWith(

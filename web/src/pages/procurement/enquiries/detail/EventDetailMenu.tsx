@@ -18,7 +18,9 @@ export function EventDetailMenu(props: EventDetailMenuProps) {
       {props.mayClose ? (
         <MenuAction label="Close Enquiry" description="Stop accepting quotes and cancel open invitations" danger onPress={props.onClose} />
       ) : null}
-      {props.mayReopen ? <MenuAction label="Reopen Enquiry" description="Restore the enquiry and its cascade-cancelled vendors" onPress={props.onReopen} /> : null}
+      {props.mayReopen ? (
+        <MenuAction label="Reopen Enquiry" description="Restore the enquiry and its cascade-cancelled vendors" onPress={props.onReopen} />
+      ) : null}
       {props.showsReopenHistory ? (
         <MenuAction label="View Reopen History" description="See every close and reopen on this enquiry" onPress={props.onReopenHistory} />
       ) : null}

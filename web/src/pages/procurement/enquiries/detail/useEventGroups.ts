@@ -16,7 +16,8 @@ export function useEventGroups(eventId: string) {
     const result = await fetchEventGroups(eventId);
     globalLoader.hide(token);
     if (ticket !== latest.current) return;
-    if (result.ok) setView(result.data?.event ? { event: result.data.event, groups: Array.isArray(result.data.groups) ? result.data.groups : [] } : null);
+    if (result.ok)
+      setView(result.data?.event ? { event: result.data.event, groups: Array.isArray(result.data.groups) ? result.data.groups : [] } : null);
     else showToast(result.message, { variant: "danger" });
     setLoaded(true);
   }, [eventId]);

@@ -17,7 +17,9 @@ export function QuotationCard({ quotation, vendorInvitationId }: { quotation: Ve
       <InfoRow label="Date of Offer">{quotation.dateOfOffer ? formatDateLong(quotation.dateOfOffer) : MISSING}</InfoRow>
       <InfoRow label="Payment Terms">{orMissing(quotation.paymentTerms)}</InfoRow>
       <InfoRow label="Delivery Days">{orMissing(quotation.deliveryDays)}</InfoRow>
-      {quotation.validityDays !== null && quotation.validityDays !== undefined ? <InfoRow label="Valid for (days)">{String(quotation.validityDays)}</InfoRow> : null}
+      {quotation.validityDays !== null && quotation.validityDays !== undefined ? (
+        <InfoRow label="Valid for (days)">{String(quotation.validityDays)}</InfoRow>
+      ) : null}
       <InfoRow label={`Attachments (${files.length})`}>
         <span className="flex flex-wrap gap-2">
           {files.map((file) => (

@@ -77,7 +77,13 @@ export default function VendorDetailPage(props: VendorDetailPageProps) {
       <Button variant="ghost" aria-label="Refresh" onPress={reload}>
         <RefreshCw className="size-4" aria-hidden />
       </Button>
-      {showMenu ? <ActionMenu label="Vendor actions" groups={[{ id: "vendor", inline: true, entries: vendorMenuEntries(detail, permissions) }]} onAction={onAction} /> : null}
+      {showMenu ? (
+        <ActionMenu
+          label="Vendor actions"
+          groups={[{ id: "vendor", inline: true, entries: vendorMenuEntries(detail, permissions) }]}
+          onAction={onAction}
+        />
+      ) : null}
     </>
   );
   return (

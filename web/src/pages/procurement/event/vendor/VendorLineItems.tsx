@@ -17,7 +17,15 @@ export function QuotedRate({ line }: { line: VendorLine }) {
 
 const columns: ColumnDescriptor<VendorLine>[] = [
   { key: "product", label: "Product", render: (line) => line.productCodeName || MISSING },
-  { key: "make", label: "Make", render: (line) => (line.makes ?? []).map((make) => make.name).filter(Boolean).join(", ") || MISSING },
+  {
+    key: "make",
+    label: "Make",
+    render: (line) =>
+      (line.makes ?? [])
+        .map((make) => make.name)
+        .filter(Boolean)
+        .join(", ") || MISSING,
+  },
   { key: "qty", label: "Qty", render: (line) => `${formatNumber(line.quantity)} ${line.unitName ?? ""}`.trim() },
   { key: "hsn", label: "HSN", defaultVisible: false, render: (line) => (line.hsnCode ? String(line.hsnCode) : MISSING) },
   { key: "rate", label: "Rate", render: (line) => <QuotedRate line={line} /> },

@@ -13,6 +13,11 @@ export const appendedPoPath = (draftId: string, eventId: string, invitationId: s
 /** Goes to the purchase-order form for this vendor, offering the supplier's drafts to append to first. */
 export const generatePurchaseOrder = ({ eventId, invitationId, supplierId, permissions }: GenerateInput, navigate: (path: string) => void) =>
   placePurchaseOrder(
-    { target: generatedPoPath(eventId, invitationId), appendTarget: (draftId) => appendedPoPath(draftId, eventId, invitationId), supplierId, permissions },
+    {
+      target: generatedPoPath(eventId, invitationId),
+      appendTarget: (draftId) => appendedPoPath(draftId, eventId, invitationId),
+      supplierId,
+      permissions,
+    },
     navigate,
   );

@@ -34,7 +34,11 @@ export async function openQuotationForm(
     saved = true;
     return true;
   };
-  const invitation = { _id: detail.invitation._id, lineItemIds: detail.invitation.lineItemIds, quotation: prefill ?? detail.invitation.quotation ?? null };
+  const invitation = {
+    _id: detail.invitation._id,
+    lineItemIds: detail.invitation.lineItemIds,
+    quotation: prefill ?? detail.invitation.quotation ?? null,
+  };
   const eventLineItems = detail.lineItems.map((line) => ({
     _id: line._id,
     quantity: line.quantity,

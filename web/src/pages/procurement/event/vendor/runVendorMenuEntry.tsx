@@ -30,7 +30,8 @@ const vendorChanges = {
   },
   reopen: {
     title: "Reopen Vendor?",
-    description: "This vendor's invitation returns to the status it was in before the close (typically Emailed or Quoted). Other vendors are unaffected.",
+    description:
+      "This vendor's invitation returns to the status it was in before the close (typically Emailed or Quoted). Other vendors are unaffected.",
     confirmLabel: "Reopen vendor",
     danger: false,
     done: "Vendor reopened",
@@ -42,7 +43,16 @@ const vendorChanges = {
 async function changeVendor(change: keyof typeof vendorChanges, { eventId, detail, reload }: VendorMenuContext) {
   const texts = vendorChanges[change];
   const confirmed = await showModalImperative<boolean>(
-    (res) => <ConfirmDialog title={texts.title} description={texts.description} confirmLabel={texts.confirmLabel} cancelLabel="Go back" danger={texts.danger} res={res} />,
+    (res) => (
+      <ConfirmDialog
+        title={texts.title}
+        description={texts.description}
+        confirmLabel={texts.confirmLabel}
+        cancelLabel="Go back"
+        danger={texts.danger}
+        res={res}
+      />
+    ),
     { size: "sm", closeOnBackdropClick: false },
   );
   if (!confirmed) return;
@@ -61,10 +71,13 @@ export async function runVendorMenuEntry(id: VendorMenuId, context: VendorMenuCo
   const vendorInvitationId = detail.invitation._id;
   switch (id) {
     case "mail-history":
-      await showModalImperative<void>((res) => <VendorMailHistory eventId={eventId} vendorInvitationId={vendorInvitationId} res={res} />, { size: "xl" });
+      await showModalImperative<void>((res) => <VendorMailHistory eventId={eventId} vendorInvitationId={vendorInvitationId} res={res} />, {
+        size: "xl",
+      });
       return;
     case "send-followup":
-      if (await showModalImperative<boolean>((res) => <SendFollowUpModal detail={detail} res={res} />, { size: "sm", closeOnBackdropClick: false })) reload();
+      if (await showModalImperative<boolean>((res) => <SendFollowUpModal detail={detail} res={res} />, { size: "sm", closeOnBackdropClick: false }))
+        reload();
       return;
     case "revision-history":
       await showModalImperative<void>(

@@ -24,19 +24,19 @@ const PATH = "/procurement/event/E-1/vendor/I-1";
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
 
 const quotation = (patch: Partial<VendorQuotation> = {}): VendorQuotation => ({
-    submittedAt: 1793700000000,
-    submittedVia: "staff",
-    submittedByName: "Asha Admin",
-    currency: "INR",
-    paymentTerms: "30 days",
-    deliveryDays: 7,
-    validityDays: 15,
-    quotationNo: "Q/118",
-    dateOfOffer: null,
-    notes: "",
-    attachments: [],
-    attachmentFiles: [],
-    lines: [{ lineItemId: LINE, rate: 405, taxRatePercent: 18, discountPercent: 0, remarks: "", isNoBid: false }],
+  submittedAt: 1793700000000,
+  submittedVia: "staff",
+  submittedByName: "Asha Admin",
+  currency: "INR",
+  paymentTerms: "30 days",
+  deliveryDays: 7,
+  validityDays: 15,
+  quotationNo: "Q/118",
+  dateOfOffer: null,
+  notes: "",
+  attachments: [],
+  attachmentFiles: [],
+  lines: [{ lineItemId: LINE, rate: 405, taxRatePercent: 18, discountPercent: 0, remarks: "", isNoBid: false }],
   ...patch,
 });
 
@@ -70,7 +70,15 @@ const vendor = (patch: Partial<VendorDetail["invitation"]> = {}, hasDraft = fals
     gstNumber: "36AAECD3456P1Z1",
     address: { plotNo: "", street: "", city: "Hyderabad", state: "Telangana", country: "", postalCode: "" },
   },
-  contactPerson: { _id: "C-1", displayName: "Mr. Ravi Reddy", salutation: "Mr.", name: "Ravi Reddy", email: "ravi@deccan.example", phoneNumber: "", post: "" },
+  contactPerson: {
+    _id: "C-1",
+    displayName: "Mr. Ravi Reddy",
+    salutation: "Mr.",
+    name: "Ravi Reddy",
+    email: "ravi@deccan.example",
+    phoneNumber: "",
+    post: "",
+  },
   lineItems: [
     {
       _id: LINE,
@@ -98,9 +106,21 @@ beforeEach(() => vi.mocked(showToast).mockClear());
 
 describe("vendor menu", () => {
   it.each([
-    ["a portal draft greys out the form even with the right", vendor({}, true), { title: "Fill Quotation", disabled: true, description: DRAFT_ON_PORTAL }],
-    ["an open vendor may have rates entered for it", vendor(), { title: "Fill Quotation", disabled: false, description: "Enter rates on behalf of vendor" }],
-    ["a staff quotation can be edited", vendor({ status: "quoted", quotation: quotation() }), { title: "Edit Quotation", disabled: false, description: "Update vendor's submitted rates" }],
+    [
+      "a portal draft greys out the form even with the right",
+      vendor({}, true),
+      { title: "Fill Quotation", disabled: true, description: DRAFT_ON_PORTAL },
+    ],
+    [
+      "an open vendor may have rates entered for it",
+      vendor(),
+      { title: "Fill Quotation", disabled: false, description: "Enter rates on behalf of vendor" },
+    ],
+    [
+      "a staff quotation can be edited",
+      vendor({ status: "quoted", quotation: quotation() }),
+      { title: "Edit Quotation", disabled: false, description: "Update vendor's submitted rates" },
+    ],
     ["a portal quotation is the supplier's", vendor({ status: "quoted", quotation: quotation({ submittedVia: "token" }) }), undefined],
   ])("%s", (_case, detail, fill) => {
     const entry = vendorMenuEntries(detail, filler).find((item) => item.id === "fill-rate");
@@ -200,7 +220,9 @@ describe("quotation files", () => {
     ["the file's own type when the reply names none", "", "image/png"],
   ])("open in the viewer with %s", async (_case, served, shown) => {
     const open = vi.spyOn(fileViewer.getState(), "open").mockImplementation(() => undefined);
-    const requests = serveByPath({ [quotationFileRequest.path]: { status: 200, headers: served ? { "content-type": served } : {}, data: new Blob(["MZ"], { type: served }) } });
+    const requests = serveByPath({
+      [quotationFileRequest.path]: { status: 200, headers: served ? { "content-type": served } : {}, data: new Blob(["MZ"], { type: served }) },
+    });
     await openQuotationFile("I-1", { _id: "F-1", filename: "../price.png", mimeType: "image/png" });
     expect(requests[0]?.body).toEqual({ vendorInvitationId: "I-1", fileId: "F-1" });
     expect(open).toHaveBeenCalledWith(expect.objectContaining({ mimeType: shown, filename: "price.png" }));
@@ -211,11 +233,21 @@ describe("quotation files", () => {
 describe("file sizes", () => {
   const size = 1_572_864;
   it("reads 1.5 MB on the quotation card and 1.50 MB on the mail card", () => {
-    render(<QuotationCard vendorInvitationId="I-1" quotation={quotation({ attachmentFiles: [{ _id: "F-1", filename: "offer.pdf", size, mimeType: "application/pdf" }] })} />);
+    render(
+      <QuotationCard
+        vendorInvitationId="I-1"
+        quotation={quotation({ attachmentFiles: [{ _id: "F-1", filename: "offer.pdf", size, mimeType: "application/pdf" }] })}
+      />,
+    );
     expect(screen.getByRole("button", { name: "offer.pdf (1.5 MB)" })).toBeInTheDocument();
 
     const calls: QueueFileCalls = { view: vi.fn(), download: vi.fn() };
-    render(<MailQueueCard item={{ _id: "Q-1", status: "SUCCESS", pdfFileId: { _id: "F-2", size } }} files={{ calls, pdfName: "RFQ.pdf", pdfLabel: "RFQ PDF" }} />);
+    render(
+      <MailQueueCard
+        item={{ _id: "Q-1", status: "SUCCESS", pdfFileId: { _id: "F-2", size } }}
+        files={{ calls, pdfName: "RFQ.pdf", pdfLabel: "RFQ PDF" }}
+      />,
+    );
     expect(screen.getByText("RFQ.pdf")).toBeInTheDocument();
     expect(screen.getByText("RFQ PDF · 1.50 MB")).toBeInTheDocument();
   });

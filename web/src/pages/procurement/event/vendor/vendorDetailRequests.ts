@@ -17,7 +17,11 @@ export const fetchVendorDetail = (eventId: string, vendorInvitationId: string) =
 export type MailSendType = VendorMailSendType;
 
 export async function fetchVendorMails(eventId: string, vendorInvitationId: string, sendType: MailSendType) {
-  const result = await sendRequest(vendorMailListRequest, { eventId, vendorInvitationId, sendType, limit: 100 }, { fallback: "Failed to load mail history." });
+  const result = await sendRequest(
+    vendorMailListRequest,
+    { eventId, vendorInvitationId, sendType, limit: 100 },
+    { fallback: "Failed to load mail history." },
+  );
   return result.ok ? { ok: true as const, items: result.data.items } : { ok: false as const };
 }
 

@@ -4,14 +4,7 @@ import { offersReopenHistory, vendorActions } from "@/features/sourcing";
 import type { VendorDetail } from "./vendorDetailRequests";
 
 export type VendorMenuId =
-  | "mail-history"
-  | "send-followup"
-  | "revision-history"
-  | "fill-rate"
-  | "generate-po"
-  | "close-vendor"
-  | "reopen-vendor"
-  | "vendor-history";
+  "mail-history" | "send-followup" | "revision-history" | "fill-rate" | "generate-po" | "close-vendor" | "reopen-vendor" | "vendor-history";
 
 export const DRAFT_ON_PORTAL = "Supplier has a saved draft on the portal";
 
@@ -43,10 +36,18 @@ export function vendorMenuEntries(detail: VendorDetail, permissions: PartialPerm
       description: detail.hasDraft ? DRAFT_ON_PORTAL : quoted ? "Update vendor's submitted rates" : "Enter rates on behalf of vendor",
       disabled: actions.fillQuotation.disabled,
     },
-    actions.generatePurchaseOrder && { id: "generate-po", title: "Generate Purchase Order", description: "Draft a PO pre-filled from this vendor's prices" },
+    actions.generatePurchaseOrder && {
+      id: "generate-po",
+      title: "Generate Purchase Order",
+      description: "Draft a PO pre-filled from this vendor's prices",
+    },
     actions.close && { id: "close-vendor", title: "Close Enquiry", description: "Stop accepting quotes from this vendor only", danger: true },
     actions.reopen && { id: "reopen-vendor", title: "Reopen Vendor", description: "Restore this vendor to its pre-close status" },
-    offersReopenHistory(detail.invitation) && { id: "vendor-history", title: "View Reopen History", description: "Close and reopen events for this vendor" },
+    offersReopenHistory(detail.invitation) && {
+      id: "vendor-history",
+      title: "View Reopen History",
+      description: "Close and reopen events for this vendor",
+    },
   ];
   return entries.filter((entry): entry is MenuEntry<VendorMenuId> => entry !== false);
 }

@@ -20,4 +20,5 @@ export function supplierAddress(address: NonNullable<VendorDetail["supplier"]>["
 export const vendorRfqNumber = (detail: VendorDetail): string => detail.invitation.rfqNoString || detail.event.rfqNoFormatted || "Draft";
 
 /** "Supplier Portal" for a portal submission, "Staff" for one staff entered. */
-export const submittedViaLabel = (via: string | null | undefined): string => (via === "token" ? "Supplier Portal" : via === "staff" ? "Staff" : MISSING);
+export const submittedViaLabel = (via: string | null | undefined): string =>
+  via === "token" ? "Supplier Portal" : via === "staff" ? "Staff" : MISSING;

@@ -27,12 +27,23 @@ export function PurchaseOrdersMenu(props: PurchaseOrdersMenuProps) {
       >
         <div className="flex items-center justify-between px-2 pt-1 text-xs font-semibold text-muted">
           <span>Default Status</span>
-          <button type="button" title="Reset to defaults" aria-label="Reset to defaults" className="rounded p-1 hover:bg-default" onClick={() => props.onDefaultStatus("")}>
+          <button
+            type="button"
+            title="Reset to defaults"
+            aria-label="Reset to defaults"
+            className="rounded p-1 hover:bg-default"
+            onClick={() => props.onDefaultStatus("")}
+          >
             <RotateCcw className="size-3.5" aria-hidden />
           </button>
         </div>
         {defaultChoices.map((choice) => (
-          <MenuAction key={choice.value || "all"} label={choice.label} checked={defaultStatus === choice.value} onPress={() => props.onDefaultStatus(choice.value)} />
+          <MenuAction
+            key={choice.value || "all"}
+            label={choice.label}
+            checked={defaultStatus === choice.value}
+            onPress={() => props.onDefaultStatus(choice.value)}
+          />
         ))}
       </MenuSubmenu>
       <MenuAction label="Advanced Search" description="Filter by PO number and date range" onPress={props.onAdvancedSearch} />

@@ -20,7 +20,13 @@ export function purchaseOrderColumns(onView: (row: PurchaseOrderListRow) => void
     {
       key: "productCodes",
       label: "Products",
-      render: (row) => (row.productCodeNames?.length ? perLine(row.productCodeNames.map((name) => ({ name })), (line) => line.name) : MISSING),
+      render: (row) =>
+        row.productCodeNames?.length
+          ? perLine(
+              row.productCodeNames.map((name) => ({ name })),
+              (line) => line.name,
+            )
+          : MISSING,
     },
     { key: "qty", label: "Qty", render: (row) => row.totalQuantity ?? 0 },
     { key: "price", label: "Price", render: (row) => rupees(row.productsSubtotal) },

@@ -33,7 +33,8 @@ function showList(permissions: object = viewer) {
 }
 const lastListRequest = (requests: ReturnType<typeof showList>) => sentTo(requests, LIST).at(-1);
 const openMenu = () => fireEvent.click(screen.getByRole("button", { name: "Purchase Orders options" }));
-const menuItem = (name: string) => within(screen.getByRole("dialog", { name: "Purchase Orders options" })).getByRole("menuitem", { name: new RegExp(`^${name}`) });
+const menuItem = (name: string) =>
+  within(screen.getByRole("dialog", { name: "Purchase Orders options" })).getByRole("menuitem", { name: new RegExp(`^${name}`) });
 
 async function storeDefault(status: string) {
   localStorage.setItem("purchase-order-defaults", JSON.stringify({ state: { defaultStatus: status }, version: 0 }));

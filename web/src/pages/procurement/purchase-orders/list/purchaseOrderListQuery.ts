@@ -63,5 +63,4 @@ export const dayOfBound = (bound: number | null) => (bound === null ? "" : toIso
 export const statusChoices = purchaseOrderStatuses.map((status) => ({ value: status, label: purchaseOrderStatusDisplay[status].label }));
 
 /** The label of a stored default: "All Statuses" when empty. */
-export const defaultStatusLabel = (status: string) =>
-  statusChoices.find((choice) => choice.value === status)?.label ?? "All Statuses";
+export const defaultStatusLabel = (status: string) => statusChoices.find((choice) => choice.value === status)?.label ?? "All Statuses";

@@ -6,6 +6,11 @@ import { fetchPurchaseOrderPage } from "./purchaseOrderListRequests";
 
 /** The rows under the query at the page, and how many pages there are (at least one). */
 export function usePurchaseOrderList(query: PurchaseOrderQuery, page: number) {
-  const list = rowsPageOf(useNumberedPages(listRequestOf(query, page), fetchPurchaseOrderPage, { loaderTitle: "Loading purchase orders...", failureText: (failure) => failure.message }));
+  const list = rowsPageOf(
+    useNumberedPages(listRequestOf(query, page), fetchPurchaseOrderPage, {
+      loaderTitle: "Loading purchase orders...",
+      failureText: (failure) => failure.message,
+    }),
+  );
   return { ...list, pageCount: Math.max(1, Math.ceil(list.total / PURCHASE_ORDER_LIST_PAGE_SIZE)) };
 }

@@ -10,7 +10,15 @@ const path = purchaseOrderLogsRequest.path;
 const at = new Date(2026, 11, 17, 20, 15).getTime();
 const reply = (data: unknown) => ({ status: 200, data: { success: true, data } });
 
-const line = { idOfProductCode: "c1", nameOfProductCode: "MSP-25NB", nameOfProductHead: "MS Pipes", quantity: 5, unit: "u1", shortformOfUnit: "pcs", pricePerUnit: 100 };
+const line = {
+  idOfProductCode: "c1",
+  nameOfProductCode: "MSP-25NB",
+  nameOfProductHead: "MS Pipes",
+  quantity: 5,
+  unit: "u1",
+  shortformOfUnit: "pcs",
+  pricePerUnit: 100,
+};
 const log = { _id: "l1", version: 1, updatedAt: at, updatedBy: { name: "Asha" } };
 const detail = {
   ...log,

@@ -10,7 +10,12 @@ const textOr = (value: string | null | undefined) => value?.trim() || MISSING;
 const columns: ColumnDescriptor<PurchaseOrderLineRead>[] = [
   { key: "head", label: "Head", render: (line) => textOr(line.nameOfProductHead) },
   { key: "code", label: "Code", render: (line) => textOr(line.nameOfProductCode) },
-  { key: "qty", label: "Qty", render: (line) => [line.quantity, line.shortformOfUnit || line.nameOfUnit].filter((part) => part !== null && part !== undefined && part !== "").join(" ") },
+  {
+    key: "qty",
+    label: "Qty",
+    render: (line) =>
+      [line.quantity, line.shortformOfUnit || line.nameOfUnit].filter((part) => part !== null && part !== undefined && part !== "").join(" "),
+  },
   { key: "price", label: "Price / Unit", render: (line) => formatCurrency(line.pricePerUnit ?? 0) },
   { key: "discount", label: "Discount", render: (line) => percent(line.discountInPercentage) },
   { key: "tax", label: "Tax", render: (line) => percent(line.taxRateInPercentage) },

@@ -16,7 +16,16 @@ const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
 const at = new Date(2026, 11, 17, 16, 20).getTime();
 
 /** What the service sends of every mail beside the fields a case is about. */
-const mailFields = { purchaseOrderId: "po1", sendType: "po", parentQueueId: null, poNoString: null, messageId: null, approvedAt: null, queuedBy: null, emailAccountId: null };
+const mailFields = {
+  purchaseOrderId: "po1",
+  sendType: "po",
+  parentQueueId: null,
+  poNoString: null,
+  messageId: null,
+  approvedAt: null,
+  queuedBy: null,
+  emailAccountId: null,
+};
 
 const failed = {
   ...mailFields,
@@ -35,7 +44,22 @@ const failed = {
   pdfFileId: { _id: "f1", filename: "PO-2026-0007.pdf", mimeType: "application/pdf" },
   attachments: [{ _id: "f2", filename: "drawing.dwg", mimeType: "" }],
 };
-const delivered = { ...mailFields, _id: "q0", status: "SUCCESS", subject: "Earlier", to: [], cc: [], bcc: [], queuedAt: at, sentAt: at, approvedBy: null, currentAttempt: 1, lastError: null, pdfFileId: null, attachments: [] };
+const delivered = {
+  ...mailFields,
+  _id: "q0",
+  status: "SUCCESS",
+  subject: "Earlier",
+  to: [],
+  cc: [],
+  bcc: [],
+  queuedAt: at,
+  sentAt: at,
+  approvedBy: null,
+  currentAttempt: 1,
+  lastError: null,
+  pdfFileId: null,
+  attachments: [],
+};
 
 function open(replies: Record<string, PathReply>) {
   const requests = serveByPath(replies);
@@ -94,7 +118,11 @@ describe("PurchaseOrderSendHistory", () => {
   });
 
   it.each([
-    ["the service's message", { status: 409, data: { success: false, message: "Only a failed mail can be retried." } }, "Only a failed mail can be retried."],
+    [
+      "the service's message",
+      { status: 409, data: { success: false, message: "Only a failed mail can be retried." } },
+      "Only a failed mail can be retried.",
+    ],
     ["a fallback when the request itself fails", { status: 500, data: "" }, "Retry failed"],
   ])("tells a refused retry with %s and keeps the list", async (_name, reply, message) => {
     const requests = open({ [LIST]: ok({ items: [failed] }), [RETRY]: reply });
@@ -111,7 +139,9 @@ describe("PurchaseOrderSendHistory", () => {
     const requests = open({ [LIST]: ok({ items: [failed] }), [FILE]: { status: 200, data: new Blob(["bytes"]) } });
     const [entry] = await entries();
     fireEvent.click(within(entry!).getByRole("button", { name: "📎 drawing.dwg" }));
-    await waitFor(() => expect(openFile).toHaveBeenCalledWith(expect.objectContaining({ type: "blob", mimeType: "application/octet-stream", filename: "drawing.dwg" })));
+    await waitFor(() =>
+      expect(openFile).toHaveBeenCalledWith(expect.objectContaining({ type: "blob", mimeType: "application/octet-stream", filename: "drawing.dwg" })),
+    );
     expect(requests.at(-1)).toEqual({ url: FILE, body: { queueId: "q1", fileId: "f2", download: false } });
   });
 
@@ -127,7 +157,11 @@ describe("PurchaseOrderSendHistory", () => {
 
   it.each([
     ["no mails", ok({ items: [] }), null],
-    ["a refused list", { status: 403, data: { success: false, message: "You do not have permission to do this." } }, "You do not have permission to do this."],
+    [
+      "a refused list",
+      { status: 403, data: { success: false, message: "You do not have permission to do this." } },
+      "You do not have permission to do this.",
+    ],
   ])("with %s says there are no send attempts", async (_name, reply, toast) => {
     open({ [LIST]: reply });
     expect(await screen.findByText("No send attempts yet.")).toBeInTheDocument();

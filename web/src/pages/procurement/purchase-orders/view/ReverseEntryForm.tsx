@@ -22,7 +22,9 @@ export type ReverseEntryFormProps = {
 /** Asks before a second row takes a PO line another row already has; true to go on. */
 const confirmReAdd = (name: string) =>
   showModalImperative<boolean>(
-    (res) => <ConfirmDialog title="Already in list" description={`${name} is already added in another row.`} confirmLabel="Re-add Anyway" res={res} />,
+    (res) => (
+      <ConfirmDialog title="Already in list" description={`${name} is already added in another row.`} confirmLabel="Re-add Anyway" res={res} />
+    ),
     { size: "md", closeOnBackdropClick: false },
   );
 
@@ -83,12 +85,12 @@ export function ReverseEntryForm({ po, res }: ReverseEntryFormProps) {
       </div>
       <div className="grid grid-cols-3 gap-3">
         <DayField
-            label="Return Date"
-            value={day}
-            max={today}
-            // A day after today cannot be picked, even by typing it.
-            onChange={(next) => next && next <= today && setDay(next)}
-          />
+          label="Return Date"
+          value={day}
+          max={today}
+          // A day after today cannot be picked, even by typing it.
+          onChange={(next) => next && next <= today && setDay(next)}
+        />
         <TextField label="Debit Note / Ref No." value={debitNote} onChange={setDebitNote} placeholder="DN-001" />
         <TextField label="Reason / Notes" value={notes} onChange={setNotes} placeholder="Why is this stock being returned to the supplier..." />
       </div>
@@ -117,7 +119,14 @@ export function ReverseEntryForm({ po, res }: ReverseEntryFormProps) {
           Add Product
         </Button>
       </section>
-      <FileDropList title="Attachments" hint="(optional — debit note, proof)" files={files} onChange={setFiles} inputLabel="Add attachments" countText={filesText} />
+      <FileDropList
+        title="Attachments"
+        hint="(optional — debit note, proof)"
+        files={files}
+        onChange={setFiles}
+        inputLabel="Add attachments"
+        countText={filesText}
+      />
       <div className="flex justify-end gap-2">
         <Button variant="secondary" isDisabled={sending} onPress={() => res(undefined)}>
           Cancel

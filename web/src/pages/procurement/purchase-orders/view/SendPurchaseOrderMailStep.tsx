@@ -52,7 +52,12 @@ export function SendPurchaseOrderMailStep(props: SendPurchaseOrderMailStepProps)
             ] as const
           ).map(([value, label, detail]) => (
             <label key={value} className="flex items-center gap-2">
-              <input type="radio" name="po-send-recipient" checked={props.recipientType === value} onChange={() => props.onRecipientTypeChange(value)} />
+              <input
+                type="radio"
+                name="po-send-recipient"
+                checked={props.recipientType === value}
+                onChange={() => props.onRecipientTypeChange(value)}
+              />
               <span>{label}</span>
               <span className="text-xs text-muted">{detail}</span>
             </label>
@@ -65,7 +70,12 @@ export function SendPurchaseOrderMailStep(props: SendPurchaseOrderMailStepProps)
       </label>
       <label className="flex flex-col gap-1 text-sm">
         <span className="font-medium">Send From</span>
-        <select className={fieldBoxClass()} value={props.accountId} disabled={accounts.length === 0} onChange={(event) => props.onAccountChange(event.target.value)}>
+        <select
+          className={fieldBoxClass()}
+          value={props.accountId}
+          disabled={accounts.length === 0}
+          onChange={(event) => props.onAccountChange(event.target.value)}
+        >
           {accounts.map((account) => (
             <option key={account._id} value={account._id}>
               {sendingAccountLabel(account)}

@@ -10,7 +10,14 @@ import { usePerm } from "@/shared/permissions";
 import { SupplierManageRecipientsModal } from "@/features/sourcing/SupplierManageRecipientsModal";
 import { SendPurchaseOrderMailStep } from "./SendPurchaseOrderMailStep";
 import { SendPurchaseOrderPreviewStep } from "./SendPurchaseOrderPreviewStep";
-import { approveAndSendPurchaseOrder, generatePoPreview, loadPoSendOptions, savePoSendDraft, type PoRecipientInfo, type PoSendTexts } from "./sendPurchaseOrderRequests";
+import {
+  approveAndSendPurchaseOrder,
+  generatePoPreview,
+  loadPoSendOptions,
+  savePoSendDraft,
+  type PoRecipientInfo,
+  type PoSendTexts,
+} from "./sendPurchaseOrderRequests";
 import { approveAndSendRequest, firstAccountId, openingTexts, textsChanged, type PoRecipientType } from "./sendPurchaseOrderRules";
 
 export type SendPurchaseOrderModalProps = {
@@ -52,7 +59,15 @@ export function SendPurchaseOrderModal(props: SendPurchaseOrderModalProps) {
 
 type Step = "generatePreview" | "sendMail";
 
-function SendPurchaseOrderSteps({ purchaseOrderId, poNumber, supplierId, supplierName, supplierCpEmail, res, options }: SendPurchaseOrderModalProps & { options: SendOptions }) {
+function SendPurchaseOrderSteps({
+  purchaseOrderId,
+  poNumber,
+  supplierId,
+  supplierName,
+  supplierCpEmail,
+  res,
+  options,
+}: SendPurchaseOrderModalProps & { options: SendOptions }) {
   const { info, accounts } = options;
   const permissions = usePerm();
   const [opening] = useState(() => openingTexts(info));

@@ -25,7 +25,12 @@ export function SendPurchaseOrderPreviewStep(props: SendPurchaseOrderPreviewStep
       </div>
       <label className="flex flex-col gap-1 text-sm">
         <span className="font-medium">Subject:</span>
-        <input className={fieldBoxClass()} placeholder="Purchase Order - {poNumber}" value={props.values.subject} onChange={(event) => props.onSubjectChange(event.target.value)} />
+        <input
+          className={fieldBoxClass()}
+          placeholder="Purchase Order - {poNumber}"
+          value={props.values.subject}
+          onChange={(event) => props.onSubjectChange(event.target.value)}
+        />
       </label>
       <div className="flex flex-col gap-1 text-sm">
         <span className="font-medium">Terms &amp; Conditions:</span>

@@ -21,7 +21,11 @@ const personName = (user: PoSendEntry["approvedBy"]) => formatUserName(user, { u
 function FileButton({ queueId, file, icon }: { queueId: string; file: QueueFile; icon: string }) {
   const name = file.filename || "file";
   return (
-    <Button variant="secondary" size="sm" onPress={() => void poSendHistoryFiles.view({ queueId, fileId: file._id, filename: name, mimeType: file.mimeType })}>
+    <Button
+      variant="secondary"
+      size="sm"
+      onPress={() => void poSendHistoryFiles.view({ queueId, fileId: file._id, filename: name, mimeType: file.mimeType })}
+    >
       {`${icon} ${name}`}
     </Button>
   );

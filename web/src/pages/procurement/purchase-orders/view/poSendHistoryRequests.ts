@@ -1,4 +1,9 @@
-import { purchaseOrderQueueFileRequest, purchaseOrderQueueListRequest, purchaseOrderQueueRetryRequest, type PurchaseOrderMailView } from "@vornhal/model/requests";
+import {
+  purchaseOrderQueueFileRequest,
+  purchaseOrderQueueListRequest,
+  purchaseOrderQueueRetryRequest,
+  type PurchaseOrderMailView,
+} from "@vornhal/model/requests";
 import { underLoader } from "@/core/loader";
 import { sendRequest } from "@/core/service";
 import { fileViewer } from "@/features/fileViewer";

@@ -30,8 +30,18 @@ describe("purchase-order revision comparison", () => {
   it.each([
     { name: "nothing changed", after: {}, count: 0, changedRows: [] },
     { name: "the sent time alone", after: { sentAt: 1_765_100_000_000 }, count: 1, changedRows: ["Sent At"] },
-    { name: "sending: status and sent time", after: { currentStatus: "sent", sentAt: 1_765_100_000_000 }, count: 2, changedRows: ["Status", "Sent At"] },
-    { name: "the contact's e-mail without a new contact", after: { supplierCpDetails: { email: "new@deccan.test", phoneNumber: "1" } }, count: 0, changedRows: [] },
+    {
+      name: "sending: status and sent time",
+      after: { currentStatus: "sent", sentAt: 1_765_100_000_000 },
+      count: 2,
+      changedRows: ["Status", "Sent At"],
+    },
+    {
+      name: "the contact's e-mail without a new contact",
+      after: { supplierCpDetails: { email: "new@deccan.test", phoneNumber: "1" } },
+      count: 0,
+      changedRows: [],
+    },
     {
       name: "a new contact: one change, its e-mail and phone shown but not counted",
       after: { nameOfSupplierContactPerson: "Meera", supplierCpDetails: { email: "meera@deccan.test", phoneNumber: "2" } },
@@ -48,7 +58,15 @@ describe("purchase-order revision comparison", () => {
 
   it("shows the details in their order and each line with its unit's short form and make names", () => {
     const diff = diffPurchaseOrderRevision(order(), order({ products: [line("A", { quantity: 6 }), line("B", { shortformOfUnit: null })] }));
-    expect(diff.details.map((row) => row.label)).toEqual(["Supplier", "Contact Person", "PO Number", "Date of PO", "Status", "Sent At", "Universal Note"]);
+    expect(diff.details.map((row) => row.label)).toEqual([
+      "Supplier",
+      "Contact Person",
+      "PO Number",
+      "Date of PO",
+      "Status",
+      "Sent At",
+      "Universal Note",
+    ]);
     expect(diff.details.find((row) => row.label === "Status")?.after).toBe("Draft");
     expect(diff.products.map((row) => [row.status, row.new?.unit, row.new?.makeNames, row.changedFields])).toEqual([
       ["changed", "pcs", ["Tata"], ["quantity"]],

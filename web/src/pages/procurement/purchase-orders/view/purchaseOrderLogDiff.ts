@@ -83,5 +83,7 @@ const PURCHASE_ORDER_FIELDS: RevisionFields<PurchaseOrderSnapshot, SnapshotLine>
 };
 
 /** The comparison of one edit of a purchase order. */
-export const diffPurchaseOrderRevision = (before: PurchaseOrderSnapshot | undefined, after: PurchaseOrderSnapshot | undefined): RevisionDiff<SnapshotLine> =>
-  diffRevision(before, after, PURCHASE_ORDER_FIELDS);
+export const diffPurchaseOrderRevision = (
+  before: PurchaseOrderSnapshot | undefined,
+  after: PurchaseOrderSnapshot | undefined,
+): RevisionDiff<SnapshotLine> => diffRevision(before, after, PURCHASE_ORDER_FIELDS);

@@ -63,7 +63,9 @@ const order = (patch: Partial<PurchaseOrderRead> = {}): PurchaseOrderRead => ({
 
 const admin = { admin: { isAdmin: true } };
 const titles = (status: PurchaseOrderRead["currentStatus"], permissions: object, currentVersion = 1) =>
-  purchaseOrderMenuGroups(order({ currentStatus: status, currentVersion }), permissions).flatMap((group) => group.entries.map((entry) => entry.title));
+  purchaseOrderMenuGroups(order({ currentStatus: status, currentVersion }), permissions).flatMap((group) =>
+    group.entries.map((entry) => entry.title),
+  );
 
 function showView(address: string, replies: Record<string, PathReply> = {}, permissions: object = admin) {
   const requests = serveByPath({ [purchaseOrderViewRequest.path]: ok(order()), ...replies });
@@ -84,7 +86,13 @@ beforeEach(() => vi.mocked(showToast).mockClear());
 
 describe("purchase-order view menu", () => {
   it.each([
-    ["a sent order offers Revise, never Edit or Send", "sent", admin, 1, ["Revise", "Copy", "Attachments", "Additional Charges", "Universal Notes", "Upload Arrival", "Stock Arrival Ledger", "Delete"]],
+    [
+      "a sent order offers Revise, never Edit or Send",
+      "sent",
+      admin,
+      1,
+      ["Revise", "Copy", "Attachments", "Additional Charges", "Universal Notes", "Upload Arrival", "Stock Arrival Ledger", "Delete"],
+    ],
     [
       "a draft offers Send only to holders of the send right, admin or not",
       "draft",
@@ -92,8 +100,20 @@ describe("purchase-order view menu", () => {
       2,
       ["Edit", "Send Purchase Order", "Attachments", "Additional Charges", "Mail Send History", "Edit History", "Stock Arrival Ledger"],
     ],
-    ["an administrator without the send right is not offered Send", "draft", admin, 1, ["Edit", "Copy", "Attachments", "Additional Charges", "Universal Notes", "Stock Arrival Ledger", "Delete"]],
-    ["a partially arrived order can be received and reversed but not deleted", "partiallyArrived", admin, 1, ["Copy", "Additional Charges", "Universal Notes", "Upload Arrival", "Stock Arrival Ledger", "Reverse Entry"]],
+    [
+      "an administrator without the send right is not offered Send",
+      "draft",
+      admin,
+      1,
+      ["Edit", "Copy", "Attachments", "Additional Charges", "Universal Notes", "Stock Arrival Ledger", "Delete"],
+    ],
+    [
+      "a partially arrived order can be received and reversed but not deleted",
+      "partiallyArrived",
+      admin,
+      1,
+      ["Copy", "Additional Charges", "Universal Notes", "Upload Arrival", "Stock Arrival Ledger", "Reverse Entry"],
+    ],
   ] as const)("%s", (_case, status, permissions, version, expected) => {
     expect(titles(status, permissions, version)).toEqual(expected);
   });
@@ -118,7 +138,10 @@ describe("purchase-order view", () => {
 
   it("says in the page why an order it may not read is not shown, with the way back", async () => {
     showView("/procurement/purchase-orders/view/po-1", {
-      [purchaseOrderViewRequest.path]: { status: 403, data: { success: false, code: "FORBIDDEN", message: "You do not have permission to do this." } },
+      [purchaseOrderViewRequest.path]: {
+        status: 403,
+        data: { success: false, code: "FORBIDDEN", message: "You do not have permission to do this." },
+      },
     });
     expect(await screen.findByRole("alert")).toHaveTextContent("You do not have permission to do this.");
     expect(screen.getByRole("button", { name: "Go back" })).toBeInTheDocument();
@@ -146,7 +169,11 @@ describe("purchase-order view", () => {
       vi.useRealTimers();
     });
     const permissions = { procurement: { sendPurchaseOrderToSupplier: true, editPurchaseOrder: true } };
-    const requests = showView("/procurement/purchase-orders/view/po-1", { [purchaseOrderViewRequest.path]: ok(order({ currentStatus: "draft" })) }, permissions);
+    const requests = showView(
+      "/procurement/purchase-orders/view/po-1",
+      { [purchaseOrderViewRequest.path]: ok(order({ currentStatus: "draft" })) },
+      permissions,
+    );
     await userEvent.click(await screen.findByRole("button", { name: "Purchase order actions" }));
     await userEvent.click(await screen.findByRole("menuitem", { name: /^Actions/ }));
     await userEvent.click(await screen.findByRole("menuitem", { name: /^Send Purchase Order/ }));

@@ -1,4 +1,9 @@
-import { purchaseOrderArrivalLinesRequest, purchaseOrderDeleteRequest, purchaseOrderViewRequest, type ArrivalLinePurpose } from "@vornhal/model/requests";
+import {
+  purchaseOrderArrivalLinesRequest,
+  purchaseOrderDeleteRequest,
+  purchaseOrderViewRequest,
+  type ArrivalLinePurpose,
+} from "@vornhal/model/requests";
 import { sendRequest } from "@/core/service";
 
 /** One purchase order with the names of its parties and lines. */

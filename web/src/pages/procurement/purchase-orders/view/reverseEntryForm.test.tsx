@@ -1,7 +1,14 @@
 import type { PurchaseOrderArrivalLines } from "@vornhal/model/records";
 import { screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { arrivalReturnRequest, attachmentRequirementsRequest, godownViewRequest, rackViewRequest, roomViewRequest, stockByProductCodeRequest } from "@vornhal/model/requests";
+import {
+  arrivalReturnRequest,
+  attachmentRequirementsRequest,
+  godownViewRequest,
+  rackViewRequest,
+  roomViewRequest,
+  stockByProductCodeRequest,
+} from "@vornhal/model/requests";
 import { sendRequestForm } from "@/core/service";
 import { currentUserStore } from "@/core/session";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
@@ -26,8 +33,32 @@ const po: PurchaseOrderArrivalLines = {
   poNumber: "2026-0007",
   supplierName: "Deccan Steel Traders",
   products: [
-    { poLineId: "l1", idOfProductCode: "c1", nameOfProductCode: "MSP-25NB", makeName: "Tata", unit: "u1", unitShortform: "m", ordered: 10, arrived: 5, remaining: 5, pricePerUnit: 120, taxRateInPercentage: 18, hsnCode: 7306 },
-    { poLineId: "l2", idOfProductCode: "c2", nameOfProductCode: "PVC-ELB", unit: "u2", unitShortform: "pcs", ordered: 4, arrived: 0, remaining: 0, pricePerUnit: 10, taxRateInPercentage: 18 },
+    {
+      poLineId: "l1",
+      idOfProductCode: "c1",
+      nameOfProductCode: "MSP-25NB",
+      makeName: "Tata",
+      unit: "u1",
+      unitShortform: "m",
+      ordered: 10,
+      arrived: 5,
+      remaining: 5,
+      pricePerUnit: 120,
+      taxRateInPercentage: 18,
+      hsnCode: 7306,
+    },
+    {
+      poLineId: "l2",
+      idOfProductCode: "c2",
+      nameOfProductCode: "PVC-ELB",
+      unit: "u2",
+      unitShortform: "pcs",
+      ordered: 4,
+      arrived: 0,
+      remaining: 0,
+      pricePerUnit: 10,
+      taxRateInPercentage: 18,
+    },
   ],
 };
 
@@ -112,7 +143,17 @@ describe("the reverse entry form", () => {
       invoiceDate: new Date(today.getFullYear(), today.getMonth(), today.getDate()).toISOString(),
       invoiceNo: "DN-001",
       products: JSON.stringify([
-        { productCodeId: "c1", quantity: 2, pricePerUnit: 120, unit: "u1", taxRateInPercentage: 18, intoGodownId: "g1", intoRoomId: "r1", intoRackId: "k1", remarks: "dented" },
+        {
+          productCodeId: "c1",
+          quantity: 2,
+          pricePerUnit: 120,
+          unit: "u1",
+          taxRateInPercentage: 18,
+          intoGodownId: "g1",
+          intoRoomId: "r1",
+          intoRackId: "k1",
+          remarks: "dented",
+        },
       ]),
     });
     expect(options.files.map((file) => file.name)).toEqual(["a.pdf"]);
@@ -124,7 +165,12 @@ describe("the reverse entry form", () => {
   it.each([
     ["rows of 3 and 4 against 5 returnable", ["3", "4"], false, "MSP-25NB: total across rows is 7, but only 5 returnable on this PO."],
     ["a quantity above what is returnable", ["6"], false, "MSP-25NB: qty must be 1 – 5."],
-    ["no file where the firm requires one", ["5"], true, "Please attach a file before submitting — your firm requires an attachment for stock arrivals."],
+    [
+      "no file where the firm requires one",
+      ["5"],
+      true,
+      "Please attach a file before submitting — your firm requires an attachment for stock arrivals.",
+    ],
   ])("refuses %s with a warning and sends nothing", async (_, quantities, attachmentRequired, message) => {
     service(attachmentRequired);
     openForm();
@@ -150,7 +196,10 @@ describe("the reverse entry form", () => {
 
   it("keeps the row as it was when a line already in the list is not re-added, and tells a refusal", async () => {
     service();
-    vi.mocked(sendRequestForm).mockResolvedValue({ ok: false, message: "MSP-25NB: total across rows is 5, but only 1 returnable on this PO." } as never);
+    vi.mocked(sendRequestForm).mockResolvedValue({
+      ok: false,
+      message: "MSP-25NB: total across rows is 5, but only 1 returnable on this PO.",
+    } as never);
     const res = openForm();
     await located(1);
     await pick("Product of row 1", "MSP-25NB · Tata");
@@ -160,7 +209,9 @@ describe("the reverse entry form", () => {
     await waitFor(() => expect(screen.queryByText("MSP-25NB · Tata is already added in another row.")).not.toBeInTheDocument());
     expect(screen.getByRole("button", { name: "Product of row 2" })).toHaveTextContent("Select product…");
     await userEvent.click(screen.getByRole("button", { name: "Create Reverse Entry" }));
-    await waitFor(() => expect(showToast).toHaveBeenCalledWith("MSP-25NB: total across rows is 5, but only 1 returnable on this PO.", { variant: "danger" }));
+    await waitFor(() =>
+      expect(showToast).toHaveBeenCalledWith("MSP-25NB: total across rows is 5, but only 1 returnable on this PO.", { variant: "danger" }),
+    );
     expect(res).not.toHaveBeenCalled();
   });
 

@@ -79,7 +79,8 @@ export function reverseEntryProblem(
     const remaining = line?.remaining ?? 0;
     if (sum > remaining) return `${codeNameOf(line)}: total across rows is ${sum}, but only ${remaining} returnable on this PO.`;
   }
-  if (files.attachmentRequired && files.fileCount === 0) return "Please attach a file before submitting — your firm requires an attachment for stock arrivals.";
+  if (files.attachmentRequired && files.fileCount === 0)
+    return "Please attach a file before submitting — your firm requires an attachment for stock arrivals.";
   return undefined;
 }
 

@@ -114,10 +114,18 @@ export async function runPurchaseOrderAction(id: PurchaseOrderMenuId, context: P
       );
       return;
     case "universal-notes":
-      await openRegisteredModal("PurchaseOrderNotesModal", { purchaseOrderId: orderId, poStatus: order.currentStatus }, { size: "2xl", closeOnBackdropClick: false });
+      await openRegisteredModal(
+        "PurchaseOrderNotesModal",
+        { purchaseOrderId: orderId, poStatus: order.currentStatus },
+        { size: "2xl", closeOnBackdropClick: false },
+      );
       return;
     case "arrival-history":
-      await openRegisteredModal("PurchaseOrderArrivalHistory", { purchaseOrderId: orderId, poNumber: order.poNumber }, { size: "2xl", closeOnBackdropClick: true });
+      await openRegisteredModal(
+        "PurchaseOrderArrivalHistory",
+        { purchaseOrderId: orderId, poNumber: order.poNumber },
+        { size: "2xl", closeOnBackdropClick: true },
+      );
       return;
     case "upload-arrival": {
       const po = await arrivalLinesOf("arrivable", order);
@@ -127,7 +135,8 @@ export async function runPurchaseOrderAction(id: PurchaseOrderMenuId, context: P
     case "reverse": {
       const po = await arrivalLinesOf("reversible", order);
       if (!po) return;
-      if ((await modals.showModal<boolean>((res) => <ReverseEntryForm po={po} res={res} />, { size: "2xl", closeOnBackdropClick: false })) === true) reload();
+      if ((await modals.showModal<boolean>((res) => <ReverseEntryForm po={po} res={res} />, { size: "2xl", closeOnBackdropClick: false })) === true)
+        reload();
       return;
     }
     case "delete":

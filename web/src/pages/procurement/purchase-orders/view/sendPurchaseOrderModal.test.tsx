@@ -1,5 +1,10 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
-import { purchaseOrderApproveAndSendRequest, purchaseOrderPreviewRequest, purchaseOrderRecipientInfoRequest, purchaseOrderTermsDraftSaveRequest } from "@vornhal/model/requests";
+import {
+  purchaseOrderApproveAndSendRequest,
+  purchaseOrderPreviewRequest,
+  purchaseOrderRecipientInfoRequest,
+  purchaseOrderTermsDraftSaveRequest,
+} from "@vornhal/model/requests";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
 import { currentUserStore, setCurrentUser } from "@/core/session";
@@ -33,7 +38,11 @@ const info = (changes: Record<string, unknown> = {}) =>
   });
 
 function open(replies: Record<string, PathReply> = {}) {
-  setCurrentUser({ _id: "u1", username: "buyer", permissions: { procurement: { sendPurchaseOrderToSupplier: true }, database: { viewSupplierList: true } } });
+  setCurrentUser({
+    _id: "u1",
+    username: "buyer",
+    permissions: { procurement: { sendPurchaseOrderToSupplier: true }, database: { viewSupplierList: true } },
+  });
   const requests = serveByPath({
     "/api/v1/email/resolve": ok([{ _id: ACCOUNT, emailAddress: "po@firm.example", ownerType: "firm", isValid: true }]),
     [RECIPIENT_INFO]: info(),
@@ -45,7 +54,14 @@ function open(replies: Record<string, PathReply> = {}) {
   const res = vi.fn();
   renderWithModalStack(
     `/procurement/purchase-orders/view/${ID}`,
-    <SendPurchaseOrderModal purchaseOrderId={ID} poNumber="2026-0007" supplierId="65a1c0de0000000000000011" supplierName="Deccan Steel" supplierCpEmail="ravi@deccan.example" res={res} />,
+    <SendPurchaseOrderModal
+      purchaseOrderId={ID}
+      poNumber="2026-0007"
+      supplierId="65a1c0de0000000000000011"
+      supplierName="Deccan Steel"
+      supplierCpEmail="ravi@deccan.example"
+      res={res}
+    />,
   );
   const paths = () => requests.map((request) => request.url).filter((url) => url === SAVE || url === SEND);
   const sendBody = () => requests.find((request) => request.url === SEND)?.body;
@@ -92,7 +108,12 @@ describe("columns", () => {
   it("opens without the discount columns when the order has neither its own columns nor a discount", async () => {
     open();
     const menu = await openColumns();
-    expect([checked(menu, "Discount %"), checked(menu, "Discounted Price"), checked(menu, "Unit Price"), checked(menu, "Grand Total Row")]).toEqual(["false", "false", "true", "true"]);
+    expect([checked(menu, "Discount %"), checked(menu, "Discounted Price"), checked(menu, "Unit Price"), checked(menu, "Grand Total Row")]).toEqual([
+      "false",
+      "false",
+      "true",
+      "true",
+    ]);
   });
 
   it("turns the grand total row off and disables it once total and amount are off while the discount shows", async () => {
@@ -115,7 +136,12 @@ describe("draft and preview", () => {
     fireEvent.change(await subjectBox(), { target: { value: "  Pipes order " } });
     fireEvent.click(screen.getByRole("button", { name: "Save Draft" }));
     await waitFor(() => expect(showToast).toHaveBeenCalledWith("PO draft saved.", { variant: "success" }));
-    expect(requests.find((request) => request.url === SAVE)!.body).toMatchObject({ purchaseOrderId: ID, subject: "Pipes order", terms: "<p>Net 30</p>", columnConfig: { discount: false } });
+    expect(requests.find((request) => request.url === SAVE)!.body).toMatchObject({
+      purchaseOrderId: ID,
+      subject: "Pipes order",
+      terms: "<p>Net 30</p>",
+      columnConfig: { discount: false },
+    });
     expect(screen.queryByRole("button", { name: "Save Draft" })).toBeNull();
   });
 
@@ -138,7 +164,12 @@ describe("sending", () => {
     fireEvent.click(screen.getByRole("button", { name: "Send Purchase Order" }));
     await waitFor(() => expect(res).toHaveBeenCalledWith(true));
     expect(paths()).toEqual([SAVE, SEND]);
-    expect(sendBody()).toEqual({ purchaseOrderId: ID, emailAccountId: ACCOUNT, overrideSubject: "Changed after preview", overrideTerms: "<p>Net 30</p>" });
+    expect(sendBody()).toEqual({
+      purchaseOrderId: ID,
+      emailAccountId: ACCOUNT,
+      overrideSubject: "Changed after preview",
+      overrideTerms: "<p>Net 30</p>",
+    });
     expect(showToast).toHaveBeenCalledWith("PO send queued — supplier will receive it shortly.", { variant: "success" });
   });
 
@@ -194,7 +225,12 @@ describe("sending", () => {
   });
 
   it("reads the accounts from `accounts` when the reply carries them there", async () => {
-    open({ "/api/v1/email/resolve": { status: 200, data: { success: true, accounts: [{ _id: ACCOUNT, emailAddress: "po@firm.example", ownerType: "firm" }] } } });
+    open({
+      "/api/v1/email/resolve": {
+        status: 200,
+        data: { success: true, accounts: [{ _id: ACCOUNT, emailAddress: "po@firm.example", ownerType: "firm" }] },
+      },
+    });
     await reachSendStep();
     expect(screen.getByRole("option", { name: "[Firm] po@firm.example" })).toBeInTheDocument();
   });

@@ -21,7 +21,9 @@ const usableAccounts = (accounts: readonly SendingAccount[]) => accounts.filter(
 const LOAD_FAILED = "Failed to load send config";
 
 /** The sending accounts and the order's send options, read together; a failure of either fails both. */
-export async function loadPoSendOptions(purchaseOrderId: string): Promise<{ ok: true; accounts: SendingAccount[]; info: PoRecipientInfo } | { ok: false; message: string }> {
+export async function loadPoSendOptions(
+  purchaseOrderId: string,
+): Promise<{ ok: true; accounts: SendingAccount[]; info: PoRecipientInfo } | { ok: false; message: string }> {
   const [accounts, info] = await Promise.all([
     sendRequest(emailResolveRequest, { useCase: "purchaseOrderSend" }, { fallback: LOAD_FAILED }),
     sendRequest(purchaseOrderRecipientInfoRequest, { purchaseOrderId }, { fallback: LOAD_FAILED }),
@@ -31,9 +33,15 @@ export async function loadPoSendOptions(purchaseOrderId: string): Promise<{ ok: 
   return { ok: true, accounts: usableAccounts(accounts.data), info: info.data };
 }
 
-const textsBody = (purchaseOrderId: string, values: PoSendTexts) => ({ purchaseOrderId, terms: values.terms, subject: values.subject.trim(), columnConfig: values.columnConfig });
+const textsBody = (purchaseOrderId: string, values: PoSendTexts) => ({
+  purchaseOrderId,
+  terms: values.terms,
+  subject: values.subject.trim(),
+  columnConfig: values.columnConfig,
+});
 
-export const savePoSendDraft = (purchaseOrderId: string, values: PoSendTexts) => sendRequest(purchaseOrderTermsDraftSaveRequest, textsBody(purchaseOrderId, values));
+export const savePoSendDraft = (purchaseOrderId: string, values: PoSendTexts) =>
+  sendRequest(purchaseOrderTermsDraftSaveRequest, textsBody(purchaseOrderId, values));
 
 /** The PDF the order would go out as; throws when the service makes none. */
 export async function generatePoPreview(purchaseOrderId: string, values: PoSendTexts): Promise<Blob> {

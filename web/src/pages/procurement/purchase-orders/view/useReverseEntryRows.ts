@@ -75,7 +75,14 @@ export function useReverseEntryRows(permissions: PartialPermissionTree | null | 
     async (id: string, poLineId: string) => {
       const line = lines.find((candidate) => candidate.poLineId === poLineId);
       if (!line) return patch(id, { poLineId: "", qty: 1, pricePerUnit: 0, taxRateInPercentage: 0, stock: [], stockLoading: false });
-      patch(id, { poLineId, qty: line.remaining, pricePerUnit: line.pricePerUnit, taxRateInPercentage: line.taxRateInPercentage, stock: [], stockLoading: true });
+      patch(id, {
+        poLineId,
+        qty: line.remaining,
+        pricePerUnit: line.pricePerUnit,
+        taxRateInPercentage: line.taxRateInPercentage,
+        stock: [],
+        stockLoading: true,
+      });
       const stock = await fetchStockByProductCode(line.idOfProductCode);
       patch(id, (row) => (row.poLineId === poLineId ? { stock, stockLoading: false } : {}));
     },

@@ -70,7 +70,12 @@ export function CartLineForm({ line, addLabel, busy, onAdd }: CartLineFormProps)
         disabledHint={values.productHeadId ? undefined : "Pick a product head first"}
       />
       <SimpleLexicalEditor ref={line.editor} placeholder="Add a description for the supplier…" />
-      <CartSupplierTable productHeadId={values.productHeadId} selectedMakes={values.makes} ticked={tickedSuppliers(recipients)} onTickToggle={(supplier) => void toggle(supplier)} />
+      <CartSupplierTable
+        productHeadId={values.productHeadId}
+        selectedMakes={values.makes}
+        ticked={tickedSuppliers(recipients)}
+        onTickToggle={(supplier) => void toggle(supplier)}
+      />
       <div className="flex justify-end">
         <Button isLoading={busy} isDisabled={busy} onPress={onAdd}>
           {addLabel}

@@ -27,9 +27,21 @@ describe("cart line rules", () => {
   });
 
   it("leaves out a null HSN and the origin of a free line", () => {
-    const body = addLineBody({ productHeadId: "h", productCodeId: "c", quantity: 2, makes: ["m"], hsnCode: null }, "", {}, {
-      "s:p": { supplierId: "s", supplierName: "S", contactPersonId: "p", contactPersonName: "P" },
+    const body = addLineBody(
+      { productHeadId: "h", productCodeId: "c", quantity: 2, makes: ["m"], hsnCode: null },
+      "",
+      {},
+      {
+        "s:p": { supplierId: "s", supplierName: "S", contactPersonId: "p", contactPersonName: "P" },
+      },
+    );
+    expect(body).toEqual({
+      idOfProductCode: "c",
+      productHeadId: "h",
+      makes: ["m"],
+      quantity: 2,
+      description: "",
+      suppliers: [{ supplierId: "s", supplierContactPersonId: "p" }],
     });
-    expect(body).toEqual({ idOfProductCode: "c", productHeadId: "h", makes: ["m"], quantity: 2, description: "", suppliers: [{ supplierId: "s", supplierContactPersonId: "p" }] });
   });
 });

@@ -56,6 +56,9 @@ export function addLineBody(line: CartLineValues, description: string, origin: L
     ...(origin.sourceEnquiryId ? { sourceEnquiryId: origin.sourceEnquiryId } : {}),
     ...(origin.sourceProductIndex === undefined ? {} : { sourceProductIndex: origin.sourceProductIndex }),
     ...(origin.sourceEnquiryProductOid === undefined ? {} : { sourceEnquiryProductOid: origin.sourceEnquiryProductOid }),
-    suppliers: Object.values(recipients).map((recipient) => ({ supplierId: recipient.supplierId, supplierContactPersonId: recipient.contactPersonId })),
+    suppliers: Object.values(recipients).map((recipient) => ({
+      supplierId: recipient.supplierId,
+      supplierContactPersonId: recipient.contactPersonId,
+    })),
   } as CartAddLineRequest;
 }

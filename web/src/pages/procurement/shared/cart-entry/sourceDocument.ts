@@ -30,7 +30,6 @@ const text = (value: unknown) => (typeof value === "string" ? value : "");
 const idOf = (value: unknown) => (typeof value === "string" ? value : text(fieldsOf(value)._id));
 const numberOrNull = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : null);
 
-
 export const productsOf = (record: Fields): unknown[] => (Array.isArray(record.products) ? record.products : []);
 
 export function enquiryLine(value: unknown): SourceLine {

@@ -32,11 +32,19 @@ export function useCartLine(mode: CartLineMode) {
     });
   }, [codeId, looksUpCodes]);
 
-  const change = useCallback(<K extends keyof CartLineValues>(key: K, value: CartLineValues[K]) => setValues((current) => ({ ...current, [key]: value })), []);
+  const change = useCallback(
+    <K extends keyof CartLineValues>(key: K, value: CartLineValues[K]) => setValues((current) => ({ ...current, [key]: value })),
+    [],
+  );
 
   /** Another head leaves no code of the old one behind. */
   const changeHead = useCallback(
-    (headId: string) => setValues((current) => (current.productHeadId === headId ? current : { ...current, productHeadId: headId, productCodeId: "", hsnCode: looksUpCodes ? null : current.hsnCode })),
+    (headId: string) =>
+      setValues((current) =>
+        current.productHeadId === headId
+          ? current
+          : { ...current, productHeadId: headId, productCodeId: "", hsnCode: looksUpCodes ? null : current.hsnCode },
+      ),
     [looksUpCodes],
   );
 

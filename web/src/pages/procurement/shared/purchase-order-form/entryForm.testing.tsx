@@ -78,7 +78,17 @@ const quotedLine = (id: string, quoted: object | null, makes = [{ _id: "M1", nam
 
 /** One vendor of a placed RFQ as `event/vendor-detail` answers it. `noMake`: the line was asked for without a make, and quoted without one. */
 export const vendorQuotation = ({ supplierId = SUPPLIER, allNoBid = false, noMake = false } = {}) => ({
-  event: { _id: "E9", currentStatus: "quoted", rfqNoFormatted: "RFQ-9", releasedAt: null, closingDate: null, createdByName: null, createdAt: null, notes: "", hasBeenReopened: false },
+  event: {
+    _id: "E9",
+    currentStatus: "quoted",
+    rfqNoFormatted: "RFQ-9",
+    releasedAt: null,
+    closingDate: null,
+    createdByName: null,
+    createdAt: null,
+    notes: "",
+    hasBeenReopened: false,
+  },
   invitation: {
     _id: "I1",
     status: "quoted",
@@ -87,7 +97,15 @@ export const vendorQuotation = ({ supplierId = SUPPLIER, allNoBid = false, noMak
     followUpsSent: 0,
     lastEmailSentAt: null,
     hasBeenReopened: false,
-    quotation: { submittedAt: 1796000000000, submittedVia: "staff", quotationNo: "VQ-44", dateOfOffer: new Date(2026, 10, 30, 12).getTime(), lines: [], submittedByName: null, attachmentFiles: [] },
+    quotation: {
+      submittedAt: 1796000000000,
+      submittedVia: "staff",
+      quotationNo: "VQ-44",
+      dateOfOffer: new Date(2026, 10, 30, 12).getTime(),
+      lines: [],
+      submittedByName: null,
+      attachmentFiles: [],
+    },
     quotationHistory: [],
   },
   supplier: { _id: supplierId, name: "Deccan", gstNumber: "", address: { plotNo: "", street: "", city: "", state: "", country: "", postalCode: "" } },

@@ -15,7 +15,9 @@ const order = (patch: Partial<PurchaseOrderFormValues>, line = {}): PurchaseOrde
 describe("purchase-order form checks", () => {
   it("hold the date and line figures to the model's bounds", () => {
     expect(purchaseOrderFormMessages(order({}), { autoNumbering: false })).toEqual([]);
-    expect(purchaseOrderFormMessages(order({ dateOfPo: 1e20 }, { quantity: 1e308, pricePerUnit: 1e13, hsnCode: 1e9 }), { autoNumbering: false })).toEqual([
+    expect(
+      purchaseOrderFormMessages(order({ dateOfPo: 1e20 }, { quantity: 1e308, pricePerUnit: 1e13, hsnCode: 1e9 }), { autoNumbering: false }),
+    ).toEqual([
       "Date of PO: Must be a date from 1 Jan 1900 to 31 Dec 9999.",
       "Product 1: Quantity: Must be at most 1000000000.",
       "Product 1: Unit price: Must be at most 1000000000000.",

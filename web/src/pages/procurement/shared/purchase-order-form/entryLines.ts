@@ -19,7 +19,13 @@ const textOrNull = (value: unknown): string | null => (typeof value === "string"
 export function makeIds(make: unknown): string[] {
   if (!Array.isArray(make)) return [];
   return make
-    .map((item) => (typeof item === "string" ? item : item && typeof item === "object" && "_id" in item ? String((item as { _id: unknown })._id) : String(item ?? "")))
+    .map((item) =>
+      typeof item === "string"
+        ? item
+        : item && typeof item === "object" && "_id" in item
+          ? String((item as { _id: unknown })._id)
+          : String(item ?? ""),
+    )
     .filter(Boolean);
 }
 
@@ -83,7 +89,13 @@ export type QuotedVendorLine = {
   description?: string;
   sourceEnquiryId?: string | null;
   sourceEnquiryProductOid?: string | null;
-  quoted?: { rate?: number | null; taxRatePercent?: number | null; discountPercent?: number | null; isNoBid?: boolean | null; makeOffered?: string | null } | null;
+  quoted?: {
+    rate?: number | null;
+    taxRatePercent?: number | null;
+    discountPercent?: number | null;
+    isNoBid?: boolean | null;
+    makeOffered?: string | null;
+  } | null;
 };
 
 /** The lines a vendor quoted, no-bids and unquoted lines left out; the offered make comes before the requested ones. */
@@ -127,7 +139,10 @@ export type MatchedSourceLine = SourceLinks & {
  * The matched products as lines: no rate or discount yet, and each line taxed at its code's
  * default rate where `defaultTaxRate` (asked once per distinct code) gives a finite number.
  */
-export async function matchedEntryLines(products: readonly MatchedSourceLine[], defaultTaxRate: (codeId: string) => Promise<number | undefined>): Promise<EntryLine[]> {
+export async function matchedEntryLines(
+  products: readonly MatchedSourceLine[],
+  defaultTaxRate: (codeId: string) => Promise<number | undefined>,
+): Promise<EntryLine[]> {
   const codes = [...new Set(products.map((product) => product.productCodeId ?? "").filter(Boolean))];
   const rates = new Map(await Promise.all(codes.map(async (code) => [code, await defaultTaxRate(code)] as const)));
   return products.map((product) => {

@@ -73,7 +73,10 @@ export const draftCarry = (order: PurchaseOrderRead): DraftCarry => ({
 });
 
 /** The save of a member that makes a new order and goes back to the list. */
-export const newOrderSave = (success: string, links: { sourcingEventId: string; vendorInvitationId: string } | Record<string, never> = {}): EntryMember["save"] => ({
+export const newOrderSave = (
+  success: string,
+  links: { sourcingEventId: string; vendorInvitationId: string } | Record<string, never> = {},
+): EntryMember["save"] => ({
   subtitle: "Processing your purchase order…",
   path: "add",
   body: (fields) => ({ ...fields, ...links }),
@@ -83,7 +86,18 @@ export const newOrderSave = (success: string, links: { sourcingEventId: string; 
 });
 
 /** A draft with lines appended below its own: the draft's header, and its charges and note kept for the save. */
-export function appendedEntry(draft: PurchaseOrderRead, appended: EntryLine[], autoNumbering: boolean, texts: { separator: string; notice: string }): LoadedEntry {
+export function appendedEntry(
+  draft: PurchaseOrderRead,
+  appended: EntryLine[],
+  autoNumbering: boolean,
+  texts: { separator: string; notice: string },
+): LoadedEntry {
   const own = draft.products.map(storedEntryLine);
-  return { values: { ...storedHeader(draft), products: [...own, ...appended] }, autoNumbering, appendStart: own.length, ...texts, draft: draftCarry(draft) };
+  return {
+    values: { ...storedHeader(draft), products: [...own, ...appended] },
+    autoNumbering,
+    appendStart: own.length,
+    ...texts,
+    draft: draftCarry(draft),
+  };
 }

@@ -1,8 +1,31 @@
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
-import { poNumberPeekRequest, purchaseOrderAddRequest, purchaseOrderAppendRequest, purchaseOrderUpdateRequest, purchaseOrderViewRequest, supplierMatchesRequest, vendorDetailRequest } from "@vornhal/model/requests";
+import {
+  poNumberPeekRequest,
+  purchaseOrderAddRequest,
+  purchaseOrderAppendRequest,
+  purchaseOrderUpdateRequest,
+  purchaseOrderViewRequest,
+  supplierMatchesRequest,
+  vendorDetailRequest,
+} from "@vornhal/model/requests";
 import { matchedProduct, matchedSupplier } from "@/features/sourcing/supplierMatch.testing";
 import { showToast } from "@/shared/kit";
-import { cards, inCard, location, ok, openForm, PERSON, peek, refused, sentTo, serveEntry, storedLine, storedOrder, SUPPLIER, vendorQuotation } from "./entryForm.testing";
+import {
+  cards,
+  inCard,
+  location,
+  ok,
+  openForm,
+  PERSON,
+  peek,
+  refused,
+  sentTo,
+  serveEntry,
+  storedLine,
+  storedOrder,
+  SUPPLIER,
+  vendorQuotation,
+} from "./entryForm.testing";
 import { addMember } from "./members/addMember";
 import { appendMember } from "./members/appendMember";
 import { editMember } from "./members/editMember";
@@ -12,8 +35,12 @@ import { generateMember, NO_QUOTABLE_LINES } from "./members/generateMember";
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 vi.mock("@/features/editors", async () => (await import("./entryFakes.testing")).fakeEditors());
 vi.mock("@/features/masterRecords", async () => (await import("@/features/purchaseOrders/formPanels/panelFakes.testing")).fakeMasterRecordPickers());
-vi.mock("@/shared/pickers", async (original) => (await import("@/features/purchaseOrders/formPanels/panelFakes.testing")).withFakeSearchComponent(original));
-vi.mock("@/features/purchaseOrders", async (original) => (await import("@/features/purchaseOrders/formPanels/panelFakes.testing")).withFakeMakePicker(original));
+vi.mock("@/shared/pickers", async (original) =>
+  (await import("@/features/purchaseOrders/formPanels/panelFakes.testing")).withFakeSearchComponent(original),
+);
+vi.mock("@/features/purchaseOrders", async (original) =>
+  (await import("@/features/purchaseOrders/formPanels/panelFakes.testing")).withFakeMakePicker(original),
+);
 
 const VIEW_ONE = purchaseOrderViewRequest.path;
 const VENDOR = vendorDetailRequest.path;
@@ -21,7 +48,10 @@ const MATCHES = supplierMatchesRequest.path;
 const PEEK = poNumberPeekRequest.path;
 
 const press = async (name: string) => fireEvent.click(await screen.findByRole("button", { name }));
-const fixList = async () => within(await screen.findByRole("dialog")).getAllByRole("listitem").map((item) => item.textContent);
+const fixList = async () =>
+  within(await screen.findByRole("dialog"))
+    .getAllByRole("listitem")
+    .map((item) => item.textContent);
 const toasted = (text: string, variant: string) => waitFor(() => expect(showToast).toHaveBeenCalledWith(text, { variant }));
 
 const sourceLine = (code: string, oid: string) => matchedProduct({ productCodeId: code, quantity: 3, hsnCode: "7306", sourceEnquiryProductOid: oid });
@@ -62,11 +92,19 @@ describe("checks and numbering", () => {
     await press("Save");
     await waitFor(() => expect(location()).toBe("/procurement/purchase-orders/view/po9"));
     const [body] = sentTo(requests, "purchase-order/add");
-    expect(body).toMatchObject({ idOfSupplier: SUPPLIER, idOfSupplierContactPerson: PERSON, poNumber: "", sourcingEventId: null, vendorInvitationId: null });
-    expect(body.products.map((line: { pricePerUnit: number; taxRateInPercentage: number }) => [line.pricePerUnit, line.taxRateInPercentage])).toEqual([
-      [0, 18],
-      [0, 12],
-    ]);
+    expect(body).toMatchObject({
+      idOfSupplier: SUPPLIER,
+      idOfSupplierContactPerson: PERSON,
+      poNumber: "",
+      sourcingEventId: null,
+      vendorInvitationId: null,
+    });
+    expect(body.products.map((line: { pricePerUnit: number; taxRateInPercentage: number }) => [line.pricePerUnit, line.taxRateInPercentage])).toEqual(
+      [
+        [0, 18],
+        [0, 12],
+      ],
+    );
     expect(body.products[0]).not.toHaveProperty("productCategory");
     expect(showToast).toHaveBeenCalledWith("Purchase order created", { variant: "success" });
   });
@@ -83,17 +121,94 @@ describe("checks and numbering", () => {
 describe("loads and refusals", () => {
   const otherSupplier = { [VIEW_ONE]: ok(storedOrder()), [VENDOR]: ok(vendorQuotation({ supplierId: "S2" })) };
   it.each([
-    ["a quotation of no-bids only", generateMember("EV1", "I1"), { [VENDOR]: ok(vendorQuotation({ allNoBid: true })) }, NO_QUOTABLE_LINES, "warning", "/procurement/purchase-orders/form"],
-    ["an unreadable quotation", generateMember("EV1", "I1"), { [VENDOR]: refused("gone", 404) }, "Failed to load vendor quotation", "danger", "/procurement/purchase-orders/form"],
-    ["an unreadable order to edit", editMember("po1"), { [VIEW_ONE]: refused("Purchase order not found", 404) }, "Purchase order not found", "danger", "/procurement/purchase-orders/form"],
-    ["an append to another supplier's draft", appendMember("po1", "EV1", "I1"), otherSupplier, "This draft belongs to a different supplier than the RFQ — cannot append.", "danger", "/procurement/purchase-orders/view/po1"],
-    ["an append to a sent order", appendMember("po1", "EV1", "I1"), { [VIEW_ONE]: ok(storedOrder({ currentStatus: "sent" })), [VENDOR]: ok(vendorQuotation()) }, "This purchase order is no longer a draft — cannot append.", "danger", "/procurement/purchase-orders/view/po1"],
-    ["an append to an unreadable order", appendMember("po1", "EV1", "I1"), { [VIEW_ONE]: refused("x", 500), [VENDOR]: ok(vendorQuotation()) }, "Failed to load purchase order", "danger", "/procurement/purchase-orders"],
-    ["an append of no-bids only", appendMember("po1", "EV1", "I1"), { [VIEW_ONE]: ok(storedOrder()), [VENDOR]: ok(vendorQuotation({ allNoBid: true })) }, "Vendor has no quotable lines to append — every line is no-bid or unquoted.", "warning", "/procurement/purchase-orders/view/po1"],
-    ["a supplier that supplies nothing of the enquiry", fromSourceMember({ sourceType: "enquiry", sourceId: "E1", supplierId: SUPPLIER }), { [MATCHES]: match([]) }, "This supplier no longer supplies any of this enquiry's products.", "warning", "/enquiry/view/E1"],
-    ["a failed match", fromSourceMember({ sourceType: "order", sourceId: "SO1", supplierId: SUPPLIER }), { [MATCHES]: refused("", 500) }, "Failed to match supplier", "danger", "/enquiry/orders/SO1"],
-    ["a source draft that was sent", fromSourceMember({ sourceType: "order", sourceId: "SO1", supplierId: SUPPLIER, draftPoId: "po1" }), { [MATCHES]: match(), [VIEW_ONE]: ok(storedOrder({ currentStatus: "sent" })) }, "That purchase order is no longer a draft.", "danger", "/procurement/purchase-orders/view/po1"],
-    ["a source draft of another supplier", fromSourceMember({ sourceType: "order", sourceId: "SO1", supplierId: SUPPLIER, draftPoId: "po1" }), { [MATCHES]: match(), [VIEW_ONE]: ok(storedOrder({ idOfSupplier: "S2" })) }, "That draft belongs to a different supplier.", "danger", "/procurement/purchase-orders/view/po1"],
+    [
+      "a quotation of no-bids only",
+      generateMember("EV1", "I1"),
+      { [VENDOR]: ok(vendorQuotation({ allNoBid: true })) },
+      NO_QUOTABLE_LINES,
+      "warning",
+      "/procurement/purchase-orders/form",
+    ],
+    [
+      "an unreadable quotation",
+      generateMember("EV1", "I1"),
+      { [VENDOR]: refused("gone", 404) },
+      "Failed to load vendor quotation",
+      "danger",
+      "/procurement/purchase-orders/form",
+    ],
+    [
+      "an unreadable order to edit",
+      editMember("po1"),
+      { [VIEW_ONE]: refused("Purchase order not found", 404) },
+      "Purchase order not found",
+      "danger",
+      "/procurement/purchase-orders/form",
+    ],
+    [
+      "an append to another supplier's draft",
+      appendMember("po1", "EV1", "I1"),
+      otherSupplier,
+      "This draft belongs to a different supplier than the RFQ — cannot append.",
+      "danger",
+      "/procurement/purchase-orders/view/po1",
+    ],
+    [
+      "an append to a sent order",
+      appendMember("po1", "EV1", "I1"),
+      { [VIEW_ONE]: ok(storedOrder({ currentStatus: "sent" })), [VENDOR]: ok(vendorQuotation()) },
+      "This purchase order is no longer a draft — cannot append.",
+      "danger",
+      "/procurement/purchase-orders/view/po1",
+    ],
+    [
+      "an append to an unreadable order",
+      appendMember("po1", "EV1", "I1"),
+      { [VIEW_ONE]: refused("x", 500), [VENDOR]: ok(vendorQuotation()) },
+      "Failed to load purchase order",
+      "danger",
+      "/procurement/purchase-orders",
+    ],
+    [
+      "an append of no-bids only",
+      appendMember("po1", "EV1", "I1"),
+      { [VIEW_ONE]: ok(storedOrder()), [VENDOR]: ok(vendorQuotation({ allNoBid: true })) },
+      "Vendor has no quotable lines to append — every line is no-bid or unquoted.",
+      "warning",
+      "/procurement/purchase-orders/view/po1",
+    ],
+    [
+      "a supplier that supplies nothing of the enquiry",
+      fromSourceMember({ sourceType: "enquiry", sourceId: "E1", supplierId: SUPPLIER }),
+      { [MATCHES]: match([]) },
+      "This supplier no longer supplies any of this enquiry's products.",
+      "warning",
+      "/enquiry/view/E1",
+    ],
+    [
+      "a failed match",
+      fromSourceMember({ sourceType: "order", sourceId: "SO1", supplierId: SUPPLIER }),
+      { [MATCHES]: refused("", 500) },
+      "Failed to match supplier",
+      "danger",
+      "/enquiry/orders/SO1",
+    ],
+    [
+      "a source draft that was sent",
+      fromSourceMember({ sourceType: "order", sourceId: "SO1", supplierId: SUPPLIER, draftPoId: "po1" }),
+      { [MATCHES]: match(), [VIEW_ONE]: ok(storedOrder({ currentStatus: "sent" })) },
+      "That purchase order is no longer a draft.",
+      "danger",
+      "/procurement/purchase-orders/view/po1",
+    ],
+    [
+      "a source draft of another supplier",
+      fromSourceMember({ sourceType: "order", sourceId: "SO1", supplierId: SUPPLIER, draftPoId: "po1" }),
+      { [MATCHES]: match(), [VIEW_ONE]: ok(storedOrder({ idOfSupplier: "S2" })) },
+      "That draft belongs to a different supplier.",
+      "danger",
+      "/procurement/purchase-orders/view/po1",
+    ],
   ])("%s is told and leads to the right page", async (_, member, replies, text, variant, page) => {
     serveEntry(replies);
     openForm(member);
@@ -113,7 +228,12 @@ describe("loads and refusals", () => {
     expect(inCard(0).getByLabelText("Make")).toHaveTextContent("M7");
     await press("Save Purchase Order");
     await waitFor(() => expect(location()).toBe("/procurement/purchase-orders"));
-    expect(sentTo(requests, "purchase-order/add")[0]).toMatchObject({ poNumber: "PO/26/007", supplierQuotationNo: "VQ-44", sourcingEventId: "EV1", vendorInvitationId: "I1" });
+    expect(sentTo(requests, "purchase-order/add")[0]).toMatchObject({
+      poNumber: "PO/26/007",
+      supplierQuotationNo: "VQ-44",
+      sourcingEventId: "EV1",
+      vendorInvitationId: "I1",
+    });
     expect(showToast).toHaveBeenCalledWith("Purchase order draft saved", { variant: "success" });
   });
 });
@@ -125,7 +245,12 @@ describe("a quoted line without a make", () => {
     ["still needs one when the supplier carries makes of its head", ok([{ _id: "M1", name: "Tata Steel" }]), ["Product 1: Make is required."]],
     ["still needs one when the supplier's makes cannot be read", refused("x", 500), ["Product 1: Make is required."]],
   ])("%s", async (_, makes, problems) => {
-    const requests = serveEntry({ [PEEK]: peek(true), [VENDOR]: ok(vendorQuotation({ noMake: true })), [MAKES_OF_SUPPLIER]: makes, [purchaseOrderAddRequest.path]: ok({ _id: "po5" }) });
+    const requests = serveEntry({
+      [PEEK]: peek(true),
+      [VENDOR]: ok(vendorQuotation({ noMake: true })),
+      [MAKES_OF_SUPPLIER]: makes,
+      [purchaseOrderAddRequest.path]: ok({ _id: "po5" }),
+    });
     openForm(generateMember("EV1", "I1"));
     await waitFor(() => expect(screen.getByLabelText("Supplier Quotation No")).toHaveValue("VQ-44"));
     await press("Save Purchase Order");
@@ -197,7 +322,13 @@ describe("lines and saves", () => {
     await press("Save");
     await waitFor(() => expect(location()).toBe("/procurement/purchase-orders/view/po1"));
     const [body] = sentTo(requests, "purchase-order/append-from-rfq");
-    expect(body).toMatchObject({ _id: "po1", poNumber: "PO/26/001", sourcingEventId: "EV1", vendorInvitationId: "I1", universalNote: "<p>Deliver to gate 2</p>" });
+    expect(body).toMatchObject({
+      _id: "po1",
+      poNumber: "PO/26/001",
+      sourcingEventId: "EV1",
+      vendorInvitationId: "I1",
+      universalNote: "<p>Deliver to gate 2</p>",
+    });
     expect(body.additionalCharges).toEqual(charges);
     expect(body.products.map((line: { _id?: string; pricePerUnit: number }) => [line._id, line.pricePerUnit])).toEqual([
       ["l1", 10],

@@ -19,7 +19,8 @@ export type LineRow = {
 export type EntryFormValues = Omit<PurchaseOrderFormValues, "products"> & { products: EntryLine[] };
 
 /** A stored description (HTML, or an older editor state) as the state its editor starts from. */
-const editorStartState = (description: string): string => (!description.trim() ? "" : isEditorState(description) ? description : htmlToLexicalState(description));
+const editorStartState = (description: string): string =>
+  !description.trim() ? "" : isEditorState(description) ? description : htmlToLexicalState(description);
 
 export const blankEntryValues = (): EntryFormValues => ({
   idOfSupplier: "",
@@ -88,7 +89,9 @@ export function useEntryLines() {
     },
     /** Each line's description as its editor holds it now. */
     editorStates: (): string[] =>
-      rows.map((row, index) => panels.current.get(row.key)?.getDescriptionState() ?? editorStartState(form.getValues(`products.${index}.description`) ?? "")),
+      rows.map(
+        (row, index) => panels.current.get(row.key)?.getDescriptionState() ?? editorStartState(form.getValues(`products.${index}.description`) ?? ""),
+      ),
   };
 }
 

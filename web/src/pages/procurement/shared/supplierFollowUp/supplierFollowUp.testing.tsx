@@ -11,7 +11,12 @@ function IdInput({ value, onChange }: { value?: string | null; onChange: (id: st
 }
 
 /** For `vi.mock("@/features/masterRecords", …)`: the four filter pickers as plain id fields. */
-export const fakeFilterPickers = () => ({ SupplierSearch: IdInput, SupplierContactPersonSearch: IdInput, ProductHeadSearch: IdInput, ProductCodeSearch: IdInput });
+export const fakeFilterPickers = () => ({
+  SupplierSearch: IdInput,
+  SupplierContactPersonSearch: IdInput,
+  ProductHeadSearch: IdInput,
+  ProductCodeSearch: IdInput,
+});
 
 export const FIRM = "65a1c0de0000000000000001";
 export const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
@@ -19,7 +24,12 @@ export const account = { _id: "A-1", emailAddress: "buy@firm.example", fromName:
 
 /** Signs in with the procurement rights given, answers by path and opens `page` at `path`. */
 export function openFollowUpPage(path: string, page: ReactNode, rights: Record<string, boolean>, replies: Record<string, PathReply>) {
-  setCurrentUser({ _id: "u1", username: "buyer", firmId: FIRM, permissions: { procurement: { viewAlreadyPlacedEnquiries: true, viewAlreadyPlacedPurchaseOrders: true, ...rights } } });
+  setCurrentUser({
+    _id: "u1",
+    username: "buyer",
+    firmId: FIRM,
+    permissions: { procurement: { viewAlreadyPlacedEnquiries: true, viewAlreadyPlacedPurchaseOrders: true, ...rights } },
+  });
   const requests = serveByPath({ "/api/v1/email/resolve": ok([account, { ...account, _id: "A-2", isValid: false }]), ...replies });
   renderWithModalStack(
     path,
@@ -37,7 +47,12 @@ export const publish = (event: string, count: number) =>
   });
 
 /** Runs the row menu entry labelled `label` of a page's setup for `row`. */
-export function runRowMenu<Row>(rowMenu: (row: Row, navigate: NavigateFunction) => ContextMenuItem[], row: Row, label: string, navigate: NavigateFunction = () => undefined) {
+export function runRowMenu<Row>(
+  rowMenu: (row: Row, navigate: NavigateFunction) => ContextMenuItem[],
+  row: Row,
+  label: string,
+  navigate: NavigateFunction = () => undefined,
+) {
   const entry = rowMenu(row, navigate).find((item) => item.label === label);
   act(() => entry!.action!());
 }

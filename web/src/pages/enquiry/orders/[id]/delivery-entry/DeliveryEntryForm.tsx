@@ -18,7 +18,9 @@ export type DeliveryEntryFormProps = { orderId: string; mode: EntryMode; res: Mo
 /** Asks before a second row takes a line another row already has; true to go on. */
 const confirmReAdd = (name: string) =>
   showModalImperative<boolean>(
-    (res) => <ConfirmDialog title="Already in list" description={`${name} is already added in another row.`} confirmLabel="Re-add Anyway" res={res} />,
+    (res) => (
+      <ConfirmDialog title="Already in list" description={`${name} is already added in another row.`} confirmLabel="Re-add Anyway" res={res} />
+    ),
     { size: "md", closeOnBackdropClick: false },
   );
 
@@ -69,7 +71,14 @@ export function DeliveryEntryForm({ orderId, mode, res }: DeliveryEntryFormProps
   const submit = async () => {
     // Without the right to back-date, the entry is always today's, whatever the field showed.
     const deliveryDate = mayBackDate ? dayAtNoon(day) : todayAtNoon();
-    const problem = entryProblem(entry.rows, allLines, { mode, deliveryDate, transportName, invoiceNumber, attachmentRequired, fileCount: files.length });
+    const problem = entryProblem(entry.rows, allLines, {
+      mode,
+      deliveryDate,
+      transportName,
+      invoiceNumber,
+      attachmentRequired,
+      fileCount: files.length,
+    });
     if (problem) return void showToast(problem, { variant: "warning" });
     setSending(true);
     const result = await submitEntry({
@@ -108,7 +117,10 @@ export function DeliveryEntryForm({ orderId, mode, res }: DeliveryEntryFormProps
         </div>
       ) : null}
       <section className="flex flex-col gap-2">
-        <div className="grid grid-cols-[2rem_minmax(12rem,2fr)_minmax(7rem,1fr)_5rem_repeat(3,minmax(7rem,1fr))_2.5rem] gap-2 px-3 text-xs font-medium text-muted" aria-hidden="true">
+        <div
+          className="grid grid-cols-[2rem_minmax(12rem,2fr)_minmax(7rem,1fr)_5rem_repeat(3,minmax(7rem,1fr))_2.5rem] gap-2 px-3 text-xs font-medium text-muted"
+          aria-hidden="true"
+        >
           <span />
           <span>Product</span>
           <span>Make</span>

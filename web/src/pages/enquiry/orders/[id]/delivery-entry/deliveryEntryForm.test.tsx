@@ -44,14 +44,24 @@ const service = (order: unknown, extra: Record<string, PathReply> = {}) =>
       { _id: "k1", name: "A-1", description: "", parentRoom: "r1" },
       { _id: "k2", name: "A-2", description: "", parentRoom: "r1" },
     ]),
-    [`${D}/stock-by-location`]: ok([{ godownId: "g1", godownName: "Main", totalQty: 7, rooms: [{ roomId: "r1", roomName: "Room A", totalQty: 7, racks: [{ rackId: "k1", rackName: "A-1", qty: 7 }] }] }]),
+    [`${D}/stock-by-location`]: ok([
+      {
+        godownId: "g1",
+        godownName: "Main",
+        totalQty: 7,
+        rooms: [{ roomId: "r1", roomName: "Room A", totalQty: 7, racks: [{ rackId: "k1", rackName: "A-1", qty: 7 }] }],
+      },
+    ]),
     [`${D}/make-options`]: ok({ orderMakes: [], headMakes: [] }),
     [`${D}/generate`]: ok({ _id: "d1" }),
     [`${D}/generate-return`]: ok({ _id: "d2" }),
     ...extra,
   });
 
-const dispatcher = { delivery: { generateDeliverStockRequest: true, generateReturnStockRequest: true }, inventory: { manageGodownScope: ["all"], manageRoomScope: ["all"], manageRackScope: ["all"] } };
+const dispatcher = {
+  delivery: { generateDeliverStockRequest: true, generateReturnStockRequest: true },
+  inventory: { manageGodownScope: ["all"], manageRoomScope: ["all"], manageRackScope: ["all"] },
+};
 
 function openForm(mode: "delivery" | "return") {
   const res = vi.fn();

@@ -21,7 +21,10 @@ describe("opening the entry form from the order's menu", () => {
     });
     const reload = vi.fn();
     let done: Promise<void> | undefined;
-    act(() => void (done = runOrderMenuEntry("return-entry", { order: salesOrderReply({ _id: "o1" }), permissions: undefined, reload, navigate: vi.fn() })));
+    act(
+      () =>
+        void (done = runOrderMenuEntry("return-entry", { order: salesOrderReply({ _id: "o1" }), permissions: undefined, reload, navigate: vi.fn() })),
+    );
     act(() => screen.getByRole("button", { name: "Close form" }).click());
     await act(() => done!);
     expect(opened[0]).toEqual({ orderId: "o1", mode: "return" });

@@ -54,7 +54,11 @@ export function submitEntry(entry: EntrySubmission) {
   const delivery: Record<string, string> =
     entry.mode === "delivery" ? { transportName: entry.transportName.trim(), invoiceNumber: entry.invoiceNumber.trim() } : {};
   if (entry.files.length === 0) {
-    return sendRequest(request, { orderId: entry.orderId, deliveryDate: entry.deliveryDate, products: entry.products, ...delivery }, { fallback: FAILED });
+    return sendRequest(
+      request,
+      { orderId: entry.orderId, deliveryDate: entry.deliveryDate, products: entry.products, ...delivery },
+      { fallback: FAILED },
+    );
   }
   return sendRequestForm(
     request,

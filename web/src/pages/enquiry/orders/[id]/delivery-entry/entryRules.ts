@@ -45,7 +45,8 @@ export const emptyRow = (key: string): EntryRow => ({
 export const deliveredOf = (line: Partial<SalesOrderLine>) => line.deliveredQty ?? 0;
 
 /** How many units a row may take of the line: what is left to deliver, or what was delivered (return). */
-export const lineLimit = (line: Partial<SalesOrderLine>, mode: EntryMode) => (mode === "delivery" ? (line.quantity ?? 0) - deliveredOf(line) : deliveredOf(line));
+export const lineLimit = (line: Partial<SalesOrderLine>, mode: EntryMode) =>
+  mode === "delivery" ? (line.quantity ?? 0) - deliveredOf(line) : deliveredOf(line);
 
 /** The lines a row may take: those with an identifier and something left to deliver (or to return). */
 export const selectableLines = <Line extends Partial<SalesOrderLine>>(order: { products?: readonly Line[] }, mode: EntryMode) =>
@@ -96,7 +97,8 @@ export function entryProblem(rows: readonly EntryRow[], lines: readonly Partial<
       return `${productNameOf(line)}: total across rows is ${sum}, but only ${limit} ${fields.mode === "delivery" ? "remaining" : "can be returned"}.`;
     }
   }
-  if (fields.mode === "delivery" && (!fields.transportName.trim() || !fields.invoiceNumber.trim())) return "Transport name and invoice number are required.";
+  if (fields.mode === "delivery" && (!fields.transportName.trim() || !fields.invoiceNumber.trim()))
+    return "Transport name and invoice number are required.";
   if (fields.attachmentRequired && fields.fileCount === 0) {
     return `Please attach a file before submitting — your firm requires an attachment for ${fields.mode === "delivery" ? "delivery receipts" : "returns"}.`;
   }

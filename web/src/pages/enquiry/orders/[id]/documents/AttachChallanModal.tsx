@@ -9,7 +9,8 @@ import { productNamesText } from "./deliveryTexts";
 
 export type AttachChallanModalProps = { orderId: string; res: ModalResolve };
 
-const changedNote = (closedWith: unknown) => typeof closedWith === "object" && closedWith !== null && (closedWith as { mutated?: unknown }).mutated === true;
+const changedNote = (closedWith: unknown) =>
+  typeof closedWith === "object" && closedWith !== null && (closedWith as { mutated?: unknown }).mutated === true;
 
 /**
  * "Attach Delivery Note": the approved notes of the order's customer that fit the order fully. A note
@@ -61,7 +62,13 @@ export function AttachChallanModal({ orderId, res }: AttachChallanModalProps) {
       ) : notes.length === 0 ? (
         <p className="text-sm text-muted">No attachable delivery notes for this order.</p>
       ) : (
-        <DataTable id="attach-challan-table" columns={columns} data={notes} keyExtractor={(note) => note._id} emptyMessage="No attachable delivery notes." />
+        <DataTable
+          id="attach-challan-table"
+          columns={columns}
+          data={notes}
+          keyExtractor={(note) => note._id}
+          emptyMessage="No attachable delivery notes."
+        />
       )}
       <CloseFooter onClose={() => res()} />
     </div>

@@ -44,12 +44,6 @@ export function DeliveryEntriesTable({ entries, onView }: DeliveryEntriesTablePr
     },
   ];
   return (
-    <DataTable
-      id="delivery-history-table"
-      columns={columns}
-      data={entries}
-      keyExtractor={(entry) => entry._id}
-      emptyMessage="No deliveries found."
-    />
+    <DataTable id="delivery-history-table" columns={columns} data={entries} keyExtractor={(entry) => entry._id} emptyMessage="No deliveries found." />
   );
 }

@@ -18,13 +18,18 @@ const ENTRY_TABS = [
 /** "Delivery History": an order's delivery and return entries by status and, for those who see them, its linked delivery notes. */
 export function DeliveryHistoryModal({ orderId, customerName, res }: DeliveryHistoryModalProps) {
   const permissions = usePerm();
-  const mayApprove = hasPermission(permissions, "delivery.approveDeliverStockRequest") || hasPermission(permissions, "delivery.approveReturnStockRequest");
+  const mayApprove =
+    hasPermission(permissions, "delivery.approveDeliverStockRequest") || hasPermission(permissions, "delivery.approveReturnStockRequest");
   const seesNotes = hasPermission(permissions, "admin.isAdmin") || hasPermission(permissions, "delivery.seeDeliveryChallans");
   const { tab, setTab, entries, total, notes, reload } = useDeliveryHistory(orderId);
   const tabs = seesNotes ? [...ENTRY_TABS, { key: "notes", label: "Delivery Notes" }] : ENTRY_TABS;
 
   const viewEntry = async (deliveryId: string) => {
-    await openRegisteredModal("DeliveryApprovalView", { deliveryId, canApprove: mayApprove, canReject: mayApprove, showOpenOrder: false }, { size: "2xl" });
+    await openRegisteredModal(
+      "DeliveryApprovalView",
+      { deliveryId, canApprove: mayApprove, canReject: mayApprove, showOpenOrder: false },
+      { size: "2xl" },
+    );
     reload();
   };
   const openNote = async (challanId: string) => {

@@ -27,7 +27,9 @@ export function OrderNotesModal({ orderId, res }: OrderNotesModalProps) {
         <p className="text-sm text-muted">{loadFailure ?? "Loading…"}</p>
       ) : (
         <>
-          {showsCarried ? <CarriedEnquiryNote html={loaded.carriedHtml} files={loaded.carriedAttachments} onView={(file) => void view(file)} /> : null}
+          {showsCarried ? (
+            <CarriedEnquiryNote html={loaded.carriedHtml} files={loaded.carriedAttachments} onView={(file) => void view(file)} />
+          ) : null}
           {showsOwn ? (
             <section className="flex flex-col gap-2" aria-label="Sales order notes">
               <div className="flex items-center gap-2">
@@ -45,7 +47,12 @@ export function OrderNotesModal({ orderId, res }: OrderNotesModalProps) {
         editable={editable}
         saving={saving}
         onClose={() => res()}
-        onSave={() => void save((change, onPercent) => saveOrderNote({ orderId, ...change }, onPercent), () => res())}
+        onSave={() =>
+          void save(
+            (change, onPercent) => saveOrderNote({ orderId, ...change }, onPercent),
+            () => res(),
+          )
+        }
       />
     </div>
   );

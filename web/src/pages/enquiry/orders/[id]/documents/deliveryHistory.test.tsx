@@ -51,7 +51,10 @@ describe("delivery texts", () => {
 describe("DeliveryHistoryModal", () => {
   it("opens on Pending and moves to All once when nothing is pending, showing each line of an entry", async () => {
     setCurrentUser({ _id: "u1", username: "admin", permissions: { admin: { isAdmin: true } } });
-    const requests = serveByPath({ [HISTORY]: (body: RequestBody) => ok({ ...(body.status === "pending" ? { docs: [], total: 0, pages: 0 } : { docs: [THREE_LINES], total: 1, pages: 1 }), page: 1, limit: 100 }) });
+    const requests = serveByPath({
+      [HISTORY]: (body: RequestBody) =>
+        ok({ ...(body.status === "pending" ? { docs: [], total: 0, pages: 0 } : { docs: [THREE_LINES], total: 1, pages: 1 }), page: 1, limit: 100 }),
+    });
     render(<DeliveryHistoryModal orderId="o1" customerName="Bharat Infra" res={() => {}} />);
 
     const table = (await screen.findByText("PVC-EL")).closest("table")!;
@@ -75,7 +78,18 @@ describe("DeliveryHistoryModal", () => {
     setCurrentUser({ _id: "u3", username: "notes", permissions: { delivery: { seeDeliveryChallans: true } } });
     const requests = serveByPath({
       [HISTORY]: ok({ docs: [THREE_LINES], total: 1, pages: 1, page: 1, limit: 100 }),
-      [NOTES]: ok({ docs: [deliveryNoteReply({ _id: "c1", productNames: ["A", "B", "C"], totalQuantity: 7, challanDate: "2026-10-02T09:30:00Z", status: "linkPending" })], total: 1 }),
+      [NOTES]: ok({
+        docs: [
+          deliveryNoteReply({
+            _id: "c1",
+            productNames: ["A", "B", "C"],
+            totalQuantity: 7,
+            challanDate: "2026-10-02T09:30:00Z",
+            status: "linkPending",
+          }),
+        ],
+        total: 1,
+      }),
     });
     const { unmount } = render(<DeliveryHistoryModal orderId="o1" res={() => {}} />);
     fireEvent.click(await screen.findByRole("tab", { name: "Delivery Notes" }));
@@ -99,7 +113,11 @@ describe("AttachChallanModal", () => {
         Close note
       </button>
     ));
-    const requests = serveByPath({ [ATTACHABLE]: ok({ docs: [deliveryNoteReply({ _id: "c1", challanNumber: "DN-7", productNames: ["A"], totalQuantity: 3, challanDate: 1790000000000 })] }) });
+    const requests = serveByPath({
+      [ATTACHABLE]: ok({
+        docs: [deliveryNoteReply({ _id: "c1", challanNumber: "DN-7", productNames: ["A"], totalQuantity: 3, challanDate: 1790000000000 })],
+      }),
+    });
     const closed = vi.fn();
     renderWithModalStack("/enquiry/orders/o1", <AttachChallanModal orderId="o1" res={closed} />);
 

@@ -23,7 +23,11 @@ export const fetchOrderDeliveryEntries = (orderId: string, status: EntryStatusFi
 
 /** The delivery notes linked to the order or waiting for that link, up to 50. */
 export const fetchLinkedDeliveryNotes = (orderId: string) =>
-  sendRequest(deliveryNoteListRequest, { linkedOrderId: orderId, statuses: ["linkPending", "linked"], page: 1, limit: 50 }, { fallback: "Failed to load delivery notes" });
+  sendRequest(
+    deliveryNoteListRequest,
+    { linkedOrderId: orderId, statuses: ["linkPending", "linked"], page: 1, limit: 50 },
+    { fallback: "Failed to load delivery notes" },
+  );
 
 /** The approved delivery notes of the order's customer that fit the order fully. */
 export async function fetchAttachableDeliveryNotes(orderId: string) {

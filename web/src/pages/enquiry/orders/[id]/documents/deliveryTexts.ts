@@ -6,7 +6,9 @@ const MISSING = "—";
 type Place = { name?: string } | null;
 
 /** The first line's godown, room and rack joined by " › ", and "+<n> more" for the further lines; "—" without a place. */
-export function deliveryFromText(entry: { products?: ReadonlyArray<{ productCodeName?: string; fromGodown?: Place; fromRoom?: Place; fromRack?: Place }> }): string {
+export function deliveryFromText(entry: {
+  products?: ReadonlyArray<{ productCodeName?: string; fromGodown?: Place; fromRoom?: Place; fromRack?: Place }>;
+}): string {
   const [first, ...others] = entry.products ?? [];
   const place = [first?.fromGodown?.name, first?.fromRoom?.name, first?.fromRack?.name].filter((name) => name?.trim()).join(" › ");
   if (!place) return MISSING;
@@ -33,4 +35,5 @@ export const deliveryNoteStatuses: Record<string, { label: string; tone: ChipTon
   linked: { label: "Linked", tone: "accent" },
 };
 
-export const deliveryNoteStatus = (status: string | undefined) => deliveryNoteStatuses[status ?? ""] ?? { label: status || MISSING, tone: "default" as const };
+export const deliveryNoteStatus = (status: string | undefined) =>
+  deliveryNoteStatuses[status ?? ""] ?? { label: status || MISSING, tone: "default" as const };

@@ -14,7 +14,14 @@ const MB = 1024 * 1024;
 const ok = (data: unknown = null, message = "") => ({ status: 200, data: { success: true, message, data } });
 const ADDITIONAL = "/api/v1/orders/additional-attachments";
 const NOTES = "/api/v1/orders/notes";
-const DRAWING = { _id: "f1", filename: "drawing.pdf", mimeType: "application/pdf", size: 512 * 1024, createdAt: "2026-10-02T09:30:00Z", uploadedByName: "Asha" };
+const DRAWING = {
+  _id: "f1",
+  filename: "drawing.pdf",
+  mimeType: "application/pdf",
+  size: 512 * 1024,
+  createdAt: "2026-10-02T09:30:00Z",
+  uploadedByName: "Asha",
+};
 const PHOTO = { _id: "f2", filename: "site.jpg", mimeType: "image/jpeg", size: 2.5 * MB, createdAt: "2026-10-02T09:30:00Z", uploadedByName: "Ravi" };
 
 function fileOfSize(name: string, bytes: number): File {
@@ -109,7 +116,11 @@ describe("OrderNotesModal", () => {
   });
 
   it("saves the order's own note with a removed and an added file, leaving the carried files alone", async () => {
-    setCurrentUser({ _id: "u1", username: "writer", permissions: { sales: { viewSalesOrderUniversalNote: true, editSalesOrderUniversalNote: true } } });
+    setCurrentUser({
+      _id: "u1",
+      username: "writer",
+      permissions: { sales: { viewSalesOrderUniversalNote: true, editSalesOrderUniversalNote: true } },
+    });
     serveByPath({ [`${NOTES}/get`]: ok({ note }) });
     const uploads = serveUploadsByPath({ [`${NOTES}/save`]: ok(null, "Note saved") });
     const closed = vi.fn();

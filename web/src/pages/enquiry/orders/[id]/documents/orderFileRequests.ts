@@ -39,6 +39,10 @@ export const additionalFileRequests = (orderId: string, rights: { canAdd: boolea
     : undefined,
   upload: rights.canAdd
     ? (files: readonly File[], onPercent: (percent: number) => void) =>
-        sendRequestForm(orderAdditionalAttachmentsAddRequest, { id: orderId }, { files, onPercent, fallback: "Upload failed", transportFallback: "Upload failed" })
+        sendRequestForm(
+          orderAdditionalAttachmentsAddRequest,
+          { id: orderId },
+          { files, onPercent, fallback: "Upload failed", transportFallback: "Upload failed" },
+        )
     : undefined,
 });

@@ -1,6 +1,12 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { showToast } from "@/shared/kit";
-import { fetchLinkedDeliveryNotes, fetchOrderDeliveryEntries, type DeliveryEntry, type EntryStatusFilter, type LinkedDeliveryNote } from "./deliveryHistoryRequests";
+import {
+  fetchLinkedDeliveryNotes,
+  fetchOrderDeliveryEntries,
+  type DeliveryEntry,
+  type EntryStatusFilter,
+  type LinkedDeliveryNote,
+} from "./deliveryHistoryRequests";
 
 export type HistoryTab = "all" | "pending" | "approved" | "rejected" | "notes";
 

@@ -55,7 +55,12 @@ export function LineItemName({ line }: { line: EventLineItem }) {
   if (!hasDescription) return <span className="font-medium">{label}</span>;
   return (
     <>
-      <span ref={nameRef} className="cursor-help font-medium underline decoration-dotted underline-offset-4" onMouseEnter={keepOpen} onMouseLeave={closeSoon}>
+      <span
+        ref={nameRef}
+        className="cursor-help font-medium underline decoration-dotted underline-offset-4"
+        onMouseEnter={keepOpen}
+        onMouseLeave={closeSoon}
+      >
         {label}
       </span>
       {place

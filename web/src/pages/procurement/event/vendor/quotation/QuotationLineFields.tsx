@@ -74,7 +74,9 @@ export function QuotationLineFields({ entry, quantity, onChange }: QuotationLine
         />
       </Labelled>
       <Labelled label="Net Rate">
-        <output className={mergeClassNames(fieldBoxClass(), "flex items-center bg-default")}>{shown(netRate(rate ?? NaN, discount, entry.taxRatePercent))}</output>
+        <output className={mergeClassNames(fieldBoxClass(), "flex items-center bg-default")}>
+          {shown(netRate(rate ?? NaN, discount, entry.taxRatePercent))}
+        </output>
       </Labelled>
       <Labelled label="Total">
         <output className={mergeClassNames(fieldBoxClass(), "flex items-center bg-default")}>

@@ -60,7 +60,17 @@ function VersionDetails({ quotation, products }: { quotation: QuotationVersionSo
   );
 }
 
-function VersionRow({ version, open, onToggle, products }: { version: QuotationVersion; open: boolean; onToggle: () => void; products: QuotationRevisionHistoryProps["products"] }) {
+function VersionRow({
+  version,
+  open,
+  onToggle,
+  products,
+}: {
+  version: QuotationVersion;
+  open: boolean;
+  onToggle: () => void;
+  products: QuotationRevisionHistoryProps["products"];
+}) {
   const { quotation } = version;
   const portal = isPortal(quotation);
   return (

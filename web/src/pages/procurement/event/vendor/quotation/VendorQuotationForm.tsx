@@ -7,7 +7,14 @@ import { buildStaffQuotation } from "./buildStaffQuotation";
 import { LineItemName } from "./LineItemName";
 import { QuotationAttachments } from "./QuotationAttachments";
 import { QuotationLineFields } from "./QuotationLineFields";
-import { initialFormState, offeredLines, type EventLineItem, type LineEntry, type QuotationFormState, type QuotationSource } from "./quotationFormState";
+import {
+  initialFormState,
+  offeredLines,
+  type EventLineItem,
+  type LineEntry,
+  type QuotationFormState,
+  type QuotationSource,
+} from "./quotationFormState";
 
 export type VendorQuotationFormProps = {
   invitation: { _id: string; lineItemIds: string[]; quotation: QuotationSource | null };

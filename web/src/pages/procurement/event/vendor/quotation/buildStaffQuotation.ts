@@ -1,5 +1,10 @@
 import { dayCount } from "@vornhal/model/common";
-import { INVALID_RATE_MESSAGE, NO_LINES_MESSAGE, staffQuotationLineSchema, type StaffQuotationInput } from "@vornhal/model/records/sourcingStaffQuotation";
+import {
+  INVALID_RATE_MESSAGE,
+  NO_LINES_MESSAGE,
+  staffQuotationLineSchema,
+  type StaffQuotationInput,
+} from "@vornhal/model/records/sourcingStaffQuotation";
 import { figureProblem } from "@/shared/forms";
 import type { EventLineItem, QuotationFormState } from "./quotationFormState";
 

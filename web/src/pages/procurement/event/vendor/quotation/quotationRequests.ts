@@ -8,7 +8,11 @@ export type UploadOutcome = { ok: true; files: AttachedFile[]; message: string }
 
 /** Uploads the files in one request; the service answers the stored files beside `data`. */
 export async function uploadQuotationFiles(files: readonly File[]): Promise<UploadOutcome> {
-  const result = await sendRequestForm(quotationFilesUploadRequest, {}, { files, fallback: UPLOAD_FAILED_TEXT, transportFallback: UPLOAD_FAILED_TEXT });
+  const result = await sendRequestForm(
+    quotationFilesUploadRequest,
+    {},
+    { files, fallback: UPLOAD_FAILED_TEXT, transportFallback: UPLOAD_FAILED_TEXT },
+  );
   if (!result.ok) return { ok: false, message: result.message };
   return { ok: true, files: result.extras.files, message: result.message };
 }

@@ -2,7 +2,13 @@ import { fireEvent, render, screen, within } from "@testing-library/react";
 import { QuotationRevisionHistory } from "./QuotationRevisionHistory";
 
 const line = (patch: object = {}) => ({ lineItemId: "l1", rate: 120, taxRatePercent: 18, discountPercent: 2, remarks: "", isNoBid: false, ...patch });
-const PORTAL = { submittedAt: Date.UTC(2026, 0, 5, 6), submittedVia: "token" as const, quotationNo: "P-1", attachments: [], lines: [line({ isNoBid: true, rate: 0 })] };
+const PORTAL = {
+  submittedAt: Date.UTC(2026, 0, 5, 6),
+  submittedVia: "token" as const,
+  quotationNo: "P-1",
+  attachments: [],
+  lines: [line({ isNoBid: true, rate: 0 })],
+};
 const STAFF = {
   submittedAt: Date.UTC(2026, 0, 9, 6),
   submittedVia: "staff" as const,
@@ -17,7 +23,14 @@ const rows = () => screen.getAllByRole("listitem");
 
 describe("quotation history", () => {
   it("numbers versions newest first and shows one at a time with its lines", () => {
-    render(<QuotationRevisionHistory history={[PORTAL]} currentQuotation={STAFF} products={[{ _id: "l1", productCodeName: "MSP-25" }]} onClose={() => {}} />);
+    render(
+      <QuotationRevisionHistory
+        history={[PORTAL]}
+        currentQuotation={STAFF}
+        products={[{ _id: "l1", productCodeName: "MSP-25" }]}
+        onClose={() => {}}
+      />,
+    );
     expect(screen.getByText("2 versions")).toBeInTheDocument();
     const [newest, oldest] = rows();
     expect(newest).toHaveTextContent("Version 2");

@@ -24,7 +24,9 @@ const EDITED: QuotationSource = {
 
 function show(quotation: QuotationSource | null = null, onSubmit = vi.fn<(quotation: unknown) => Promise<boolean>>(async () => true)) {
   const res = vi.fn();
-  render(<VendorQuotationForm invitation={{ _id: "inv1", lineItemIds: ["l1", "l2"], quotation }} eventLineItems={LINES} res={res} onSubmit={onSubmit} />);
+  render(
+    <VendorQuotationForm invitation={{ _id: "inv1", lineItemIds: ["l1", "l2"], quotation }} eventLineItems={LINES} res={res} onSubmit={onSubmit} />,
+  );
   return { res, onSubmit };
 }
 
@@ -80,7 +82,15 @@ describe("Fill Quotation", () => {
     const uploads = serveUploadsByPath({
       [quotationFilesUploadRequest.path]: {
         status: 200,
-        data: { success: true, message: "2 files uploaded", data: null, files: [{ id: "f2", filename: "a.pdf", size: 10 }, { id: "f3", filename: "b.pdf", size: 20 }] },
+        data: {
+          success: true,
+          message: "2 files uploaded",
+          data: null,
+          files: [
+            { id: "f2", filename: "a.pdf", size: 10 },
+            { id: "f3", filename: "b.pdf", size: 20 },
+          ],
+        },
       },
     });
     show(EDITED);
@@ -102,7 +112,10 @@ describe("Fill Quotation", () => {
 
   it("skips dropped files over 50 MB by name and uploads the rest", async () => {
     const uploads = serveUploadsByPath({
-      [quotationFilesUploadRequest.path]: { status: 200, data: { success: true, data: null, files: [{ id: "f2", filename: "exact.pdf", size: 52_428_800 }] } },
+      [quotationFilesUploadRequest.path]: {
+        status: 200,
+        data: { success: true, data: null, files: [{ id: "f2", filename: "exact.pdf", size: 52_428_800 }] },
+      },
     });
     show();
     const sized = (name: string, size: number) => Object.defineProperty(new File(["x"], name), "size", { value: size });

@@ -20,9 +20,16 @@ export const appendMember = (poId: string, eventId: string, invitationId: string
       const vendorSupplier = vendor.data.supplier?._id;
       if (order.data.idOfSupplier && vendorSupplier && order.data.idOfSupplier !== vendorSupplier)
         return { ok: false, message: "This draft belongs to a different supplier than the RFQ — cannot append.", variant: "danger", to: draftView };
-      if (order.data.currentStatus !== "draft") return { ok: false, message: "This purchase order is no longer a draft — cannot append.", variant: "danger", to: draftView };
+      if (order.data.currentStatus !== "draft")
+        return { ok: false, message: "This purchase order is no longer a draft — cannot append.", variant: "danger", to: draftView };
       const appended = quotedEntryLines(vendor.data.lineItems ?? []);
-      if (appended.length === 0) return { ok: false, message: "Vendor has no quotable lines to append — every line is no-bid or unquoted.", variant: "warning", to: draftView };
+      if (appended.length === 0)
+        return {
+          ok: false,
+          message: "Vendor has no quotable lines to append — every line is no-bid or unquoted.",
+          variant: "warning",
+          to: draftView,
+        };
       const texts = {
         separator: "Appended from this RFQ",
         notice: "The draft's existing products are loaded first; this RFQ's products have been appended below. Review and save.",

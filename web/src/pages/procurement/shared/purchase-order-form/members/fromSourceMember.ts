@@ -32,13 +32,27 @@ async function loadFromSource({ sourceType, sourceId, supplierId, draftPoId }: F
     return { ok: false, message: `This supplier no longer supplies any of this ${document.word}'s products.`, variant: "warning", to: document.page };
   const matched = await matchedEntryLines(supplier.products, defaultTaxRate);
   if (!draftPoId || !draft) {
-    const values = { ...blankEntryValues(), idOfSupplier: supplierId, idOfSupplierContactPerson: supplier.contactPersonId ?? null, products: matched };
-    return { ok: true, entry: { values, autoNumbering: peek.autoMode, notice: `Pre-filled from this ${document.word}'s matched products. Fill in the rates, then save.` } };
+    const values = {
+      ...blankEntryValues(),
+      idOfSupplier: supplierId,
+      idOfSupplierContactPerson: supplier.contactPersonId ?? null,
+      products: matched,
+    };
+    return {
+      ok: true,
+      entry: {
+        values,
+        autoNumbering: peek.autoMode,
+        notice: `Pre-filled from this ${document.word}'s matched products. Fill in the rates, then save.`,
+      },
+    };
   }
   if (!draft.ok) return { ok: false, message: "Failed to load draft purchase order", variant: "danger", to: document.page };
   const draftView = purchaseOrderViewPath(draftPoId);
-  if (draft.data.currentStatus !== "draft") return { ok: false, message: "That purchase order is no longer a draft.", variant: "danger", to: draftView };
-  if (draft.data.idOfSupplier !== supplierId) return { ok: false, message: "That draft belongs to a different supplier.", variant: "danger", to: draftView };
+  if (draft.data.currentStatus !== "draft")
+    return { ok: false, message: "That purchase order is no longer a draft.", variant: "danger", to: draftView };
+  if (draft.data.idOfSupplier !== supplierId)
+    return { ok: false, message: "That draft belongs to a different supplier.", variant: "danger", to: draftView };
   const texts = {
     separator: `Appended from this ${document.word}`,
     notice: `The draft's existing products are first; this ${document.word}'s products are appended below. Fill rates, then save.`,
