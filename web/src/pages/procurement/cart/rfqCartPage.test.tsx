@@ -39,7 +39,9 @@ const cartPermissions = { procurement: { viewCart: true, addToCart: true, sendEn
 function showCart(defaultDays: number | null, permissions: object = cartPermissions) {
   const requests = serveByPath({
     [cartViewRequest.path]: ok(defaultDays === null ? null : cart(defaultDays)),
-    "/api/v1/email/resolve": ok([{ _id: "acc1", emailAddress: "desk@firm.example", isValid: true }]),
+    "/api/v1/email/resolve": ok([
+      { _id: "acc1", emailAddress: "desk@firm.example", isValid: true, ownerType: "firm", provider: "smtp", fromName: "" },
+    ]),
     [eventUpdateRequest.path]: ok(null),
     [eventReleaseRequest.path]: ok({
       queued: [

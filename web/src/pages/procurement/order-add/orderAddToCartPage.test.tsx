@@ -1,6 +1,7 @@
 import { fireEvent, screen, waitFor } from "@testing-library/react";
 import { showToast } from "@/shared/kit/showToast";
 import { CODE_B, HEAD, ok, openPage, location, serveCart, sentTo } from "../shared/cart-entry/cartEntry.testing";
+import { salesOrderReply } from "@/features/sales/orderReplies.testing";
 import OrderAddToCartPage from "./OrderAddToCartPage";
 
 vi.mock("@/shared/kit/showToast", () => ({ showToast: vi.fn() }));
@@ -8,24 +9,26 @@ vi.mock("@/features/editors", async () => (await import("../shared/cart-entry/ca
 vi.mock("@/features/masterRecords", async () => (await import("../shared/cart-entry/cartEntry.testing")).fakeMasterRecordsModule());
 vi.mock("@/shared/pickers", async (original) => (await import("../shared/cart-entry/cartEntry.testing")).fakePickersModule(original));
 
-const order = (patch: object) =>
-  ok({
-    _id: "o1",
-    idOfCustomer: { _id: "c1", customerName: "Bharat Engineering" },
-    originalEnquiryId: "e9",
-    products: [
-      {
-        _id: "ol1",
-        idOfProductCode: { _id: CODE_B },
-        quantity: 40,
-        description: "<p>From the order</p>",
-        hsnCode: 3917.0,
-        make: ["m1", ""],
-        sourceEnquiryProductOid: "el1",
-      },
-    ],
-    ...patch,
-  });
+const order = (patch: Parameters<typeof salesOrderReply>[0] = {}) =>
+  ok(
+    salesOrderReply({
+      _id: "o1",
+      idOfCustomer: { _id: "c1", customerName: "Bharat Engineering" },
+      originalEnquiryId: "e9",
+      products: [
+        {
+          _id: "ol1",
+          idOfProductCode: { _id: CODE_B, name: "PVC Elbow 25" },
+          quantity: 40,
+          description: "<p>From the order</p>",
+          hsnCode: 3917.0,
+          make: [{ _id: "m1", name: "Finolex" }],
+          sourceEnquiryProductOid: "el1",
+        },
+      ],
+      ...patch,
+    }),
+  );
 
 const openOrder = () => openPage("/procurement/order-add/o1", "/procurement/order-add/:orderId", OrderAddToCartPage);
 
@@ -61,7 +64,7 @@ describe("add an order to the cart", () => {
   it.each([
     [
       "without a source enquiry",
-      order({ originalEnquiryId: undefined }),
+      order({ originalEnquiryId: null }),
       "This order has no source enquiry — RFQ Cart from this order isn't supported.",
       "/enquiry/orders/o1",
     ],

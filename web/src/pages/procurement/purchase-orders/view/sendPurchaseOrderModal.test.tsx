@@ -44,7 +44,9 @@ function open(replies: Record<string, PathReply> = {}) {
     permissions: { procurement: { sendPurchaseOrderToSupplier: true }, database: { viewSupplierList: true } },
   });
   const requests = serveByPath({
-    "/api/v1/email/resolve": ok([{ _id: ACCOUNT, emailAddress: "po@firm.example", ownerType: "firm", isValid: true }]),
+    "/api/v1/email/resolve": ok([
+      { _id: ACCOUNT, emailAddress: "po@firm.example", ownerType: "firm", isValid: true, provider: "smtp", fromName: "" },
+    ]),
     [RECIPIENT_INFO]: info(),
     [purchaseOrderPreviewRequest.path]: { status: 200, data: new Blob(["%PDF-1.4"]) },
     [SAVE]: ok(),
@@ -213,8 +215,8 @@ describe("sending", () => {
     open({
       [RECIPIENT_INFO]: info({ ccList: ["audit@firm.example", "store@firm.example"] }),
       "/api/v1/email/resolve": ok([
-        { _id: ACCOUNT, emailAddress: "po@firm.example", ownerType: "firm", isValid: true },
-        { _id: "65a1c0de0000000000005e09", emailAddress: "me@firm.example", ownerType: "user", isValid: true },
+        { _id: ACCOUNT, emailAddress: "po@firm.example", ownerType: "firm", isValid: true, provider: "smtp", fromName: "" },
+        { _id: "65a1c0de0000000000005e09", emailAddress: "me@firm.example", ownerType: "user", isValid: true, provider: "smtp", fromName: "" },
       ]),
     });
     await reachSendStep();
@@ -224,15 +226,15 @@ describe("sending", () => {
     expect(screen.getByRole("combobox")).toHaveValue(ACCOUNT);
   });
 
-  it("reads the accounts from `accounts` when the reply carries them there", async () => {
-    open({
+  it("treats a reply without the accounts as a failed load", async () => {
+    const { res } = open({
       "/api/v1/email/resolve": {
         status: 200,
         data: { success: true, accounts: [{ _id: ACCOUNT, emailAddress: "po@firm.example", ownerType: "firm" }] },
       },
     });
-    await reachSendStep();
-    expect(screen.getByRole("option", { name: "[Firm] po@firm.example" })).toBeInTheDocument();
+    await waitFor(() => expect(res).toHaveBeenCalledWith(undefined));
+    expect(showToast).toHaveBeenCalledWith("Failed to load send config", { variant: "danger" });
   });
 
   it("without any account disables sending and says where to configure one", async () => {
