@@ -24,7 +24,8 @@ async function menuTitles(page) {
     const name = (await group.locator(".font-medium").first().textContent()) ?? "";
     titles.push(name);
     await group.click();
-    // The open sub-menu is labelled by its group's row and drawn after the top menu.
+    // The open sub-menu is drawn after the top menu; the one of the group before must have gone first.
+    await page.waitForFunction(() => document.querySelectorAll('[role="menu"]').length === 2);
     const submenu = page.getByRole("menu").nth(1);
     await submenu.waitFor();
     for (const item of await submenu.getByRole("menuitem").all()) titles.push((await item.locator(".font-medium").first().textContent()) ?? "");
