@@ -46,10 +46,12 @@ function revisionLabelOf(enquiry: StoredRecord): string {
 
 /** One page of the follow-up list, the most recently offered first. */
 export function followUpPage(ctx: ServiceContext, firmId: string, request: FollowUpListRequest) {
-  const newestOffer = (enquiry: StoredRecord) => Math.max(0, ...offerDatesOf(enquiry));
-  const matching = [
-    ...ctx.store.select(enquiryKind, firmId, (enquiry) => awaitsFollowUp(enquiry) && matchesFilters(ctx, enquiry, request.filters)),
-  ].sort((a, b) => newestOffer(b) - newestOffer(a));
+  const newestOffers = new Map(
+    ctx.store
+      .select(enquiryKind, firmId, (enquiry) => awaitsFollowUp(enquiry) && matchesFilters(ctx, enquiry, request.filters))
+      .map((enquiry) => [enquiry, Math.max(0, ...offerDatesOf(enquiry))] as const),
+  );
+  const matching = [...newestOffers.keys()].sort((a, b) => newestOffers.get(b)! - newestOffers.get(a)!);
   const page = matching.slice(request.skip, request.skip + request.limit).map(copyOf);
   const items = page.map((enquiry) => ({
     ...enquiry,
