@@ -54,6 +54,32 @@ export default tseslint.config(
     rules: { "vornhal-format/format-through-shared": "error" },
   },
   {
+    // Requests go through their declarations; the raw client and the reply readers stay inside core/service.
+    files: ["src/**/*.{ts,tsx}"],
+    ignores: ["src/core/service/**", "**/*.test.{ts,tsx}", "**/*.testing.{ts,tsx}", "src/test-setup.ts"],
+    rules: {
+      "no-restricted-imports": [
+        "error",
+        {
+          paths: [
+            {
+              name: "@/core/service",
+              importNames: ["apiClient", "versionedApiClient", "callService", "requireServiceData", "sendServiceForm"],
+              message: "Send a declared request through sendRequest, requireRequest, fetchFile or sendRequestForm.",
+            },
+          ],
+          patterns: [
+            {
+              regex: "(^@/core/service/|/service/)(apiClient|serviceReply|sendServiceForm)$",
+              importNames: ["apiClient", "versionedApiClient", "callService", "requireServiceData", "sendServiceForm"],
+              message: "Send a declared request through sendRequest, requireRequest, fetchFile or sendRequestForm.",
+            },
+          ],
+        },
+      ],
+    },
+  },
+  {
     files: ["**/*.test.{ts,tsx,js}", "src/test-setup.ts"],
     languageOptions: { globals: { ...globals.vitest } },
   },

@@ -1,4 +1,6 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { z } from "zod";
+import { defineRequest } from "@vornhal/model/requests";
 import { apiClient } from "@/core/service";
 import { scriptedAdapter } from "@/core/service/testAdapter";
 import { showToast } from "@/shared/kit";
@@ -8,7 +10,7 @@ vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import(
 
 const source = {
   title: "Follow-up History",
-  path: "/history",
+  request: defineRequest("/api/v1/test/history", { body: z.unknown(), reply: z.unknown() }),
   body: { id: "R-1" },
   failureMessage: "Failed to load follow-up history.",
   emptyText: "Nothing yet.",

@@ -1,23 +1,29 @@
-import { apiClient, callService } from "@/core/service";
+import type { JsonRequest } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 import { showToast } from "@/shared/kit";
 import type { QueueItem } from "./mailQueueTypes";
 
-/** One record's mails from `path` ({data: {items}}); a failure is toasted and answered with null. */
-export async function fetchMailHistory(path: string, body: Record<string, unknown>, failureMessage: string): Promise<QueueItem[] | null> {
-  const result = await callService<{ items?: QueueItem[] }>(apiClient.post(path, body), failureMessage);
+/** One record's mails ({data: {items}}); a failure is toasted and answered with null. */
+export async function fetchMailHistory(request: JsonRequest, body: Record<string, unknown>, failureMessage: string): Promise<QueueItem[] | null> {
+  const result = await sendRequest(request, body, { fallback: failureMessage });
   if (!result.ok) {
     showToast(failureMessage, { variant: "danger" });
     return null;
   }
-  return Array.isArray(result.data?.items) ? result.data.items : [];
+  const items = (result.data as { items?: QueueItem[] } | null)?.items;
+  return Array.isArray(items) ? items : [];
 }
 
-/** One record's single mail from `path` ({data: {item}}), null when it has none; a failure is toasted and answered with undefined. */
-export async function fetchLatestMail(path: string, body: Record<string, unknown>, failureMessage: string): Promise<QueueItem | null | undefined> {
-  const result = await callService<{ item?: QueueItem | null }>(apiClient.post(path, body), failureMessage);
+/** One record's single mail ({data: {item}}), null when it has none; a failure is toasted and answered with undefined. */
+export async function fetchLatestMail(
+  request: JsonRequest,
+  body: Record<string, unknown>,
+  failureMessage: string,
+): Promise<QueueItem | null | undefined> {
+  const result = await sendRequest(request, body, { fallback: failureMessage });
   if (!result.ok) {
     showToast(failureMessage, { variant: "danger" });
     return undefined;
   }
-  return result.data?.item ?? null;
+  return (result.data as { item?: QueueItem | null } | null)?.item ?? null;
 }

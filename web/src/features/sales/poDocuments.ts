@@ -6,9 +6,8 @@ import {
   type FileRequest,
   type JsonRequest,
 } from "@vornhal/model/requests";
-import { apiClient } from "@/core/service/apiClient";
 import { fetchFile, sendRequest } from "@/core/service/sendRequest";
-import { callService, ServiceError, type ServiceFailure } from "@/core/service/serviceReply";
+import { ServiceError } from "@/core/service/serviceReply";
 
 export type PoDocumentSource = "order" | "enquiry";
 /** Shows a fetched PO document (the file viewer, handed in by the page). */
@@ -17,20 +16,17 @@ export type OpenPoFile = (file: { data: Blob; mimeType?: string; filename: strin
 export type PoDocument = { _id: string; filename: string; mimeType?: string; size?: number };
 
 /** The requests that list and stream the PO documents of an order or an enquiry, and their parent field. */
-export const poDocumentRequests = (source: PoDocumentSource): { info: JsonRequest | string; stream: FileRequest | string; parent: string } =>
+export const poDocumentRequests = (source: PoDocumentSource): { info: JsonRequest; stream: FileRequest; parent: string } =>
   source === "order"
     ? { info: orderPoDocsInfoRequest, stream: orderPoDocsStreamRequest, parent: "orderId" }
     : { info: enquiryPoDocumentsRequest, stream: enquiryPoDocumentRequest, parent: "enquiryId" };
 
-/** The list request's reply, read with its declaration where it has one. */
+/** The list request's reply, read with its declaration. */
 export const postPoDocumentsInfo = (
-  info: JsonRequest | string,
+  info: JsonRequest,
   body: Record<string, string>,
   options: { fallback?: string; transportFallback?: string } = {},
-): Promise<{ ok: true; data: unknown } | ServiceFailure> =>
-  typeof info === "string"
-    ? callService<unknown>(apiClient.post(info, body), options.fallback, options.transportFallback)
-    : sendRequest(info, body, options);
+) => sendRequest(info, body, options);
 
 const docsOf = (data: unknown): PoDocument[] => {
   const docs = (data as { docs?: unknown } | null)?.docs;
@@ -48,11 +44,7 @@ export async function listPoDocuments(source: PoDocumentSource, parentId: string
 /** One PO document's bytes. */
 export async function streamPoDocument(source: PoDocumentSource, parentId: string, fileId: string): Promise<Blob> {
   const { stream, parent } = poDocumentRequests(source);
-  if (typeof stream !== "string") {
-    const result = await fetchFile(stream, { [parent]: parentId, fileId });
-    if (!result.ok) throw new ServiceError(result);
-    return result.file;
-  }
-  const response = await apiClient.post(stream, { [parent]: parentId, fileId }, { responseType: "blob" });
-  return response.data as Blob;
+  const result = await fetchFile(stream, { [parent]: parentId, fileId });
+  if (!result.ok) throw new ServiceError(result);
+  return result.file;
 }

@@ -20,7 +20,7 @@ export const vendorFollowUp: FollowUpPageSetup<VendorFollowUpRow> = {
   tableId: "vendor-followup-table",
   emptyMessage: "No vendors awaiting follow-up.",
   refreshDescription: "Reload the follow-up list",
-  listSource: { path: vendorFollowUpListRequest.path, failureMessage: "Failed to load follow-up list." },
+  listSource: { request: vendorFollowUpListRequest, failureMessage: "Failed to load follow-up list." },
   filterFields: supplierFilterFields,
   columns: () => [
     shared.supplier,
@@ -46,7 +46,7 @@ export const vendorFollowUp: FollowUpPageSetup<VendorFollowUpRow> = {
       action: () =>
         showMailHistory({
           title: "Follow-up History",
-          path: vendorFollowUpHistoryRequest.path,
+          request: vendorFollowUpHistoryRequest,
           body: { vendorInvitationId: row._id },
           failureMessage: "Failed to load follow-up history.",
           emptyText: "No follow-ups sent for this vendor invitation yet.",
@@ -59,7 +59,7 @@ export const vendorFollowUp: FollowUpPageSetup<VendorFollowUpRow> = {
       action: () =>
         showLatestMail({
           title: "Latest RFQ Send",
-          path: vendorLatestRfqRequest.path,
+          request: vendorLatestRfqRequest,
           body: { vendorInvitationId: row._id },
           failureMessage: "Failed to load latest RFQ.",
           noneText: "No successful RFQ has been sent to this vendor yet.",
@@ -69,7 +69,7 @@ export const vendorFollowUp: FollowUpPageSetup<VendorFollowUpRow> = {
   ],
   maySend: (perm) => hasPermission(perm, "procurement.vendorEnquiryFollowUp"),
   sendTarget: {
-    path: vendorFollowUpSendRequest.path,
+    request: vendorFollowUpSendRequest,
     idsField: "vendorInvitationIds",
     useCase: "followupSupplier",
     explanation:

@@ -21,7 +21,7 @@ export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
   tableId: "po-followup-table",
   emptyMessage: "No purchase orders awaiting follow-up.",
   refreshDescription: "Reload the PO follow-up list",
-  listSource: { path: poFollowUpListRequest.path, failureMessage: "Failed to load PO follow-up list." },
+  listSource: { request: poFollowUpListRequest, failureMessage: "Failed to load PO follow-up list." },
   filterFields: supplierFilterFields,
   initialFilters: { status: "all" },
   extraFilters: (value, change) => <PoStatusFilter value={value.status} onChange={(status) => change({ ...value, status })} />,
@@ -48,7 +48,7 @@ export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
       action: () =>
         showMailHistory({
           title: "PO Follow-up History",
-          path: poFollowUpHistoryRequest.path,
+          request: poFollowUpHistoryRequest,
           body: { purchaseOrderId: row._id },
           failureMessage: "Failed to load follow-up history.",
           emptyText: "No follow-ups sent for this purchase order yet.",
@@ -61,7 +61,7 @@ export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
       action: () =>
         showLatestMail({
           title: "Latest PO Send",
-          path: poLatestSendRequest.path,
+          request: poLatestSendRequest,
           body: { purchaseOrderId: row._id },
           failureMessage: "Failed to load latest PO.",
           noneText: "No successful PO send recorded for this purchase order yet.",
@@ -71,7 +71,7 @@ export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
   ],
   maySend: (perm) => hasPermission(perm, "procurement.allowPurchaseOrderFollowUp"),
   sendTarget: {
-    path: poFollowUpSendRequest.path,
+    request: poFollowUpSendRequest,
     idsField: "purchaseOrderIds",
     useCase: "followupSupplier",
     titleQualifier: "PO",
