@@ -1,19 +1,16 @@
-import { vendorFollowUpHistoryRequest, vendorFollowUpListRequest, vendorFollowUpSendRequest, vendorLatestRfqRequest } from "@vornhal/model/requests";
+import {
+  vendorFollowUpHistoryRequest,
+  vendorFollowUpListRequest,
+  vendorFollowUpSendRequest,
+  vendorLatestRfqRequest,
+  type VendorFollowUpRow,
+} from "@vornhal/model/requests";
 import { hasPermission } from "@vornhal/model/permissions";
 import { dateOrDash, showLatestMail, showMailHistory, type FollowUpPageSetup } from "@/features/followUp";
 import { supplierFilterFields } from "../shared/supplierFollowUp/supplierFilterFields";
 import { supplierFollowUpColumns as shared, textOrDash } from "../shared/supplierFollowUp/supplierFollowUpColumns";
-import type { SupplierFollowUpRow } from "../shared/supplierFollowUp/supplierFollowUpRow";
 import { supplierHistoryCard } from "../shared/supplierFollowUp/supplierMailCard";
 import { vendorQueueFileCalls } from "../shared/supplierFollowUp/vendorQueueFiles";
-
-/** A vendor invitation still waiting for its quotation. */
-export type VendorFollowUpRow = SupplierFollowUpRow & {
-  eventId?: string;
-  eventNo?: string | number;
-  releasedAt?: number | null;
-  rfqNoFormatted?: string;
-};
 
 export const vendorFollowUp: FollowUpPageSetup<VendorFollowUpRow> = {
   title: "Vendor Follow-Up",

@@ -1,20 +1,18 @@
-import { poFollowUpHistoryRequest, poFollowUpListRequest, poFollowUpSendRequest, poLatestSendRequest } from "@vornhal/model/requests";
+import {
+  poFollowUpHistoryRequest,
+  poFollowUpListRequest,
+  poFollowUpSendRequest,
+  poLatestSendRequest,
+  type PoFollowUpRow,
+} from "@vornhal/model/requests";
 import { hasPermission } from "@vornhal/model/permissions";
 import { dateOrDash, showLatestMail, showMailHistory, type FollowUpPageSetup } from "@/features/followUp";
 import { supplierFilterFields } from "../shared/supplierFollowUp/supplierFilterFields";
 import { supplierFollowUpColumns as shared, textOrDash } from "../shared/supplierFollowUp/supplierFollowUpColumns";
-import type { SupplierFollowUpRow } from "../shared/supplierFollowUp/supplierFollowUpRow";
 import { supplierHistoryCard } from "../shared/supplierFollowUp/supplierMailCard";
 import { poQueueFiles } from "./poQueueFiles";
 import { PoStatusChip } from "./PoStatusChip";
 import { PoStatusFilter } from "./PoStatusFilter";
-
-/** A sent purchase order still waiting for (some of) its goods. */
-export type PoFollowUpRow = SupplierFollowUpRow & {
-  poNumber?: string;
-  currentStatus?: string;
-  sentAt?: number | null;
-};
 
 export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
   title: "Purchase Order Follow-Up",
