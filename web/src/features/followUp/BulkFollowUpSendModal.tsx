@@ -1,6 +1,7 @@
 import type { MailUseCase } from "@vornhal/model/mail/mailPolicy";
 import { useState } from "react";
 import type { JsonRequest } from "@vornhal/model/requests";
+import type { z } from "zod";
 import { sendRequest } from "@/core/service";
 import { ChoiceField } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
@@ -9,7 +10,7 @@ import { useSendingAccounts } from "./useSendingAccounts";
 
 /** Where a page's follow-ups go: its request, the field naming the records and the sending policy's use case. */
 export type FollowUpSendTarget = {
-  request: JsonRequest;
+  request: JsonRequest<z.ZodType, z.ZodType<{ queued: number; skipped: unknown[] }>>;
   idsField: string;
   useCase: MailUseCase;
   /** The paragraph under the title. */
@@ -49,9 +50,7 @@ export function BulkFollowUpSendModal({ ids, target, onClose }: BulkFollowUpSend
       showToast(result.message || "Failed to queue follow-ups.", { variant: "danger" });
       return;
     }
-    const sent = result.data as { queued?: number; skipped?: unknown[] } | null;
-    const skipped = Array.isArray(sent?.skipped) ? sent.skipped.length : 0;
-    showToast(queuedMessage(Number(sent?.queued ?? 0), skipped), { variant: "success" });
+    showToast(queuedMessage(result.data.queued, result.data.skipped.length), { variant: "success" });
     onClose(true);
   };
 

@@ -1,14 +1,13 @@
-import type { JsonRequest } from "@vornhal/model/requests";
 import { useEffect, useState } from "react";
 import { CloseFooter } from "@/shared/kit";
-import { fetchLatestMail } from "./followUpMailRequests";
+import { fetchLatestMail, type LatestMailRequest } from "./followUpMailRequests";
 import { MailQueueCard, type MailQueueFiles } from "./MailQueueCard";
 import type { QueueItem } from "./mailQueueTypes";
 
 /** Where a record's first or last delivered mail comes from and how the modal words it. */
 export type LatestMailSource = {
   title: string;
-  request: JsonRequest;
+  request: LatestMailRequest;
   body: Record<string, unknown>;
   failureMessage: string;
   noneText: string;

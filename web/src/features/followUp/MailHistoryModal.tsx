@@ -1,14 +1,13 @@
-import type { JsonRequest } from "@vornhal/model/requests";
 import { useCallback, useEffect, useRef, useState } from "react";
 import { Button, CloseFooter } from "@/shared/kit";
-import { fetchMailHistory } from "./followUpMailRequests";
+import { fetchMailHistory, type MailHistoryRequest } from "./followUpMailRequests";
 import { MailQueueCard, type MailQueueCardProps } from "./MailQueueCard";
 import type { QueueItem } from "./mailQueueTypes";
 
 /** Where one record's follow-ups come from and how the modal words and draws them. */
 export type MailHistorySource = {
   title: string;
-  request: JsonRequest;
+  request: MailHistoryRequest;
   body: Record<string, unknown>;
   failureMessage: string;
   emptyText: string;
