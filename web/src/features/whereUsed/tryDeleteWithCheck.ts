@@ -1,5 +1,5 @@
 import { globalLoader } from "@/core/loader";
-import { readServiceError, type ServiceFailure } from "@/core/service";
+import { readServiceError } from "@/core/service";
 import { showToast } from "@/shared/kit";
 import { openWhereUsedModal } from "./openWhereUsedModal";
 import type { AlternativeAction, WhereUsedBreakdown, WhereUsedMode } from "./whereUsedTypes";
@@ -22,11 +22,6 @@ export type TryDeleteOptions = {
 };
 
 const includes = (codes: readonly string[], code: string) => codes.includes(code);
-
-/** Reads a thrown request error the shared way. */
-export function failureOfError(error: unknown): ServiceFailure {
-  return readServiceError(error, "");
-}
 
 type RefusalData = { breakdown?: WhereUsedBreakdown; mode?: WhereUsedMode } | undefined;
 
@@ -52,7 +47,7 @@ export async function tryDeleteWithCheck(options: TryDeleteOptions): Promise<{ d
     await callDelete();
     return { deleted: true };
   } catch (error) {
-    const failure = failureOfError(error);
+    const failure = readServiceError(error, "");
     const code = failure.code;
     if (failure.status !== 409 || !code) throw error;
 
