@@ -54,6 +54,32 @@ export default tseslint.config(
     rules: { "vornhal-format/format-through-shared": "error" },
   },
   {
+    // Requests go through their declarations; the raw clients stay inside core/service. The
+    // end-to-end fixture pages are built into the client, so they keep the same rule.
+    files: ["src/**/*.{ts,tsx}", "e2e/tests/**/fixtures/**/*.{ts,tsx}"],
+    ignores: ["src/core/service/**", "**/*.test.{ts,tsx}", "**/*.testing.{ts,tsx}", "src/test-setup.ts"],
+    rules: {
+      "no-restricted-imports": [
+        "error",
+        {
+          paths: [
+            {
+              name: "@/core/service",
+              importNames: ["apiClient", "versionedApiClient"],
+              message: "Send a declared request through sendRequest, requireRequest, fetchFile or sendRequestForm.",
+            },
+          ],
+          patterns: [
+            {
+              regex: "(^@/core/service/|/service/)apiClient$",
+              message: "Send a declared request through sendRequest, requireRequest, fetchFile or sendRequestForm.",
+            },
+          ],
+        },
+      ],
+    },
+  },
+  {
     files: ["**/*.test.{ts,tsx,js}", "src/test-setup.ts"],
     languageOptions: { globals: { ...globals.vitest } },
   },

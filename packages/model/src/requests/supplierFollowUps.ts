@@ -67,6 +67,11 @@ const vendorFollowUpRow = z.object({
 
 const poFollowUpRow = z.object({ ...supplierFollowUpRow, poNumber: z.string(), currentStatus: z.string(), sentAt: z.number().nullable() });
 
+export type VendorFollowUpRow = z.infer<typeof vendorFollowUpRow>;
+export type PoFollowUpRow = z.infer<typeof poFollowUpRow>;
+/** The fields both supplier follow-up rows hold. */
+export type SupplierFollowUpRow = Pick<VendorFollowUpRow, keyof typeof supplierFollowUpRow>;
+
 const pageOf = <Row extends z.ZodType>(row: Row) => z.object({ items: z.array(row), nextSkip: z.number(), hasMore: z.boolean() });
 
 export const vendorFollowUpListRequest = defineRequest("/api/v1/procurement/vendor-followup/list", {

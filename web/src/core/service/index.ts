@@ -13,9 +13,6 @@ export {
 } from "./uploadWithProgress";
 export { compareVersions, isVersionNewer, isVersionOlder } from "@vornhal/model/versionCompare";
 export {
-  callService,
-  requireServiceData,
-  readServiceBody,
   readServiceError,
   ServiceError,
   NETWORK_ERROR_TEXT,
@@ -24,8 +21,6 @@ export {
   type ServiceResult,
   type ServiceSuccess,
 } from "./serviceReply";
-export { parseServiceData } from "./parseServiceData";
-export { sendServiceForm, type ServiceFormOptions } from "./sendServiceForm";
 export {
   sendRequest,
   requireRequest,

@@ -1,3 +1,4 @@
+import { AxiosError } from "axios";
 import { z } from "zod";
 import { defineFileRequest, defineRequest } from "@vornhal/model/requests";
 import { apiClient } from "./apiClient";
@@ -37,6 +38,25 @@ describe("sending a declared request", () => {
     const result = await sendRequest(listRequest, { skip: 0 }, { fallback: "Could not load." });
     expect(result.ok).toBe(false);
     expect(result.message).toBe(message);
+  });
+
+  it("keeps a refusal's code, status and data, and tells a refusal without a message from a failed request", async () => {
+    answer({ status: 409, data: { success: false, message: "In use", code: "RECORD_IN_USE", data: { refs: 2 } } });
+    await expect(sendRequest(listRequest, { skip: 0 })).resolves.toMatchObject({
+      ok: false,
+      message: "In use",
+      code: "RECORD_IN_USE",
+      status: 409,
+      data: { refs: 2 },
+    });
+    const texts = { fallback: "Save failed", transportFallback: "Network error." };
+    answer({ status: 200, data: { success: false } });
+    await expect(sendRequest(listRequest, { skip: 0 }, texts)).resolves.toMatchObject({ message: "Save failed" });
+    answer({ status: 200, data: "<html>" });
+    await expect(sendRequest(listRequest, { skip: 0 }, texts)).resolves.toMatchObject({ message: "Save failed" });
+    apiClient.defaults.adapter = (config) => Promise.reject(new AxiosError("Network Error", "ERR_NETWORK", config));
+    await expect(sendRequest(listRequest, { skip: 0 }, texts)).resolves.toMatchObject({ message: "Network error.", status: undefined });
+    await expect(sendRequest(listRequest, { skip: 0 })).resolves.toMatchObject({ message: "Network error" });
   });
 
   it("throws the failure as a ServiceError when the data is required", async () => {

@@ -18,6 +18,7 @@ export const fakeEditorsModule = () => ({
   SimpleLexicalEditor: FakeEditor,
   LineDescriptionError,
   htmlToLexicalState: (html: string) => html,
+  editorStartState: (description: string) => (description.trim() ? description : ""),
   lexicalStateToHtml: (state: string) => state,
   convertLineDescriptions: async (lines: Array<{ description: string }>) =>
     lines.map((line) => ({ ...line, description: `<p>${line.description}</p>` })),

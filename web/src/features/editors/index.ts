@@ -10,6 +10,7 @@ export {
   ConversionError,
 } from "./converters";
 export { convertLineDescriptions, LineDescriptionError } from "./convertLineDescriptions";
+export { editorStartState } from "./editorStartState";
 export type {
   SimpleLexicalEditorProps,
   SimpleLexicalEditorHandle,

@@ -1,6 +1,8 @@
 import type { MailUseCase } from "@vornhal/model/mail/mailPolicy";
 import { useState } from "react";
-import { apiClient, callService } from "@/core/service";
+import type { JsonRequest } from "@vornhal/model/requests";
+import type { z } from "zod";
+import { sendRequest } from "@/core/service";
 import { ChoiceField } from "@/shared/forms";
 import { Button, showToast } from "@/shared/kit";
 import { capitalFollowUps, queuedMessage } from "./followUpTexts";
@@ -8,7 +10,7 @@ import { useSendingAccounts } from "./useSendingAccounts";
 
 /** Where a page's follow-ups go: its request, the field naming the records and the sending policy's use case. */
 export type FollowUpSendTarget = {
-  path: string;
+  request: JsonRequest<z.ZodType, z.ZodType<{ queued: number; skipped: unknown[] }>>;
   idsField: string;
   useCase: MailUseCase;
   /** The paragraph under the title. */
@@ -38,17 +40,17 @@ export function BulkFollowUpSendModal({ ids, target, onClose }: BulkFollowUpSend
       return;
     }
     setBusy(true);
-    const result = await callService<{ queued?: number; skipped?: unknown[] }>(
-      apiClient.post(target.path, { [target.idsField]: ids, emailAccountId: accountId }),
-      "Failed to queue follow-ups.",
+    const result = await sendRequest(
+      target.request,
+      { [target.idsField]: ids, emailAccountId: accountId },
+      { fallback: "Failed to queue follow-ups." },
     );
     setBusy(false);
     if (!result.ok) {
       showToast(result.message || "Failed to queue follow-ups.", { variant: "danger" });
       return;
     }
-    const skipped = Array.isArray(result.data?.skipped) ? result.data.skipped.length : 0;
-    showToast(queuedMessage(Number(result.data?.queued ?? 0), skipped), { variant: "success" });
+    showToast(queuedMessage(result.data.queued, result.data.skipped.length), { variant: "success" });
     onClose(true);
   };
 

@@ -1,13 +1,13 @@
 import { useEffect, useState } from "react";
 import { CloseFooter } from "@/shared/kit";
-import { fetchLatestMail } from "./followUpMailRequests";
+import { fetchLatestMail, type LatestMailRequest } from "./followUpMailRequests";
 import { MailQueueCard, type MailQueueFiles } from "./MailQueueCard";
 import type { QueueItem } from "./mailQueueTypes";
 
 /** Where a record's first or last delivered mail comes from and how the modal words it. */
 export type LatestMailSource = {
   title: string;
-  path: string;
+  request: LatestMailRequest;
   body: Record<string, unknown>;
   failureMessage: string;
   noneText: string;
@@ -20,17 +20,17 @@ type LatestState = { status: "loading" } | { status: "failed" } | { status: "rea
 /** One delivered mail of a record with its PDF and attachments, or a line saying there is none. */
 export function LatestMailModal({ source, onClose }: { source: LatestMailSource; onClose: () => void }) {
   const [state, setState] = useState<LatestState>({ status: "loading" });
-  const { path, failureMessage } = source;
+  const { request, failureMessage } = source;
   const bodyKey = JSON.stringify(source.body);
   useEffect(() => {
     let live = true;
-    void fetchLatestMail(path, JSON.parse(bodyKey) as Record<string, unknown>, failureMessage).then(
+    void fetchLatestMail(request, JSON.parse(bodyKey) as Record<string, unknown>, failureMessage).then(
       (item) => live && setState(item === undefined ? { status: "failed" } : { status: "ready", item }),
     );
     return () => {
       live = false;
     };
-  }, [path, bodyKey, failureMessage]);
+  }, [request, bodyKey, failureMessage]);
 
   return (
     <div className="flex flex-col gap-4 p-6">

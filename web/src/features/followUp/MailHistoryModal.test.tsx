@@ -1,15 +1,17 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { followUpHistoryRequest } from "@vornhal/model/requests";
 import { apiClient } from "@/core/service";
 import { scriptedAdapter } from "@/core/service/testAdapter";
 import { showToast } from "@/shared/kit";
+import { queuedMail } from "./followUpReplies.testing";
 import { MailHistoryModal } from "./MailHistoryModal";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
 const source = {
   title: "Follow-up History",
-  path: "/history",
-  body: { id: "R-1" },
+  request: followUpHistoryRequest,
+  body: { enquiryId: "E-1" },
   failureMessage: "Failed to load follow-up history.",
   emptyText: "Nothing yet.",
 };
@@ -21,10 +23,8 @@ describe("follow-up history modal", () => {
     apiClient.defaults.adapter = (config) => {
       calls += 1;
       const subject = calls === 1 ? "old mail" : "new mail";
-      const answer = () =>
-        scriptedAdapter(() => ({ status: 200, data: { success: true, data: { items: [{ _id: subject, status: "SUCCESS", subject }] } } })).adapter(
-          config,
-        );
+      const items = [queuedMail({ _id: subject, subject, enquiryId: "E-1", sendType: "followup" })];
+      const answer = () => scriptedAdapter(() => ({ status: 200, data: { success: true, data: { items } } })).adapter(config);
       return calls === 1 ? new Promise((resolve) => held.push(() => resolve(answer()))) : answer();
     };
     render(<MailHistoryModal source={source} onClose={() => undefined} />);

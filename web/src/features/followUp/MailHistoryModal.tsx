@@ -1,13 +1,13 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { Button, CloseFooter } from "@/shared/kit";
-import { fetchMailHistory } from "./followUpMailRequests";
+import { fetchMailHistory, type MailHistoryRequest } from "./followUpMailRequests";
 import { MailQueueCard, type MailQueueCardProps } from "./MailQueueCard";
 import type { QueueItem } from "./mailQueueTypes";
 
 /** Where one record's follow-ups come from and how the modal words and draws them. */
 export type MailHistorySource = {
   title: string;
-  path: string;
+  request: MailHistoryRequest;
   body: Record<string, unknown>;
   failureMessage: string;
   emptyText: string;
@@ -20,16 +20,16 @@ type HistoryState = { status: "loading" } | { status: "failed" } | { status: "re
 /** Every follow-up of one record, sent, queued or failed, with a "Refresh". */
 export function MailHistoryModal({ source, onClose }: { source: MailHistorySource; onClose: () => void }) {
   const [state, setState] = useState<HistoryState>({ status: "loading" });
-  const { path, failureMessage } = source;
+  const { request, failureMessage } = source;
   const bodyKey = JSON.stringify(source.body);
   const latest = useRef(0);
   const load = useCallback(() => {
     const ticket = ++latest.current;
     setState({ status: "loading" });
-    void fetchMailHistory(path, JSON.parse(bodyKey) as Record<string, unknown>, failureMessage).then((items) => {
+    void fetchMailHistory(request, JSON.parse(bodyKey) as Record<string, unknown>, failureMessage).then((items) => {
       if (ticket === latest.current) setState(items ? { status: "ready", items } : { status: "failed" });
     });
-  }, [path, bodyKey, failureMessage]);
+  }, [request, bodyKey, failureMessage]);
   useEffect(() => {
     load();
     const tickets = latest;

@@ -1,23 +1,38 @@
-import { apiClient, callService } from "@/core/service";
+import type { JsonRequest } from "@vornhal/model/requests";
+import type { z } from "zod";
+import { sendRequest } from "@/core/service";
 import { showToast } from "@/shared/kit";
 import type { QueueItem } from "./mailQueueTypes";
 
-/** One record's mails from `path` ({data: {items}}); a failure is toasted and answered with null. */
-export async function fetchMailHistory(path: string, body: Record<string, unknown>, failureMessage: string): Promise<QueueItem[] | null> {
-  const result = await callService<{ items?: QueueItem[] }>(apiClient.post(path, body), failureMessage);
+/** A request answering a record's mails. */
+export type MailHistoryRequest = JsonRequest<z.ZodType, z.ZodType<{ items: QueueItem[] }>>;
+/** A request answering a record's single mail, null when it has none. */
+export type LatestMailRequest = JsonRequest<z.ZodType, z.ZodType<{ item: QueueItem | null }>>;
+
+/** One record's mails; a failure is toasted and answered with null. */
+export async function fetchMailHistory(
+  request: MailHistoryRequest,
+  body: Record<string, unknown>,
+  failureMessage: string,
+): Promise<QueueItem[] | null> {
+  const result = await sendRequest(request, body, { fallback: failureMessage });
   if (!result.ok) {
     showToast(failureMessage, { variant: "danger" });
     return null;
   }
-  return Array.isArray(result.data?.items) ? result.data.items : [];
+  return result.data.items;
 }
 
-/** One record's single mail from `path` ({data: {item}}), null when it has none; a failure is toasted and answered with undefined. */
-export async function fetchLatestMail(path: string, body: Record<string, unknown>, failureMessage: string): Promise<QueueItem | null | undefined> {
-  const result = await callService<{ item?: QueueItem | null }>(apiClient.post(path, body), failureMessage);
+/** One record's single mail, null when it has none; a failure is toasted and answered with undefined. */
+export async function fetchLatestMail(
+  request: LatestMailRequest,
+  body: Record<string, unknown>,
+  failureMessage: string,
+): Promise<QueueItem | null | undefined> {
+  const result = await sendRequest(request, body, { fallback: failureMessage });
   if (!result.ok) {
     showToast(failureMessage, { variant: "danger" });
     return undefined;
   }
-  return result.data?.item ?? null;
+  return result.data.item;
 }

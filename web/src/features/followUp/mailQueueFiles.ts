@@ -1,5 +1,6 @@
-import { percentOf, withPercent } from "@/core/loader";
-import { apiClient } from "@/core/service";
+import type { FileRequest } from "@vornhal/model/requests";
+import { withPercent } from "@/core/loader";
+import { fetchFile, ServiceError } from "@/core/service";
 import { saveFile, showToast } from "@/shared/kit";
 import { plainFileName } from "./mailQueueTexts";
 
@@ -19,15 +20,16 @@ export type QueueFileFailureTexts = { view: string; download: string };
 
 const defaultFailureTexts: QueueFileFailureTexts = { view: "Failed to load file.", download: "Failed to download." };
 
-/** The file calls of the queue whose files come from `downloadPath` ({queueId, fileId, download}). */
-export function mailQueueFileCalls(downloadPath: string, showFile: ShowFile, failed: QueueFileFailureTexts = defaultFailureTexts): QueueFileCalls {
+/** The file calls of the queue whose files come from `download` ({queueId, fileId, download}). */
+export function mailQueueFileCalls(
+  downloadRequest: FileRequest,
+  showFile: ShowFile,
+  failed: QueueFileFailureTexts = defaultFailureTexts,
+): QueueFileCalls {
   async function fetchQueueFile(file: QueueFileRef, download: boolean, onPercent: (percent: number) => void): Promise<Blob> {
-    const response = await apiClient.post(
-      downloadPath,
-      { queueId: file.queueId, fileId: file.fileId, download },
-      { responseType: "blob", onDownloadProgress: (event) => onPercent(percentOf(event.loaded, event.total)) },
-    );
-    return response.data as Blob;
+    const result = await fetchFile(downloadRequest, { queueId: file.queueId, fileId: file.fileId, download }, { onPercent });
+    if (!result.ok) throw new ServiceError(result);
+    return result.file;
   }
 
   return {

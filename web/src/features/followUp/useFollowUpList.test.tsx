@@ -1,11 +1,14 @@
 import { act, renderHook, waitFor } from "@testing-library/react";
+import { z } from "zod";
+import { defineRequest } from "@vornhal/model/requests";
 import { serveByPath } from "@/core/service/serveByPath.testing";
 import { useFollowUpList } from "./useFollowUpList";
 
 vi.mock("@/shared/kit", async (original) => ({ ...(await original<typeof import("@/shared/kit")>()), showToast: vi.fn() }));
 
-const LIST = "/list";
-const source = { path: LIST, failureMessage: "Failed to load follow-up list." };
+const listRequest = defineRequest("/api/v1/test/follow-up-list", { body: z.unknown(), reply: z.unknown() });
+const LIST = listRequest.path;
+const source = { request: listRequest, failureMessage: "Failed to load follow-up list." };
 const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
 const rows = (from: number, count: number) => Array.from({ length: count }, (_, index) => ({ _id: `R-${from + index}` }));
 

@@ -1,4 +1,5 @@
-import { apiClient, callService } from "@/core/service";
+import type { JsonRequest } from "@vornhal/model/requests";
+import { sendRequest } from "@/core/service";
 import { showToast } from "@/shared/kit";
 import { useInfiniteList, type ListPage } from "@/shared/pageUtils";
 
@@ -8,12 +9,13 @@ type ListReply<Row> = { items?: Row[]; nextSkip?: number; hasMore?: boolean };
 
 export type FollowUpListSource = {
   /** The list request, answered with `items`, `nextSkip` and `hasMore`. */
-  path: string;
+  request: JsonRequest;
   /** Shown when a page fails to load. */
   failureMessage: string;
 };
 
-function readFollowUpPage<Row>(data: ListReply<Row> | null | undefined, _extras: unknown, skip: number): ListPage<Row> {
+function readFollowUpPage<Row>(reply: unknown, _extras: unknown, skip: number): ListPage<Row> {
+  const data = reply as ListReply<Row> | null | undefined;
   const items = Array.isArray(data?.items) ? data.items : [];
   return { rows: items, next: typeof data?.nextSkip === "number" ? data.nextSkip : skip + items.length, hasMore: data?.hasMore === true };
 }
@@ -21,17 +23,14 @@ function readFollowUpPage<Row>(data: ListReply<Row> | null | undefined, _extras:
 /** A follow-up list loaded 10 at a time from `skip` 0, each change of the filters reloading it. */
 export function useFollowUpList<Row extends { _id: string }>(source: FollowUpListSource, filters: Record<string, unknown>) {
   const filtersKey = JSON.stringify(filters);
-  const { path, failureMessage } = source;
+  const { request, failureMessage } = source;
 
   return useInfiniteList({
     first: 0,
-    listKey: `${path} ${filtersKey}`,
+    listKey: `${request.path} ${filtersKey}`,
     emptyOnReload: true,
     fetchPage: (skip: number) =>
-      callService<ListReply<Row>>(
-        apiClient.post(path, { filters: JSON.parse(filtersKey) as unknown, skip, limit: FOLLOW_UP_PAGE_SIZE }),
-        failureMessage,
-      ),
+      sendRequest(request, { filters: JSON.parse(filtersKey) as unknown, skip, limit: FOLLOW_UP_PAGE_SIZE }, { fallback: failureMessage }),
     readPage: readFollowUpPage<Row>,
     onFailure: () => showToast(failureMessage, { variant: "danger" }),
   });

@@ -1,24 +1,11 @@
-import type { AxiosInstance } from "axios";
 import type { JsonRequest, RequestBody, RequestReply } from "@vornhal/model/requests";
 import { sendRequest } from "@/core/service/sendRequest";
-import { readServiceBody } from "@/core/service/serviceReply";
 
 const REQUEST_FAILED = "Request failed";
 
 /** Sends one analytics request; a refused or unreadable reply fails with its message or "Request failed". */
 export async function requestAnalytics<R extends JsonRequest>(request: R, body: RequestBody<R>, signal?: AbortSignal): Promise<RequestReply<R>> {
   const result = await sendRequest(request, body, { fallback: REQUEST_FAILED, signal });
-  if (!result.ok) throw new Error(result.message || REQUEST_FAILED);
-  return result.data;
-}
-
-/**
- * Posts one analytics request to an address not yet declared as a request, reading its reply by
- * hand; a refused reply fails with its message or "Request failed".
- */
-export async function postAnalyticsRequest<T>(client: AxiosInstance, path: string, body: unknown, signal?: AbortSignal): Promise<T> {
-  const response = await client.post(path, body, { signal });
-  const result = readServiceBody<T>(response.data, REQUEST_FAILED);
   if (!result.ok) throw new Error(result.message || REQUEST_FAILED);
   return result.data;
 }

@@ -9,7 +9,7 @@ export { discountHint } from "./enquiryDiscountText";
 export { AnalyticsTable, type AnalyticsColumn, type AnalyticsRowAction, type AnalyticsTableProps } from "./AnalyticsTable";
 export { AnalyticsSkeleton } from "./AnalyticsSkeleton";
 export { AnalyticsError } from "./AnalyticsError";
-export { postAnalyticsRequest, requestAnalytics, failureText } from "./analyticsRequest";
+export { requestAnalytics, failureText } from "./analyticsRequest";
 export { PoDocumentsButton, type PoDocumentsButtonProps } from "./PoDocumentsButton";
 export type { OpenPoFile } from "./poDocuments";
 export { OrderViewModal, type OrderViewModalProps } from "./OrderViewModal";

@@ -7,9 +7,6 @@ import { poDocumentRequests, postPoDocumentsInfo, type OpenPoFile, type PoDocume
 /** Told apart from a refusal: the request got no reply at all. */
 const NO_REPLY = "The service could not be reached.";
 
-const isPoDocument = (value: unknown): value is PoDocument =>
-  typeof value === "object" && value !== null && typeof (value as PoDocument)._id === "string" && typeof (value as PoDocument).filename === "string";
-
 /**
  * The purchase order's documents of an order or an enquiry. A reply that refuses or fails
  * counts as no documents; only a request that got no reply at all rejects.
@@ -18,8 +15,7 @@ export async function listPoFiles(source: PoDocumentSource, parentId: string): P
   const { info, parent } = poDocumentRequests(source);
   const result = await postPoDocumentsInfo(info, { [parent]: parentId }, { transportFallback: NO_REPLY });
   if (!result.ok && result.status === undefined && result.message === NO_REPLY) throw new ServiceError(result);
-  const docs = result.ok ? (result.data as { docs?: unknown } | null)?.docs : undefined;
-  return Array.isArray(docs) ? docs.filter(isPoDocument) : [];
+  return result.ok ? result.data.docs : [];
 }
 
 /** Streams one PO document under the loader, with the share received, and hands it to `openFile`. */

@@ -2,6 +2,7 @@ import { screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath } from "@/core/service/serveByPath.testing";
+import { queuedMail } from "@/features/followUp/followUpReplies.testing";
 import { showToast } from "@/shared/kit/showToast";
 import { SendHistoryModal } from "./SendHistoryModal";
 
@@ -13,24 +14,7 @@ const ok = (data: unknown) => ({ status: 200, data: { success: true, data } });
 const day = (date: number) => new Date(2026, 11, date, 10).getTime();
 
 /** A mail as the service lists it, every field it sends, blank unless given. */
-const mail = (fields: Record<string, unknown>) => ({
-  status: "SUCCESS",
-  sentAt: null,
-  approvedAt: null,
-  queuedAt: null,
-  queuedBy: null,
-  approvedBy: null,
-  currentAttempt: 0,
-  emailAccountId: null,
-  subject: "",
-  to: [],
-  cc: [],
-  lastError: null,
-  pdfFileId: null,
-  attachments: [],
-  createdAt: null,
-  ...fields,
-});
+const mail = (fields: { _id: string } & Record<string, unknown>) => queuedMail({ createdAt: null, ...fields });
 const quotation1 = mail({ _id: "q1", enquiryId: "e1", sendType: "quotation", subject: "Quotation 1", sentAt: day(2) });
 const mails = {
   all: [quotation1, mail({ _id: "f1", enquiryId: "e1", sendType: "followup", subject: "Follow-up 1", sentAt: day(5) })],

@@ -1,7 +1,8 @@
 import { globalLoader } from "@/core/loader";
 import { showModalImperative, type ModalOptions, type ModalStackApi } from "@/core/modals";
+import { readServiceError } from "@/core/service";
 import { ConfirmDialog, showToast } from "@/shared/kit";
-import { failureOfError, tryDeleteWithCheck } from "./tryDeleteWithCheck";
+import { tryDeleteWithCheck } from "./tryDeleteWithCheck";
 
 export type ConfirmAndDeleteOptions = {
   /** The question asked before anything is sent. */
@@ -55,7 +56,7 @@ export async function confirmAndDelete(options: ConfirmAndDeleteOptions): Promis
       if (deleted) showToast(successText, { variant: "success" });
       return deleted;
     } catch (error) {
-      showToast(failureOfError(error).message || fallbackText, { variant: "danger" });
+      showToast(readServiceError(error, "").message || fallbackText, { variant: "danger" });
       return false;
     }
   });

@@ -1,4 +1,4 @@
-export { tryDeleteWithCheck, failureOfError, CHILD_RECORDS_FALLBACK, type TryDeleteOptions } from "./tryDeleteWithCheck";
+export { tryDeleteWithCheck, CHILD_RECORDS_FALLBACK, type TryDeleteOptions } from "./tryDeleteWithCheck";
 export { confirmAndDelete, type ConfirmAndDeleteOptions } from "./confirmAndDelete";
 export { openWhereUsedModal, type OpenWhereUsedOptions } from "./openWhereUsedModal";
 export { WhereUsedModal, type WhereUsedModalProps } from "./WhereUsedModal";

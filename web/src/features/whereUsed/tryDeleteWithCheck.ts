@@ -1,5 +1,5 @@
 import { globalLoader } from "@/core/loader";
-import { readServiceError, ServiceError, type ServiceFailure } from "@/core/service";
+import { readServiceError } from "@/core/service";
 import { showToast } from "@/shared/kit";
 import { openWhereUsedModal } from "./openWhereUsedModal";
 import type { AlternativeAction, WhereUsedBreakdown, WhereUsedMode } from "./whereUsedTypes";
@@ -14,7 +14,7 @@ export type TryDeleteOptions = {
   target: string;
   id: string;
   name: string;
-  /** The page's delete request; it must reject on failure (axios does, and so does `requireServiceData`). */
+  /** The page's delete request; it must reject on failure (as `requireRequest` does). */
   callDelete: () => Promise<unknown>;
   /** The same request with `allowCascade` set, run when the user proceeds. */
   callDeleteWithCascade?: () => Promise<unknown>;
@@ -22,11 +22,6 @@ export type TryDeleteOptions = {
 };
 
 const includes = (codes: readonly string[], code: string) => codes.includes(code);
-
-/** Reads a thrown request error the shared way (a `ServiceError` already carries its failure). */
-export function failureOfError(error: unknown): ServiceFailure {
-  return error instanceof ServiceError ? error.failure : readServiceError(error, "");
-}
 
 type RefusalData = { breakdown?: WhereUsedBreakdown; mode?: WhereUsedMode } | undefined;
 
@@ -52,7 +47,7 @@ export async function tryDeleteWithCheck(options: TryDeleteOptions): Promise<{ d
     await callDelete();
     return { deleted: true };
   } catch (error) {
-    const failure = failureOfError(error);
+    const failure = readServiceError(error, "");
     const code = failure.code;
     if (failure.status !== 409 || !code) throw error;
 

@@ -1,5 +1,5 @@
 import type { EditLogEntry, JsonRequest } from "@vornhal/model/requests";
-import { apiClient, callService, sendRequest, type ServiceFailure } from "@/core/service";
+import { sendRequest } from "@/core/service";
 
 export type { EditLogEntry };
 export type EditLog<S> = EditLogEntry & { oldSnapshot?: S; newSnapshot?: S };
@@ -14,12 +14,11 @@ export type EditLogRequests<S> = {
 
 type LogsBody = { type: "list" | "id"; _id: string };
 
-/** A `get-logs` request, read with its declaration where it has one, else by its address. */
-const postLogs = (request: JsonRequest | string, body: LogsBody, fallback: string): Promise<{ ok: true; data: unknown } | ServiceFailure> =>
-  typeof request === "string" ? callService<unknown>(apiClient.post(request, body), fallback) : sendRequest(request, body, { fallback });
+/** A `get-logs` request read with its declaration. */
+const postLogs = (request: JsonRequest, body: LogsBody, fallback: string) => sendRequest(request, body, { fallback });
 
 /** The requests of a `get-logs` request ({type "list", _id: record} or {type "id", _id: log}). */
-export function editLogRequests<S>(request: JsonRequest | string): EditLogRequests<S> {
+export function editLogRequests<S>(request: JsonRequest): EditLogRequests<S> {
   return {
     async list(recordId) {
       const result = await postLogs(request, { type: "list", _id: recordId }, "Error fetching edit history");

@@ -1,5 +1,5 @@
-import { ServiceError } from "@/core/service";
-import { confirmAndDelete, failureOfError } from "@/features/whereUsed";
+import { readServiceError, ServiceError } from "@/core/service";
+import { confirmAndDelete } from "@/features/whereUsed";
 import { deleteCustomer } from "./customerRequests";
 import type { CustomerRow } from "./customerRequests";
 
@@ -15,7 +15,7 @@ async function deleteWithCountText(customerId: string): Promise<void> {
   try {
     await deleteCustomer(customerId);
   } catch (error) {
-    const failure = failureOfError(error);
+    const failure = readServiceError(error, "");
     if (failure.code !== "CUSTOMER_HAS_CONTACT_PERSONS") throw error;
     const count = (failure.data as { contactPersonCount?: unknown } | undefined)?.contactPersonCount;
     throw new ServiceError({ ...failure, message: contactPersonsBlockText(count) });

@@ -7,6 +7,7 @@ import { scriptedAdapter } from "@/core/service/testAdapter";
 import { setCurrentUser, wsClient } from "@/core/session";
 import { saveFile, showToast } from "@/shared/kit";
 import { plainFileName, queueFileSize, queuedMessage } from "@/features/followUp";
+import { bulkSendReply, queuedMail, queueUser } from "@/features/followUp/followUpReplies.testing";
 import CustomerFollowUpPage from "./CustomerFollowUpPage";
 import { FollowUpHistoryModal } from "./FollowUpHistoryModal";
 import { quotationQueueFiles } from "./queueFiles";
@@ -28,7 +29,9 @@ const row = (id: string, enquiryNo: string, base?: number) => ({
   enquiryNo,
   products: [],
   quotationNo: base === undefined ? undefined : { base, revision: 0 },
+  revisionLabel: "",
   offerlogs: [{ offerSendDate: 1793860200000 }],
+  followupSendDates: [],
 });
 
 function openPage(rights: Record<string, boolean>, replies: Record<string, PathReply> = {}) {
@@ -69,7 +72,10 @@ describe("customer follow-up page", () => {
   });
 
   it("sends follow-ups for the selection from the one allowed account, toasts the counts and reloads from the start", async () => {
-    const requests = openPage({ sendFollowUp: true }, { "/api/v1/records/followup/bulk-send": ok({ queued: 2, skipped: [{ enquiryId: "E-3" }] }) });
+    const requests = openPage(
+      { sendFollowUp: true },
+      { "/api/v1/records/followup/bulk-send": bulkSendReply(2, [{ enquiryId: "E-3", reason: "No recipient" }]) },
+    );
     await screen.findByText("1001");
     const boxes = screen.getAllByRole("checkbox", { name: "Select for follow-up" });
     fireEvent.click(boxes[0]!);
@@ -108,7 +114,7 @@ describe("customer follow-up page", () => {
     const held: Array<() => void> = [];
     apiClient.defaults.adapter = (config) => {
       const customer = JSON.parse(String(config.data)).filters?.idOfCustomer;
-      const reply = ok({ items: [row(`E-${customer}`, `LIST-${customer}`)], hasMore: false });
+      const reply = ok({ items: [row(`E-${customer}`, `LIST-${customer}`)], nextSkip: 1, hasMore: false });
       const answer = () => scriptedAdapter(() => reply).adapter(config);
       return customer === "old" ? new Promise((resolve) => held.push(() => resolve(answer()))) : answer();
     };
@@ -140,15 +146,17 @@ describe("follow-up history and queue files", () => {
     serveByPath({
       "/api/v1/records/followup/history": ok({
         items: [
-          {
+          queuedMail({
             _id: "Q-1",
             status: "FAILED",
             currentAttempt: 3,
             lastError: "SMTP timeout",
-            emailAccountId: { emailAddress: "quotes@firm.example" },
+            emailAccountId: { _id: "A-1", emailAddress: "quotes@firm.example" },
             to: ["a@b.example"],
-            queuedBy: { username: "admin" },
-          },
+            queuedBy: queueUser("admin"),
+            enquiryId: "E-1",
+            sendType: "followup",
+          }),
         ],
       }),
     });

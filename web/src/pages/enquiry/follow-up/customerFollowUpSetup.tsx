@@ -5,7 +5,7 @@ import { ContactPersonSearch, CP } from "@/shared/pickers";
 import { quotationQueueFiles } from "./queueFiles";
 
 export const customerFollowUpTarget: FollowUpSendTarget = {
-  path: followUpBulkSendRequest.path,
+  request: followUpBulkSendRequest,
   idsField: "enquiryIds",
   useCase: "followupCustomer",
   explanation:
@@ -31,7 +31,7 @@ export const customerSentNotice: SentNoticeTexts = {
 
 export const customerHistory = (enquiryId: string): MailHistorySource => ({
   title: "Follow-up History",
-  path: followUpHistoryRequest.path,
+  request: followUpHistoryRequest,
   body: { enquiryId },
   failureMessage: "Failed to load follow-up history.",
   emptyText: "No follow-ups sent for this enquiry yet.",
@@ -39,7 +39,7 @@ export const customerHistory = (enquiryId: string): MailHistorySource => ({
 
 export const latestQuotation = (enquiryId: string): LatestMailSource => ({
   title: "Latest Quotation",
-  path: followUpLatestQuotationRequest.path,
+  request: followUpLatestQuotationRequest,
   body: { enquiryId },
   failureMessage: "Failed to load latest quotation.",
   noneText: "No successful quotation has been sent for this enquiry yet.",

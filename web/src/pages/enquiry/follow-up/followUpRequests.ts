@@ -21,4 +21,4 @@ export type FollowUpRow = {
 
 export type { QueueFile, QueueItem, QueueUser } from "@/features/followUp";
 
-export const followUpListSource = { path: followUpListRequest.path, failureMessage: "Failed to load follow-up list." };
+export const followUpListSource = { request: followUpListRequest, failureMessage: "Failed to load follow-up list." };

@@ -2,6 +2,7 @@ import { act, fireEvent, screen, waitFor, within } from "@testing-library/react"
 import { vendorFollowUpHistoryRequest, vendorFollowUpListRequest, vendorFollowUpSendRequest, vendorLatestRfqRequest } from "@vornhal/model/requests";
 import { apiClient } from "@/core/service";
 import { scriptedAdapter } from "@/core/service/testAdapter";
+import { bulkSendReply, queuedMail, queueFile, queueUser } from "@/features/followUp/followUpReplies.testing";
 import { showToast } from "@/shared/kit";
 import { FIRM, ok, openFollowUpPage, publish, runRowMenu } from "../shared/supplierFollowUp/supplierFollowUp.testing";
 import { vendorFollowUp } from "./vendorFollowUpSetup";
@@ -21,12 +22,18 @@ const invitation = (id: string, supplier: string, patch = {}) => ({
   _id: id,
   eventId: "EV-1",
   nameOfSupplier: supplier,
+  nameOfContactPerson: null,
   products: [{ _id: `${id}-l1`, nameOfProductCode: "Pipe 1", quantity: 4 }],
-  eventNo: 7,
+  eventNo: "7",
+  releasedAt: new Date(2026, 10, 2).getTime(),
   rfqNoFormatted: `RFQ/${id}`,
+  lastEmailSentAt: new Date(2026, 10, 3).getTime(),
   followupSendDates: [],
   ...patch,
 });
+/** A mail of invitation I-1 as its history cards read it. */
+const vendorMail = (fields: Parameters<typeof queuedMail>[0]) =>
+  queuedMail({ eventId: "EV-1", vendorInvitationId: "I-1", sendType: "followup", messageId: null, ...fields });
 const listReply = ok({
   items: [invitation("I-1", "Acme Steel"), invitation("I-2", "Bolt Works"), invitation("I-3", "Cast Co")],
   nextSkip: 3,
@@ -43,7 +50,7 @@ describe("vendor follow-up page", () => {
   it("sends the selection from the one valid account, reports the skipped ones, clears the selection and reloads", async () => {
     const requests = open(
       { vendorEnquiryFollowUp: true },
-      { [vendorFollowUpSendRequest.path]: ok({ queued: 2, skipped: [{ vendorInvitationId: "I-3" }] }) },
+      { [vendorFollowUpSendRequest.path]: bulkSendReply(2, [{ vendorInvitationId: "I-3", reason: "No RFQ mail to follow up" }]) },
     );
     await screen.findByText("Acme Steel");
     const boxes = screen.getAllByRole("checkbox", { name: "Select for follow-up" });
@@ -74,7 +81,8 @@ describe("vendor follow-up page", () => {
       const body = JSON.parse(String(config.data));
       requests.push({ url: String(config.url), body });
       const supplier = body.filters?.supplierId;
-      const answer = () => scriptedAdapter(() => ok({ items: [invitation(`I-${supplier}`, `LIST-${supplier}`)], hasMore: false })).adapter(config);
+      const answer = () =>
+        scriptedAdapter(() => ok({ items: [invitation(`I-${supplier}`, `LIST-${supplier}`)], nextSkip: 1, hasMore: false })).adapter(config);
       return supplier === "S-old" ? new Promise((resolve) => held.push(() => resolve(answer()))) : answer();
     };
     const supplierField = screen.getAllByRole("textbox")[0]!;
@@ -107,17 +115,20 @@ describe("vendor follow-up page", () => {
     const requests = open(
       {},
       {
-        [LIST]: ok({ items: [invitation("I-1", "Acme Steel", { rfqNoFormatted: undefined, eventNo: undefined })], hasMore: false }),
+        [LIST]: ok({
+          items: [invitation("I-1", "Acme Steel", { eventNo: null, releasedAt: null, rfqNoFormatted: null, lastEmailSentAt: null })],
+          nextSkip: 1,
+          hasMore: false,
+        }),
         [vendorFollowUpHistoryRequest.path]: ok({
           items: [
-            {
+            vendorMail({
               _id: "Q-1",
               status: "FAILED",
               lastError: "Mailbox full",
-              queuedBy: { username: "buyer" },
-              pdfFileId: { _id: "F-1", size: 2048 },
-              attachments: [],
-            },
+              queuedBy: queueUser("buyer"),
+              pdfFileId: queueFile("F-1", { size: 2048 }),
+            }),
           ],
         }),
         [vendorLatestRfqRequest.path]: ok({ item: null }),
@@ -148,7 +159,7 @@ describe("vendor follow-up page", () => {
   });
 
   it("leaves out the file block of a follow-up without a PDF or attachment", async () => {
-    open({}, { [vendorFollowUpHistoryRequest.path]: ok({ items: [{ _id: "Q-2", status: "SUCCESS", attachments: [] }] }) });
+    open({}, { [vendorFollowUpHistoryRequest.path]: ok({ items: [vendorMail({ _id: "Q-2", status: "SUCCESS" })] }) });
     await screen.findByText("Acme Steel");
     runRowMenu(vendorFollowUp.rowMenu, invitation("I-1", "Acme Steel"), "Follow-up History");
     const card = await screen.findByTestId("mail-queue-card");

@@ -1,26 +1,23 @@
-import { vendorFollowUpHistoryRequest, vendorFollowUpListRequest, vendorFollowUpSendRequest, vendorLatestRfqRequest } from "@vornhal/model/requests";
+import {
+  vendorFollowUpHistoryRequest,
+  vendorFollowUpListRequest,
+  vendorFollowUpSendRequest,
+  vendorLatestRfqRequest,
+  type VendorFollowUpRow,
+} from "@vornhal/model/requests";
 import { hasPermission } from "@vornhal/model/permissions";
 import { dateOrDash, showLatestMail, showMailHistory, type FollowUpPageSetup } from "@/features/followUp";
 import { supplierFilterFields } from "../shared/supplierFollowUp/supplierFilterFields";
 import { supplierFollowUpColumns as shared, textOrDash } from "../shared/supplierFollowUp/supplierFollowUpColumns";
-import type { SupplierFollowUpRow } from "../shared/supplierFollowUp/supplierFollowUpRow";
 import { supplierHistoryCard } from "../shared/supplierFollowUp/supplierMailCard";
 import { vendorQueueFileCalls } from "../shared/supplierFollowUp/vendorQueueFiles";
-
-/** A vendor invitation still waiting for its quotation. */
-export type VendorFollowUpRow = SupplierFollowUpRow & {
-  eventId?: string;
-  eventNo?: string | number;
-  releasedAt?: number | null;
-  rfqNoFormatted?: string;
-};
 
 export const vendorFollowUp: FollowUpPageSetup<VendorFollowUpRow> = {
   title: "Vendor Follow-Up",
   tableId: "vendor-followup-table",
   emptyMessage: "No vendors awaiting follow-up.",
   refreshDescription: "Reload the follow-up list",
-  listSource: { path: vendorFollowUpListRequest.path, failureMessage: "Failed to load follow-up list." },
+  listSource: { request: vendorFollowUpListRequest, failureMessage: "Failed to load follow-up list." },
   filterFields: supplierFilterFields,
   columns: () => [
     shared.supplier,
@@ -46,7 +43,7 @@ export const vendorFollowUp: FollowUpPageSetup<VendorFollowUpRow> = {
       action: () =>
         showMailHistory({
           title: "Follow-up History",
-          path: vendorFollowUpHistoryRequest.path,
+          request: vendorFollowUpHistoryRequest,
           body: { vendorInvitationId: row._id },
           failureMessage: "Failed to load follow-up history.",
           emptyText: "No follow-ups sent for this vendor invitation yet.",
@@ -59,7 +56,7 @@ export const vendorFollowUp: FollowUpPageSetup<VendorFollowUpRow> = {
       action: () =>
         showLatestMail({
           title: "Latest RFQ Send",
-          path: vendorLatestRfqRequest.path,
+          request: vendorLatestRfqRequest,
           body: { vendorInvitationId: row._id },
           failureMessage: "Failed to load latest RFQ.",
           noneText: "No successful RFQ has been sent to this vendor yet.",
@@ -69,7 +66,7 @@ export const vendorFollowUp: FollowUpPageSetup<VendorFollowUpRow> = {
   ],
   maySend: (perm) => hasPermission(perm, "procurement.vendorEnquiryFollowUp"),
   sendTarget: {
-    path: vendorFollowUpSendRequest.path,
+    request: vendorFollowUpSendRequest,
     idsField: "vendorInvitationIds",
     useCase: "followupSupplier",
     explanation:

@@ -6,6 +6,7 @@ import {
   poLatestSendRequest,
   poQueueFileRequest,
 } from "@vornhal/model/requests";
+import { bulkSendReply, queuedMail, queueFile } from "@/features/followUp/followUpReplies.testing";
 import { showToast } from "@/shared/kit";
 import { FIRM, ok, openFollowUpPage, publish, runRowMenu } from "../shared/supplierFollowUp/supplierFollowUp.testing";
 import { poFollowUp } from "./poFollowUpSetup";
@@ -21,13 +22,16 @@ vi.mock("@/features/masterRecords", async () => (await import("../shared/supplie
 const LIST = poFollowUpListRequest.path;
 const PATH = "/procurement/po-follow-up";
 
+const sentAt = new Date(2026, 10, 2).getTime();
 const order = (id: string, poNumber: string, currentStatus: string, followupSendDates: number[] = []) => ({
   _id: id,
   poNumber,
   nameOfSupplier: `Supplier of ${poNumber}`,
+  nameOfContactPerson: "",
   products: [{ _id: `${id}-l1`, nameOfProductCode: "Valve", quantity: 2 }],
   currentStatus,
-  sentAt: new Date(2026, 10, 2).getTime(),
+  sentAt,
+  lastEmailSentAt: Math.max(sentAt, ...followupSendDates),
   followupSendDates,
 });
 const orders = [
@@ -38,7 +42,10 @@ const orders = [
 
 const open = (rights: Record<string, boolean>, replies = {}) =>
   openFollowUpPage(PATH, <PoFollowUpPage />, rights, {
-    [LIST]: (body) => ok({ items: body.filters.status === "partiallyArrived" ? [orders[1]] : orders, hasMore: false }),
+    [LIST]: (body) => {
+      const items = body.filters.status === "partiallyArrived" ? [orders[1]] : orders;
+      return ok({ items, nextSkip: items.length, hasMore: false });
+    },
     ...replies,
   });
 const cellUnder = (poNumber: string, column: string) => {
@@ -81,7 +88,7 @@ describe("purchase-order follow-up page", () => {
   });
 
   it("titles one order's send as a PO follow-up and posts the order ids", async () => {
-    const requests = open({ allowPurchaseOrderFollowUp: true }, { [poFollowUpSendRequest.path]: ok({ queued: 1, skipped: [] }) });
+    const requests = open({ allowPurchaseOrderFollowUp: true }, { [poFollowUpSendRequest.path]: bulkSendReply(1) });
     await screen.findByText("PO/1");
     fireEvent.click(screen.getAllByRole("checkbox", { name: "Select for follow-up" })[1]!);
     fireEvent.click(screen.getByRole("button", { name: "Send Follow-ups" }));
@@ -115,7 +122,17 @@ describe("purchase-order follow-up page", () => {
       {
         [poFollowUpHistoryRequest.path]: ok({ items: [] }),
         [poLatestSendRequest.path]: ok({
-          item: { _id: "Q-7", status: "SUCCESS", sentAt: 1, pdfFileId: { _id: "F-7", size: 512, mimeType: "application/pdf" } },
+          item: queuedMail({
+            _id: "Q-7",
+            status: "SUCCESS",
+            sentAt: 1,
+            pdfFileId: queueFile("F-7", { size: 512, mimeType: "application/pdf" }),
+            purchaseOrderId: "P-1",
+            sendType: "po",
+            parentQueueId: null,
+            poNoString: "PO/1",
+            messageId: null,
+          }),
         }),
         [poQueueFileRequest.path]: { status: 200, data: new Blob(["%PDF-"]) },
       },

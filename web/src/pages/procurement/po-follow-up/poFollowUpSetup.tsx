@@ -1,27 +1,25 @@
-import { poFollowUpHistoryRequest, poFollowUpListRequest, poFollowUpSendRequest, poLatestSendRequest } from "@vornhal/model/requests";
+import {
+  poFollowUpHistoryRequest,
+  poFollowUpListRequest,
+  poFollowUpSendRequest,
+  poLatestSendRequest,
+  type PoFollowUpRow,
+} from "@vornhal/model/requests";
 import { hasPermission } from "@vornhal/model/permissions";
 import { dateOrDash, showLatestMail, showMailHistory, type FollowUpPageSetup } from "@/features/followUp";
 import { supplierFilterFields } from "../shared/supplierFollowUp/supplierFilterFields";
 import { supplierFollowUpColumns as shared, textOrDash } from "../shared/supplierFollowUp/supplierFollowUpColumns";
-import type { SupplierFollowUpRow } from "../shared/supplierFollowUp/supplierFollowUpRow";
 import { supplierHistoryCard } from "../shared/supplierFollowUp/supplierMailCard";
 import { poQueueFiles } from "./poQueueFiles";
 import { PoStatusChip } from "./PoStatusChip";
 import { PoStatusFilter } from "./PoStatusFilter";
-
-/** A sent purchase order still waiting for (some of) its goods. */
-export type PoFollowUpRow = SupplierFollowUpRow & {
-  poNumber?: string;
-  currentStatus?: string;
-  sentAt?: number | null;
-};
 
 export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
   title: "Purchase Order Follow-Up",
   tableId: "po-followup-table",
   emptyMessage: "No purchase orders awaiting follow-up.",
   refreshDescription: "Reload the PO follow-up list",
-  listSource: { path: poFollowUpListRequest.path, failureMessage: "Failed to load PO follow-up list." },
+  listSource: { request: poFollowUpListRequest, failureMessage: "Failed to load PO follow-up list." },
   filterFields: supplierFilterFields,
   initialFilters: { status: "all" },
   extraFilters: (value, change) => <PoStatusFilter value={value.status} onChange={(status) => change({ ...value, status })} />,
@@ -48,7 +46,7 @@ export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
       action: () =>
         showMailHistory({
           title: "PO Follow-up History",
-          path: poFollowUpHistoryRequest.path,
+          request: poFollowUpHistoryRequest,
           body: { purchaseOrderId: row._id },
           failureMessage: "Failed to load follow-up history.",
           emptyText: "No follow-ups sent for this purchase order yet.",
@@ -61,7 +59,7 @@ export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
       action: () =>
         showLatestMail({
           title: "Latest PO Send",
-          path: poLatestSendRequest.path,
+          request: poLatestSendRequest,
           body: { purchaseOrderId: row._id },
           failureMessage: "Failed to load latest PO.",
           noneText: "No successful PO send recorded for this purchase order yet.",
@@ -71,7 +69,7 @@ export const poFollowUp: FollowUpPageSetup<PoFollowUpRow> = {
   ],
   maySend: (perm) => hasPermission(perm, "procurement.allowPurchaseOrderFollowUp"),
   sendTarget: {
-    path: poFollowUpSendRequest.path,
+    request: poFollowUpSendRequest,
     idsField: "purchaseOrderIds",
     useCase: "followupSupplier",
     titleQualifier: "PO",

@@ -10,7 +10,7 @@ const mediaTypeOf = (contentType: string) => contentType.split(";")[0]!.trim();
  * Downloads one file of a note under "Opening file…" with the share received, and shows it in the
  * file viewer typed by the reply, else by the listed type.
  */
-export async function openNoteFile(request: FileRequest | string, body: Record<string, unknown>, file: StoredFile): Promise<void> {
+export async function openNoteFile(request: FileRequest, body: Record<string, unknown>, file: StoredFile): Promise<void> {
   try {
     const { blob, contentType } = await withPercent("Opening file…", (onPercent) => downloadFile(request, body, onPercent));
     showInFileViewer(blob, mediaTypeOf(contentType) || file.mimeType, file.filename);

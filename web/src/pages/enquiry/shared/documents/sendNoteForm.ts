@@ -1,20 +1,17 @@
 import type { JsonRequest } from "@vornhal/model/requests";
-import { sendRequestForm, sendServiceForm } from "@/core/service";
+import { sendRequestForm } from "@/core/service";
 
 /**
  * Posts a note's save form: the record's fields and the HTML, `removeFileIds` as JSON only when
- * files are dropped, and one `files` part per new file. An address not yet declared as a request
- * is still taken, as its caller names it.
+ * files are dropped, and one `files` part per new file.
  */
 export const sendNoteForm = (
-  request: JsonRequest | string,
+  request: JsonRequest,
   fields: Record<string, string>,
   removeFileIds: readonly string[],
   files: readonly File[],
   onPercent: (percent: number) => void,
 ) => {
   const sent = { ...fields, ...(removeFileIds.length > 0 ? { removeFileIds: JSON.stringify(removeFileIds) } : {}) };
-  if (typeof request !== "string")
-    return sendRequestForm(request, sent, { files, onPercent, fallback: "Failed to save", transportFallback: "Failed to save" });
-  return sendServiceForm(request, { fields: sent, files, onPercent, refusalText: "Failed to save", transportText: "Failed to save" });
+  return sendRequestForm(request, sent, { files, onPercent, fallback: "Failed to save", transportFallback: "Failed to save" });
 };

@@ -1,18 +1,13 @@
 import { zodResolver } from "@hookform/resolvers/zod";
 import { useRef, useState } from "react";
 import { useFieldArray, useForm } from "react-hook-form";
-import { htmlToLexicalState } from "@/features/editors";
+import { editorStartState } from "@/features/editors";
 import { newEnquiryLine, newEnquiryValues, type EnquiryFormValues } from "./enquiryFormValues";
 import { valuesForSending } from "./enquiryPayloads";
 import { enquiryFormSchema } from "./enquiryValidation";
 import { rowKeyCounter, swapped, without, type LineRowData } from "./lineRows";
 import type { LoadedEnquiry } from "./loadedEnquiry";
-import { isEditorState } from "@/shared/forms";
 import type { ProductPanelHandle } from "./ProductPanel";
-
-/** A stored description (HTML, or an older editor state) as the state its editor starts from. */
-const editorStartState = (description: string): string =>
-  !description.trim() ? "" : isEditorState(description) ? description : htmlToLexicalState(description);
 
 /** The form of an enquiry page: the values, the lines and what moves with each line. */
 export function useEnquiryForm() {

@@ -16,7 +16,7 @@ export function fileFormat(filename: string | null | undefined): string {
 export async function openReceiptFile(deliveryId: string, file: ReceiptFile): Promise<void> {
   try {
     const { blob, contentType } = await withPercent("Opening file…", (onPercent) =>
-      downloadFile(deliveryAttachmentDownloadRequest.path, { deliveryId, fileId: file._id }, onPercent),
+      downloadFile(deliveryAttachmentDownloadRequest, { deliveryId, fileId: file._id }, onPercent),
     );
     const mimeType = contentType.split(";")[0]?.trim() || file.mimeType || "application/octet-stream";
     fileViewer.getState().open({ type: "blob", data: blob, mimeType, filename: file.filename ?? "file" });

@@ -6,7 +6,7 @@ import { diffPurchaseOrderRevision, PURCHASE_ORDER_DATE_ROWS, type PurchaseOrder
 export type PurchaseOrderEditHistoryProps = { purchaseOrderId: string; onClose: () => void };
 
 const purchaseOrderHistory: EditHistoryKind<PurchaseOrderSnapshot> = {
-  requests: editLogRequests<PurchaseOrderSnapshot>(purchaseOrderLogsRequest.path),
+  requests: editLogRequests<PurchaseOrderSnapshot>(purchaseOrderLogsRequest),
   diffOf: diffPurchaseOrderRevision,
   layout: { title: "Purchase Order Details", dateRows: PURCHASE_ORDER_DATE_ROWS },
   emptyText: "No edit history for this purchase order.",

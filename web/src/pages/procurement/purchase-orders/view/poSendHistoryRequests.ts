@@ -29,7 +29,7 @@ export async function retryPoMail(queueId: string): Promise<string | null> {
 
 /** The PDF and attachments of an order's mails, opened in the file viewer. */
 export const poSendHistoryFiles = mailQueueFileCalls(
-  purchaseOrderQueueFileRequest.path,
+  purchaseOrderQueueFileRequest,
   (data, mimeType, filename) => fileViewer.getState().open({ type: "blob", data, mimeType, filename }),
   { view: "Could not open file", download: "Could not download file" },
 );

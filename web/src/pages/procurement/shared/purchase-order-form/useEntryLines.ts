@@ -1,8 +1,7 @@
 import { useRef, useState } from "react";
 import { useFieldArray, useForm } from "react-hook-form";
-import { htmlToLexicalState } from "@/features/editors";
+import { editorStartState } from "@/features/editors";
 import type { PurchaseOrderLinePanelHandle } from "@/features/purchaseOrders/formPanels";
-import { isEditorState } from "@/shared/forms";
 import { newPurchaseOrderLine, type PurchaseOrderFormValues } from "@/features/purchaseOrders";
 import type { EntryLine } from "./entryLines";
 
@@ -17,10 +16,6 @@ export type LineRow = {
 
 /** The form's values as loaded: the lines may carry their stored identifier and source links, which the form keeps untouched. */
 export type EntryFormValues = Omit<PurchaseOrderFormValues, "products"> & { products: EntryLine[] };
-
-/** A stored description (HTML, or an older editor state) as the state its editor starts from. */
-const editorStartState = (description: string): string =>
-  !description.trim() ? "" : isEditorState(description) ? description : htmlToLexicalState(description);
 
 export const blankEntryValues = (): EntryFormValues => ({
   idOfSupplier: "",

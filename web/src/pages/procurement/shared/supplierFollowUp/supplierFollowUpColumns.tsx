@@ -1,6 +1,6 @@
 import { dateLines, dateOrDash, perLine } from "@/features/followUp";
 import type { ColumnDescriptor } from "@/shared/table";
-import type { SupplierFollowUpRow } from "./supplierFollowUpRow";
+import type { SupplierFollowUpRow } from "@vornhal/model/requests";
 
 const textOrDash = (value: string | number | null | undefined) => (value === undefined || value === null || value === "" ? "—" : String(value));
 

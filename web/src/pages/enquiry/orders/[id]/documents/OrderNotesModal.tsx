@@ -7,7 +7,8 @@ import { NoteFooter, NoteText } from "../../../shared/documents/NoteEditorParts"
 import { openNoteFile } from "../../../shared/documents/openNoteFile";
 import { useEditableNote } from "../../../shared/documents/useEditableNote";
 import { CarriedEnquiryNote, hasCarriedNote } from "./CarriedEnquiryNote";
-import { loadOrderNote, ORDER_NOTE_DOWNLOAD_PATH, saveOrderNote } from "./orderNoteRequests";
+import { orderNoteDownloadRequest } from "@vornhal/model/requests";
+import { loadOrderNote, saveOrderNote } from "./orderNoteRequests";
 
 export type OrderNotesModalProps = { orderId: string; res: ModalResolve };
 
@@ -15,7 +16,7 @@ export type OrderNotesModalProps = { orderId: string; res: ModalResolve };
 export function OrderNotesModal({ orderId, res }: OrderNotesModalProps) {
   const mayEdit = hasPermission(usePerm(), "sales.editSalesOrderUniversalNote");
   const { loaded, loadFailure, editable, setEditorState, files, saving, save } = useEditableNote(orderId, () => loadOrderNote(orderId), mayEdit);
-  const view = (file: StoredFile) => openNoteFile(ORDER_NOTE_DOWNLOAD_PATH, { orderId, fileId: file._id }, file);
+  const view = (file: StoredFile) => openNoteFile(orderNoteDownloadRequest, { orderId, fileId: file._id }, file);
 
   const showsCarried = loaded !== null && hasCarriedNote(loaded.carriedHtml, loaded.carriedAttachments);
   const showsOwn = loaded !== null && (editable || !isBlankHtml(loaded.html) || loaded.attachments.length > 0);

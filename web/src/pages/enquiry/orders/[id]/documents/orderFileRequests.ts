@@ -22,7 +22,7 @@ async function listFiles(request: FileListRequest, orderId: string): Promise<{ o
 }
 
 const readFile = async (request: FileRequest, orderId: string, fileId: string, onPercent: (percent: number) => void) =>
-  (await downloadFile(request.path, { orderId, fileId }, onPercent)).blob;
+  (await downloadFile(request, { orderId, fileId }, onPercent)).blob;
 
 /** The files sent with the order's quotation, carried onto it at conversion. */
 export const quotationFileRequests = (orderId: string) => ({

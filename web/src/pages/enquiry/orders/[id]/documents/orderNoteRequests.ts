@@ -1,8 +1,6 @@
-import { orderNoteDownloadRequest, orderNoteGetRequest, orderNoteSaveRequest, type OrderNoteRead } from "@vornhal/model/requests";
+import { orderNoteGetRequest, orderNoteSaveRequest, type OrderNoteRead } from "@vornhal/model/requests";
 import { sendRequest } from "@/core/service";
 import { sendNoteForm } from "../../../shared/documents/sendNoteForm";
-
-export const ORDER_NOTE_DOWNLOAD_PATH = orderNoteDownloadRequest.path;
 
 /** The enquiry's note as carried onto the order (read-only), and the order's own. */
 export type OrderNote = OrderNoteRead;
@@ -16,4 +14,4 @@ export type OrderNoteSubmission = { orderId: string; html: string; removeFileIds
 
 /** Saves the order's own note: its text, the files marked for removal dropped and the new ones added. */
 export const saveOrderNote = ({ orderId, html, removeFileIds, files }: OrderNoteSubmission, onPercent: (percent: number) => void) =>
-  sendNoteForm(orderNoteSaveRequest.path, { orderId, html }, removeFileIds, files, onPercent);
+  sendNoteForm(orderNoteSaveRequest, { orderId, html }, removeFileIds, files, onPercent);
