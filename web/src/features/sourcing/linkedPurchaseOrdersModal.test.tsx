@@ -1,4 +1,4 @@
-import { act, screen, within } from "@testing-library/react";
+import { act, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { linkedPurchaseOrdersRequest } from "@vornhal/model/requests";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
@@ -72,6 +72,7 @@ describe("purchase orders linked to an enquiry", () => {
     const requests = serveByPath({ [LINKED]: { status: 200, data: { success: true, data: [placed] } } });
     openLinked({ statuses: [] });
     expect(await screen.findByRole("heading", { name: "Purchase Orders Placed" })).toBeInTheDocument();
+    await waitFor(() => expect(requests).toHaveLength(1));
     expect(requests[0]!.body).toEqual({ sourceEnquiryId: "enq" });
     await userEvent.click(within(await rowOf("PO/0007")).getByRole("button", { name: "Open" }));
     expect(screen.getByTestId("location")).toHaveTextContent("/procurement/purchase-orders/view/po1");
