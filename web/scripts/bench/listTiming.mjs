@@ -1,0 +1,97 @@
+// One timed opening of a list page in a signed-in browser context: the service's reply time for
+// the list's first request, from the browser's network timing, and the time until its first data
+// row is drawn, from navigation start (or, for a list opened in a dialog, from the opening click).
+import { afterNextPaint } from "../../e2e/support/page-signals.mjs";
+import { STORAGE_KEYS } from "./listPages.mjs";
+
+// A list still without a row this long after its request was answered counts as failed.
+const ROWS_LIMIT_MS = 60_000;
+
+/**
+ * Init script: notes the last pointer press and the frame in which the first row matching
+ * `rows` is in the page; sets the local storage the case opens with.
+ */
+function watchFirstRow({ rows, storage }) {
+  for (const [key, value] of Object.entries(storage)) {
+    if (value === null) localStorage.removeItem(key);
+    else localStorage.setItem(key, value);
+  }
+  const bench = (window.__listBench = { actionAt: 0, drawnAt: undefined });
+  addEventListener("pointerdown", () => (bench.actionAt = performance.now()), true);
+  const observer = new MutationObserver(() => {
+    if (!document.querySelector(rows)) return;
+    observer.disconnect();
+    // Timed in the callbacks of the frame that paints it.
+    requestAnimationFrame(() => (bench.drawnAt = performance.now()));
+  });
+  observer.observe(document, { childList: true, subtree: true });
+}
+
+/** The first request to `path` the page sends from now on: its reply time in ms once it has finished. */
+function firstReplyTime(page, path) {
+  const reply = new Promise((resolve, reject) => {
+    const matches = (request) => new URL(request.url()).pathname === path;
+    const onFinished = (request) => {
+      if (!matches(request)) return;
+      stop();
+      const timing = request.timing();
+      resolve(timing.responseEnd - timing.requestStart);
+    };
+    const onFailed = (request) => {
+      if (!matches(request)) return;
+      stop();
+      reject(new Error(`${path} failed: ${request.failure()?.errorText}`));
+    };
+    const stop = () => {
+      page.off("requestfinished", onFinished);
+      page.off("requestfailed", onFailed);
+    };
+    page.on("requestfinished", onFinished);
+    page.on("requestfailed", onFailed);
+  });
+  // Whoever waits for it sees a failure; a page that fails before anyone waits does not crash the run.
+  reply.catch(() => {});
+  return reply;
+}
+
+/** A data row of the list: one with more than the single cell an empty list or a skeleton has. */
+const dataRowOf = (table) => `${table} tbody tr:not([data-testid="skeleton-row"]) > td + td`;
+/** The single cell of an empty list. */
+const emptyRowOf = (table) => `${table} tbody tr:only-child > td[colspan]:only-child`;
+
+/** Settles as "empty" when the list, drawn after its reply, shows no row; never settles otherwise. */
+async function emptyOnceAnswered(page, table) {
+  await afterNextPaint(page);
+  const rowsDrawn = await page.evaluate(() => window.__listBench.drawnAt !== undefined);
+  if (!rowsDrawn && (await page.locator(emptyRowOf(table)).count()) > 0) return "empty";
+  return new Promise(() => {});
+}
+
+/**
+ * Opens the list page `list` (listPages.mjs) in a new page of `context` and answers
+ * { replyMs, rowsMs } (rowsMs null when the list came back empty).
+ */
+export async function timeListPage(context, baseUrl, list) {
+  const page = await context.newPage();
+  try {
+    const storage = Object.fromEntries(STORAGE_KEYS.map((key) => [key, list.storage?.[key] ?? null]));
+    await page.addInitScript(watchFirstRow, { rows: dataRowOf(list.table), storage });
+    let reply = list.open ? undefined : firstReplyTime(page, list.request.path);
+    await page.goto(baseUrl + list.address, { waitUntil: "commit" });
+    if (list.open) {
+      await list.open.ready(page);
+      reply = firstReplyTime(page, list.request.path);
+      await list.open.act(page);
+    }
+    const replyMs = await reply;
+
+    const drawn = page.waitForFunction(() => window.__listBench.drawnAt !== undefined, null, { timeout: ROWS_LIMIT_MS });
+    // A page closed on an empty list stops the wait for its rows.
+    drawn.catch(() => {});
+    if ((await Promise.race([drawn.then(() => "rows"), emptyOnceAnswered(page, list.table)])) === "empty") return { replyMs, rowsMs: null };
+    const { drawnAt, actionAt } = await page.evaluate(() => window.__listBench);
+    return { replyMs, rowsMs: list.open ? drawnAt - actionAt : drawnAt };
+  } finally {
+    await page.close();
+  }
+}
