@@ -76,17 +76,14 @@ function figure(result, key) {
   return String(Math.round(median(values)));
 }
 
-function printTable(bySeed) {
+/** One table of the pages with, per seed, the medians of the two figures of `columns` ({ key: title }). */
+function printTable(bySeed, columns) {
   const names = [...new Set(SEEDS.flatMap((seed) => [...(bySeed[seed]?.pages.keys() ?? [])]))];
-  const header = ["page", ...SEEDS.flatMap((seed) => [`${seed} reply ms`, `${seed} first rows ms`])];
-  const rows = names.map((name) => [
-    name,
-    ...SEEDS.flatMap((seed) => ["replyMs", "rowsMs"].map((key) => figure(bySeed[seed]?.pages.get(name), key))),
-  ]);
+  const keys = Object.keys(columns);
+  const header = ["page", ...SEEDS.flatMap((seed) => keys.map((key) => `${seed} ${columns[key]}`))];
+  const rows = names.map((name) => [name, ...SEEDS.flatMap((seed) => keys.map((key) => figure(bySeed[seed]?.pages.get(name), key)))]);
   const widths = header.map((title, column) => Math.max(title.length, ...rows.map((row) => row[column].length)));
   const line = (cells) => cells.map((cell, column) => (column === 0 ? cell.padEnd(widths[0]) : cell.padStart(widths[column]))).join(" | ");
-  say(`Medians of ${RUNS} runs (reply: the list's first request in the browser's network timing; first rows: from navigation start,`);
-  say("or from the opening click for a list shown in a dialog, to the frame drawing its first data row):");
   say(line(header));
   say(widths.map((width) => "-".repeat(width)).join("-|-"));
   for (const row of rows) say(line(row));
@@ -96,7 +93,12 @@ async function main() {
   if (!existsSync(path.join(distDir, "index.html"))) throw new Error(`no web build in ${distDir}: run "npm run build" first`);
   const bySeed = {};
   for (const seed of SEEDS) bySeed[seed] = await benchSeed(seed);
-  printTable(bySeed);
+  say(`Medians of ${RUNS} runs. Reply: the list's first request in the browser's network timing. First rows: from navigation`);
+  say("start (for a list shown in a dialog, from the click that opens it) to the frame that draws its first data row.");
+  printTable(bySeed, { replyMs: "reply ms", rowsMs: "first rows ms" });
+  say();
+  say("Where the first rows' time goes: when the list's request was sent, and from its reply to the first row drawn.");
+  printTable(bySeed, { requestedMs: "sent at ms", afterReplyMs: "drawn after reply ms" });
   if (bySeed.demo.seedSize === bySeed.scale.seedSize) say("Both seeds hold as many enquiries: the stand-in does not build the scale seed.");
 
   const unmeasured = SEEDS.flatMap((seed) =>

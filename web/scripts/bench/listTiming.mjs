@@ -27,15 +27,17 @@ function watchFirstRow({ rows, storage }) {
   observer.observe(document, { childList: true, subtree: true });
 }
 
-/** The first request to `path` the page sends from now on: its reply time in ms once it has finished. */
-function firstReplyTime(page, path) {
+/**
+ * The first request to `path` the page sends from now on, once it has finished: the browser's
+ * network timing (`startTime` in epoch ms, the others in ms after it).
+ */
+function firstRequestTiming(page, path) {
   const reply = new Promise((resolve, reject) => {
     const matches = (request) => new URL(request.url()).pathname === path;
     const onFinished = (request) => {
       if (!matches(request)) return;
       stop();
-      const timing = request.timing();
-      resolve(timing.responseEnd - timing.requestStart);
+      resolve(request.timing());
     };
     const onFailed = (request) => {
       if (!matches(request)) return;
@@ -68,29 +70,37 @@ async function emptyOnceAnswered(page, table) {
 }
 
 /**
- * Opens the list page `list` (listPages.mjs) in a new page of `context` and answers
- * { replyMs, rowsMs } (rowsMs null when the list came back empty).
+ * Opens the list page `list` (listPages.mjs) in a new page of `context` and answers, in ms:
+ * { replyMs, requestedMs (when the list's request was sent), rowsMs (when its first row was drawn),
+ * afterReplyMs (from the reply to that row) }; the last two are null when the list came back empty.
  */
 export async function timeListPage(context, baseUrl, list) {
   const page = await context.newPage();
   try {
     const storage = Object.fromEntries(STORAGE_KEYS.map((key) => [key, list.storage?.[key] ?? null]));
     await page.addInitScript(watchFirstRow, { rows: dataRowOf(list.table), storage });
-    let reply = list.open ? undefined : firstReplyTime(page, list.request.path);
+    let reply = list.open ? undefined : firstRequestTiming(page, list.request.path);
     await page.goto(baseUrl + list.address, { waitUntil: "commit" });
     if (list.open) {
       await list.open.ready(page);
-      reply = firstReplyTime(page, list.request.path);
+      reply = firstRequestTiming(page, list.request.path);
       await list.open.act(page);
     }
-    const replyMs = await reply;
+    const timing = await reply;
+    const replyMs = timing.responseEnd - timing.requestStart;
 
     const drawn = page.waitForFunction(() => window.__listBench.drawnAt !== undefined, null, { timeout: ROWS_LIMIT_MS });
     // A page closed on an empty list stops the wait for its rows.
     drawn.catch(() => {});
-    if ((await Promise.race([drawn.then(() => "rows"), emptyOnceAnswered(page, list.table)])) === "empty") return { replyMs, rowsMs: null };
-    const { drawnAt, actionAt } = await page.evaluate(() => window.__listBench);
-    return { replyMs, rowsMs: list.open ? drawnAt - actionAt : drawnAt };
+    const outcome = await Promise.race([drawn.then(() => "rows"), emptyOnceAnswered(page, list.table)]);
+    const { drawnAt, actionAt, timeOrigin } = await page.evaluate(() => ({ ...window.__listBench, timeOrigin: performance.timeOrigin }));
+    // On the page's clock: navigation start, or the opening click.
+    const from = list.open ? actionAt : 0;
+    const requestedMs = timing.startTime + timing.requestStart - timeOrigin - from;
+    const answeredMs = timing.startTime + timing.responseEnd - timeOrigin - from;
+    if (outcome === "empty") return { replyMs, requestedMs, rowsMs: null, afterReplyMs: null };
+    const rowsMs = drawnAt - from;
+    return { replyMs, requestedMs, rowsMs, afterReplyMs: rowsMs - answeredMs };
   } finally {
     await page.close();
   }
