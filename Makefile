@@ -86,7 +86,7 @@ test-e2e:
 
 # ---- running --------------------------------------------------------------
 service: deps web
-	cd local-service && VORNHAL_SERVICE_PORT=$(SERVICE_PORT) npm start
+	cd local-service && VORNHAL_SERVICE_PORT=$(SERVICE_PORT) VORNHAL_SEED=$(or $(SEED),demo) npm start
 
 run: build
 	@./scripts/run.sh $(SERVICE_PORT) $(BUILD_DIR)

@@ -4,6 +4,9 @@ import { defaultSignInThrottle, type SignInThrottleSettings } from "./auth/sign-
 
 const serviceRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 
+export const seedNames = ["demo", "scale"] as const;
+export type SeedName = (typeof seedNames)[number];
+
 /** Settings of one running stand-in service. */
 export interface ServiceConfig {
   /** Always loopback: the stand-in never listens on another interface. */
@@ -13,6 +16,10 @@ export interface ServiceConfig {
   /** The built web client served to browsers. */
   readonly distDir: string;
   readonly seedFile: string;
+  /** "demo": the seed file as it is; "scale": the seed file with a few years of generated records of its firm. */
+  readonly seed: SeedName;
+  /** The number the scale seed is generated from: the same number gives the same records. */
+  readonly seedNumber: number;
   /** The client version the service considers current; sent as reply header `x-app-version`. */
   readonly currentClientVersion: string;
   /** Clients older than this get "version-mismatch" on the socket and HTTP 426. */
@@ -40,6 +47,8 @@ export const defaultConfig: ServiceConfig = {
   port: 8787,
   distDir: path.resolve(serviceRoot, "../dist"),
   seedFile: path.resolve(serviceRoot, "seed/demo-firm.json"),
+  seed: "demo",
+  seedNumber: 1,
   currentClientVersion: "1.1.77",
   minimumClientVersion: "1.1.77",
   webBuildVersion: "0.0.106",
@@ -60,9 +69,18 @@ export function configFromEnvironment(env: NodeJS.ProcessEnv, argv: readonly str
   if (!Number.isInteger(port) || port < 0 || port > 65535) {
     throw new Error(`VORNHAL_SERVICE_PORT must be a port number, got "${portText}"`);
   }
+  const seed = env.VORNHAL_SEED || defaultConfig.seed;
+  if (!(seedNames as readonly string[]).includes(seed)) throw new Error(`VORNHAL_SEED must be one of ${seedNames.join(", ")}, got "${seed}"`);
+  const seedNumberText = env.VORNHAL_SEED_NUMBER ?? "";
+  const seedNumber = seedNumberText === "" ? defaultConfig.seedNumber : Number(seedNumberText);
+  if (!Number.isInteger(seedNumber) || seedNumber < 0 || seedNumber > 0xffffffff) {
+    throw new Error(`VORNHAL_SEED_NUMBER must be a whole number from 0 to 4294967295, got "${seedNumberText}"`);
+  }
   return {
     ...defaultConfig,
     port,
+    seed: seed as SeedName,
+    seedNumber,
     distDir: env.VORNHAL_DIST_DIR ? path.resolve(env.VORNHAL_DIST_DIR) : defaultConfig.distDir,
     seedFile: env.VORNHAL_SEED_FILE ? path.resolve(env.VORNHAL_SEED_FILE) : defaultConfig.seedFile,
     minimumClientVersion: env.VORNHAL_MIN_CLIENT_VERSION || defaultConfig.minimumClientVersion,

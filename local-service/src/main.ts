@@ -13,6 +13,11 @@ const lines = [
   ...service.seed.signInHints.map((hint) => `    ${hint.firmUsername} / ${hint.username}  (${hint.role}${hint.firstLogin ? ", first login" : ""})`),
   `  passwords: the demo passwords in ${relative(config.seedFile)}`,
 ];
+const report = service.scaleReport;
+if (report) {
+  const counts = Object.entries(report.counts).map(([kind, count]) => `${kind} ${count}`);
+  lines.push(`  scale seed ${report.seedNumber}: generated in ${report.milliseconds} ms, added ${counts.join(", ")}`);
+}
 console.log(lines.join("\n"));
 
 const stop = () => {

@@ -23,6 +23,7 @@ import { RecordStore } from "./store/record-store.ts";
 import { fileKind } from "./users/user-records.ts";
 import { loadSeed, prepareSeed, type PreparedSeed } from "./store/seed-loader.ts";
 import { FaultInjector } from "./test-controls/fault-injector.ts";
+import { generateScaleFirm, type ScaleReport } from "./store/scale-seed/scale-firm.ts";
 
 export interface RunningService {
   /** "http://127.0.0.1:<port>" */
@@ -30,12 +31,16 @@ export interface RunningService {
   readonly port: number;
   readonly context: ServiceContext;
   readonly seed: PreparedSeed;
+  /** What the scale seed's generation made; absent on the demo seed. */
+  readonly scaleReport?: ScaleReport;
   close(): Promise<void>;
 }
 
 /** Builds the stand-in service and starts listening on loopback. */
 export async function startService(config: ServiceConfig): Promise<RunningService> {
-  const seed = await prepareSeed(config.seedFile);
+  const demo = await prepareSeed(config.seedFile);
+  const scale = config.seed === "scale" ? generateScaleFirm(demo, config.seedNumber) : undefined;
+  const seed: PreparedSeed = scale ?? demo;
   // A file's id is all a download asks for besides a record listing it: none can be guessed.
   const store = new RecordStore(new Set([fileKind]));
   const sessions = new SessionRegistry(config.sessionIdleMs);
@@ -94,6 +99,7 @@ export async function startService(config: ServiceConfig): Promise<RunningServic
     port,
     context,
     seed,
+    ...(scale ? { scaleReport: scale.report } : {}),
     close: async () => {
       sockets.closeAll();
       await app.close();
