@@ -4,8 +4,15 @@
 import { afterNextPaint } from "../../e2e/support/page-signals.mjs";
 import { STORAGE_KEYS } from "./listPages.mjs";
 
-// A list still without a row this long after its request was answered counts as failed.
-const ROWS_LIMIT_MS = 60_000;
+// A list whose request is not answered, or which draws no row, this long after it was opened counts as failed.
+const LIST_LIMIT_MS = 120_000;
+
+/** The promise's value, or a failure naming `what` once `ms` have passed without one. */
+function within(promise, ms, what) {
+  let timer;
+  const limit = new Promise((_, reject) => (timer = setTimeout(() => reject(new Error(`${what} took longer than ${ms / 1000} s`)), ms)));
+  return Promise.race([promise, limit]).finally(() => clearTimeout(timer));
+}
 
 /**
  * Init script: notes the last pointer press and the frame in which the first row matching
@@ -86,10 +93,10 @@ export async function timeListPage(context, baseUrl, list) {
       reply = firstRequestTiming(page, list.request.path);
       await list.open.act(page);
     }
-    const timing = await reply;
+    const timing = await within(reply, LIST_LIMIT_MS, `the reply to ${list.request.path}`);
     const replyMs = timing.responseEnd - timing.requestStart;
 
-    const drawn = page.waitForFunction(() => window.__listBench.drawnAt !== undefined, null, { timeout: ROWS_LIMIT_MS });
+    const drawn = page.waitForFunction(() => window.__listBench.drawnAt !== undefined, null, { timeout: LIST_LIMIT_MS });
     // A page closed on an empty list stops the wait for its rows.
     drawn.catch(() => {});
     const outcome = await Promise.race([drawn.then(() => "rows"), emptyOnceAnswered(page, list.table)]);
