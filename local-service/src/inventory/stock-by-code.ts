@@ -1,5 +1,5 @@
 import type { ServiceContext } from "../service-context.ts";
-import { pendingArrivalOf } from "../routes/procurement/stock-position.ts";
+import { pendingArrivalsOf } from "../routes/procurement/stock-position.ts";
 import { stockOfCode } from "./stock-ledger.ts";
 
 /** Stock of each of the codes, keyed by code id. */
@@ -11,7 +11,5 @@ export function stockByCode(ctx: ServiceContext, firmId: string, codeIds: Iterab
 
 /** Quantity still expected from suppliers per code: what sent and partly arrived purchase orders have yet to bring. */
 export function pendingArrivalsByCode(ctx: ServiceContext, firmId: string, codeIds: Iterable<string>): Record<string, number> {
-  const pending: Record<string, number> = {};
-  for (const codeId of new Set(codeIds)) pending[codeId] = pendingArrivalOf(ctx, firmId, codeId);
-  return pending;
+  return Object.fromEntries(pendingArrivalsOf(ctx, firmId, codeIds));
 }

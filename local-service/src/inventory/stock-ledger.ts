@@ -29,19 +29,24 @@ export type StockGodown = { godownId: string; godownName: string; totalQty: numb
 /** Which movements count: one code, and one make when it is given. */
 export type StockFilter = { productCodeId: string; makeId?: string | null };
 
-const matches = (filter: StockFilter) => (movement: StoredRecord) =>
-  movement.productCodeId === filter.productCodeId && (filter.makeId == null || textOf(movement.makeId) === filter.makeId);
+/** The code's movements (of one make, or of all), in the order they were written, through the ledger's index by code. */
+const movementsOf = (ctx: ServiceContext, firmId: string, filter: StockFilter, where: (movement: Readonly<StoredRecord>) => boolean = () => true) =>
+  ctx.store.selectWhere(
+    stockMovementKind,
+    firmId,
+    "productCodeId",
+    filter.productCodeId,
+    (movement) => (filter.makeId == null || textOf(movement.makeId) === filter.makeId) && where(movement),
+  );
 
 /** The stock of a code (of one make, or of all) at one rack. */
 export function stockAtRack(ctx: ServiceContext, firmId: string, filter: StockFilter, rackId: string): number {
-  return ctx.store
-    .list(stockMovementKind, firmId, (movement) => movement.rackId === rackId && matches(filter)(movement))
-    .reduce((sum, movement) => sum + numberOr(movement.quantity), 0);
+  return movementsOf(ctx, firmId, filter, (movement) => movement.rackId === rackId).reduce((sum, movement) => sum + numberOr(movement.quantity), 0);
 }
 
 /** The stock of a code (of one make, or of all) across every place. */
 export function stockOfCode(ctx: ServiceContext, firmId: string, filter: StockFilter): number {
-  return ctx.store.list(stockMovementKind, firmId, matches(filter)).reduce((sum, movement) => sum + numberOr(movement.quantity), 0);
+  return movementsOf(ctx, firmId, filter).reduce((sum, movement) => sum + numberOr(movement.quantity), 0);
 }
 
 const nameOf = (ctx: ServiceContext, kind: string, id: string) => textOf(ctx.store.get(kind, id)?.name);
@@ -52,7 +57,7 @@ const nameOf = (ctx: ServiceContext, kind: string, id: string) => textOf(ctx.sto
  */
 export function stockTreeOf(ctx: ServiceContext, firmId: string, filter: StockFilter): StockGodown[] {
   const godowns = new Map<string, Map<string, Map<string, number>>>();
-  for (const movement of ctx.store.list(stockMovementKind, firmId, matches(filter))) {
+  for (const movement of movementsOf(ctx, firmId, filter)) {
     const [godownId, roomId, rackId] = [textOf(movement.godownId), textOf(movement.roomId), textOf(movement.rackId)];
     const rooms = godowns.get(godownId) ?? new Map<string, Map<string, number>>();
     godowns.set(godownId, rooms);

@@ -7,10 +7,11 @@ import { parseBody } from "../http/validate.ts";
 import type { ServiceContext } from "../service-context.ts";
 import { INVALID_OBJECT_ID_MESSAGE } from "@vornhal/model/objectId";
 import { isObjectId } from "../store/object-id.ts";
-import type { StoredRecord } from "../store/record-store.ts";
+import { copyOf, type StoredRecord } from "../store/record-store.ts";
 import { escapeRegex } from "../util/escape-regex.ts";
 import { isDeleted, isLive } from "./deleted-records.ts";
 import { recordKinds, type RecordKindRules } from "./record-kinds.ts";
+import { compareText } from "../util/compare-text.ts";
 
 const maxPage = 10_000;
 export const maxSearchLimit = 500;
@@ -118,7 +119,12 @@ function inScope(ctx: ServiceContext, firmId: string, rules: RecordKindRules, re
   return (record: StoredRecord) => record[field] === parentId && relatedMatch(record);
 }
 
-function sorted(records: StoredRecord[], sort: "asc" | "desc" | undefined, sortBy: string | undefined, rules: RecordKindRules): StoredRecord[] {
+function sorted<Listed extends Readonly<StoredRecord>>(
+  records: readonly Listed[],
+  sort: "asc" | "desc" | undefined,
+  sortBy: string | undefined,
+  rules: RecordKindRules,
+): readonly Listed[] {
   if (!sortBy && !sort) return records;
   const key = sortBy ?? "createdAt";
   const direction = sort === "desc" ? -1 : 1;
@@ -130,7 +136,7 @@ function sorted(records: StoredRecord[], sort: "asc" | "desc" | undefined, sortB
     if (left === undefined || left === null) return 1;
     if (right === undefined || right === null) return -1;
     if (typeof left === "number" && typeof right === "number") return (left - right) * direction;
-    return String(left).localeCompare(String(right)) * direction;
+    return compareText(String(left), String(right)) * direction;
   });
 }
 
@@ -200,19 +206,21 @@ function viewRoute(ctx: ServiceContext, kind: RecordKind, rules: RecordKindRules
         const end = Math.min(Math.max(request.index.end, start), start + maxPage);
         const scope = inScope(ctx, session.firmId, rules, scopeKeysOf(body));
         const matches = request.type === "name" ? nameMatcher(rules, request.value) : viewQueryMatcher(rules, body);
+        const passes = indexFilterOf(ctx, rules, firmId, user, request.filters);
         const all = sorted(
-          ctx.store
-            .list(rules.type, firmId, (record) => isLive(record) && scope(record) && matches(record))
-            .filter(indexFilterOf(ctx, rules, firmId, user, request.filters)),
+          ctx.store.select(rules.type, firmId, (record) => isLive(record) && scope(record) && matches(record) && passes(record)),
           request.sort,
           request.sortBy,
           rules,
         );
         const populate = request.populate?.length ? rules.populateCompanions : undefined;
-        const page = all.slice(start, end).map((record) => {
-          const listed = withCompanions(ctx, rules, record, withoutNestedFields(project(record, fields), request.neededFields));
-          return populate ? { ...listed, ...populate(ctx.store, record, listed) } : listed;
-        });
+        const page = all
+          .slice(start, end)
+          .map(copyOf)
+          .map((record) => {
+            const listed = withCompanions(ctx, rules, record, withoutNestedFields(project(record, fields), request.neededFields));
+            return populate ? { ...listed, ...populate(ctx.store, record, listed) } : listed;
+          });
         return ok(page, "", { totalCount: all.length });
       }
       throw new ApiError(400, "UNSUPPORTED_SELECTION", `Records of this kind cannot be selected by ${request.type}`);
@@ -231,8 +239,8 @@ function searchRoute(ctx: ServiceContext, kind: RecordKind, rules: RecordKindRul
       const limit = Math.min(Math.max(Math.trunc(request.limit ?? 30), 1), maxSearchLimit);
       const start = Math.max(Math.trunc(request.start ?? 0), 0);
       const scope = inScope(ctx, session.firmId, rules, scopeKeysOf(body));
-      const matches = ctx.store.list(rules.type, session.firmId, (record) => isLive(record) && scope(record) && matchesQuery(record));
-      const page = matches.slice(start, start + limit);
+      const matches = ctx.store.select(rules.type, session.firmId, (record) => isLive(record) && scope(record) && matchesQuery(record));
+      const page = matches.slice(start, start + limit).map(copyOf);
       return ok(
         page.map((record) => withCompanions(ctx, rules, record, project(record, fields))),
         "",

@@ -69,5 +69,5 @@ export async function prepareSeed(seedFile: string): Promise<PreparedSeed> {
 
 export function loadSeed(store: RecordStore, seed: PreparedSeed): void {
   store.clear();
-  for (const { kind, record } of seed.entries) store.insert(kind, record);
+  for (const { kind, record } of seed.entries) store.load(kind, record);
 }

@@ -76,6 +76,22 @@ export function dayNamedByBound(bound: number): CalendarDay {
 export function inFirmDays(instant: number | undefined, start: number | undefined, end: number | undefined): boolean {
   if (start === undefined && end === undefined) return true;
   if (instant === undefined || !Number.isFinite(instant)) return false;
-  if (start !== undefined && instant < firmDayStart(dayNamedByBound(start))) return false;
-  return end === undefined || instant <= firmDayEnd(dayNamedByBound(end));
+  if (start !== undefined && instant < boundInstant(start, "start")) return false;
+  return end === undefined || instant <= boundInstant(end, "end");
+}
+
+/** The first or last instant of the day a bound names, each worked out once: a list tests thousands of records against the same bounds. */
+const boundInstants = new Map<string, number>();
+const maxBoundInstants = 1000;
+
+function boundInstant(bound: number, side: "start" | "end"): number {
+  const key = `${side} ${bound}`;
+  let instant = boundInstants.get(key);
+  if (instant === undefined) {
+    if (boundInstants.size >= maxBoundInstants) boundInstants.clear();
+    const day = dayNamedByBound(bound);
+    instant = side === "start" ? firmDayStart(day) : firmDayEnd(day);
+    boundInstants.set(key, instant);
+  }
+  return instant;
 }

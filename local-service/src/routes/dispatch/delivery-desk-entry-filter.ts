@@ -36,9 +36,20 @@ function sortDate(entry: StoredRecord, order: StoredRecord | undefined, sortBy: 
   return millisOf(entry.createdAt);
 }
 
-/** Orders entries by the requested date and direction; ties keep the newest upload first. */
+/** Orders entries by the requested date and direction; ties keep the newest upload first. Each entry's dates are read once. */
 export function entryComparator(orderOf: (entry: StoredRecord) => StoredRecord | undefined, request: EntryListRequest) {
   const direction = request.sort === "asc" ? 1 : -1;
-  return (a: StoredRecord, b: StoredRecord) =>
-    direction * (sortDate(a, orderOf(a), request.sortBy) - sortDate(b, orderOf(b), request.sortBy)) || millisOf(b.createdAt) - millisOf(a.createdAt);
+  const keys = new WeakMap<StoredRecord, { date: number; uploaded: number }>();
+  const keyOf = (entry: StoredRecord) => {
+    let key = keys.get(entry);
+    if (!key) {
+      key = { date: sortDate(entry, orderOf(entry), request.sortBy), uploaded: millisOf(entry.createdAt) };
+      keys.set(entry, key);
+    }
+    return key;
+  };
+  return (a: StoredRecord, b: StoredRecord) => {
+    const [left, right] = [keyOf(a), keyOf(b)];
+    return direction * (left.date - right.date) || right.uploaded - left.uploaded;
+  };
 }

@@ -5,7 +5,7 @@ import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
-import type { StoredRecord } from "../../store/record-store.ts";
+import { copyOf, type StoredRecord } from "../../store/record-store.ts";
 import { permissionsOf } from "../../users/user-records.ts";
 import { orderKind } from "../../sales/enquiry-store.ts";
 import { codesOfHead, nameReader } from "../sales/analytics-sources.ts";
@@ -49,24 +49,24 @@ export function deliveryDeskRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session, user }) => {
         const request = parseBody(deliveryEntryListRequest.body, body);
         if (!grantsAny(permissionsOf(user), readersOf(ctx, session.firmId, request))) throw notPermitted();
-        const orders = new Map<string, StoredRecord | undefined>();
-        const orderOf = (entry: StoredRecord) => {
+        const orders = new Map<string, Readonly<StoredRecord> | undefined>();
+        const orderOf = (entry: Readonly<StoredRecord>) => {
           const orderId = String(entry.orderId ?? "");
           if (!orders.has(orderId)) {
-            const order = orderId ? ctx.store.get(orderKind, orderId) : undefined;
+            const order = orderId ? ctx.store.peek(orderKind, orderId) : undefined;
             orders.set(orderId, order?.firmId === session.firmId ? order : undefined);
           }
           return orders.get(orderId);
         };
         const headCodes =
           !request.productCodeId && request.productHeadId ? new Set(codesOfHead(ctx, session.firmId, request.productHeadId)) : undefined;
-        const entries = ctx.store
-          .list(deliveryEntryKind, session.firmId, (entry) => entryMatches(entry, orderOf(entry), request, headCodes))
-          .sort(entryComparator(orderOf, request));
+        const entries = [
+          ...ctx.store.select(deliveryEntryKind, session.firmId, (entry) => entryMatches(entry, orderOf(entry), request, headCodes)),
+        ].sort(entryComparator(orderOf, request));
         const names = nameReader(ctx, session.firmId);
         const docs = entries
           .slice((request.page - 1) * request.limit, request.page * request.limit)
-          .map((entry) => deliveryEntryRow(entry, orderOf(entry), names));
+          .map((entry) => deliveryEntryRow(copyOf(entry), orderOf(entry), names));
         return ok({ docs, total: entries.length, pages: pageCount(entries.length, request.limit), page: request.page, limit: request.limit });
       },
     }),

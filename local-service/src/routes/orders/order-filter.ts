@@ -21,6 +21,7 @@ const boundOf = (bound: string | number | undefined) => (bound === undefined ? u
  * last day's end on the firm's clock. An unset bound leaves that side open.
  */
 export function inRange(value: unknown, start: string | number | undefined, end: string | number | undefined): boolean {
+  if (start === undefined && end === undefined) return true;
   return inFirmDays(millisOf(value), boundOf(start), boundOf(end));
 }
 

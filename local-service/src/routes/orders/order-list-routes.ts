@@ -12,7 +12,7 @@ import { ok } from "../../http/reply.ts";
 import { signedInRoute, type Route } from "../../http/router.ts";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
-import type { StoredRecord } from "../../store/record-store.ts";
+import { copyOf, type StoredRecord } from "../../store/record-store.ts";
 import { requireObjectId } from "../records-routes.ts";
 import { isDeleted, isLive } from "../deleted-records.ts";
 import { codesOfHead, nameReader } from "../sales/analytics-sources.ts";
@@ -23,11 +23,12 @@ import { deliveryStateOf } from "../dispatch/order-line-delivered.ts";
 import { orderMatches } from "./order-filter.ts";
 import { orderRights } from "./order-rights.ts";
 import { deletedOrderShape, orderListRow } from "./order-shapes.ts";
+import { compareText } from "../../util/compare-text.ts";
 
 const maxPageSize = 100;
 
-const newestFirst = (a: StoredRecord, b: StoredRecord, field: "createdAt" | "deletedAt") =>
-  String(b[field] ?? "").localeCompare(String(a[field] ?? ""));
+const newestFirst = (a: Readonly<StoredRecord>, b: Readonly<StoredRecord>, field: "createdAt" | "deletedAt") =>
+  compareText(String(b[field] ?? ""), String(a[field] ?? ""));
 
 function requireOrderOf(ctx: ServiceContext, firmId: string, body: unknown, deleted: boolean): StoredRecord {
   const order = ctx.store.get(orderKind, requireObjectId(parseBody(orderIdBody, body).orderId));
@@ -45,14 +46,15 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
         const { index, filters } = parseBody(orderListRequest.body, body);
         const headCodes =
           !filters.productCodeId && filters.productHeadId ? new Set(codesOfHead(ctx, session.firmId, filters.productHeadId)) : undefined;
-        const matching = ctx.store
-          .list(orderKind, session.firmId, isLive)
-          .map((order) => ({ order, delivery: deliveryStateOf(ctx, session.firmId, order) }))
-          .filter(({ order, delivery }) => orderMatches(order, filters, headCodes, delivery.isDelivered))
-          .sort((a, b) => newestFirst(a.order, b.order, "createdAt"));
+        const deliveryOf = (order: StoredRecord) => deliveryStateOf(ctx, session.firmId, order);
+        // Whether an order went out whole is worked out for every order only when the filter asks.
+        const isDelivered = (order: StoredRecord) => filters.isDelivered !== undefined && deliveryOf(order).isDelivered;
+        const matching = [
+          ...ctx.store.select(orderKind, session.firmId, (order) => isLive(order) && orderMatches(order, filters, headCodes, isDelivered(order))),
+        ].sort((a, b) => newestFirst(a, b, "createdAt"));
         const names = nameReader(ctx, session.firmId);
         const page = matching.slice(index.start, Math.min(index.end, index.start + maxPageSize));
-        const rows = page.map(({ order, delivery }) => orderListRow(order, names, delivery));
+        const rows = page.map((order) => orderListRow(order, names, deliveryOf(order)));
         const codeIds = rows.flatMap((row) => row.products.map((line) => line.idOfProductCode)).filter((codeId) => codeId !== "");
         return ok(rows, "", {
           total: matching.length,
@@ -78,11 +80,11 @@ export function orderListRoutes(ctx: ServiceContext): Route[] {
       access: orderRights.viewDeleted,
       handle: ({ body, session }) => {
         const { page, limit } = parseBody(orderViewDeletedRequest.body, body);
-        const deleted = ctx.store.list(orderKind, session.firmId, isDeleted).sort((a, b) => newestFirst(a, b, "deletedAt"));
+        const deleted = [...ctx.store.select(orderKind, session.firmId, isDeleted)].sort((a, b) => newestFirst(a, b, "deletedAt"));
         const names = nameReader(ctx, session.firmId);
         const docs = deleted
           .slice((page - 1) * limit, page * limit)
-          .map((order) => deletedOrderShape(order, names, deliveryStateOf(ctx, session.firmId, order)));
+          .map((order) => deletedOrderShape(copyOf(order), names, deliveryStateOf(ctx, session.firmId, order)));
         return ok({ docs, total: deleted.length, pages: Math.ceil(deleted.length / limit), page, limit });
       },
     }),

@@ -20,7 +20,7 @@ function matchesFilters(ctx: ServiceContext, order: StoredRecord, filters: PoFol
   const lines = linesOf(order);
   if (filters.productCodeId && !lines.some((line) => line.idOfProductCode === filters.productCodeId)) return false;
   if (filters.productHeadId) {
-    const headOf = (line: Line) => line.idOfProductHead ?? ctx.store.get("ProductCode", text(line.idOfProductCode))?.head;
+    const headOf = (line: Line) => line.idOfProductHead ?? ctx.store.peek("ProductCode", text(line.idOfProductCode))?.head;
     if (!lines.some((line) => headOf(line) === filters.productHeadId)) return false;
   }
   return true;
@@ -56,9 +56,9 @@ function followUpItem(ctx: ServiceContext, order: StoredRecord) {
 /** One page of the orders awaiting follow-up, the most recently sent first. */
 export function poFollowUpPage(ctx: ServiceContext, firmId: string, request: PoFollowUpListQuery) {
   const sentTime = (order: StoredRecord) => Number(order.sentAt ?? 0);
-  const matching = ctx.store
-    .list(purchaseOrderKind, firmId, (order) => awaitsPoFollowUp(order) && matchesFilters(ctx, order, request.filters))
-    .sort((a, b) => sentTime(b) - sentTime(a) || a._id.localeCompare(b._id));
+  const matching = [
+    ...ctx.store.select(purchaseOrderKind, firmId, (order) => awaitsPoFollowUp(order) && matchesFilters(ctx, order, request.filters)),
+  ].sort((a, b) => sentTime(b) - sentTime(a) || a._id.localeCompare(b._id));
   const items = matching.slice(request.skip, request.skip + request.limit).map((order) => followUpItem(ctx, order));
   const nextSkip = request.skip + items.length;
   return { items, nextSkip, hasMore: nextSkip < matching.length };

@@ -5,6 +5,7 @@ import { escapeRegex } from "../../util/escape-regex.ts";
 import { isDeleted } from "../deleted-records.ts";
 import { lineValue } from "./stock-position.ts";
 import { purchaseOrderKind } from "./purchase-order-store.ts";
+import { compareText } from "../../util/compare-text.ts";
 
 const text = (value: unknown) => (typeof value === "string" ? value : "");
 const amount = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
@@ -55,7 +56,9 @@ function totalsOf(order: StoredRecord) {
 /** A page of the firm's purchase orders, newest first, narrowed by every filter given. */
 export function purchaseOrderPage(ctx: ServiceContext, firmId: string, query: PurchaseOrderListQuery) {
   const { page, limit } = query;
-  const matching = ctx.store.list(purchaseOrderKind, firmId, matcherOf(query)).sort((a, b) => text(b.createdAt).localeCompare(text(a.createdAt)));
+  const matching = [...ctx.store.select(purchaseOrderKind, firmId, matcherOf(query))].sort((a, b) =>
+    compareText(text(b.createdAt), text(a.createdAt)),
+  );
   const rows = matching.slice(page * limit, page * limit + limit).map((order) => {
     const contact =
       typeof order.idOfSupplierContactPerson === "string" ? ctx.store.get("SupplierContactPerson", order.idOfSupplierContactPerson) : undefined;

@@ -4,7 +4,7 @@ import { z } from "zod";
 import { parseBody } from "../../http/validate.ts";
 import type { ServiceContext } from "../../service-context.ts";
 import { newObjectId } from "../../store/object-id.ts";
-import type { NewRecord, StoredRecord } from "../../store/record-store.ts";
+import { copyOf, type NewRecord, type StoredRecord } from "../../store/record-store.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 
 /** A purchase order to one supplier: its lines, `currentStatus`, numbering and bookkeeping. */
@@ -38,7 +38,8 @@ const mailTime = (mail: StoredRecord) => Number(mail.sentAt ?? mail.approvedAt ?
 /** The order's mails of one send type, newest first. */
 export function purchaseOrderMails(ctx: ServiceContext, order: StoredRecord, sendType: PurchaseOrderSendType): StoredRecord[] {
   return ctx.store
-    .list(purchaseOrderQueueKind, order.firmId, (mail) => mail.purchaseOrderId === order._id && (mail.sendType ?? "po") === sendType)
+    .selectWhere(purchaseOrderQueueKind, order.firmId, "purchaseOrderId", order._id, (mail) => (mail.sendType ?? "po") === sendType)
+    .map(copyOf)
     .sort((a, b) => mailTime(b) - mailTime(a));
 }
 

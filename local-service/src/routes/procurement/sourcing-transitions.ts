@@ -28,10 +28,16 @@ const refusals: Readonly<Record<SourcingOperation, string>> = {
   fillQuotation: "A quotation can be recorded only for an open vendor of an open enquiry.",
 };
 
+/** Why the event's and invitation's states refuse the operation; undefined when they allow it. */
+export function sourcingStateRefusal(operation: SourcingOperation, event: StoredRecord, invitation?: StoredRecord): string | undefined {
+  const state = { eventStatus: eventStatusOf(event), invitationStatus: invitation ? String(invitation.status ?? "invited") : undefined };
+  return sourcingStateAllows[operation](state) ? undefined : refusals[operation];
+}
+
 /** Refuses (409) unless the event's and invitation's states allow the operation. */
 export function requireSourcingState(operation: SourcingOperation, event: StoredRecord, invitation?: StoredRecord): void {
-  const state = { eventStatus: eventStatusOf(event), invitationStatus: invitation ? String(invitation.status ?? "invited") : undefined };
-  if (!sourcingStateAllows[operation](state)) throw new ApiError(409, "INVALID_SOURCING_STATE", refusals[operation]);
+  const refusal = sourcingStateRefusal(operation, event, invitation);
+  if (refusal !== undefined) throw new ApiError(409, "INVALID_SOURCING_STATE", refusal);
 }
 
 /** Adds one entry to the event's audit trail, with the event patch that goes with it. */

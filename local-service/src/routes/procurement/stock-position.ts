@@ -45,7 +45,7 @@ export const roundMoney = (value: number) => Math.round(value * 100) / 100;
 /** Every stock change of the code in the stock ledger, oldest first. */
 export function stockEventsOf(ctx: ServiceContext, firmId: string, codeId: string): StockEvent[] {
   return ctx.store
-    .list(stockMovementKind, firmId, (movement) => movement.productCodeId === codeId)
+    .selectWhere(stockMovementKind, firmId, "productCodeId", codeId)
     .map((movement) => ({
       time: timeOf(movement.createdAt),
       quantity: numberOr(movement.quantity),
@@ -74,25 +74,48 @@ export function unitCostOf(ctx: ServiceContext, firmId: string, codeId: string) 
 /** Purchase orders that went to the supplier and may still bring goods. */
 const awaitingStatuses = new Set<PurchaseOrderStatus>(["sent", "partiallyArrived"]);
 
-/** What the code's open purchase orders still have to bring: per order, ordered less arrived, never below 0. */
-export function pendingArrivalOf(ctx: ServiceContext, firmId: string, codeId: string): number {
-  const arrivals = approvedArrivals(ctx, firmId).filter((arrival) => arrival.isReverseEntry !== true);
-  const orders = ctx.store.list(
+/**
+ * What each code's open purchase orders still have to bring: per order, ordered less arrived, never
+ * below 0. The arrivals and the orders are each read once, whatever the number of codes.
+ */
+export function pendingArrivalsOf(ctx: ServiceContext, firmId: string, codeIds: Iterable<string>): Map<string, number> {
+  const pending = new Map<string, number>();
+  for (const codeId of codeIds) pending.set(codeId, 0);
+  const arrivedByOrder = new Map<string, Map<string, number>>();
+  for (const arrival of ctx.store.select(stockArrivalKind, firmId, (candidate) => isLive(candidate) && candidate.status === "approved")) {
+    if (arrival.isReverseEntry === true) continue;
+    const orderId = idOf(arrival.linkedPurchaseOrderId);
+    for (const line of listOf(arrival.products)) {
+      const codeId = idOf(line.productCodeRef);
+      if (!pending.has(codeId)) continue;
+      const arrived = arrivedByOrder.get(orderId) ?? new Map<string, number>();
+      arrivedByOrder.set(orderId, arrived);
+      arrived.set(codeId, (arrived.get(codeId) ?? 0) + numberOr(line.quantity));
+    }
+  }
+  const orders = ctx.store.select(
     purchaseOrderKind,
     firmId,
     (order) => isLive(order) && awaitingStatuses.has(order.currentStatus as PurchaseOrderStatus),
   );
-  let pending = 0;
   for (const order of orders) {
-    const ordered = linesOfCode(order, "idOfProductCode", codeId).reduce((sum, line) => sum + numberOr(line.quantity), 0);
-    const arrived = arrivals
-      .filter((arrival) => idOf(arrival.linkedPurchaseOrderId) === order._id)
-      .flatMap((arrival) => linesOfCode(arrival, "productCodeRef", codeId))
-      .reduce((sum, line) => sum + numberOr(line.quantity), 0);
-    pending += Math.max(0, ordered - arrived);
+    const ordered = new Map<string, number>();
+    for (const line of listOf(order.products)) {
+      const codeId = idOf(line.idOfProductCode);
+      if (pending.has(codeId)) ordered.set(codeId, (ordered.get(codeId) ?? 0) + numberOr(line.quantity));
+    }
+    // A code the order does not name adds nothing: arrived quantities are never below 0.
+    for (const [codeId, quantity] of ordered) {
+      const arrived = arrivedByOrder.get(order._id)?.get(codeId) ?? 0;
+      pending.set(codeId, pending.get(codeId)! + Math.max(0, quantity - arrived));
+    }
   }
   return pending;
 }
+
+/** What the code's open purchase orders still have to bring. */
+export const pendingArrivalOf = (ctx: ServiceContext, firmId: string, codeId: string): number =>
+  pendingArrivalsOf(ctx, firmId, [codeId]).get(codeId)!;
 
 /** What the code's sales orders still have to deliver. */
 export function pendingDispatchOf(ctx: ServiceContext, firmId: string, codeId: string): number {

@@ -74,9 +74,9 @@ function listItemOf(ctx: ServiceContext, event: StoredRecord, invitation: Stored
  * with an RFQ mail to thread on), the most recently released RFQ first.
  */
 export function vendorFollowUpPage(ctx: ServiceContext, firmId: string, request: VendorFollowUpListQuery) {
-  const events = new Map(ctx.store.list(sourcingEventKind, firmId, () => true).map((event) => [event._id, event]));
+  const events = new Map(ctx.store.select(sourcingEventKind, firmId).map((event) => [event._id, event]));
   const eligible = ctx.store
-    .list(vendorInvitationKind, firmId, (invitation) => {
+    .select(vendorInvitationKind, firmId, (invitation) => {
       const event = events.get(text(invitation.eventId));
       return event !== undefined && followUpRefusal(ctx, event, invitation) === undefined && matchesFilters(ctx, event, invitation, request.filters);
     })

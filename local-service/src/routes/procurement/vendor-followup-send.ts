@@ -8,7 +8,7 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { runBulkFollowUp, type FollowUpOutcome } from "../follow-up-bulk-send.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { sourcingEventKind, vendorDispatchQueueKind, vendorInvitationKind } from "./sourcing-store.ts";
-import { recordOnEvent, requireSourcingState } from "./sourcing-transitions.ts";
+import { recordOnEvent, sourcingStateRefusal } from "./sourcing-transitions.ts";
 
 const followUpSenders = { kind: "session", permissions: ["procurement.vendorEnquiryFollowUp"] } as const;
 
@@ -59,12 +59,7 @@ function queueFollowUp(ctx: ServiceContext, event: StoredRecord, invitation: Sto
 /** Why a vendor gets no follow-up, or undefined when it may have one. */
 export function followUpRefusal(ctx: ServiceContext, event: StoredRecord | undefined, invitation: StoredRecord): string | undefined {
   if (!event) return "Enquiry not found";
-  try {
-    requireSourcingState("followUp", event, invitation);
-  } catch (error) {
-    return error instanceof ApiError ? error.message : "Not awaiting a follow-up";
-  }
-  return parentMailOf(ctx, invitation) ? undefined : "No RFQ mail to follow up";
+  return sourcingStateRefusal("followUp", event, invitation) ?? (parentMailOf(ctx, invitation) ? undefined : "No RFQ mail to follow up");
 }
 
 /**

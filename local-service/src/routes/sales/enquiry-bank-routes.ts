@@ -20,15 +20,14 @@ export function enquiryBankRoutes(ctx: ServiceContext): Route[] {
       handle: ({ body, session, user }) => {
         const { filters } = parseBody(enquiryCountRequest.body, body);
         const passes = enquiryFilter(ctx.store, session.firmId, user, filters);
-        const totalCount = ctx.store.list(enquiryKind, session.firmId, (enquiry) => isLive(enquiry) && passes(enquiry)).length;
+        const totalCount = ctx.store.count(enquiryKind, session.firmId, (enquiry) => isLive(enquiry) && passes(enquiry));
         return ok({ totalCount });
       },
     }),
     signedInRoute({
       request: enquiryQueuedCountRequest,
       access: readers,
-      handle: ({ session }) =>
-        ok({ count: ctx.store.list(enquiryKind, session.firmId, (enquiry) => isLive(enquiry) && enquiry.isQueued === true).length }),
+      handle: ({ session }) => ok({ count: ctx.store.count(enquiryKind, session.firmId, (enquiry) => isLive(enquiry) && enquiry.isQueued === true) }),
     }),
     // The "Created By" choice of the bank's filters: names only, never more of a user.
     signedInRoute({

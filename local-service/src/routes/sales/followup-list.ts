@@ -1,6 +1,6 @@
 import type { FollowUpListBody } from "@vornhal/model/requests";
 import type { ServiceContext } from "../../service-context.ts";
-import type { StoredRecord } from "../../store/record-store.ts";
+import { copyOf, type StoredRecord } from "../../store/record-store.ts";
 import { isLive } from "../deleted-records.ts";
 import { enquiryKind, enquiryStateOf, quotationQueueKind } from "../../sales/enquiry-store.ts";
 import { enquiryViewCompanions } from "./enquiry-view-shape.ts";
@@ -25,7 +25,7 @@ function matchesFilters(ctx: ServiceContext, enquiry: StoredRecord, filters: Fol
   if (filters.idOfProductCode && !lines.some((line) => line.idOfProductCode === filters.idOfProductCode)) return false;
   if (filters.idOfProductHead) {
     const headOf = (line: Fields) =>
-      typeof line.idOfProductCode === "string" ? ctx.store.get("ProductCode", line.idOfProductCode)?.head : undefined;
+      typeof line.idOfProductCode === "string" ? ctx.store.peek("ProductCode", line.idOfProductCode)?.head : undefined;
     if (!lines.some((line) => headOf(line) === filters.idOfProductHead)) return false;
   }
   return true;
@@ -46,11 +46,13 @@ function revisionLabelOf(enquiry: StoredRecord): string {
 
 /** One page of the follow-up list, the most recently offered first. */
 export function followUpPage(ctx: ServiceContext, firmId: string, request: FollowUpListRequest) {
-  const newestOffer = (enquiry: StoredRecord) => Math.max(0, ...offerDatesOf(enquiry));
-  const matching = ctx.store
-    .list(enquiryKind, firmId, (enquiry) => awaitsFollowUp(enquiry) && matchesFilters(ctx, enquiry, request.filters))
-    .sort((a, b) => newestOffer(b) - newestOffer(a));
-  const page = matching.slice(request.skip, request.skip + request.limit);
+  const newestOffers = new Map(
+    ctx.store
+      .select(enquiryKind, firmId, (enquiry) => awaitsFollowUp(enquiry) && matchesFilters(ctx, enquiry, request.filters))
+      .map((enquiry) => [enquiry, Math.max(0, ...offerDatesOf(enquiry))] as const),
+  );
+  const matching = [...newestOffers.keys()].sort((a, b) => newestOffers.get(b)! - newestOffers.get(a)!);
+  const page = matching.slice(request.skip, request.skip + request.limit).map(copyOf);
   const items = page.map((enquiry) => ({
     ...enquiry,
     ...enquiryViewCompanions(ctx.store, enquiry, enquiry),

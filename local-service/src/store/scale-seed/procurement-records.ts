@@ -1,5 +1,4 @@
 import { defaultPoNumberFormat, defaultRfqNumberFormat, formatPoNumber, formatRfqNumber } from "@vornhal/model/numbering";
-import { firmCalendarDayOf } from "../../util/firm-day.ts";
 import type { GeneratedSupplier, MasterRecords } from "./master-records.ts";
 import { idRanges, isoOf, scaleDays, scaleId, type ScaleContext } from "./scale-context.ts";
 import type { GeneratedEnquiry } from "./sales-records.ts";
@@ -76,7 +75,7 @@ export function generateRfqs(ctx: ScaleContext, masters: MasterRecords, enquirie
         lineItemIds: lineItems.map((item) => item._id),
         status: status === "closed" && invitationStatus === "emailed" ? "cancelled" : invitationStatus,
         letterIndex,
-        rfqNoString: formatRfqNumber(defaultRfqNumberFormat, base, letterIndex, firmCalendarDayOf(releasedAt)),
+        rfqNoString: formatRfqNumber(defaultRfqNumberFormat, base, letterIndex, ctx.dayOf(releasedAt)),
         attachments: [],
         overrideCc: [],
         overrideBcc: [],
@@ -191,7 +190,7 @@ export function generatePurchaseOrders(ctx: ScaleContext, masters: MasterRecords
     if (sentAt !== null) {
       base += 1;
       numbering = {
-        poNumber: formatPoNumber(defaultPoNumberFormat, base, 1, firmCalendarDayOf(sentAt)),
+        poNumber: formatPoNumber(defaultPoNumberFormat, base, 1, ctx.dayOf(sentAt)),
         poNumberData: { revision: 1, base, format: defaultPoNumberFormat, issuedAt: sentAt },
       };
     }

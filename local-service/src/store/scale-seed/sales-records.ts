@@ -1,6 +1,5 @@
 import { netUnitPrice } from "@vornhal/model/records/enquiryAmounts";
 import { defaultDocumentNumberFormat, formatDocumentNumber } from "@vornhal/model/numbering";
-import { firmCalendarDayOf } from "../../util/firm-day.ts";
 import type { GeneratedCode, GeneratedParty, MasterRecords } from "./master-records.ts";
 import { idRanges, isoOf, scaleDays, scaleEnd, scaleId, type ScaleContext } from "./scale-context.ts";
 import type { GeneratedMovement } from "./stock-records.ts";
@@ -118,7 +117,7 @@ export function generateEnquiries(
       record.quotationNo = {
         base: quotationBase,
         revision: 0,
-        text: formatDocumentNumber(defaultDocumentNumberFormat, quotationBase, 0, firmCalendarDayOf(offerDate)),
+        text: formatDocumentNumber(defaultDocumentNumberFormat, quotationBase, 0, ctx.dayOf(offerDate)),
       };
       record.offerlogs = [{ offerSendDate: offerDate, by: ctx.user() }];
       record.updatedAt = isoOf(offerDate);
@@ -126,7 +125,7 @@ export function generateEnquiries(
         const poDate = ctx.later(offerDate, 3, 20);
         record.po = {
           hasPoArrived: true,
-          poNumber: `${poPrefixOf(customer.name)}/PO/${firmCalendarDayOf(poDate).year}/${ctx.random.int(100, 9999)}`,
+          poNumber: `${poPrefixOf(customer.name)}/PO/${ctx.dayOf(poDate).year}/${ctx.random.int(100, 9999)}`,
           poDate,
           poDocuments: [],
           poUploadedBy: ctx.user(),
@@ -202,7 +201,7 @@ export function generateOrders(ctx: ScaleContext, masters: MasterRecords, enquir
       idOfContactPerson: ctx.random.pick(customer.contacts)._id,
       po: {
         hasPoArrived: true,
-        poNumber: `${poPrefixOf(customer.name)}/PO/${firmCalendarDayOf(poDate).year}/${ctx.random.int(100, 9999)}`,
+        poNumber: `${poPrefixOf(customer.name)}/PO/${ctx.dayOf(poDate).year}/${ctx.random.int(100, 9999)}`,
         poDate,
         poDocuments: [],
         poUploadedBy: ctx.user(),

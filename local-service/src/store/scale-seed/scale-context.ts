@@ -1,3 +1,5 @@
+import type { CalendarDay } from "@vornhal/model/numbering";
+import { firmCalendarDayOf } from "../../util/firm-day.ts";
 import type { NewRecord } from "../record-store.ts";
 import { SeededRandom } from "./seeded-random.ts";
 
@@ -47,6 +49,7 @@ export class ScaleContext {
   readonly random: SeededRandom;
   readonly entries: Array<{ kind: string; record: NewRecord }> = [];
   private readonly counts = new Map<string, number>();
+  private readonly days = new Map<number, CalendarDay>();
 
   constructor(
     seedNumber: number,
@@ -86,6 +89,20 @@ export class ScaleContext {
   later(time: number, minDays: number, maxDays: number): number {
     const next = time + this.random.int(minDays * 24 * 60, maxDays * 24 * 60) * 60_000;
     return Math.min(next, scaleEnd - 60_000);
+  }
+
+  /**
+   * The firm's calendar day of a generated moment, worked out once per day: the generated days all
+   * start at the anchor's midnight and last 24 hours (the firm's zone keeps no summer time).
+   */
+  dayOf(time: number): CalendarDay {
+    const index = Math.floor((time - scaleAnchor) / dayMs);
+    let day = this.days.get(index);
+    if (!day) {
+      day = firmCalendarDayOf(time);
+      this.days.set(index, day);
+    }
+    return day;
   }
 
   user(): string {
