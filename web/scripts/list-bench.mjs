@@ -1,9 +1,11 @@
 #!/usr/bin/env node
 // List benchmark: every list page on the demo seed and on the scale seed, signed in as the
 // administrator in headless Chromium. For each page it reports the medians of several openings:
-// the service's reply time for the list's first request and the time from navigation start to
-// the first data row drawn. It reports figures and never judges them; it fails only when a page
-// cannot be measured at all. Runs with the TypeScript loader (`node --import tsx`) for the model.
+// the service's reply time for the list's first request and the time from the user's navigation
+// to the page inside the running client to the first data row drawn; the client's own start-up,
+// which the start-up benchmark measures, comes before the clock starts. It reports figures and
+// never judges them; it fails only when a page cannot be measured at all. Runs with the
+// TypeScript loader (`node --import tsx`) for the model.
 import { existsSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -93,11 +95,14 @@ async function main() {
   if (!existsSync(path.join(distDir, "index.html"))) throw new Error(`no web build in ${distDir}: run "npm run build" first`);
   const bySeed = {};
   for (const seed of SEEDS) bySeed[seed] = await benchSeed(seed);
-  say(`Medians of ${RUNS} runs. Reply: the list's first request in the browser's network timing. First rows: from navigation`);
-  say("start (for a list shown in a dialog, from the click that opens it) to the frame that draws its first data row.");
+  say(`Medians of ${RUNS} runs. Reply: the list's first request in the browser's network timing. First rows: each run starts`);
+  say("the client on its home route in a fresh page, untimed, then times from the navigation to the page (its navigation entry");
+  say("clicked, or the client's router for a page without one; for a list shown in a dialog, the click that opens it) to the");
+  say("frame that draws its first data row. The page's code is loaded cold in every run.");
   printTable(bySeed, { replyMs: "reply ms", rowsMs: "first rows ms" });
   say();
-  say("Where the first rows' time goes: when the list's request was sent, and from its reply to the first row drawn.");
+  say("Where the first rows' time goes: when the list's request was sent after the navigation, and from its reply to the");
+  say("first row drawn.");
   printTable(bySeed, { requestedMs: "sent at ms", afterReplyMs: "drawn after reply ms" });
   if (bySeed.demo.seedSize === bySeed.scale.seedSize) say("Both seeds hold as many enquiries: the stand-in does not build the scale seed.");
 

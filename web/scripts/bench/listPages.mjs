@@ -48,14 +48,16 @@ const openWhereUsedOfCode = (codeName) => ({
 });
 
 /**
- * Every list page with `picked` (listLookups.mjs): { name, address, request, table, open?, storage? }.
- * `open` reaches a list shown in a dialog after the page is there; `storage` is the local storage
- * the page opens with (every key of STORAGE_KEYS not given is removed).
+ * Every list page with `picked` (listLookups.mjs): { name, address, request, table, menu?, open?, storage? }.
+ * `menu` is the page's entry in the navigation, [group, entry], which a user clicks to go there; a
+ * page without one is reached through the client's router. `open` reaches a list shown in a dialog
+ * after the page is there; `storage` is the local storage the client starts with (every key of
+ * STORAGE_KEYS not given is removed).
  */
 export function listPages(picked) {
   return [
-    { name: "Enquiry Bank", address: "/enquiry", request: enquiryViewRequest, table: dataTable("enquiry-table") },
-    { name: "Orders", address: "/enquiry/orders", request: orderListRequest, table: dataTable("orders-table") },
+    { name: "Enquiry Bank", address: "/enquiry", menu: ["Sales", "View"], request: enquiryViewRequest, table: dataTable("enquiry-table") },
+    { name: "Orders", address: "/enquiry/orders", menu: ["Sales", "Orders"], request: orderListRequest, table: dataTable("orders-table") },
     {
       name: "Deleted orders",
       address: "/enquiry/orders",
@@ -63,7 +65,13 @@ export function listPages(picked) {
       table: dataTable("deleted-orders-table"),
       open: openDeletedOrders,
     },
-    { name: "Delivery desk: pending", address: `${DESK}?tab=pending`, request: orderListRequest, table: dataTable("delivery-pending-table") },
+    {
+      name: "Delivery desk: pending",
+      address: DESK,
+      menu: ["Inventory", "Delivery Receipt"],
+      request: orderListRequest,
+      table: dataTable("delivery-pending-table"),
+    },
     {
       name: "Delivery desk: approvals",
       address: `${DESK}?tab=pending-approvals`,
@@ -76,25 +84,50 @@ export function listPages(picked) {
       request: deliveryEntryListRequest,
       table: dataTable("delivery-approvals-table"),
     },
-    { name: "Procurement enquiries", address: "/procurement/enquiries", request: eventListRequest, table: dataTable("procurement-enquiries") },
+    {
+      name: "Procurement enquiries",
+      address: "/procurement/enquiries",
+      menu: ["Procurement", "Enquiries"],
+      request: eventListRequest,
+      table: dataTable("procurement-enquiries"),
+    },
     {
       name: "Purchase orders",
       address: "/procurement/purchase-orders",
+      menu: ["Procurement", "Purchase Orders"],
       request: purchaseOrderListRequest,
       table: dataTable("procurement-purchase-orders"),
     },
     { name: "Customer follow-up", address: "/enquiry/follow-up", request: followUpListRequest, table: dataTable("followup-table") },
     { name: "Vendor follow-up", address: "/procurement/follow-up", request: vendorFollowUpListRequest, table: dataTable("vendor-followup-table") },
     { name: "PO follow-up", address: "/procurement/po-follow-up", request: poFollowUpListRequest, table: dataTable("po-followup-table") },
-    { name: "Product heads", address: "/data-entry/products", request: recordViewRequest("product-head"), table: dataTable("product-head-table") },
+    {
+      name: "Product heads",
+      address: "/data-entry/products",
+      menu: ["Data Entry", "Products"],
+      request: recordViewRequest("product-head"),
+      table: dataTable("product-head-table"),
+    },
     {
       name: "Product codes",
       address: codesOfHead(picked.headId),
       request: recordViewRequest("product-code"),
       table: dataTable("product-code-display"),
     },
-    { name: "Customers", address: "/data-entry/customers", request: recordViewRequest("customer"), table: dataTable("customer-table") },
-    { name: "Suppliers", address: "/data-entry/suppliers", request: recordViewRequest("supplier"), table: dataTable("supplier-table") },
+    {
+      name: "Customers",
+      address: "/data-entry/customers",
+      menu: ["Data Entry", "Customers"],
+      request: recordViewRequest("customer"),
+      table: dataTable("customer-table"),
+    },
+    {
+      name: "Suppliers",
+      address: "/data-entry/suppliers",
+      menu: ["Data Entry", "Suppliers"],
+      request: recordViewRequest("supplier"),
+      table: dataTable("supplier-table"),
+    },
     {
       name: "Where-used of a code",
       address: `${codesOfHead(picked.headId)}?search=${encodeURIComponent(picked.codeName)}`,
@@ -111,6 +144,7 @@ export function listPages(picked) {
     {
       name: "Purchase orders: one status",
       address: "/procurement/purchase-orders",
+      menu: ["Procurement", "Purchase Orders"],
       request: purchaseOrderListRequest,
       table: dataTable("procurement-purchase-orders"),
       storage: { [PURCHASE_ORDER_DEFAULTS_KEY]: JSON.stringify({ state: { defaultStatus: picked.purchaseOrderStatus }, version: 0 }) },

@@ -1,6 +1,7 @@
 // One timed opening of a list page in a signed-in browser context: the service's reply time for
 // the list's first request, from the browser's network timing, and the time until its first data
-// row is drawn, from navigation start (or, for a list opened in a dialog, from the opening click).
+// row is drawn, from the user's navigation to the page inside the running client (or, for a list
+// opened in a dialog, from the opening click). The client's start-up is not part of it.
 import { afterNextPaint } from "../../e2e/support/page-signals.mjs";
 import { STORAGE_KEYS } from "./listPages.mjs";
 
@@ -77,8 +78,63 @@ async function emptyOnceAnswered(page, table) {
 }
 
 /**
- * Opens the list page `list` (listPages.mjs) in a new page of `context` and answers, in ms:
- * { replyMs, requestedMs (when the list's request was sent), rowsMs (when its first row was drawn),
+ * Opens the client on its home route in `page` and waits until the signed-in shell is drawn and
+ * the home page has settled: the navigation is there, the loader is down, the network is quiet.
+ */
+async function openSignedInShell(page, baseUrl) {
+  await page.goto(`${baseUrl}/`, { waitUntil: "networkidle", timeout: LIST_LIMIT_MS });
+  await page.getByTestId("sidebar").waitFor();
+  await page.locator('[data-testid="loader-overlay"][data-visible="false"]').waitFor({ state: "attached" });
+  await afterNextPaint(page);
+}
+
+/**
+ * How a user goes to the list page from the running client, once its shell is drawn: its entry
+ * of the navigation (`list.menu`, [group, entry]) when it has one, else the client's router.
+ * Answers { ready, act } as a dialog's `open` does: `act` is the navigation that is timed.
+ */
+function navigationTo(list) {
+  if (list.menu) {
+    const [groupTitle, entryTitle] = list.menu;
+    const entryOf = (page) =>
+      page
+        .getByTestId("sidebar-group")
+        .filter({ has: page.getByText(groupTitle, { exact: true }) })
+        .getByRole("link", { name: entryTitle, exact: true });
+    return {
+      ready: async (page) => {
+        await page.getByTestId("sidebar").hover();
+        await page
+          .getByTestId("sidebar-group")
+          .filter({ has: page.getByText(groupTitle, { exact: true }) })
+          .hover();
+        // Only checks that the entry can be clicked, once the unfolding group holds it still.
+        await entryOf(page).click({ trial: true });
+      },
+      act: (page) => entryOf(page).click(),
+    };
+  }
+  return {
+    ready: async () => {},
+    // What the router's links do: a new history entry, then the event its history listens to.
+    act: (page) =>
+      page.evaluate((address) => {
+        window.__listBench.actionAt = performance.now();
+        const state = { usr: null, key: Math.random().toString(36).slice(2, 10), idx: (history.state?.idx ?? 0) + 1 };
+        history.pushState(state, "", address);
+        dispatchEvent(new PopStateEvent("popstate", { state }));
+      }, list.address),
+  };
+}
+
+/** The path of an address, without a trailing "/". */
+const pathOf = (address) => new URL(address, "http://host").pathname.replace(/(.)\/$/, "$1");
+
+/**
+ * Times the list page `list` (listPages.mjs) in a new page of `context`: the signed-in client is
+ * started on its home route first and the clock starts when the user navigates to the list page
+ * (for a list shown in a dialog, with the click that opens it). Answers, in ms: { replyMs,
+ * requestedMs (when the list's request was sent), rowsMs (when its first row was drawn),
  * afterReplyMs (from the reply to that row) }; the last two are null when the list came back empty.
  */
 export async function timeListPage(context, baseUrl, list) {
@@ -86,14 +142,17 @@ export async function timeListPage(context, baseUrl, list) {
   try {
     const storage = Object.fromEntries(STORAGE_KEYS.map((key) => [key, list.storage?.[key] ?? null]));
     await page.addInitScript(watchFirstRow, { rows: dataRowOf(list.table), storage });
-    let reply = list.open ? undefined : firstRequestTiming(page, list.request.path);
-    await page.goto(baseUrl + list.address, { waitUntil: "commit" });
-    if (list.open) {
-      await list.open.ready(page);
-      reply = firstRequestTiming(page, list.request.path);
-      await list.open.act(page);
+    let going = list.open;
+    if (list.open) await page.goto(baseUrl + list.address, { waitUntil: "commit" });
+    else {
+      await openSignedInShell(page, baseUrl);
+      going = navigationTo(list);
     }
+    await going.ready(page);
+    const reply = firstRequestTiming(page, list.request.path);
+    await going.act(page);
     const timing = await within(reply, LIST_LIMIT_MS, `the reply to ${list.request.path}`);
+    if (pathOf(page.url()) !== pathOf(list.address)) throw new Error(`the navigation led to ${pathOf(page.url())}, not to ${pathOf(list.address)}`);
     const replyMs = timing.responseEnd - timing.requestStart;
 
     const drawn = page.waitForFunction(() => window.__listBench.drawnAt !== undefined, null, { timeout: LIST_LIMIT_MS });
@@ -101,12 +160,11 @@ export async function timeListPage(context, baseUrl, list) {
     drawn.catch(() => {});
     const outcome = await Promise.race([drawn.then(() => "rows"), emptyOnceAnswered(page, list.table)]);
     const { drawnAt, actionAt, timeOrigin } = await page.evaluate(() => ({ ...window.__listBench, timeOrigin: performance.timeOrigin }));
-    // On the page's clock: navigation start, or the opening click.
-    const from = list.open ? actionAt : 0;
-    const requestedMs = timing.startTime + timing.requestStart - timeOrigin - from;
-    const answeredMs = timing.startTime + timing.responseEnd - timeOrigin - from;
+    // On the page's clock, from the navigation or the opening click.
+    const requestedMs = timing.startTime + timing.requestStart - timeOrigin - actionAt;
+    const answeredMs = timing.startTime + timing.responseEnd - timeOrigin - actionAt;
     if (outcome === "empty") return { replyMs, requestedMs, rowsMs: null, afterReplyMs: null };
-    const rowsMs = drawnAt - from;
+    const rowsMs = drawnAt - actionAt;
     return { replyMs, requestedMs, rowsMs, afterReplyMs: rowsMs - answeredMs };
   } finally {
     await page.close();
