@@ -3,11 +3,13 @@
 // client and stand-in service. Reports the time from launch to a visible sign-in form
 // (median of several runs), the whole-tree memory (PSS) at the sign-in screen, and the
 // bytes a fresh page loads before the form shows. It reports only and never fails.
-import { spawn, spawnSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { median } from "./bench/median.mjs";
+import { startStandIn } from "./bench/standIn.mjs";
 import { startPathBytes } from "./bench/startPathBytes.mjs";
 import { timeToVisible } from "./bench/timeToVisible.mjs";
 import { startXvfb } from "./bench/xvfbScreen.mjs";
@@ -26,18 +28,12 @@ const SERVICE = `http://127.0.0.1:${SERVICE_PORT}`;
 const WINDOW = { width: 800, height: 600 };
 
 const say = (line = "") => console.log(`[startup-bench] ${line}`);
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 // A private network namespace keeps the service port free of whatever else runs here.
 if (!process.env.VORNHAL_BENCH_PRIVATE_NETWORK && spawnSync("unshare", ["-n", "true"]).status === 0) {
   const script = 'ip link set lo up 2>/dev/null || true; exec "$@"';
-  const child = spawnSync("unshare", ["-n", "sh", "-c", script, "sh", process.execPath, ...process.argv.slice(1)], {
+  const child = spawnSync("unshare", ["-n", "sh", "-c", script, "sh", process.execPath, ...process.execArgv, ...process.argv.slice(1)], {
     stdio: "inherit",
     env: { ...process.env, VORNHAL_BENCH_PRIVATE_NETWORK: "1" },
   });
@@ -47,29 +43,6 @@ if (!process.env.VORNHAL_BENCH_PRIVATE_NETWORK && spawnSync("unshare", ["-n", "t
 function hostExecutable() {
   const candidates = ["src/host/vornhal", "src/main/vornhal"].map((relative) => path.join(buildDir, relative));
   return process.env.VORNHAL_BENCH_HOST ?? candidates.find((candidate) => existsSync(candidate));
-}
-
-async function portAnswers(port) {
-  try {
-    await fetch(`http://127.0.0.1:${port}/api/version`, { method: "POST" });
-    return true;
-  } catch {
-    return false;
-  }
-}
-
-async function startStandIn() {
-  if (await portAnswers(SERVICE_PORT)) throw new Error(`port ${SERVICE_PORT} is taken by another program`);
-  const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts"], {
-    cwd: serviceDir,
-    env: { ...process.env, VORNHAL_SERVICE_PORT: String(SERVICE_PORT), VORNHAL_DIST_DIR: distDir },
-    stdio: "ignore",
-  });
-  for (let i = 0; i < 300 && !(await portAnswers(SERVICE_PORT)); i++) {
-    if (child.exitCode !== null) throw new Error("the stand-in service stopped during start-up");
-    await sleep(100);
-  }
-  return child;
 }
 
 function reportStartPath({ files, spelling }) {
@@ -167,7 +140,7 @@ async function main() {
   if (!existsSync(path.join(distDir, "index.html"))) return say(`no web build in ${distDir}: run "npm run build" first`);
   // The workspace installs the stand-in's packages at the repository root.
   if (!existsSync(path.join(repoDir, "node_modules", "tsx"))) return say("the packages are not installed: run `npm ci` at the repository root");
-  const service = await startStandIn();
+  const service = await startStandIn({ serviceDir, distDir, port: SERVICE_PORT });
   try {
     reportStartPath(await startPathBytes({ url: `${SERVICE}/`, distDir, chromiumPath }));
     const host = hostExecutable();
@@ -175,7 +148,7 @@ async function main() {
     else if (spawnSync("which", ["Xvfb"]).status !== 0) say("Xvfb is missing: the launch comparison is skipped");
     else await compareClients(host);
   } finally {
-    service.kill("SIGTERM");
+    await service.stop();
   }
 }
 
