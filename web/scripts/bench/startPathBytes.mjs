@@ -5,6 +5,9 @@ import path from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";
 import { chromium } from "playwright-core";
 
+/** What the JavaScript and CSS of the start path may weigh, Brotli-compressed: 200 KiB. */
+export const START_PATH_BUDGET_BYTES = 200 * 1024;
+
 const brotliSize = (buffer) => brotliCompressSync(buffer, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
 
 function kindOf(pathname) {
@@ -45,4 +48,22 @@ export async function startPathBytes({ url, distDir, chromiumPath }) {
   } finally {
     await browser.close();
   }
+}
+
+const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+
+/**
+ * Holds the JavaScript and CSS of a start path (fonts are not counted) to the budget:
+ * their Brotli total, whether it is within the budget, and a message listing the files.
+ */
+export function startPathBudget(files, budget = START_PATH_BUDGET_BYTES) {
+  const code = files.filter((file) => file.kind === "js" || file.kind === "css").sort((a, b) => b.brotli - a.brotli);
+  const total = code.reduce((sum, file) => sum + file.brotli, 0);
+  const lines = code.map((file) => `  ${file.pathname.padEnd(56)} ${String(file.brotli).padStart(8)} bytes (${kib(file.brotli)}) brotli`);
+  const verdict = total <= budget ? "within" : "over";
+  const message = [
+    `JavaScript and CSS before the sign-in form: ${total} bytes (${kib(total)}) Brotli-compressed, ${verdict} the budget of ${budget} bytes (${kib(budget)}):`,
+    ...lines,
+  ].join("\n");
+  return { total, withinBudget: total <= budget, message };
 }
