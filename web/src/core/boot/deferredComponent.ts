@@ -1,26 +1,47 @@
-import { lazy, useEffect, type ComponentType, type LazyExoticComponent } from "react";
+import { createElement, useEffect, type ComponentProps, type ComponentType } from "react";
 import { whenFirstScreenIdle } from "@/core/contextMenu/whenFirstScreenIdle";
 import { importWithOneRetry } from "@/core/routes/lazyPage";
 
-/** A lazily loaded component that can also be loaded ahead of its first drawing. */
+/** A component whose module loads when it is first drawn, or ahead of that by `load`. */
 // Components take whatever props they declare.
 // eslint-disable-next-line @typescript-eslint/no-explicit-any
-export type DeferredComponent<T extends ComponentType<any>> = LazyExoticComponent<T> & { load: () => Promise<unknown> };
+export type DeferredComponent<T extends ComponentType<any>> = ComponentType<ComponentProps<T>> & { load: () => Promise<void> };
 
 /**
- * A component kept off the start path: its module is fetched when it is first drawn, or
- * earlier by `useLoadAfterFirstScreen`. A failed load (after one retry) is forgotten, so
- * a later drawing tries again.
+ * A component kept off the start path. Until its module has loaded, drawing it suspends (a
+ * Suspense boundary above shows its fallback) and starts the load; once loaded, it draws at
+ * once, also where it had never been drawn. A load that failed (after one retry) is passed to
+ * the error boundary when a drawing started it, and is forgotten, so a later drawing tries again.
  */
 // eslint-disable-next-line @typescript-eslint/no-explicit-any
 export function deferredComponent<T extends ComponentType<any>>(importer: () => Promise<{ default: T }>): DeferredComponent<T> {
-  let loading: Promise<{ default: T }> | undefined;
+  let loaded: T | undefined;
+  let loading: Promise<void> | undefined;
+  let failure: { error: unknown } | undefined;
   const load = () =>
-    (loading ??= importWithOneRetry(importer).catch((error: unknown) => {
-      loading = undefined;
+    (loading ??= importWithOneRetry(importer).then(
+      (module) => {
+        loaded = module.default;
+      },
+      (error: unknown) => {
+        loading = undefined;
+        throw error;
+      },
+    ));
+
+  function Deferred(props: ComponentProps<T>) {
+    if (loaded) return createElement(loaded, props);
+    if (failure) {
+      const { error } = failure;
+      failure = undefined;
       throw error;
-    }));
-  return Object.assign(lazy(load), { load: () => load().catch(() => undefined) });
+    }
+    // Suspends until the load settles; drawn again then, the component shows it or its failure.
+    throw load().catch((error: unknown) => {
+      failure = { error };
+    });
+  }
+  return Object.assign(Deferred, { load: () => load().catch(() => undefined) });
 }
 
 /**

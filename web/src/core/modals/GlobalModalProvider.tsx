@@ -1,17 +1,14 @@
 import { Suspense, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { UNSAFE_NavigationContext as NavigationContext, useNavigate } from "react-router-dom";
-import { deferredComponent, useLoadAfterFirstScreen } from "../boot/deferredComponent";
+import { useLoadAfterFirstScreen } from "../boot/deferredComponent";
 import { bindModalStack } from "./imperativeModals";
+import { DiscardChangesDialog, StackedModal } from "./modalFrame";
 import { ModalStackContext } from "./modalStackContext";
 import type { ModalEntry, ModalOptions, ModalRender, ModalStackApi } from "./modalTypes";
 import type { PageModalMatch } from "./pageModalRegistry";
 import { RoutedPageModal } from "./RoutedPageModal";
 import { useEscapeClosesTopModal } from "./useEscapeClosesTopModal";
 import { useModalBackButton } from "./useModalBackButton";
-
-// The modal frame and its buttons stay off the start path: they load once the first screen is up.
-const StackedModal = deferredComponent(() => import("./StackedModal").then((module) => ({ default: module.StackedModal })));
-const DiscardChangesDialog = deferredComponent(() => import("./DiscardChangesDialog").then((module) => ({ default: module.DiscardChangesDialog })));
 
 /** Time the exit animation gets before a closed modal settles and leaves the stack. */
 export const MODAL_EXIT_MS = 500;
