@@ -33,6 +33,9 @@ export default defineConfig({
     assetsInlineLimit: (file: string) => (/\.(woff2?|ttf|otf)$/.test(file) ? false : undefined),
     emptyOutDir: true,
     rolldownOptions: {
+      // The data contract declares its schemas and requests at module level: nothing there runs
+      // for its effects, so a module none of whose declarations is used stays out of the bundle.
+      treeshake: { moduleSideEffects: [{ test: /[\\/]packages[\\/]model[\\/]src[\\/]/, sideEffects: false }] },
       output: {
         codeSplitting: {
           // The framework is claimed first: a library chunk takes its dependencies along, and

@@ -10,7 +10,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { median } from "./bench/median.mjs";
 import { startStandIn } from "./bench/standIn.mjs";
-import { startPathBytes } from "./bench/startPathBytes.mjs";
+import { START_PATH_BUDGET_BYTES, startPathBudget, startPathBytes } from "./bench/startPathBytes.mjs";
 import { timeToVisible } from "./bench/timeToVisible.mjs";
 import { startXvfb } from "./bench/xvfbScreen.mjs";
 
@@ -56,8 +56,8 @@ function reportStartPath({ files, spelling }) {
   for (const [kind, label] of [["js", "JavaScript"], ["css", "CSS"], ["font", "fonts"]]) {
     say(`  ${label.padEnd(11)} ${String(count(kind)).padStart(3)} files ${kib(total[kind][0]).padStart(11)} raw ${kib(total[kind][1]).padStart(11)} brotli`);
   }
-  const codeBrotli = total.js[1] + total.css[1];
-  say(`  JavaScript + CSS: ${kib(total.js[0] + total.css[0])} raw, ${kib(codeBrotli)} brotli (target at most 250 KB brotli: ${codeBrotli <= 250 * 1000 ? "met" : "not met"})`);
+  const budget = startPathBudget(files);
+  say(`  JavaScript + CSS: ${kib(total.js[0] + total.css[0])} raw, ${kib(budget.total)} brotli (${budget.withinBudget ? "within" : "over"} the budget of ${kib(START_PATH_BUDGET_BYTES)} brotli)`);
   say(`  spell-check worker or dictionary requested before the form: ${spelling.length ? spelling.join(", ") : "none"}`);
   for (const file of files.filter((entry) => entry.kind === "font")) say(`  font ${file.pathname}`);
 }

@@ -5,12 +5,13 @@ const startTimeoutMs = 30_000;
 
 /**
  * Starts one local stand-in service on a free loopback port, with test controls, serving
- * the built web client. Each test file gets its own, so files run in parallel.
+ * the built web client (or the client in `options.distDir`). Each test file gets its own, so
+ * files run in parallel.
  */
-export async function startStandIn() {
+export async function startStandIn(options = {}) {
   const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts", "--test-controls"], {
     cwd: localServiceDir,
-    env: { ...process.env, VORNHAL_SERVICE_PORT: "0", VORNHAL_DIST_DIR: distDir },
+    env: { ...process.env, VORNHAL_SERVICE_PORT: "0", VORNHAL_DIST_DIR: options.distDir ?? distDir },
     stdio: ["ignore", "pipe", "pipe"],
   });
   const stopOnExit = () => child.kill("SIGKILL");

@@ -1,9 +1,9 @@
-import { Toast } from "@heroui/react";
 import { MotionGlobalConfig } from "framer-motion";
 import { useEffect, type ReactNode } from "react";
 import { preferencesStore } from "@/core/layout";
 import { mergeClassNames } from "@/core/theme";
 import { TableControllerProvider } from "@/shared/table/TableControllerProvider";
+import { DeferredToastRegion } from "./DeferredToastRegion";
 
 /** The outermost frame of every client: low-device mode, toasts and table layouts. */
 export function AppFrame({ children }: { children?: ReactNode }) {
@@ -13,7 +13,7 @@ export function AppFrame({ children }: { children?: ReactNode }) {
   }, [lowDeviceMode]);
   return (
     <div className={mergeClassNames("base", lowDeviceMode && "no-motion")} data-testid="app-frame">
-      <Toast.Provider placement="top" className="z-50" />
+      <DeferredToastRegion />
       <TableControllerProvider>{children}</TableControllerProvider>
     </div>
   );

@@ -1,12 +1,24 @@
-import { Component, type ErrorInfo, type ReactNode } from "react";
-import { CrashDialog } from "./CrashDialog";
+import { Component, Suspense, type ErrorInfo, type ReactNode } from "react";
+import { deferredComponent, loadAfterFirstScreen } from "../boot/deferredComponent";
 import { reportClientCrash } from "./reportClientCrash";
+
+// The dialog's modal stays off the start path: it loads once the first screen is up.
+const CrashDialog = deferredComponent(() => import("./CrashDialog").then((module) => ({ default: module.CrashDialog })));
 
 type State = { crashed: boolean; error: unknown };
 
 /** Replaces the whole client with the crash screen after a render error, and reports it once. */
 export class RootErrorBoundary extends Component<{ children?: ReactNode }, State> {
   state: State = { crashed: false, error: undefined };
+  private cancelLoad = () => {};
+
+  componentDidMount(): void {
+    this.cancelLoad = loadAfterFirstScreen(CrashDialog);
+  }
+
+  componentWillUnmount(): void {
+    this.cancelLoad();
+  }
 
   static getDerivedStateFromError(error: unknown): Partial<State> {
     return { crashed: true, error };
@@ -23,7 +35,13 @@ export class RootErrorBoundary extends Component<{ children?: ReactNode }, State
   }
 
   render(): ReactNode {
-    if (this.state.crashed) return <CrashDialog error={this.state.error} />;
+    if (this.state.crashed) {
+      return (
+        <Suspense fallback={null}>
+          <CrashDialog error={this.state.error} />
+        </Suspense>
+      );
+    }
     return this.props.children;
   }
 }

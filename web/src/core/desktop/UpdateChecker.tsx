@@ -1,9 +1,14 @@
 import { useEffect, useMemo } from "react";
 import { useModal, type ModalResolve } from "../modals";
 import { FORCE_UPDATE_EVENT } from "../service/forceUpdate";
-import { UpdateAvailableDialog } from "./UpdateAvailableDialog";
+import { deferredComponent } from "../boot/deferredComponent";
 import { createUpdateChecker, defaultUpdateCheckerDeps, type UpdateCheckerDeps } from "./updateChecker";
 import { installsByItself, isUpdateDialogVisible, updateCheckerStore } from "./updateCheckerStore";
+
+// Drawn only when an update is due: never on the start path.
+const UpdateAvailableDialog = deferredComponent(() =>
+  import("./UpdateAvailableDialog").then((module) => ({ default: module.UpdateAvailableDialog })),
+);
 
 export const UPDATE_CHECK_INTERVAL_MS = 30 * 60 * 1000;
 

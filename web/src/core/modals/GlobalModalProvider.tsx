@@ -1,12 +1,12 @@
-import { useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { Suspense, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { UNSAFE_NavigationContext as NavigationContext, useNavigate } from "react-router-dom";
-import { DiscardChangesDialog } from "./DiscardChangesDialog";
+import { useLoadAfterFirstScreen } from "../boot/deferredComponent";
 import { bindModalStack } from "./imperativeModals";
+import { DiscardChangesDialog, StackedModal } from "./modalFrame";
 import { ModalStackContext } from "./modalStackContext";
 import type { ModalEntry, ModalOptions, ModalRender, ModalStackApi } from "./modalTypes";
 import type { PageModalMatch } from "./pageModalRegistry";
 import { RoutedPageModal } from "./RoutedPageModal";
-import { StackedModal } from "./StackedModal";
 import { useEscapeClosesTopModal } from "./useEscapeClosesTopModal";
 import { useModalBackButton } from "./useModalBackButton";
 
@@ -36,6 +36,7 @@ function topmostOpen(entries: readonly ModalEntry[]): ModalEntry | undefined {
  */
 export function GlobalModalProvider({ children, lowDeviceMode = false, reserveTitleBarSpace = false }: GlobalModalProviderProps) {
   const [entries, setEntries] = useState<ModalEntry[]>([]);
+  useLoadAfterFirstScreen(StackedModal, DiscardChangesDialog);
   const entriesRef = useRef<ModalEntry[]>([]);
   const openCount = useRef(0);
   const closing = useRef(new Set<string>());
@@ -183,18 +184,20 @@ export function GlobalModalProvider({ children, lowDeviceMode = false, reserveTi
     <ModalStackContext.Provider value={api}>
       <NavigationContext.Provider value={guardedNavigation}>
         {children}
-        {entries.map((entry) => (
-          <StackedModal
-            key={entry.id}
-            entry={entry}
-            isTop={entry.id === topOpenId}
-            close={closeEntry}
-            onEdited={markEdited}
-            openPageModal={openPageModal}
-            lowDeviceMode={lowDeviceMode}
-            reserveTitleBarSpace={reserveTitleBarSpace}
-          />
-        ))}
+        <Suspense fallback={null}>
+          {entries.map((entry) => (
+            <StackedModal
+              key={entry.id}
+              entry={entry}
+              isTop={entry.id === topOpenId}
+              close={closeEntry}
+              onEdited={markEdited}
+              openPageModal={openPageModal}
+              lowDeviceMode={lowDeviceMode}
+              reserveTitleBarSpace={reserveTitleBarSpace}
+            />
+          ))}
+        </Suspense>
       </NavigationContext.Provider>
     </ModalStackContext.Provider>
   );

@@ -6,6 +6,7 @@ import { windowStateStore } from "../desktop/windowStateStore";
 import { preferencesStore } from "../layout/preferencesStore";
 import { closeAllModals } from "../modals";
 import { buildNavItems } from "../routes/buildNavItems";
+import { useNavTable } from "../routes/routeRegistry";
 import { sessionTokenStore } from "../service/sessionTokenStore";
 import { useCurrentUser } from "../session/currentUserStore";
 import { mergeClassNames } from "../theme/mergeClassNames";
@@ -68,7 +69,8 @@ function TitleBar({ handle }: { handle: WindowHandle }) {
   const preferredNavigation = preferencesStore((state) => state.preferredNavigation);
   const token = sessionTokenStore((state) => state.token);
   const user = useCurrentUser();
-  const menu = useMemo(() => buildMenuModel(buildNavItems(user?.permissions)), [user]);
+  const navTable = useNavTable();
+  const menu = useMemo(() => buildMenuModel(buildNavItems(user?.permissions, navTable)), [user, navTable]);
   const showMenu = preferredNavigation !== "Sidebar" && Boolean(token);
 
   const [maximized, setMaximized] = useState(false);

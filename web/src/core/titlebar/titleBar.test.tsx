@@ -192,6 +192,31 @@ describe("DesktopTitleBar", () => {
     expect(screen.getByTestId("location").textContent).toBe("/enquiry/");
     registerRouteTables({ navTable: [], routeList: [] });
   });
+  it("lists the navigation the signed-in shell registers after the bar is drawn", async () => {
+    const { handle } = fakeHandle();
+    preferencesStore.setState({ preferredNavigation: "Top" });
+    sessionTokenStore.setState({ token: "t" });
+    currentUserStore.setState({ user: { username: "admin", permissions: { admin: { isAdmin: true } } } as never });
+    registerRouteTables({ navTable: [], routeList: [] });
+    render(
+      <MemoryRouter initialEntries={["/settings"]}>
+        <DesktopTitleBar handle={handle} />
+      </MemoryRouter>,
+    );
+    const menu = await screen.findByRole("navigation", { name: "Menu" });
+    expect(menu.querySelectorAll("button")).toHaveLength(0);
+    const page = () => null;
+    act(() =>
+      registerRouteTables({
+        navTable: [
+          { path: "inventory", title: "Inventory", showInNav: true, children: [{ path: "stock", title: "Stock", component: page, showInNav: true }] },
+        ],
+        routeList: [],
+      }),
+    );
+    expect(Array.from(menu.querySelectorAll("button")).map((button) => button.textContent)).toEqual(["Inventory"]);
+    registerRouteTables({ navTable: [], routeList: [] });
+  });
 });
 
 describe("quit confirmation", () => {
