@@ -1,9 +1,7 @@
 import { Button, Modal } from "@heroui/react";
 import { OctagonAlert } from "lucide-react";
+import { CRASH_TEXT, CRASH_TITLE } from "./crashTexts";
 import { restartClient } from "./restartClient";
-
-export const CRASH_TITLE = "The app has crashed";
-export const CRASH_TEXT = "Something went wrong and the app couldn't recover. Please restart to continue — your saved data is safe.";
 
 function messageOf(error: unknown): string | undefined {
   if (error === null || typeof error !== "object") return undefined;

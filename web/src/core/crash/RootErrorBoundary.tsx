@@ -1,11 +1,25 @@
 import { Component, Suspense, type ErrorInfo, type ReactNode } from "react";
 import { deferredComponent, loadAfterFirstScreen } from "../boot/deferredComponent";
+import { PlainCrashScreen } from "./PlainCrashScreen";
 import { reportClientCrash } from "./reportClientCrash";
 
 // The dialog's modal stays off the start path: it loads once the first screen is up.
 const CrashDialog = deferredComponent(() => import("./CrashDialog").then((module) => ({ default: module.CrashDialog })));
 
 type State = { crashed: boolean; error: unknown };
+
+/** Shows the plain crash screen when the crash dialog itself cannot be drawn (its module failed to load). */
+class CrashDialogBoundary extends Component<{ children?: ReactNode }, { failed: boolean }> {
+  state = { failed: false };
+
+  static getDerivedStateFromError(): { failed: boolean } {
+    return { failed: true };
+  }
+
+  render(): ReactNode {
+    return this.state.failed ? <PlainCrashScreen /> : this.props.children;
+  }
+}
 
 /** Replaces the whole client with the crash screen after a render error, and reports it once. */
 export class RootErrorBoundary extends Component<{ children?: ReactNode }, State> {
@@ -37,9 +51,11 @@ export class RootErrorBoundary extends Component<{ children?: ReactNode }, State
   render(): ReactNode {
     if (this.state.crashed) {
       return (
-        <Suspense fallback={null}>
-          <CrashDialog error={this.state.error} />
-        </Suspense>
+        <CrashDialogBoundary>
+          <Suspense fallback={null}>
+            <CrashDialog error={this.state.error} />
+          </Suspense>
+        </CrashDialogBoundary>
       );
     }
     return this.props.children;

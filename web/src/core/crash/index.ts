@@ -1,4 +1,5 @@
 export { RootErrorBoundary } from "./RootErrorBoundary";
-export { CrashDialog, CRASH_TITLE, CRASH_TEXT } from "./CrashDialog";
+export { CrashDialog } from "./CrashDialog";
+export { CRASH_TITLE, CRASH_TEXT } from "./crashTexts";
 export { reportClientCrash, buildCrashReport, type ClientCrashReport } from "./reportClientCrash";
 export { restartClient, restartAddress } from "./restartClient";
