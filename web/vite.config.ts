@@ -54,6 +54,9 @@ export default defineConfig({
     setupFiles: ["src/test-setup.ts"],
     env: { TZ: TEST_TIME_ZONE },
     testTimeout: 30000,
+    // One test file per core: the default leaves a core to the main process, which on two cores
+    // halves the run's pace while that core mostly idles.
+    maxWorkers: "100%",
     // A component test (.tsx) draws into a DOM; a test of plain code (.ts, .js) runs in Node,
     // which builds no DOM for each file and imports no DOM testing library. A plain-code test
     // that needs a DOM all the same says so in its first line: `// @vitest-environment jsdom`.
