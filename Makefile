@@ -11,7 +11,7 @@ DEB_PACKAGES := build-essential cmake pkg-config git \
   libwebkit2gtk-4.1-dev libgtk-3-dev libbrotli-dev libsodium-dev libcurl4-openssl-dev \
   libssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev \
   libcpp-httplib-dev clang libclang-rt-14-dev xvfb xauth dbus-x11 minisign chromium \
-  webkit2gtk-driver ca-certificates clang-format
+  webkit2gtk-driver ca-certificates clang-format ccache
 # Node.js and npm come from Debian unless the machine already has them (another
 # distribution of Node ships its own npm, which Debian's npm package conflicts with).
 NODE_PACKAGES := nodejs npm
@@ -51,7 +51,12 @@ host: web
 build: deps host
 
 # ---- tests ----------------------------------------------------------------
-test: deps check-format build test-cpp test-model test-web test-service test-e2e
+# One stage after another, as make would run them; each stage's time is printed when the run
+# ends, also when a stage fails, so a slow stage shows in every run.
+TEST_STAGES := deps check-format build test-cpp test-model test-web test-service test-e2e
+
+test:
+	@./scripts/timed-stages.sh $(MAKE) --no-print-directory -- $(TEST_STAGES)
 
 # Every tracked C++ source and header must match .clang-format (the .in templates hold
 # configure-time placeholders, not C++, and are left out).

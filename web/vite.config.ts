@@ -13,6 +13,9 @@ import { WEB_BUILD_VERSION } from "./src/core/service/clientVersion.ts";
 const TEST_TIME_ZONE = "Asia/Kolkata";
 process.env.TZ = TEST_TIME_ZONE;
 
+const codeTests = ["src/**/*.test.ts", "eslint-rules/**/*.test.{js,ts}", "build-config/**/*.test.ts"];
+const isolatedCodeTests = ["src/core/layout/appZoom.test.ts", "src/core/service/apiClient.test.ts", "src/core/service/forceUpdate.test.ts"];
+
 const outDir = path.resolve(import.meta.dirname, "../dist");
 // The Hunspell files of the spell-check worker (the packages export only their Node loader,
 // which lies at each package's root), found by Node's own resolution.
@@ -50,11 +53,29 @@ export default defineConfig({
   },
   server: { port: 7001, strictPort: true },
   test: {
-    environment: "jsdom",
     globals: true,
-    include: ["src/**/*.test.{ts,tsx}", "eslint-rules/**/*.test.{js,ts}", "build-config/**/*.test.ts"],
     setupFiles: ["src/test-setup.ts"],
     env: { TZ: TEST_TIME_ZONE },
     testTimeout: 30000,
+    // One test file per core: the default leaves a core to the main process, which on two cores
+    // halves the run's pace while that core mostly idles.
+    maxWorkers: "100%",
+    // A component test (.tsx) draws into a DOM; a test of plain code (.ts, .js) runs in Node,
+    // which builds no DOM for each file and imports no DOM testing library. A plain-code test
+    // that needs a DOM all the same says so in its first line: `// @vitest-environment jsdom`.
+    projects: [
+      {
+        extends: true,
+        test: { name: "components", environment: "jsdom", include: ["src/**/*.test.tsx"] },
+      },
+      // Plain-code test files share one module registry per worker, so a module imported by many
+      // files is loaded once. A file whose modules must start fresh (it mocks a module others
+      // import, or keeps state at module level) is listed here and runs isolated.
+      {
+        extends: true,
+        test: { name: "code", environment: "node", include: codeTests, exclude: isolatedCodeTests, isolate: false },
+      },
+      { extends: true, test: { name: "code-isolated", environment: "node", include: isolatedCodeTests } },
+    ],
   },
 });

@@ -28,8 +28,9 @@ const files = readdirSync(testsDir, { recursive: true, encoding: "utf8" })
   .map((name) => path.join(testsDir, name));
 if (files.length === 0) fail("no test files matched");
 
-// Each file runs a service and a browser: keep to half the cores (at least 1, at most 4).
-const workers = Number(process.env.VORNHAL_E2E_WORKERS) || Math.min(4, Math.max(1, Math.floor(os.availableParallelism() / 2)));
+// Each file runs a service and a browser, and spends most of its time waiting on them: one file
+// per core (at least 1, at most 4) keeps the cores busy without starving the browsers.
+const workers = Number(process.env.VORNHAL_E2E_WORKERS) || Math.min(4, Math.max(1, os.availableParallelism()));
 
 // Generous per-file limit: files that build a fixture page take minutes on a small, busy machine.
 const child = spawn(

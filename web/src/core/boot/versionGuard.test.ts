@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { ROOT_VERSION_KEY, TABLE_LAYOUTS_KEY, versionGuard } from "./versionGuard";
 
 beforeEach(() => localStorage.clear());

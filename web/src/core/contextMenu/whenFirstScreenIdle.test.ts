@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { loaderStore } from "@/core/loader/loaderStore";
 import { whenFirstScreenIdle } from "./whenFirstScreenIdle";
 

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { apiClient } from "../service/apiClient";
 import { scriptedAdapter } from "../service/testAdapter";
 import { reportClientCrash, resetCrashReportMemory } from "./reportClientCrash";

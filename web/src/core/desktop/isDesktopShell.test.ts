@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { detectDesktopShell } from "./isDesktopShell";
 
 const page = window as unknown as Record<string, unknown>;

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 const desktop = vi.hoisted(() => ({ value: false }));
 vi.mock("../desktop/isDesktopShell", () => ({
   get isDesktopShell() {

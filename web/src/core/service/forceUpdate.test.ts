@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { scriptedAdapter } from "./testAdapter";
 
 vi.mock("./pageLocation", () => ({ replacePageLocation: vi.fn() }));

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
 import { matchedProduct, matchedSupplier } from "./supplierMatch.testing";
 import { pageSuppliers, sortSuppliers } from "./supplierMatchOrder";

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { act, renderHook, waitFor } from "@testing-library/react";
 import type { ServiceResult } from "@/core/service";
 import { loadedCountLabel, pagesByOffset, useInfiniteList } from "./useInfiniteList";

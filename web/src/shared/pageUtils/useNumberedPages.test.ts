@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { act, renderHook, waitFor } from "@testing-library/react";
 import { showToast } from "@/shared/kit";
 import type { PageResult } from "./pageResult";

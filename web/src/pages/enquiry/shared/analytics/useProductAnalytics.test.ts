@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { act, renderHook, waitFor } from "@testing-library/react";
 import { postAnalytics, type AnalyticsQuery } from "./analyticsRequests";
 import { useProductAnalytics } from "./useProductAnalytics";

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { ratePredictionRequest } from "@vornhal/model/requests";
 import { act, renderHook } from "@testing-library/react";
 import { serveByPath } from "@/core/service/serveByPath.testing";
