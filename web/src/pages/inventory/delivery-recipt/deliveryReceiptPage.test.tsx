@@ -1,5 +1,7 @@
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { Route, Routes } from "react-router-dom";
+import { globalLoader, loaderStore } from "@/core/loader";
+import { ROUTE_LOADER_SUBTITLE, ROUTE_LOADER_TITLE } from "@/core/routes";
 import { currentUserStore } from "@/core/session";
 import { renderWithModalStack } from "@/core/modals/modalTestHarness";
 import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
@@ -99,6 +101,18 @@ describe("the desk's tabs", () => {
     expect(screen.getByRole("tab", { selected: true })).toHaveTextContent(tabLabels[landed]!);
     // The address is rewritten in place, not pushed.
     expect(window.history.length).toBe(before);
+  });
+});
+
+describe("the route's loader", () => {
+  beforeEach(() => signIn({ admin: { isAdmin: true } }));
+
+  // The desk's route leaves the loader up while the page loads; each tab takes it down once its first page is answered.
+  it.each(["?tab=pending", "?tab=pending-approvals", "?tab=approvals"])("goes once %s has its first page", async (search) => {
+    serveDesk();
+    act(() => void globalLoader.show(ROUTE_LOADER_TITLE, ROUTE_LOADER_SUBTITLE));
+    openDesk(search);
+    await waitFor(() => expect(loaderStore.getState().isVisible).toBe(false));
   });
 });
 

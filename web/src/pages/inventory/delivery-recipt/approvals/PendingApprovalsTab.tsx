@@ -1,4 +1,5 @@
 import { useCallback } from "react";
+import { usePageReady } from "@/core/routes";
 import { InfiniteLoader } from "@/shared/pickers";
 import { loadedCountLabel, pagesByOffset, useInfiniteList } from "@/shared/pageUtils";
 import { showToast } from "@/shared/kit";
@@ -21,6 +22,7 @@ export function PendingApprovalsTab({ mayApprove, maySeeNotes }: { mayApprove: b
     return { ok: true as const, data: docs, message: result.message, body: { ...result.extras, data: docs } };
   }, []);
   const list = useInfiniteList({ ...pagesByOffset<DeliveryEntryRow>(DESK_PAGE_SIZE, loadPage), onFailure: failed });
+  usePageReady(list.loadedOnce);
   const view = (entry: DeliveryEntryRow) => void openEntryView(entry, mayApprove, list.reload);
   return (
     <div className="flex flex-col gap-4">

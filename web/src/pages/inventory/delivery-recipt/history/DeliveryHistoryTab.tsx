@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { usePageReady } from "@/core/routes";
 import { mergeClassNames } from "@/core/theme";
 import { DataTable, useTooltipStore } from "@/shared/table";
 import { ClearFiltersChip } from "../ClearFiltersChip";
@@ -23,6 +24,7 @@ export function DeliveryHistoryTab({ filter, onClear, mayApprove, maySeeNotes }:
   const productTooltips = useTooltipStore((state) => state.visible.product);
   const [status, setStatus] = useState<HistoryStatus>("");
   const history = useDeliveryHistory(historyFilterBody(status, filter));
+  usePageReady(history.loaded);
   const view = (entry: DeliveryEntryRow) => void openEntryView(entry, mayApprove, history.reloadFirst);
   return (
     <div className="flex flex-col gap-4">

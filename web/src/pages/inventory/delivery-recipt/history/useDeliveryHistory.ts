@@ -14,6 +14,8 @@ export function useDeliveryHistory(body: HistoryFilterBody) {
     page: list.page,
     totalPages: typeof pages === "number" && pages > 0 ? pages : 1,
     isLoading: list.isLoading,
+    /** The first page has been answered (or refused). */
+    loaded: list.data !== undefined || list.failed,
     changePage: list.changePage,
     reloadFirst: list.reloadFirst,
   };
