@@ -15,12 +15,11 @@ import { pickListFilters, serviceCaller } from "./bench/listLookups.mjs";
 import { listPages } from "./bench/listPages.mjs";
 import { timeListPage } from "./bench/listTiming.mjs";
 import { median } from "./bench/median.mjs";
-import { freePort, startStandIn } from "./bench/standIn.mjs";
+import { startStandIn } from "../e2e/support/stand-in.mjs";
 
 const webDir = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
 const repoDir = path.dirname(webDir);
 const distDir = path.join(repoDir, "dist");
-const serviceDir = path.join(repoDir, "local-service");
 const RUNS = Number(process.env.VORNHAL_BENCH_RUNS) || 5;
 const SEEDS = ["demo", "scale"];
 
@@ -41,7 +40,7 @@ async function sessionTokenOf(context, baseUrl) {
 
 /** Every list page of one seed, RUNS openings each: { seedSize, pages: Map(name => { runs, failure }) }. */
 async function benchSeed(seed) {
-  const standIn = await startStandIn({ serviceDir, distDir, port: await freePort(), env: { VORNHAL_SEED: seed } });
+  const standIn = await startStandIn({ distDir, env: { VORNHAL_SEED: seed }, testControls: false, startTimeoutMs: 5 * 60_000 });
   const browser = await launchChromium();
   try {
     const context = await browser.newContext({ serviceWorkers: "block", viewport: { width: 1366, height: 800 } });

@@ -9,7 +9,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { median } from "./bench/median.mjs";
-import { startStandIn } from "./bench/standIn.mjs";
+import { startStandIn } from "../e2e/support/stand-in.mjs";
 import { START_PATH_BUDGET_BYTES, startPathBudget, startPathBytes } from "./bench/startPathBytes.mjs";
 import { timeToVisible } from "./bench/timeToVisible.mjs";
 import { startXvfb } from "./bench/xvfbScreen.mjs";
@@ -17,7 +17,6 @@ import { startXvfb } from "./bench/xvfbScreen.mjs";
 const webDir = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
 const repoDir = path.dirname(webDir);
 const distDir = path.join(repoDir, "dist");
-const serviceDir = path.join(repoDir, "local-service");
 const buildDir = path.resolve(repoDir, process.env.BUILD_DIR ?? "build");
 const chromiumPath = process.env.VORNHAL_CHROMIUM ?? "/usr/bin/chromium";
 const RUNS = Number(process.env.VORNHAL_BENCH_RUNS) || 5;
@@ -140,7 +139,7 @@ async function main() {
   if (!existsSync(path.join(distDir, "index.html"))) return say(`no web build in ${distDir}: run "npm run build" first`);
   // The workspace installs the stand-in's packages at the repository root.
   if (!existsSync(path.join(repoDir, "node_modules", "tsx"))) return say("the packages are not installed: run `npm ci` at the repository root");
-  const service = await startStandIn({ serviceDir, distDir, port: SERVICE_PORT });
+  const service = await startStandIn({ distDir, port: SERVICE_PORT, testControls: false });
   try {
     reportStartPath(await startPathBytes({ url: `${SERVICE}/`, distDir, chromiumPath }));
     const host = hostExecutable();

@@ -1,17 +1,18 @@
 import { spawn } from "node:child_process";
 import { distDir, localServiceDir } from "./paths.mjs";
 
-const startTimeoutMs = 30_000;
-
 /**
- * Starts one local stand-in service on a free loopback port, with test controls, serving
- * the built web client (or the client in `options.distDir`). Each test file gets its own, so
- * files run in parallel.
+ * Starts one local stand-in service on a loopback port, serving the built web client (or the
+ * client in `options.distDir`); resolves once it says where it listens. Each test file gets its
+ * own, so files run in parallel. Options: `port` (0, a free one, by default), `env` added to this
+ * process's environment (a benchmark's seed), `testControls` (on by default) and `startTimeoutMs`
+ * (a generated seed takes longer to build than the demo seed).
  */
 export async function startStandIn(options = {}) {
-  const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts", "--test-controls"], {
+  const { port = 0, env = {}, testControls = true, startTimeoutMs = 30_000 } = options;
+  const child = spawn(process.execPath, ["--import", "tsx", "src/main.ts", ...(testControls ? ["--test-controls"] : [])], {
     cwd: localServiceDir,
-    env: { ...process.env, VORNHAL_SERVICE_PORT: "0", VORNHAL_DIST_DIR: options.distDir ?? distDir },
+    env: { ...process.env, ...env, VORNHAL_SERVICE_PORT: String(port), VORNHAL_DIST_DIR: options.distDir ?? distDir },
     stdio: ["ignore", "pipe", "pipe"],
   });
   const stopOnExit = () => child.kill("SIGKILL");
