@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { useNavigate } from "react-router-dom";
 import { showModalImperative } from "@/core/modals";
-import { adminOr } from "@/core/routes";
+import { adminOr, usePageReady } from "@/core/routes";
 import { PageShell, PageTabs } from "@/shared/kit";
 import { usePerm } from "@/shared/permissions";
 import { PendingApprovalsTab } from "./approvals/PendingApprovalsTab";
@@ -25,6 +25,8 @@ export default function DeliveryReceiptPage() {
   const url = useDeskUrl();
   const tabs = permittedTabs(permissions);
   const tab = resolveTab(url.requestedTab, tabs);
+  // Each tab takes the route's loader down once its data is in; a desk with no tab has none to wait for.
+  usePageReady(tab === undefined);
   const [pendingFilter, setPendingFilter] = useState<PendingFilter>(() => pendingFilterFromUrl(url.openedWith));
   const [historyFilter, setHistoryFilter] = useState<HistoryFilter>(() => historyFilterFromUrl(url.openedWith));
   const { writeTab, writeFilters } = url;

@@ -105,10 +105,16 @@ describe("the desk's tabs", () => {
 });
 
 describe("the route's loader", () => {
-  beforeEach(() => signIn({ admin: { isAdmin: true } }));
-
-  // The desk's route leaves the loader up while the page loads; each tab takes it down once its first page is answered.
-  it.each(["?tab=pending", "?tab=pending-approvals", "?tab=approvals"])("goes once %s has its first page", async (search) => {
+  // The desk's route leaves the loader up while the page loads; each tab takes it down once its first page is
+  // answered, and a desk with no tab to show (a user who may only make deliveries) at once.
+  const admin = { admin: { isAdmin: true } };
+  it.each<[string, string, object]>([
+    ["the pending tab", "?tab=pending", admin],
+    ["the approvals tab", "?tab=pending-approvals", admin],
+    ["the history tab", "?tab=approvals", admin],
+    ["a desk with no tab", "", { delivery: { generateDeliverStockRequest: true } }],
+  ])("goes once %s has its data", async (_, search, permissions) => {
+    signIn(permissions);
     serveDesk();
     act(() => void globalLoader.show(ROUTE_LOADER_TITLE, ROUTE_LOADER_SUBTITLE));
     openDesk(search);

@@ -3,6 +3,7 @@ import { ArrowLeft, RefreshCw } from "lucide-react";
 import { useCallback } from "react";
 import { useNavigate, useParams, useSearchParams } from "react-router-dom";
 import { closeAllModalsAndNavigate } from "@/core/modals";
+import { usePageReady } from "@/core/routes";
 import { Button, PageShell } from "@/shared/kit";
 import { usePerm } from "@/shared/permissions";
 import { ActionMenu } from "@/features/sales/ActionMenu";
@@ -46,6 +47,8 @@ export default function VendorDetailPage(props: VendorDetailPageProps) {
   const invitationId = props.invitationId ?? params.invitationId ?? "";
   const mayView = hasPermission(permissions, "admin.isAdmin") || hasPermission(permissions, "procurement.viewAlreadyPlacedEnquiries");
   const { detail, reload } = useVendorDetail(eventId, invitationId, mayView);
+  // The vendor's own load takes the route's loader down; a user who may not view it gets no load.
+  usePageReady(!mayView);
 
   // Leaves for the page itself: opened as a page modal, this page's own navigator would open
   // the address as another modal over the one being closed.

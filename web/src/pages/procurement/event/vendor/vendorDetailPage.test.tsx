@@ -1,8 +1,10 @@
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { act, render, screen, waitFor, within } from "@testing-library/react";
 import { purchaseOrderListRequest, quotationFileRequest, vendorDetailRequest } from "@vornhal/model/requests";
 import { BrowserRouter, MemoryRouter, Route, Routes } from "react-router-dom";
+import { globalLoader, loaderStore } from "@/core/loader";
 import { GlobalModalProvider } from "@/core/modals";
-import { serveByPath } from "@/core/service/serveByPath.testing";
+import { ROUTE_LOADER_SUBTITLE, ROUTE_LOADER_TITLE } from "@/core/routes";
+import { serveByPath, type PathReply } from "@/core/service/serveByPath.testing";
 import { setCurrentUser } from "@/core/session";
 import { MailQueueCard, type QueueFileCalls } from "@/features/followUp";
 import { showToast } from "@/shared/kit";
@@ -195,6 +197,29 @@ describe("vendor page", () => {
     showPage(vendor({ status: "quoted", quotation: quotation({ submittedVia: "token" }) }), { aiPrefill: { currency: "INR", lines: [] } });
     await waitFor(() => expect(showToast).toHaveBeenCalledWith(NOT_FILLABLE, { variant: "warning" }));
     expect(screen.queryByRole("heading", { name: "Fill Quotation" })).toBeNull();
+  });
+});
+
+describe("the route's loader", () => {
+  // The route leaves the loader up while the page loads; the page takes it down once its vendor is
+  // answered, and at once for a user who may not view it (nothing is asked then).
+  const refused = { procurement: { fillQuotationOnBehalfOfVendor: true } };
+  it.each<[string, Record<string, unknown>, PathReply]>([
+    ["its vendor is read", filler, ok(vendor())],
+    ["its vendor cannot be read", filler, { status: 500, data: { success: false, message: "Vendor unavailable" } }],
+    ["the user may not view it", refused, ok(vendor())],
+  ])("goes once %s", async (_, permissions, reply) => {
+    asUser(permissions);
+    serveByPath({ [DETAIL]: reply });
+    act(() => void globalLoader.show(ROUTE_LOADER_TITLE, ROUTE_LOADER_SUBTITLE));
+    render(
+      <MemoryRouter initialEntries={[PATH]}>
+        <Routes>
+          <Route path="/procurement/event/:eventId/vendor/:invitationId" element={<VendorDetailPage />} />
+        </Routes>
+      </MemoryRouter>,
+    );
+    await waitFor(() => expect(loaderStore.getState().isVisible).toBe(false));
   });
 });
 

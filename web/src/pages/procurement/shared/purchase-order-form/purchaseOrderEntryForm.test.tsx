@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import {
   poNumberPeekRequest,
   purchaseOrderAddRequest,
@@ -8,6 +8,8 @@ import {
   supplierMatchesRequest,
   vendorDetailRequest,
 } from "@vornhal/model/requests";
+import { globalLoader, loaderStore } from "@/core/loader";
+import { ROUTE_LOADER_SUBTITLE, ROUTE_LOADER_TITLE } from "@/core/routes";
 import { matchedProduct, matchedSupplier } from "@/features/sourcing/supplierMatch.testing";
 import { showToast } from "@/shared/kit";
 import {
@@ -235,6 +237,22 @@ describe("loads and refusals", () => {
       vendorInvitationId: "I1",
     });
     expect(showToast).toHaveBeenCalledWith("Purchase order draft saved", { variant: "success" });
+  });
+});
+
+describe("the route's loader", () => {
+  // The form's routes leave the loader up while the page loads; the form takes it down once its first
+  // load is answered, also for a new order, which only peeks at the next number under no loader of its own.
+  it.each([
+    ["a new order", addMember(), {}],
+    ["a new order whose number cannot be peeked", addMember(), { [PEEK]: refused("x", 500) }],
+    ["an order to edit", editMember("po1"), { [VIEW_ONE]: ok(storedOrder()) }],
+    ["an unreadable order to edit", editMember("po1"), { [VIEW_ONE]: refused("Purchase order not found", 404) }],
+  ])("goes once %s is loaded", async (_, member, replies) => {
+    serveEntry(replies);
+    act(() => void globalLoader.show(ROUTE_LOADER_TITLE, ROUTE_LOADER_SUBTITLE));
+    openForm(member);
+    await waitFor(() => expect(loaderStore.getState().isVisible).toBe(false));
   });
 });
 

@@ -1,6 +1,7 @@
 import { useEffect, useState } from "react";
 import { globalLoader } from "@/core/loader";
 import { useModal } from "@/core/modals";
+import { usePageReady } from "@/core/routes";
 import { showToast } from "@/shared/kit";
 import type { EntryMember, LoadedEntry } from "./entryMember";
 import type { EntryLinesApi } from "./useEntryLines";
@@ -14,6 +15,9 @@ export function useMemberLoad(member: EntryMember, load: EntryLinesApi["load"]) 
   const { closeAllAndNavigate } = useModal();
   const [entry, setEntry] = useState<LoadedEntry>();
   const [autoNumbering, setAutoNumbering] = useState(false);
+  const [answered, setAnswered] = useState(false);
+  // The route's loader goes once the load is answered, also for a member with no loader of its own.
+  usePageReady(answered);
 
   useEffect(() => {
     let current = true;
@@ -34,6 +38,7 @@ export function useMemberLoad(member: EntryMember, load: EntryLinesApi["load"]) 
       })
       .finally(() => {
         if (token) globalLoader.hide(token);
+        if (current) setAnswered(true);
       });
     return () => {
       current = false;
