@@ -7,6 +7,23 @@ const personName = (contact: StoredRecord | undefined) =>
 
 type DeliveryState = ReturnType<typeof deliveryStateOf>;
 
+/** An order's customer as its reads name it. */
+export const orderCustomerRef = (customer: StoredRecord | undefined) =>
+  customer ? { _id: customer._id, customerName: customer.customerName, gstNumber: customer.gstNumber ?? "" } : null;
+
+/** An order's contact person as its reads name them. */
+export const orderContactRef = (contact: StoredRecord | undefined) =>
+  contact
+    ? {
+        _id: contact._id,
+        salutation: contact.salutation,
+        firstName: contact.firstName,
+        lastName: contact.lastName,
+        email: contact.email,
+        phoneNumber: contact.phoneNumber,
+      }
+    : null;
+
 /** One row of the orders list. */
 export function orderListRow(order: StoredRecord, names: Names, { delivered, isDelivered }: DeliveryState) {
   const contact = names.record("ContactPerson", order.idOfContactPerson);
@@ -49,17 +66,8 @@ export function deletedOrderShape(order: StoredRecord, names: Names, { isDeliver
   const po = objectOf(order.po);
   return {
     _id: order._id,
-    idOfCustomer: customer ? { _id: customer._id, customerName: customer.customerName, gstNumber: customer.gstNumber ?? "" } : null,
-    idOfContactPerson: contact
-      ? {
-          _id: contact._id,
-          salutation: contact.salutation,
-          firstName: contact.firstName,
-          lastName: contact.lastName,
-          email: contact.email,
-          phoneNumber: contact.phoneNumber,
-        }
-      : null,
+    idOfCustomer: orderCustomerRef(customer),
+    idOfContactPerson: orderContactRef(contact),
     po: po.hasPoArrived === true || textOf(po.poNumber) !== "" ? { poNumber: textOf(po.poNumber), poDate: po.poDate ?? null } : null,
     isDelivered,
     enquiryNo: textOf(order.enquiryNo),

@@ -7,6 +7,7 @@ import type { StoredRecord } from "../../store/record-store.ts";
 import { documentDownload, listedDocuments } from "../master-records/attachments-routes.ts";
 import { requireOwnRecord } from "../master-records/party-writes.ts";
 import { deliveryStateOf } from "../dispatch/order-line-delivered.ts";
+import { orderContactRef, orderCustomerRef } from "../orders/order-shapes.ts";
 import { idsOf, listOf, nameReader, poOf, textOf } from "./analytics-sources.ts";
 import { requireListedFile } from "./enquiry-documents.ts";
 import { orderKind, orderNoteKind } from "../../sales/enquiry-store.ts";
@@ -34,18 +35,8 @@ function populatedOrder(ctx: ServiceContext, firmId: string, order: StoredRecord
     createdAt: order.createdAt ?? order.dateOfEnquiry ?? null,
     isDelivered,
     universalNote: textOf(order.universalNote),
-    idOfCustomer: customer ? { _id: customer._id, customerName: customer.customerName, gstNumber: customer.gstNumber ?? "" } : null,
-    idOfContactPerson: contact
-      ? {
-          _id: contact._id,
-          salutation: contact.salutation,
-          firstName: contact.firstName,
-          lastName: contact.lastName,
-          email: contact.email,
-          phoneNumber: contact.phoneNumber,
-          post: contact.post,
-        }
-      : null,
+    idOfCustomer: orderCustomerRef(customer),
+    idOfContactPerson: contact ? { ...orderContactRef(contact), post: contact.post } : null,
     po: {
       ...po,
       nameOfPoUploadedBy: names.user(po.poUploadedBy),
