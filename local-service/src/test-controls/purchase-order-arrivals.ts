@@ -1,3 +1,4 @@
+import { arrivalLineOf, type ArrivingOrderLine } from "../inventory/arrival-line.ts";
 import type { ServiceContext } from "../service-context.ts";
 import type { StoredRecord } from "../store/record-store.ts";
 import { stockArrivalKind } from "../routes/sales/analytics-sources.ts";
@@ -5,21 +6,17 @@ import { stockArrivalKind } from "../routes/sales/analytics-sources.ts";
 /** Bhiwandi Main Godown, its Room A and rack A-1, of the demo seed. */
 const seededPlace = { intoGodownId: "65a1c0de00000000000000d1", intoRoomId: "65a1c0de00000000000000d3", intoRackId: "65a1c0de00000000000000d5" };
 
-type OrderLine = {
-  _id: string;
-  idOfProductCode: string;
-  unit: string | null;
-  quantity: number;
-  pricePerUnit: number;
-  taxRateInPercentage: number;
-  make: string[];
-};
-
 /**
  * An approved arrival against the order into the seeded rack: every line whole for an arrived
  * order, part of the first line (two fifths, at least 1) for a partially arrived one.
  */
-export function insertFixtureArrival(ctx: ServiceContext, order: StoredRecord, lines: readonly OrderLine[], approvedBy: string | null, at: number) {
+export function insertFixtureArrival(
+  ctx: ServiceContext,
+  order: StoredRecord,
+  lines: readonly ArrivingOrderLine[],
+  approvedBy: string | null,
+  at: number,
+) {
   const partial = order.currentStatus === "partiallyArrived";
   const received = partial
     ? lines.slice(0, 1).map((line) => ({ line, quantity: Math.max(1, Math.floor((line.quantity * 2) / 5)) }))
@@ -36,16 +33,6 @@ export function insertFixtureArrival(ctx: ServiceContext, order: StoredRecord, l
     generatedBy: approvedBy,
     approvedBy,
     approvedAt: at,
-    products: received.map(({ line, quantity }) => ({
-      productCodeRef: line.idOfProductCode,
-      poLineId: line._id,
-      make: line.make[0] ?? null,
-      unit: line.unit,
-      quantity,
-      pricePerUnit: line.pricePerUnit,
-      discountInPercentage: 0,
-      taxRateInPercentage: line.taxRateInPercentage,
-      ...seededPlace,
-    })),
+    products: received.map(({ line, quantity }) => arrivalLineOf(line, quantity, seededPlace)),
   });
 }

@@ -1,3 +1,4 @@
+import { arrivalLineOf } from "../../inventory/arrival-line.ts";
 import { defaultPoNumberFormat, defaultRfqNumberFormat, formatPoNumber, formatRfqNumber } from "@vornhal/model/numbering";
 import type { GeneratedSupplier, MasterRecords } from "./master-records.ts";
 import { idRanges, isoOf, scaleDays, scaleId, type ScaleContext } from "./scale-context.ts";
@@ -258,17 +259,7 @@ export function generatePurchaseOrders(ctx: ScaleContext, masters: MasterRecords
       const place = ctx.random.pick(line.code.racks);
       return {
         _id: scaleId(idRanges.arrivalLine, ++arrivalLineNumber),
-        productCodeRef: line.idOfProductCode,
-        poLineId: line._id,
-        make: line.make[0] ?? null,
-        unit: line.unit,
-        quantity,
-        pricePerUnit: line.pricePerUnit,
-        discountInPercentage: 0,
-        taxRateInPercentage: line.taxRateInPercentage,
-        intoGodownId: place.godownId,
-        intoRoomId: place.roomId,
-        intoRackId: place.rackId,
+        ...arrivalLineOf(line, quantity, { intoGodownId: place.godownId, intoRoomId: place.roomId, intoRackId: place.rackId }),
       };
     });
     ctx.add("StockArrival", {
